@@ -1,0 +1,80 @@
+#pragma once
+// Child programs are started by path and argument list, never through a shell, so no text
+// from outside can change what runs. Every wait is bounded: a child that outlives its limit
+// is killed together with its process group, and that is a failure.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct sProgramResult
+{
+    bool started = false;   // the program could be found and started
+    bool timedOut = false;  // killed at the limit
+    bool signalled = false; // ended by a signal (also after a time-out)
+    int exitCode = -1;      // valid when it ended normally
+    std::string output;     // standard output
+    std::string errors;     // standard error, or why it could not start
+
+    // Success means: started, ended on its own, exit code 0.
+    bool Succeeded() const { return started && !timedOut && !signalled && exitCode == 0; }
+};
+
+class cProgramRunner
+{
+public:
+    virtual ~cProgramRunner() = default;
+
+    // Runs program (an absolute path, or a name looked up in PATH) with args (argv[1..]).
+    // Waits at most timeoutMs for the end; output beyond maxOutputBytes is dropped.
+    virtual sProgramResult Run(const std::string& program, const std::vector<std::string>& args,
+                               int64_t timeoutMs, size_t maxOutputBytes = 1 << 20) = 0;
+
+    // The program-wide runner; the real one until another is installed.
+    static cProgramRunner& Get();
+    // The caller keeps ownership; nullptr returns to the real runner.
+    static void Install(cProgramRunner* runner);
+};
+
+// The real thing: posix_spawn with pipes, poll() for the output, SIGKILL at the limit.
+class cPosixProgramRunner : public cProgramRunner
+{
+public:
+    sProgramResult Run(const std::string& program, const std::vector<std::string>& args,
+                       int64_t timeoutMs, size_t maxOutputBytes = 1 << 20) override;
+};
+
+// Records every call and answers from a script (tests, and the desktop run where a program
+// of the instrument, e.g. the DHCP client, must not really run).
+class cRecordingProgramRunner : public cProgramRunner
+{
+public:
+    struct sCall
+    {
+        std::string program;
+        std::vector<std::string> args;
+        int64_t timeoutMs;
+    };
+
+    sProgramResult Run(const std::string& program, const std::vector<std::string>& args,
+                       int64_t timeoutMs, size_t maxOutputBytes = 1 << 20) override;
+
+    // The answer for a program (matched by the exact program text); others get defaultResult.
+    void Script(const std::string& program, const sProgramResult& result);
+
+    std::vector<sCall> calls;
+    sProgramResult defaultResult = MakeSuccess("");
+
+    static sProgramResult MakeSuccess(const std::string& output);
+
+private:
+    std::vector<std::pair<std::string, sProgramResult>> scripted;
+};
+
+class cScopedProgramRunner
+{
+public:
+    explicit cScopedProgramRunner(cProgramRunner& runner) { cProgramRunner::Install(&runner); }
+    ~cScopedProgramRunner() { cProgramRunner::Install(nullptr); }
+    cScopedProgramRunner(const cScopedProgramRunner&) = delete;
+    cScopedProgramRunner& operator=(const cScopedProgramRunner&) = delete;
+};

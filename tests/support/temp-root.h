@@ -1,0 +1,26 @@
+#pragma once
+// A fresh path root for one test: a temporary folder that stands for "/" and is removed
+// (with everything in it) when the test ends.
+#include <string>
+
+class cTempRoot
+{
+public:
+    cTempRoot();
+    ~cTempRoot();
+    cTempRoot(const cTempRoot&) = delete;
+    cTempRoot& operator=(const cTempRoot&) = delete;
+
+    const std::string& Path() const { return path; }
+
+    // Writes a file at an instrument path ("/proc/mounts"), creating its folders.
+    bool WriteFile(const std::string& instrumentPath, const std::string& content) const;
+    // Reads a file at an instrument path; "" when it does not exist.
+    std::string ReadFile(const std::string& instrumentPath) const;
+
+private:
+    std::string path;
+};
+
+// Number of open descriptors of this process (for leak checks).
+int CountOpenDescriptors();

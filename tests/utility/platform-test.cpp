@@ -1,0 +1,105 @@
+#include "instrument/utility/clock.h"
+#include "instrument/utility/path-root.h"
+#include "instrument/utility/program-runner.h"
+#include "tests/support/temp-root.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+TEST(PathRoot, ResolvesInstrumentPathsUnderTheRoot)
+{
+    cPathRoot::Set("/tmp/r/");
+    EXPECT_EQ(cPathRoot::Resolve("/dev/ttyUSB0"), "/tmp/r/dev/ttyUSB0");
+    EXPECT_EQ(cPathRoot::Resolve("relative/name"), "relative/name");
+    EXPECT_EQ(cPathRoot::SettingsDirectory(), "/tmp/r/media/sdcard1/nvmem");
+    cPathRoot::Set("");
+}
+
+TEST(PathRoot, EnvironmentGivesTheRootAndEmptyMeansSlash)
+{
+    ::setenv("HVX7300_ROOT", "/srv/hvx", 1);
+    EXPECT_EQ(cPathRoot::Resolve("/proc/mounts"), "/srv/hvx/proc/mounts");
+    ::setenv("HVX7300_ROOT", "", 1);
+    EXPECT_EQ(cPathRoot::Resolve("/proc/mounts"), "/proc/mounts");
+    ::unsetenv("HVX7300_ROOT");
+    EXPECT_EQ(cPathRoot::Resolve("/proc/mounts"), "/proc/mounts");
+}
+
+TEST(PathRoot, OnlyPlainFileNamesAreJoined)
+{
+    struct
+    {
+        const char* name;
+        bool plain;
+    } const cases[] = {
+        {"head123.hdf", true}, {".ifconfig", true}, {"a b", true},   {"", false},
+        {".", false},          {"..", false},       {"../x", false}, {"a/b", false},
+        {"/etc", false},       {"x\n", false},
+    };
+    for (const auto& c : cases)
+    {
+        std::string out = "unchanged";
+        EXPECT_EQ(cPathRoot::Join("/media/sdcard1/heads", c.name, out), c.plain) << c.name;
+        EXPECT_EQ(out, c.plain ? std::string("/media/sdcard1/heads/") + c.name : "unchanged") << c.name;
+    }
+}
+
+TEST(TestClock, StepsOnEveryReadingAndAdvancesOnSleep)
+{
+    cTestClock clock(10);
+    cScopedClock scope(clock);
+    const int64_t first = cClock::Get().NowMicroseconds();
+    EXPECT_EQ(cClock::Get().NowMicroseconds(), first + 10);
+    cClock::Get().SleepMicroseconds(1000);
+    EXPECT_EQ(cClock::Get().NowMicroseconds(), first + 1020);
+}
+
+TEST(ProgramRunner, RunsByArgumentListAndCapturesOutput)
+{
+    cPosixProgramRunner runner;
+    // The argument reaches the program as one word: no shell splits or expands it.
+    const sProgramResult r = runner.Run("echo", {"a b", "$HOME;ls"}, 5000);
+    EXPECT_TRUE(r.Succeeded());
+    EXPECT_EQ(r.output, "a b $HOME;ls\n");
+}
+
+TEST(ProgramRunner, FailuresAreNeverSuccess)
+{
+    cPosixProgramRunner runner;
+    const sProgramResult missing = runner.Run("/nonexistent/program", {}, 1000);
+    EXPECT_FALSE(missing.started);
+    EXPECT_FALSE(missing.Succeeded());
+
+    const sProgramResult failing = runner.Run("sh", {"-c", "echo oops >&2; exit 3"}, 5000);
+    EXPECT_EQ(failing.exitCode, 3);
+    EXPECT_EQ(failing.errors, "oops\n");
+    EXPECT_FALSE(failing.Succeeded());
+
+    const sProgramResult killed = runner.Run("sh", {"-c", "kill -9 $$"}, 5000);
+    EXPECT_TRUE(killed.signalled);
+    EXPECT_FALSE(killed.Succeeded());
+}
+
+TEST(ProgramRunner, AChildThatOutlivesItsLimitIsKilled)
+{
+    cPosixProgramRunner runner;
+    // The grandchild holds the pipe too; killing the group must end both.
+    const sProgramResult r = runner.Run("sh", {"-c", "sleep 30 & sleep 30"}, 200);
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_FALSE(r.Succeeded());
+}
+
+TEST(ProgramRunner, RecordingStandInAnswersFromItsScript)
+{
+    cRecordingProgramRunner fake;
+    cScopedProgramRunner scope(fake);
+    sProgramResult failure;
+    failure.started = true;
+    failure.exitCode = 1;
+    fake.Script("udhcpc", failure);
+    EXPECT_FALSE(cProgramRunner::Get().Run("udhcpc", {"-i", "eth0"}, 100).Succeeded());
+    EXPECT_TRUE(cProgramRunner::Get().Run("touch", {"/dev/boot_complete"}, 100).Succeeded());
+    ASSERT_EQ(fake.calls.size(), 2u);
+    EXPECT_EQ(fake.calls[0].args, (std::vector<std::string>{"-i", "eth0"}));
+}
