@@ -1,5 +1,6 @@
 #include "instrument/utility/power-on.h"
 
+#include "instrument/utility/error.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/path-root.h"
 
@@ -41,10 +42,6 @@ namespace
 const char* const DB_FILE_NAME = "poweron.db";
 constexpr int BUSY_TIMEOUT_MS = 50;
 
-// Error codes of the error register for the user-visible store problems.
-constexpr int ERR_NO_SD_CARD = 91;             // "No SD card found. Changes will not be saved."
-constexpr int ERR_RESTORE_NONVOLATILE = 107;   // "Failed to restore nonvolatile"
-
 struct sStoreState
 {
     sqlite3* db = nullptr;
@@ -63,13 +60,17 @@ sStoreState& State()
     return *state;
 }
 
-// Single call site for problems the user must see.
-// TODO(cError): raise code with text on a cError (SetError(code, text, true); Push()) once
-// instrument/utility/error.h is on main; until then the line goes to the diagnostic stream.
-void ReportStoreProblem(int code, const std::string& text)
+// Problems the user must see: a store that cannot be opened (ERR_NO_SD_CARD, changes are
+// not kept) and one that was damaged and replaced by defaults (ERR_NVMEM_RESTORE).
+void ReportStoreProblem(eErrorCode code, const std::string& text)
 {
     log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "settings store error %d: %s\n", code,
                 text.c_str());
+    cError error;
+    error.SetOwner("poweron");
+    error.SetSource(SOURCE_SYSTEM);
+    error.SetError(code, text, true);
+    error.Push();
 }
 
 bool FileExists(const std::string& path)
@@ -350,7 +351,7 @@ bool OpenConnection(sStoreState& state, const std::string& path)
         std::string movedTo;
         if (MoveAside(path, &movedTo))
         {
-            ReportStoreProblem(ERR_RESTORE_NONVOLATILE,
+            ReportStoreProblem(ERR_NVMEM_RESTORE,
                                "settings store unreadable (" + why + "), moved to " + movedTo + "; defaults in use");
             result = TryOpen(path, &state.db, &why);
         }

@@ -1,3 +1,4 @@
+#include "instrument/utility/error.h"
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/power-on.h"
@@ -418,11 +419,14 @@ TEST_F(PowerOn, DamagedDatabaseIsMovedAsideAndAFreshStoreBuilt)
     for (int round = 1; round <= 2; ++round)
     {
         cPowerOn::CloseDatabase();
+        cError::Clear();
         ASSERT_TRUE(root.WriteFile("/media/sdcard1/nvmem/poweron.db", garbage));
         unsigned baud = 0;
         EXPECT_TRUE(store.Restore(ePowerOn::SERIAL_BAUD, &baud));
         EXPECT_EQ(baud, 3u);
         EXPECT_EQ(root.ReadFile("/media/sdcard1/nvmem/poweron.db.damaged-" + std::to_string(round)), garbage);
+        EXPECT_TRUE(cError::HasErrorCode(ERR_NVMEM_RESTORE));
+        EXPECT_NE(cError::GetString().find("poweron.db.damaged-" + std::to_string(round)), std::string::npos);
         EXPECT_TRUE(store.Store(ePowerOn::SERIAL_BAUD, 5u));
     }
 }
@@ -442,12 +446,15 @@ TEST_F(PowerOn, MissingMediumFailsWithoutPretending)
 {
     // The settings folder cannot be made: its parent is a file.
     ASSERT_TRUE(root.WriteFile("/media/sdcard1", "not a folder"));
+    cError::Clear();
     EXPECT_FALSE(store.Store(ePowerOn::LOCALE, 1u));
+    EXPECT_TRUE(cError::HasErrorCode(ERR_NO_SD_CARD));
     unsigned locale = 99;
     EXPECT_FALSE(store.Restore(ePowerOn::LOCALE, &locale));
     EXPECT_EQ(locale, 0u); // the default is given all the same
     EXPECT_FALSE(cPowerOn::CopyConfig(CONFIGURATION_WORKING, CONFIGURATION_1));
     EXPECT_FALSE(cFileSystem::backupNonVolatile());
+    EXPECT_EQ(cError::size(), 1u); // raised once, not at every call
 }
 
 TEST_F(PowerOn, CheckpointAndReopenKeepEverythingAndLeakNoDescriptors)
