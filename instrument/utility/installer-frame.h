@@ -62,8 +62,9 @@ public:
     static constexpr uint8_t START_1 = 0x49;
     static constexpr size_t HEADER_BYTES = 6;
     static constexpr size_t CRC_BYTES = 4;
-    static constexpr size_t MAX_PAYLOAD = 4096 + 4;
-    static constexpr size_t MAX_DATA = 4096;
+    static constexpr size_t MAX_PAYLOAD = 4096;
+    // File data per DATA frame. Small enough that a frame never fills a port's line buffer.
+    static constexpr size_t MAX_DATA = 1024;
 
     static uint32_t Crc32(const void* data, size_t size);
 
