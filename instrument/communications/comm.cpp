@@ -121,11 +121,11 @@ bool cComm::Connect()
     return true;
 }
 
-bool cComm::Connect(const sCommParam& param)
+bool cComm::Connect(const sCommParam& p)
 {
-    if (!param.IsValid())
+    if (!p.IsValid())
         return false;
-    parameters = param;
+    param = p;
     return Connect();
 }
 
@@ -144,11 +144,11 @@ bool cComm::IsConnected() const
     return DeviceIsOpen();
 }
 
-bool cComm::SetParameters(const sCommParam& param)
+bool cComm::SetParameters(const sCommParam& p)
 {
-    if (!param.IsValid())
+    if (!p.IsValid())
         return false;
-    parameters = param;
+    param = p;
     if (DeviceIsOpen())
         return ApplyParameters();
     return Connect();
@@ -158,9 +158,9 @@ bool cComm::SetBaud(eBaud baud)
 {
     if (baud < 0 || baud >= BAUD_COUNT)
         return false;
-    sCommParam param = parameters;
-    param.baud = baud;
-    return SetParameters(param);
+    sCommParam p = param;
+    p.baud = baud;
+    return SetParameters(p);
 }
 
 void cComm::SetInputTermination(eInputTermination term)
@@ -429,11 +429,7 @@ bool cComm::FlushInput()
     if (IsLocked())
         return false;
     FlushDevice();
-    TakeInput(InputSize());
-    messageEnds.clear();
-    unreported = 0;
-    skipping = false;
-    lastEnd = inAdded;
+    DropInput();
     return true;
 }
 
@@ -444,13 +440,18 @@ bool cComm::SendBreak()
     return BreakDevice();
 }
 
-void cComm::ClearQueues()
+void cComm::DropInput()
 {
     TakeInput(InputSize());
     messageEnds.clear();
     unreported = 0;
     skipping = false;
     lastEnd = inAdded;
+}
+
+void cComm::ClearQueues()
+{
+    DropInput();
     outBuf.clear();
     outPos = 0;
     stopHeld.clear();

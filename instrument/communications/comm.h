@@ -159,9 +159,9 @@ public:
     virtual bool IsConnected() const;
     // Stores the parameters and applies them (an open device keeps its descriptor).
     virtual bool SetParameters(const sCommParam& param);
-    virtual const sCommParam& GetParameters() const { return parameters; }
+    virtual const sCommParam& GetParameters() const { return param; }
     virtual bool SetBaud(eBaud baud);
-    virtual eBaud GetBaud() const { return parameters.baud; }
+    virtual eBaud GetBaud() const { return param.baud; }
 
     virtual void SetInputTermination(eInputTermination term);
     eInputTermination GetInputTermination() const { return inputTermination; }
@@ -273,11 +273,12 @@ protected:
     void SendPending();
     void ReceivePending();
 
-    sCommParam parameters;
+    sCommParam param;
     eCommPort commPort;
 
 private:
     void TryReconnect();
+    void DropInput();
     void AppendInput(const char* data, size_t size);
     void TakeInput(size_t count);
     bool IsTerminator(char c) const;

@@ -5,6 +5,25 @@
 #include <cstdarg>
 #include <vector>
 
+std::string FormatText(const char* fmt, va_list args)
+{
+    char small[256];
+    va_list again;
+    va_copy(again, args);
+    const int needed = std::vsnprintf(small, sizeof small, fmt, args);
+    std::string text;
+    if (needed > 0 && static_cast<size_t>(needed) < sizeof small)
+        text.assign(small, static_cast<size_t>(needed));
+    else if (needed > 0)
+    {
+        std::vector<char> big(static_cast<size_t>(needed) + 1);
+        std::vsnprintf(big.data(), big.size(), fmt, again);
+        text.assign(big.data(), static_cast<size_t>(needed));
+    }
+    va_end(again);
+    return text;
+}
+
 void log_fprintf(FILE* stream, int level, const char* file, int line, const char* fmt, ...)
 {
     (void)level;
@@ -13,28 +32,10 @@ void log_fprintf(FILE* stream, int level, const char* file, int line, const char
     if (stream == nullptr || stream == stderr || fmt == nullptr)
         return;
 
-    char small[512];
     va_list args;
     va_start(args, fmt);
-    va_list again;
-    va_copy(again, args);
-    const int needed = std::vsnprintf(small, sizeof small, fmt, args);
+    std::string text = FormatText(fmt, args);
     va_end(args);
-    if (needed < 0)
-    {
-        va_end(again);
-        return;
-    }
-    std::string text;
-    if (static_cast<size_t>(needed) < sizeof small)
-        text.assign(small, static_cast<size_t>(needed));
-    else
-    {
-        std::vector<char> big(static_cast<size_t>(needed) + 1);
-        std::vsnprintf(big.data(), big.size(), fmt, again);
-        text.assign(big.data(), static_cast<size_t>(needed));
-    }
-    va_end(again);
     if (text.empty() || text.back() != '\n')
         text += '\n';
     std::fwrite(text.data(), 1, text.size(), stream);

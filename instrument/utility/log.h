@@ -6,6 +6,7 @@
 // On any other stream the line is the formatted text alone (level, file and line are not
 // printed), followed by '\n' when the text does not already end with one; it is written with
 // one fwrite, so lines from different callers never interleave inside a line.
+#include <cstdarg>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -21,6 +22,9 @@ enum ePrintLogLevel
 
 void log_fprintf(FILE* stream, int level, const char* file, int line, const char* fmt, ...)
     __attribute__((format(printf, 5, 6)));
+
+// vsnprintf into a string of whatever length the text needs ("" on a format error).
+std::string FormatText(const char* fmt, va_list args) __attribute__((format(printf, 1, 0)));
 
 // Where a cLog writes. The numbers are the ones callers pass as int.
 enum eLogDevice
