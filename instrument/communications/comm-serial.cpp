@@ -1,0 +1,252 @@
+#include "instrument/communications/comm-serial.h"
+
+#include "instrument/utility/path-root.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace
+{
+const speed_t speeds[BAUD_COUNT] = {B300, B600, B1200, B2400, B4800, B9600, B19200, B38400, B57600, B115200};
+
+bool IsPseudoTerminal(int fd)
+{
+    struct stat st;
+    // Unix 98 pseudo-terminal slaves have the majors 136 to 143.
+    return ::fstat(fd, &st) == 0 && S_ISCHR(st.st_mode) && major(st.st_rdev) >= 136 && major(st.st_rdev) <= 143;
+}
+
+// The text of a two-valued index; "?" for anything else.
+const char* PairText(int index, const char* zero, const char* one)
+{
+    return index == 0 ? zero : index == 1 ? one : "?";
+}
+
+// A spare row for ports outside the table, so Row() never indexes out of it.
+sCommParam& SpareRow()
+{
+    static sCommParam spare;
+    return spare;
+}
+} // namespace
+
+cCommSerial::cCommSerial(eCommPort port) : cComm(port) {}
+
+cCommSerial::~cCommSerial()
+{
+    CloseDevice();
+}
+
+std::string cCommSerial::GetDeviceName() const
+{
+    return GetSerialDevicePath(commPort);
+}
+
+bool cCommSerial::OpenDevice()
+{
+    CloseDevice();
+    const std::string path = GetSerialDevicePath(commPort);
+    if (path.empty())
+        return false;
+    fd = ::open(cPathRoot::Resolve(path).c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    if (!::isatty(fd) || !ApplyParameters())
+    {
+        CloseDevice();
+        return false;
+    }
+    ::tcflush(fd, TCIOFLUSH);
+    return true;
+}
+
+void cCommSerial::CloseDevice()
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+bool MakeTerminalSettings(const sCommParam& param, struct termios& t)
+{
+    if (!param.IsValid())
+        return false;
+    ::cfmakeraw(&t);
+    t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | CSTOPB | PARENB | PARODD | CRTSCTS);
+    t.c_cflag |= CLOCAL | CREAD | (param.data == DATA_8 ? CS8 : CS7);
+    if (param.stop == STOP_2)
+        t.c_cflag |= CSTOPB;
+    if (param.parity != PARITY_NONE)
+        t.c_cflag |= PARENB | (param.parity == PARITY_ODD ? PARODD : 0);
+    t.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | INPCK);
+    if (param.parity != PARITY_NONE)
+        t.c_iflag |= INPCK;
+    // With O_NONBLOCK, VMIN 1 makes an empty line answer EAGAIN, so a read of 0 means hang-up.
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    return ::cfsetispeed(&t, speeds[param.baud]) == 0 && ::cfsetospeed(&t, speeds[param.baud]) == 0;
+}
+
+bool cCommSerial::ApplyParameters()
+{
+    if (fd < 0)
+        return true; // applied when the device opens
+    struct termios current;
+    if (::tcgetattr(fd, &current) != 0)
+        return false;
+    struct termios t = current;
+    if (!MakeTerminalSettings(param, t))
+        return false;
+    if (::tcsetattr(fd, TCSANOW, &t) == 0)
+        return true;
+    // A pseudo-terminal (a simulated module, a test) has no character format: it refuses a
+    // change of data bits or parity. Everything else still applies.
+    if (errno != EINVAL || !IsPseudoTerminal(fd))
+        return false;
+    const tcflag_t fixed = CSIZE | PARENB;
+    t.c_cflag = (t.c_cflag & ~fixed) | (current.c_cflag & fixed);
+    return ::tcsetattr(fd, TCSANOW, &t) == 0;
+}
+
+long cCommSerial::ReadDevice(char* buffer, size_t size)
+{
+    for (;;)
+    {
+        const ssize_t n = ::read(fd, buffer, size);
+        if (n > 0)
+            return static_cast<long>(n);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return 0;
+        return -1; // end of file (hang-up) or an error: the line is gone
+    }
+}
+
+long cCommSerial::WriteDevice(const char* data, size_t size)
+{
+    for (;;)
+    {
+        const ssize_t n = ::write(fd, data, size);
+        if (n >= 0)
+            return static_cast<long>(n);
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return 0;
+        return -1;
+    }
+}
+
+bool cCommSerial::DrainDevice()
+{
+    return ::tcdrain(fd) == 0;
+}
+
+void cCommSerial::FlushDevice()
+{
+    if (fd >= 0)
+        ::tcflush(fd, TCIFLUSH);
+}
+
+bool cCommSerial::BreakDevice()
+{
+    return ::tcsendbreak(fd, 0) == 0;
+}
+
+sCommParam cCommRs232::parameters[COMM_PORT_LIMIT];
+
+cCommRs232::cCommRs232(eCommPort port) : cCommSerial(port)
+{
+    param = Row();
+}
+
+sCommParam& cCommRs232::Row()
+{
+    return commPort >= 0 && commPort < COMM_PORT_LIMIT ? parameters[commPort] : SpareRow();
+}
+
+const sCommParam& cCommRs232::Row() const
+{
+    return commPort >= 0 && commPort < COMM_PORT_LIMIT ? parameters[commPort] : SpareRow();
+}
+
+void cCommRs232::SetCommPort(eCommPort port)
+{
+    cCommSerial::SetCommPort(port);
+    param = Row();
+}
+
+bool cCommRs232::SetParameters(const sCommParam& p)
+{
+    if (!p.IsValid())
+        return false;
+    Row() = p;
+    return cCommSerial::SetParameters(p);
+}
+
+bool cCommRs232::Connect(const sCommParam& p)
+{
+    if (!p.IsValid())
+        return false;
+    Row() = p;
+    return cCommSerial::Connect(p);
+}
+
+bool cCommRs232::SetData(eData data)
+{
+    sCommParam p = Row();
+    p.data = data;
+    return SetParameters(p);
+}
+
+bool cCommRs232::SetStop(eStop stop)
+{
+    sCommParam p = Row();
+    p.stop = stop;
+    return SetParameters(p);
+}
+
+bool cCommRs232::SetParity(eParity parity)
+{
+    sCommParam p = Row();
+    p.parity = parity;
+    return SetParameters(p);
+}
+
+void cCommRs232::SetEcho(bool on)
+{
+    Row().echo = on;
+    param.echo = on;
+}
+
+bool cCommRs232::GetEcho() const
+{
+    return Row().echo;
+}
+
+std::string cCommRs232::GetBaudString() const
+{
+    return GetBaudRateString(Row().baud);
+}
+
+std::string cCommRs232::GetDataString() const
+{
+    return PairText(Row().data, "7", "8");
+}
+
+std::string cCommRs232::GetStopString() const
+{
+    return PairText(Row().stop, "1", "2");
+}
+
+void cCommRs232::OnReceived(const char* data, size_t size)
+{
+    // A terminal user sees what they type; tunnel traffic is not echoed.
+    if (Row().echo && GetTunnelPort() == nullptr)
+        QueueOutput(data, size);
+}

@@ -1,0 +1,641 @@
+#include "instrument/communications/comm.h"
+
+#include "instrument/communications/comm-errors.h"
+#include "instrument/utility/clock.h"
+
+#include <algorithm>
+#include <cctype>
+#include <poll.h>
+
+const char* const sInputTermination::text[INPUT_TERM_COUNT] = {"\r\n", "\r", "\n", "\r\n"};
+const char* const sOutputTermination::text[OUTPUT_TERM_COUNT] = {"\r\n", "\r", "\n"};
+
+namespace
+{
+const char* const baudStrings[BAUD_COUNT] = {"300",   "600",   "1200",  "2400",  "4800",
+                                             "9600",  "19200", "38400", "57600", "115200"};
+const unsigned baudRates[BAUD_COUNT] = {300, 600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+
+const char tunnelStop[] = "TUNNEL_STOP";
+constexpr size_t tunnelStopLength = sizeof(tunnelStop) - 1;
+
+// Length of the longest suffix of text that is a prefix of "TUNNEL_STOP" (any case).
+size_t StopPrefixAtEnd(const std::string& text)
+{
+    for (size_t k = std::min(text.size(), tunnelStopLength); k > 0; --k)
+    {
+        bool match = true;
+        for (size_t i = 0; i < k && match; ++i)
+            match = std::toupper(static_cast<unsigned char>(text[text.size() - k + i])) == tunnelStop[i];
+        if (match)
+            return k;
+    }
+    return 0;
+}
+} // namespace
+
+bool IsRs232Port(int port)
+{
+    return port >= COMM_RS232_FIRST && port <= COMM_RS232_LAST;
+}
+
+bool IsUsbSerialPort(int port)
+{
+    return port >= COMM_USB_FIRST && port <= COMM_USB_LAST;
+}
+
+bool IsSerialPort(int port)
+{
+    return IsRs232Port(port) || IsUsbSerialPort(port);
+}
+
+std::string GetSerialDevicePath(int port)
+{
+    if (IsRs232Port(port))
+        return "/dev/ttyS" + std::to_string(port - COMM_RS232_FIRST);
+    if (IsUsbSerialPort(port))
+        return "/dev/ttyUSB" + std::to_string(port - COMM_USB_FIRST);
+    return "";
+}
+
+unsigned GetBaudRate(int baud)
+{
+    return baud >= 0 && baud < BAUD_COUNT ? baudRates[baud] : 0;
+}
+
+const char* GetBaudRateString(int baud)
+{
+    return baud >= 0 && baud < BAUD_COUNT ? baudStrings[baud] : "?";
+}
+
+bool sCommParam::IsValid() const
+{
+    return baud >= 0 && baud < BAUD_COUNT && data >= 0 && data < DATA_COUNT && stop >= 0 && stop < STOP_COUNT &&
+           parity >= 0 && parity < PARITY_COUNT;
+}
+
+bool sCommParam::operator==(const sCommParam& other) const
+{
+    return protocol == other.protocol && baud == other.baud && data == other.data && stop == other.stop &&
+           parity == other.parity && echo == other.echo;
+}
+
+cComm::cComm(eCommPort port) : commPort(port) {}
+
+cComm::~cComm()
+{
+    if (tunnelPeer != nullptr)
+        EndTunnel();
+    if (tunnelOwner != nullptr)
+    {
+        // The pumping side must not reach a port that is gone.
+        tunnelOwner->tunnelPeer = nullptr;
+        tunnelOwner = nullptr;
+    }
+}
+
+void cComm::SetCommPort(eCommPort port)
+{
+    commPort = port;
+}
+
+std::string cComm::GetDeviceName() const
+{
+    return "port " + std::to_string(static_cast<int>(commPort));
+}
+
+bool cComm::Connect()
+{
+    wantConnected = true;
+    if (DeviceIsOpen())
+        CloseDevice();
+    lastAttemptUs = cClock::Get().NowMicroseconds();
+    if (!OpenDevice())
+    {
+        if (!lossReported)
+            RaiseError(ERR_COMMUNICATION, GetDeviceName() + " cannot be opened");
+        lossReported = true;
+        return false;
+    }
+    lossReported = false;
+    return true;
+}
+
+bool cComm::Connect(const sCommParam& p)
+{
+    if (!p.IsValid())
+        return false;
+    param = p;
+    return Connect();
+}
+
+void cComm::Disconnect()
+{
+    wantConnected = false;
+    if (tunnelPeer != nullptr)
+        EndTunnel();
+    if (DeviceIsOpen())
+        CloseDevice();
+    ClearQueues();
+}
+
+bool cComm::IsConnected() const
+{
+    return DeviceIsOpen();
+}
+
+bool cComm::SetParameters(const sCommParam& p)
+{
+    if (!p.IsValid())
+        return false;
+    param = p;
+    if (DeviceIsOpen())
+        return ApplyParameters();
+    return Connect();
+}
+
+bool cComm::SetBaud(eBaud baud)
+{
+    if (baud < 0 || baud >= BAUD_COUNT)
+        return false;
+    sCommParam p = param;
+    p.baud = baud;
+    return SetParameters(p);
+}
+
+void cComm::SetInputTermination(eInputTermination term)
+{
+    if (term >= 0 && term < INPUT_TERM_COUNT)
+        inputTermination = term;
+}
+
+void cComm::SetOutputTermination(eOutputTermination term)
+{
+    if (term >= 0 && term < OUTPUT_TERM_COUNT)
+        outputTermination = term;
+}
+
+void cComm::TryReconnect()
+{
+    if (!wantConnected || DeviceIsOpen())
+        return;
+    const int64_t now = cClock::Get().NowMicroseconds();
+    if (now - lastAttemptUs < RECONNECT_INTERVAL_US)
+        return;
+    lastAttemptUs = now;
+    if (OpenDevice())
+        lossReported = false;
+}
+
+bool cComm::Update()
+{
+    if (IsLocked())
+        return false;
+    TryReconnect();
+    ServiceDevice();
+    if (tunnelPeer != nullptr)
+    {
+        PumpTunnel();
+        return false;
+    }
+    ReceivePending();
+    SendPending();
+    return unreported > 0;
+}
+
+void cComm::ReceivePending()
+{
+    char chunk[4096];
+    while (DeviceIsOpen() && InputSize() < INPUT_QUEUE_CAPACITY)
+    {
+        const size_t room = std::min(sizeof chunk, INPUT_QUEUE_CAPACITY - InputSize());
+        const long n = ReadDevice(chunk, room);
+        if (n < 0)
+        {
+            DeviceLost("device lost");
+            return;
+        }
+        if (n == 0)
+            return;
+        OnReceived(chunk, static_cast<size_t>(n));
+        AppendInput(chunk, static_cast<size_t>(n));
+    }
+}
+
+void cComm::OnReceived(const char*, size_t) {}
+
+bool cComm::IsTerminator(char c) const
+{
+    switch (inputTermination)
+    {
+    case INPUT_TERM_CRLF:
+        return c == '\n' && previous == '\r';
+    case INPUT_TERM_CR:
+        return c == '\r';
+    case INPUT_TERM_LF:
+        return c == '\n';
+    default:
+        return c == '\r' || c == '\n';
+    }
+}
+
+void cComm::AppendInput(const char* data, size_t size)
+{
+    for (size_t i = 0; i < size; ++i)
+    {
+        const char c = data[i];
+        const bool end = IsTerminator(c);
+        previous = c;
+        if (skipping)
+        {
+            skipping = !end;
+            if (end)
+                lastEnd = inAdded;
+            continue;
+        }
+        inBuf.push_back(c);
+        ++inAdded;
+        if (end)
+        {
+            lastEnd = inAdded;
+            messageEnds.push_back(inAdded);
+            ++unreported;
+            continue;
+        }
+        // An unterminated tail longer than a message may be is dropped whole, up to its end.
+        const uint64_t tailStart = std::max(lastEnd, inTaken);
+        if (tunnelPeer == nullptr && inAdded - tailStart > INPUT_BUFFER_SIZE)
+        {
+            const size_t tail = static_cast<size_t>(inAdded - tailStart);
+            inBuf.resize(inBuf.size() - tail);
+            inAdded -= tail;
+            skipping = true;
+            RaiseError(ERR_BUFFER_OVERFLOW, GetDeviceName() + ": line longer than " +
+                                                std::to_string(INPUT_BUFFER_SIZE) + " bytes dropped");
+        }
+    }
+}
+
+void cComm::TakeInput(size_t count)
+{
+    count = std::min(count, InputSize());
+    inPos += count;
+    inTaken += count;
+    while (!messageEnds.empty() && messageEnds.front() <= inTaken)
+        messageEnds.pop_front();
+    ClampReports();
+    if (inPos == inBuf.size())
+    {
+        inBuf.clear();
+        inPos = 0;
+    }
+    else if (inPos > 4096 && inPos * 2 > inBuf.size())
+    {
+        inBuf.erase(0, inPos);
+        inPos = 0;
+    }
+}
+
+void cComm::ClampReports()
+{
+    unreported = std::min(unreported, messageEnds.size());
+}
+
+bool cComm::DataAvailable() const
+{
+    return !IsLocked() && InputSize() > 0;
+}
+
+char cComm::GetChar()
+{
+    if (IsLocked() || InputSize() == 0)
+        return '\n';
+    const char c = inBuf[inPos];
+    TakeInput(1);
+    return c;
+}
+
+bool cComm::MessageAvailable()
+{
+    if (IsLocked() || unreported == 0)
+        return false;
+    --unreported;
+    return true;
+}
+
+std::string cComm::Read(float)
+{
+    if (IsLocked())
+        return "";
+    std::string text = inBuf.substr(inPos);
+    TakeInput(text.size());
+    unreported = 0;
+    return text;
+}
+
+std::string cComm::GetString()
+{
+    if (IsLocked() || messageEnds.empty())
+        return "";
+    const size_t length = static_cast<size_t>(messageEnds.front() - inTaken);
+    std::string text = inBuf.substr(inPos, length);
+    TakeInput(length);
+    return text;
+}
+
+bool cComm::QueueOutput(const char* data, size_t size)
+{
+    if (OutputPending() + size > OUTPUT_QUEUE_CAPACITY)
+    {
+        RaiseError(ERR_BUFFER_OVERFLOW, GetDeviceName() + ": output queue full, " + std::to_string(size) +
+                                            " bytes refused");
+        return false;
+    }
+    if (outPos == outBuf.size())
+    {
+        outBuf.clear();
+        outPos = 0;
+    }
+    outBuf.append(data, size);
+    return true;
+}
+
+void cComm::SendPending()
+{
+    while (OutputPending() > 0 && DeviceIsOpen())
+    {
+        const long n = WriteDevice(outBuf.data() + outPos, OutputPending());
+        if (n < 0)
+        {
+            DeviceLost("write failed");
+            return;
+        }
+        if (n == 0)
+            return;
+        outPos += static_cast<size_t>(n);
+    }
+    if (outPos == outBuf.size())
+    {
+        outBuf.clear();
+        outPos = 0;
+    }
+    else if (outPos > 65536 && outPos * 2 > outBuf.size())
+    {
+        outBuf.erase(0, outPos);
+        outPos = 0;
+    }
+}
+
+bool cComm::Write(const std::string& text)
+{
+    if (IsLocked() || !DeviceIsOpen())
+        return false;
+    if (!QueueOutput(text.data(), text.size()))
+        return false;
+    SendPending();
+    return true;
+}
+
+bool cComm::PutChar(char c)
+{
+    return Write(std::string(1, c));
+}
+
+bool cComm::DrainOutput()
+{
+    if (IsLocked() || !DeviceIsOpen())
+        return false;
+    cClock& clock = cClock::Get();
+    const int64_t start = clock.NowMicroseconds();
+    SendPending();
+    while (OutputPending() > 0 && DeviceIsOpen())
+    {
+        const int64_t left = DRAIN_LIMIT_US - (clock.NowMicroseconds() - start);
+        if (left <= 0)
+            return false;
+        const int fd = GetFileDescriptor();
+        if (fd >= 0 && !clock.IsSimulated())
+        {
+            struct pollfd p = {fd, POLLOUT, 0};
+            ::poll(&p, 1, static_cast<int>(std::min<int64_t>(left / 1000 + 1, 100)));
+        }
+        SendPending();
+    }
+    return DeviceIsOpen() && DrainDevice();
+}
+
+bool cComm::FlushInput()
+{
+    if (IsLocked())
+        return false;
+    FlushDevice();
+    DropInput();
+    return true;
+}
+
+bool cComm::SendBreak()
+{
+    if (IsLocked() || !DeviceIsOpen())
+        return false;
+    return BreakDevice();
+}
+
+void cComm::DropInput()
+{
+    TakeInput(InputSize());
+    messageEnds.clear();
+    unreported = 0;
+    skipping = false;
+    lastEnd = inAdded;
+}
+
+void cComm::ClearQueues()
+{
+    DropInput();
+    outBuf.clear();
+    outPos = 0;
+    stopHeld.clear();
+}
+
+void cComm::DeviceLost(const std::string& why)
+{
+    if (!lossReported)
+        RaiseError(ERR_COMMUNICATION, GetDeviceName() + ": " + why);
+    lossReported = true;
+    if (tunnelPeer != nullptr)
+        EndTunnel();
+    CloseDevice();
+    ClearQueues();
+    lastAttemptUs = cClock::Get().NowMicroseconds();
+}
+
+void cComm::PeerGone()
+{
+    if (tunnelPeer != nullptr)
+        EndTunnel();
+    ClearQueues();
+}
+
+void cComm::SetRemoteState(bool state)
+{
+    if (state != remote)
+        remoteChange = true;
+    remote = state;
+}
+
+bool cComm::GetRemoteChange()
+{
+    const bool changed = remoteChange;
+    remoteChange = false;
+    return changed;
+}
+
+void cComm::RaiseError(int code, const std::string& text)
+{
+    ReportCommError(code, text);
+}
+
+bool cComm::Lock(const void* holder)
+{
+    if (holder == nullptr || (lockHolder != nullptr && lockHolder != holder))
+        return false;
+    lockHolder = holder;
+    return true;
+}
+
+bool cComm::Unlock(const void* holder)
+{
+    if (holder == nullptr || lockHolder != holder)
+        return false;
+    lockHolder = nullptr;
+    accessDepth = 0;
+    return true;
+}
+
+cComm::cLockAccess::cLockAccess(cComm& p, const void* holder) : port(p), entered(p.IsLockedBy(holder))
+{
+    if (entered)
+        ++port.accessDepth;
+}
+
+cComm::cLockAccess::~cLockAccess()
+{
+    if (entered && port.accessDepth > 0)
+        --port.accessDepth;
+}
+
+bool cComm::WaitForInput(int64_t timeoutUs)
+{
+    if (DataAvailable())
+        return true;
+    const int fd = GetFileDescriptor();
+    if (fd < 0 || timeoutUs <= 0 || cClock::Get().IsSimulated())
+        return false;
+    struct pollfd p = {fd, POLLIN, 0};
+    const int ms = static_cast<int>(std::min<int64_t>((timeoutUs + 999) / 1000, 60000));
+    return ::poll(&p, 1, ms) > 0 && (p.revents & POLLIN) != 0;
+}
+
+// Tunnel.
+
+bool cComm::SetTunnelPort(cComm* other)
+{
+    if (other == nullptr)
+    {
+        if (tunnelPeer != nullptr)
+            EndTunnel();
+        return true;
+    }
+    if (other == this || tunnelPeer != nullptr || tunnelOwner != nullptr || other->tunnelPeer != nullptr ||
+        other->tunnelOwner != nullptr || !other->Lock(this))
+        return false;
+    tunnelPeer = other;
+    other->tunnelOwner = this;
+    tunnelStartUs = cClock::Get().NowMicroseconds();
+    tunnelSettled = false;
+    stopHeld.clear();
+    // The line end that followed the command that started the tunnel is not tunnel traffic.
+    while (InputSize() > 0 && (inBuf[inPos] == '\r' || inBuf[inPos] == '\n'))
+        TakeInput(1);
+    return true;
+}
+
+void cComm::EndTunnel()
+{
+    cComm* peer = tunnelPeer;
+    tunnelPeer = nullptr;
+    if (stopHeld.size() > 0)
+        stopHeld.clear();
+    if (peer == nullptr)
+        return;
+    peer->tunnelOwner = nullptr;
+    peer->Unlock(this);
+    // Whatever the module sent for the tunnel is no answer to its own users.
+    peer->FlushInput();
+}
+
+void cComm::PumpTunnel()
+{
+    cComm* peer = tunnelPeer;
+    if (!tunnelSettled)
+    {
+        if (cClock::Get().NowMicroseconds() - tunnelStartUs < TUNNEL_SETTLE_US)
+            return;
+        tunnelSettled = true;
+        cLockAccess access(*peer, this);
+        peer->FlushInput();
+    }
+    ReceivePending();
+    if (tunnelPeer == nullptr)
+        return; // the device went away while reading
+    if (InputSize() > 0)
+    {
+        const std::string bytes = inBuf.substr(inPos);
+        TakeInput(bytes.size());
+        unreported = 0;
+        ForwardFromClient(bytes);
+        if (tunnelPeer == nullptr)
+            return;
+    }
+    {
+        cLockAccess access(*peer, this);
+        peer->Update();
+        const std::string fromModule = peer->Read();
+        if (!fromModule.empty())
+            QueueOutput(fromModule.data(), fromModule.size());
+    }
+    SendPending();
+}
+
+void cComm::ForwardFromClient(const std::string& bytes)
+{
+    cComm* peer = tunnelPeer;
+    std::string pass;
+    for (size_t i = 0; i < bytes.size(); ++i)
+    {
+        const char c = bytes[i];
+        if (stopHeld.size() == tunnelStopLength && (c == '\r' || c == '\n'))
+        {
+            stopHeld.clear();
+            {
+                cLockAccess access(*peer, this);
+                peer->Write(pass);
+                peer->SendPending();
+            }
+            EndTunnel();
+            // What follows the stop line is a command again.
+            size_t rest = i + 1;
+            if (c == '\r' && rest < bytes.size() && bytes[rest] == '\n')
+                ++rest;
+            AppendInput(bytes.data() + rest, bytes.size() - rest);
+            return;
+        }
+        stopHeld.push_back(c);
+        const size_t keep = StopPrefixAtEnd(stopHeld);
+        pass.append(stopHeld, 0, stopHeld.size() - keep);
+        stopHeld.erase(0, stopHeld.size() - keep);
+    }
+    cLockAccess access(*peer, this);
+    if (!pass.empty())
+        peer->Write(pass);
+}

@@ -1,0 +1,324 @@
+#include "instrument/communications/comm-memory.h"
+#include "instrument/utility/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// A connected in-memory port on a test clock.
+struct MemoryPort : ::testing::Test
+{
+    cTestClock clock;
+    cScopedClock scoped{clock};
+    cCommMemory port{COMM_USB_1};
+
+    void SetUp() override { ASSERT_TRUE(port.Connect()); }
+
+    std::vector<std::string> Messages()
+    {
+        std::vector<std::string> out;
+        while (port.Update())
+            if (port.MessageAvailable())
+                out.push_back(port.GetString());
+        return out;
+    }
+};
+} // namespace
+
+TEST_F(MemoryPort, TerminationsFrameMessages)
+{
+    struct
+    {
+        eInputTermination term;
+        const char* input;
+        std::vector<std::string> messages;
+    } const cases[] = {
+        {INPUT_TERM_CR_OR_LF, "A\r\nB\r\n", {"A\r", "\n", "B\r", "\n"}},
+        {INPUT_TERM_CR_OR_LF, "ID?\nX", {"ID?\n"}},
+        {INPUT_TERM_CRLF, "A\r\nB\rC\r\n", {"A\r\n", "B\rC\r\n"}},
+        {INPUT_TERM_CR, "A\r\nB\r", {"A\r", "\nB\r"}},
+        {INPUT_TERM_LF, "A\rB\n\n", {"A\rB\n", "\n"}},
+    };
+    for (const auto& c : cases)
+    {
+        port.FlushInput();
+        port.SetInputTermination(c.term);
+        port.Inject(c.input);
+        EXPECT_EQ(Messages(), c.messages) << c.input;
+    }
+}
+
+TEST_F(MemoryPort, CrLfSplitAcrossReadsIsOneTerminator)
+{
+    port.SetInputTermination(INPUT_TERM_CRLF);
+    port.Inject("OK\r");
+    EXPECT_FALSE(port.Update());
+    port.Inject("\n");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"OK\r\n"});
+}
+
+TEST_F(MemoryPort, MessageReportedOnceAndReadTakesEverything)
+{
+    port.Inject("S S 1.0 g\r\nS D");
+    EXPECT_TRUE(port.Update());
+    EXPECT_TRUE(port.MessageAvailable());
+    EXPECT_TRUE(port.MessageAvailable()); // CR and LF each end a message here
+    EXPECT_FALSE(port.MessageAvailable());
+    EXPECT_FALSE(port.Update()); // nothing new
+    EXPECT_EQ(port.Read(0.5f), "S S 1.0 g\r\nS D");
+    EXPECT_FALSE(port.DataAvailable());
+    EXPECT_EQ(port.GetChar(), '\n'); // empty queue
+    EXPECT_EQ(port.GetString(), "");
+}
+
+TEST_F(MemoryPort, GetCharConsumesAcrossMessageEnds)
+{
+    port.Inject("ab\rc\r");
+    port.Update();
+    EXPECT_EQ(port.GetChar(), 'a');
+    EXPECT_EQ(port.GetChar(), 'b');
+    EXPECT_EQ(port.GetChar(), '\r');
+    EXPECT_EQ(port.GetString(), "c\r");
+    EXPECT_FALSE(port.MessageAvailable()); // both messages were taken, so neither is reported
+}
+
+TEST_F(MemoryPort, OverlongLineIsDroppedAndTheNextReadCleanly)
+{
+    port.Inject(std::string(cComm::INPUT_BUFFER_SIZE + 10, 'x'));
+    port.Inject("\rNEXT\r");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"NEXT\r"});
+}
+
+TEST_F(MemoryPort, LineOfExactlyTheBufferSizeIsKept)
+{
+    const std::string line(cComm::INPUT_BUFFER_SIZE, 'y');
+    port.Inject(line + "\r");
+    EXPECT_EQ(Messages(), std::vector<std::string>{line + "\r"});
+}
+
+TEST_F(MemoryPort, InputQueueIsBoundedAndTheDeviceKeepsTheRest)
+{
+    std::string flood;
+    while (flood.size() < 3 * cComm::INPUT_QUEUE_CAPACITY)
+        flood += "LINE\r";
+    port.Inject(flood);
+    port.Update();
+    EXPECT_LE(port.InputSize(), cComm::INPUT_QUEUE_CAPACITY);
+    size_t received = 0;
+    for (int i = 0; i < 10 && received < flood.size(); ++i)
+    {
+        port.Update();
+        received += port.Read().size();
+    }
+    EXPECT_EQ(received, flood.size());
+}
+
+TEST_F(MemoryPort, WriteTheDeviceCannotTakeIsFinishedLater)
+{
+    port.SetWriteRoom(3);
+    EXPECT_TRUE(port.Write("#1ID?\r"));
+    EXPECT_EQ(port.Written(), "#1I");
+    EXPECT_EQ(port.OutputPending(), 3u);
+    port.Update();
+    EXPECT_EQ(port.OutputPending(), 3u);
+    port.SetWriteRoom(100);
+    port.Update();
+    EXPECT_EQ(port.TakeWritten(), "#1ID?\r");
+    EXPECT_EQ(port.OutputPending(), 0u);
+}
+
+TEST_F(MemoryPort, WriteBeyondTheOutputQueueIsRefusedWhole)
+{
+    port.SetWriteRoom(0);
+    EXPECT_TRUE(port.Write(std::string(cComm::OUTPUT_QUEUE_CAPACITY - 1, 'a')));
+    EXPECT_FALSE(port.Write("bc"));
+    EXPECT_EQ(port.OutputPending(), cComm::OUTPUT_QUEUE_CAPACITY - 1);
+}
+
+TEST_F(MemoryPort, DrainSendsTheQueueOrGivesUpInBoundedTime)
+{
+    port.Write("abcdef");
+    EXPECT_TRUE(port.DrainOutput());
+    EXPECT_EQ(port.TakeWritten(), "abcdef");
+    EXPECT_EQ(port.drains, 1);
+
+    clock.SetStepPerReading(100000);
+    port.SetWriteRoom(0);
+    port.Write("x");
+    EXPECT_FALSE(port.DrainOutput());
+    EXPECT_EQ(port.OutputPending(), 1u);
+}
+
+TEST_F(MemoryPort, FlushDropsDeviceAndQueuedInput)
+{
+    port.Inject("old\r");
+    port.Update();
+    port.Inject("pending");
+    EXPECT_TRUE(port.FlushInput());
+    EXPECT_FALSE(port.Update());
+    EXPECT_FALSE(port.MessageAvailable());
+    EXPECT_EQ(port.Read(), "");
+}
+
+TEST_F(MemoryPort, LockedPortIsSkippedExceptByTheHolder)
+{
+    int holder = 0, other = 0;
+    port.Inject("R\r");
+    ASSERT_TRUE(port.Lock(&holder));
+    EXPECT_FALSE(port.Lock(&other));
+    EXPECT_TRUE(port.IsLocked());
+    EXPECT_FALSE(port.Update());
+    EXPECT_FALSE(port.Write("x"));
+    EXPECT_FALSE(port.Unlock(&other));
+    {
+        cComm::cLockAccess access(port, &holder);
+        EXPECT_FALSE(port.IsLocked());
+        EXPECT_TRUE(port.Update());
+        EXPECT_TRUE(port.Write("y"));
+    }
+    {
+        cComm::cLockAccess access(port, &other);
+        EXPECT_TRUE(port.IsLocked());
+    }
+    EXPECT_TRUE(port.Unlock(&holder));
+    EXPECT_FALSE(port.IsLocked());
+    EXPECT_EQ(port.TakeWritten(), "y");
+}
+
+TEST_F(MemoryPort, VanishedDeviceIsReopenedAfterTheIntervalNotBefore)
+{
+    port.Vanish();
+    EXPECT_FALSE(port.Update());
+    EXPECT_FALSE(port.IsConnected());
+    port.Reappear();
+    const int opens = port.opens;
+    clock.Advance(cComm::RECONNECT_INTERVAL_US / 2);
+    port.Update();
+    EXPECT_EQ(port.opens, opens);
+    clock.Advance(cComm::RECONNECT_INTERVAL_US);
+    port.Update();
+    EXPECT_EQ(port.opens, opens + 1);
+    EXPECT_TRUE(port.IsConnected());
+}
+
+TEST_F(MemoryPort, ParametersAreCheckedAndAppliedWithoutReopening)
+{
+    sCommParam p;
+    p.baud = BAUD_57600;
+    p.data = DATA_8;
+    EXPECT_TRUE(port.SetParameters(p));
+    EXPECT_EQ(port.opens, 1);
+    EXPECT_EQ(port.GetBaud(), BAUD_57600);
+    EXPECT_FALSE(port.SetBaud(static_cast<eBaud>(10)));
+    p.parity = static_cast<eParity>(3);
+    EXPECT_FALSE(port.SetParameters(p));
+    EXPECT_EQ(port.GetParameters().parity, PARITY_NONE);
+}
+
+TEST(CommTables, PortNumbersAndTexts)
+{
+    EXPECT_EQ(GetSerialDevicePath(1), "/dev/ttyS0");
+    EXPECT_EQ(GetSerialDevicePath(16), "/dev/ttyS15");
+    EXPECT_EQ(GetSerialDevicePath(17), "/dev/ttyUSB0");
+    EXPECT_EQ(GetSerialDevicePath(21), "/dev/ttyUSB4");
+    EXPECT_EQ(GetSerialDevicePath(32), "/dev/ttyUSB15");
+    for (int port : {0, 33, 37, 41, -1})
+        EXPECT_EQ(GetSerialDevicePath(port), "") << port;
+    EXPECT_STREQ(GetBaudRateString(BAUD_300), "300");
+    EXPECT_STREQ(GetBaudRateString(BAUD_115200), "115200");
+    EXPECT_STREQ(GetBaudRateString(10), "?");
+    EXPECT_STREQ(sOutputTermination::text[OUTPUT_TERM_CR], "\r");
+}
+
+namespace
+{
+// A remote port tunnelled to a module port, both in memory.
+struct Tunnel : ::testing::Test
+{
+    cTestClock clock;
+    cScopedClock scoped{clock};
+    cCommMemory remote{COMM_ETHERNET, "remote"};
+    cCommMemory module{COMM_USB_1, "module"};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(remote.Connect());
+        ASSERT_TRUE(module.Connect());
+        ASSERT_TRUE(remote.SetTunnelPort(&module));
+    }
+
+    void Settle()
+    {
+        clock.Advance(cComm::TUNNEL_SETTLE_US);
+        remote.Update();
+    }
+};
+} // namespace
+
+TEST_F(Tunnel, ModulePortIsLockedAndBytesWaitForTheSettle)
+{
+    EXPECT_TRUE(module.IsLocked());
+    EXPECT_FALSE(module.Write("#1LV\r"));
+    module.Inject("stale\r");
+    remote.Inject("#1ID?\r");
+    EXPECT_FALSE(remote.Update());
+    EXPECT_EQ(module.Written(), "");
+    Settle();
+    EXPECT_EQ(module.TakeWritten(), "#1ID?\r");
+    EXPECT_EQ(remote.TakeWritten(), ""); // the module's stale input was flushed
+    module.Inject("1ID HVX\n");
+    remote.Update();
+    EXPECT_EQ(remote.TakeWritten(), "1ID HVX\n");
+}
+
+TEST_F(Tunnel, StopLineInAnyCaseEndsItAndIsNotForwarded)
+{
+    Settle();
+    remote.Inject("#1A\rTunnel_Stop\r\nID?\r");
+    EXPECT_FALSE(remote.Update());
+    EXPECT_EQ(module.TakeWritten(), "#1A\r");
+    EXPECT_FALSE(module.IsLocked());
+    EXPECT_EQ(remote.GetTunnelPort(), nullptr);
+    // What followed the stop line reaches the command interpreter again.
+    EXPECT_TRUE(remote.Update());
+    EXPECT_TRUE(remote.MessageAvailable());
+    EXPECT_EQ(remote.GetString(), "ID?\r");
+}
+
+TEST_F(Tunnel, TextThatOnlyBeginsLikeTheStopWordPasses)
+{
+    Settle();
+    remote.Inject("TUNNEL_S");
+    remote.Update();
+    EXPECT_EQ(module.Written(), ""); // held back: it may still become the stop word
+    remote.Inject("X\rTUNNEL_STOPPED\r");
+    remote.Update();
+    EXPECT_EQ(module.TakeWritten(), "TUNNEL_SX\rTUNNEL_STOPPED\r");
+    EXPECT_TRUE(module.IsLocked());
+}
+
+TEST_F(Tunnel, EndsWhenTheRemoteDeviceGoesAndOnRequest)
+{
+    Settle();
+    remote.Vanish();
+    remote.Update();
+    EXPECT_FALSE(module.IsLocked());
+    remote.Reappear();
+    clock.Advance(cComm::RECONNECT_INTERVAL_US);
+    remote.Update();
+    ASSERT_TRUE(remote.SetTunnelPort(&module));
+    EXPECT_TRUE(remote.SetTunnelPort(nullptr));
+    EXPECT_FALSE(module.IsLocked());
+}
+
+TEST_F(Tunnel, RefusesSecondTunnelAndItself)
+{
+    cCommMemory other{COMM_RS232_FIRST, "other"};
+    other.Connect();
+    EXPECT_FALSE(other.SetTunnelPort(&module));
+    EXPECT_FALSE(module.SetTunnelPort(&other));
+    EXPECT_FALSE(other.SetTunnelPort(&other));
+}
