@@ -1,6 +1,5 @@
 #include "instrument/communications/comm.h"
 
-#include "instrument/communications/comm-errors.h"
 #include "instrument/utility/clock.h"
 
 #include <algorithm>
@@ -80,7 +79,10 @@ bool sCommParam::operator==(const sCommParam& other) const
            parity == other.parity && echo == other.echo;
 }
 
-cComm::cComm(eCommPort port) : commPort(port) {}
+cComm::cComm(eCommPort port) : commPort(port)
+{
+    error.SetOwner("comm");
+}
 
 cComm::~cComm()
 {
@@ -490,9 +492,10 @@ bool cComm::GetRemoteChange()
     return changed;
 }
 
-void cComm::RaiseError(int code, const std::string& text)
+void cComm::RaiseError(eErrorCode code, const std::string& text)
 {
-    ReportCommError(code, text);
+    error.SetError(code, text, true);
+    error.Push();
 }
 
 bool cComm::Lock(const void* holder)

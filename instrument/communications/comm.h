@@ -4,6 +4,8 @@
 // messages by the input termination) and an output queue (bytes written but not yet taken by
 // the device, sent by later Update calls, so a write is never cut short). Everything runs on
 // the one event-loop thread; nothing here blocks longer than a bounded drain.
+#include "instrument/utility/error.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -266,7 +268,7 @@ protected:
     void SetRemoteState(bool state);
     // Drops both queues.
     void ClearQueues();
-    void RaiseError(int code, const std::string& text);
+    void RaiseError(eErrorCode code, const std::string& text);
 
     // Queues bytes for output without the lock and connection checks (echo, tunnel).
     bool QueueOutput(const char* data, size_t size);
@@ -287,6 +289,7 @@ private:
     void EndTunnel();
     void ForwardFromClient(const std::string& bytes);
 
+    cError error;
     char address = '1';
     eInputTermination inputTermination = INPUT_TERM_CR_OR_LF;
     eOutputTermination outputTermination = OUTPUT_TERM_CRLF;
