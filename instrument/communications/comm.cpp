@@ -390,7 +390,7 @@ void cComm::SendPending()
 
 bool cComm::Write(const std::string& text)
 {
-    if (IsLocked() || !DeviceIsOpen())
+    if (IsLocked() || !HasPeer())
         return false;
     if (!QueueOutput(text.data(), text.size()))
         return false;
@@ -405,7 +405,7 @@ bool cComm::PutChar(char c)
 
 bool cComm::DrainOutput()
 {
-    if (IsLocked() || !DeviceIsOpen())
+    if (IsLocked() || !HasPeer())
         return false;
     cClock& clock = cClock::Get();
     const int64_t start = clock.NowMicroseconds();
@@ -437,7 +437,7 @@ bool cComm::FlushInput()
 
 bool cComm::SendBreak()
 {
-    if (IsLocked() || !DeviceIsOpen())
+    if (IsLocked() || !HasPeer())
         return false;
     return BreakDevice();
 }

@@ -248,6 +248,8 @@ protected:
     virtual bool OpenDevice() = 0;
     virtual void CloseDevice() = 0;
     virtual bool DeviceIsOpen() const = 0;
+    // Whether written bytes have somewhere to go (a server: a client is connected).
+    virtual bool HasPeer() const { return DeviceIsOpen(); }
     virtual long ReadDevice(char* buffer, size_t size) = 0;
     virtual long WriteDevice(const char* data, size_t size) = 0;
     // Applies the stored parameters to the open device.
