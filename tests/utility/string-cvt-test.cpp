@@ -1,9 +1,12 @@
+#include "instrument/utility/program-runner.h"
 #include "instrument/utility/string-cvt.h"
+#include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -396,6 +399,7 @@ TEST_F(StringCvt, Dates)
 TEST_F(StringCvt, NumbersIgnoreTheProgramLocale)
 {
     // Qt sets the C locale from the environment; a locale with a decimal comma must not leak in.
+    // Without one installed, build one for this test (about a second), if the tools are there.
     const char* const names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"};
     const char* chosen = nullptr;
     for (const char* name : names)
@@ -404,8 +408,19 @@ TEST_F(StringCvt, NumbersIgnoreTheProgramLocale)
             chosen = name;
             break;
         }
+    cTempRoot scratch;
     if (chosen == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    {
+        cPosixProgramRunner runner;
+        runner.Run("localedef", {"-i", "de_DE", "-f", "UTF-8", scratch.Path() + "/de_DE.UTF-8"}, 20000);
+        ::setenv("LOCPATH", scratch.Path().c_str(), 1);
+        if (std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr)
+            chosen = "de_DE.UTF-8 (built)";
+        ::unsetenv("LOCPATH");
+    }
+    if (chosen == nullptr)
+        GTEST_SKIP() << "no locale with a decimal comma available";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     cStringCvt cvt;
     cvt = 1.5;
     const std::string printed = cvt.GetString();
