@@ -2,6 +2,7 @@
 
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/program-runner.h"
+#include "instrument/utility/safe-file.h"
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -16,6 +17,7 @@
 #include <sstream>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool ParseDottedQuad(const std::string& text, std::string& canonical)
@@ -126,6 +128,66 @@ std::string FormatMacAddress(const std::string& sysfsText)
     return out;
 }
 
+// Stored settings.
+
+void sNetworkSettings::Parse(const std::string& text)
+{
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, eq);
+        const std::string value = line.substr(eq + 1);
+        std::string canonical;
+        if (key == "address" && ParseDottedQuad(value, canonical))
+            address = canonical;
+        else if (key == "netmask" && ParseDottedQuad(value, canonical) && IsNetmask(canonical))
+            netmask = canonical;
+        else if (key == "gateway" && ParseDottedQuad(value, canonical))
+            gateway = canonical;
+        else if (key == "dhcp" && (value == "0" || value == "1"))
+            dhcp = value == "1";
+        else if (key == "port" && !value.empty() && value.size() <= 5 &&
+                 value.find_first_not_of("0123456789") == std::string::npos)
+        {
+            const unsigned long n = std::stoul(value);
+            if (n >= PORT_MIN && n <= PORT_MAX)
+                port = static_cast<unsigned>(n);
+        }
+    }
+}
+
+std::string sNetworkSettings::Format() const
+{
+    return "address=" + address + "\nnetmask=" + netmask + "\ngateway=" + gateway + "\ndhcp=" + (dhcp ? "1" : "0") +
+           "\nport=" + std::to_string(port) + "\n";
+}
+
+bool sNetworkSettings::Load(const std::string& fileName)
+{
+    std::string path, text, reason;
+    if (!cPathRoot::Join(cPathRoot::SettingsDirectory(), fileName, path) ||
+        !cSafeFile::ReadRegular(path, 4096, text, reason))
+        return false;
+    Parse(text);
+    return true;
+}
+
+bool sNetworkSettings::Save(const std::string& fileName) const
+{
+    std::string path, reason;
+    if (!cPathRoot::Join(cPathRoot::SettingsDirectory(), fileName, path) ||
+        !cPathRoot::MakeDirectories(cPathRoot::SettingsDirectory()))
+        return false;
+    const std::string temporary = path + ".new";
+    return cSafeFile::WriteNew(temporary, Format(), 0644, reason) && cSafeFile::Rename(temporary, path, reason);
+}
+
 // The seam.
 
 namespace
@@ -141,8 +203,11 @@ cNetworkConfig& cNetworkConfig::Get()
 {
     if (cNetworkConfig* config = Installed().load(std::memory_order_acquire))
         return *config;
-    // Outside the instrument (a path root is set) the host's own network is left alone.
-    if (!cPathRoot::Root().empty())
+    // Only the instrument (root "/" with the maker's folder) has its network configured; on a
+    // desktop or in a test the host's own network is left alone.
+    struct stat st;
+    static const bool onTheInstrument = cPathRoot::Root().empty() && ::stat("/tovrak", &st) == 0 && S_ISDIR(st.st_mode);
+    if (!onTheInstrument || !cPathRoot::Root().empty())
     {
         static cRecordingNetworkConfig desktop;
         return desktop;

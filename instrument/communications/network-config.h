@@ -20,6 +20,27 @@ std::string ParseDefaultGateway(const std::string& routeTable, const std::string
 // "00-00-00-00-00-00" for anything else.
 std::string FormatMacAddress(const std::string& sysfsText);
 
+// The stored settings of a network port, kept as "key=value" lines in a file of the settings
+// directory (".ifconfig", ".iwconfig"). A missing or malformed value keeps its default.
+struct sNetworkSettings
+{
+    std::string address = "192.168.1.100";
+    std::string netmask = "255.255.255.0";
+    std::string gateway = "0.0.0.0"; // no default route
+    bool dhcp = false;
+    unsigned port = 49405;
+
+    static constexpr unsigned PORT_MIN = 1024;
+    static constexpr unsigned PORT_MAX = 65535;
+
+    void Parse(const std::string& text);
+    std::string Format() const;
+    // From and to the file of that name in the settings directory; false when it cannot be
+    // read (defaults kept) or written.
+    bool Load(const std::string& fileName);
+    bool Save(const std::string& fileName) const;
+};
+
 class cNetworkConfig
 {
 public:
@@ -40,8 +61,8 @@ public:
     virtual bool StartDhcpClient(const std::string& iface) = 0;
     virtual void StopDhcpClient(const std::string& iface) = 0;
 
-    // The program-wide seam: the Linux form on the instrument (path root "/"), the recording
-    // stand-in while a path root is set (desktop, tests), until another is installed.
+    // The program-wide seam: the Linux form on the instrument (path root "/" and the maker's
+    // folder "/tovrak" present), else the recording stand-in, until another is installed.
     static cNetworkConfig& Get();
     // The caller keeps ownership; nullptr returns to the default.
     static void Install(cNetworkConfig* config);
