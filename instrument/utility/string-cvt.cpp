@@ -431,20 +431,31 @@ bool cStringCvt::ParseDate(const std::string& s, sDate& out)
     unsigned parts[3] = {0, 0, 0};
     size_t digits[3] = {0, 0, 0};
     size_t i = 0;
-    for (int p = 0; p < 3; ++p)
+    if (s.size() == 6 && std::all_of(s.begin(), s.end(), IsDigit))
     {
-        if (p > 0)
+        // The short form "MMDDYY" that the sensors keep.
+        for (int p = 0; p < 3; ++p)
         {
-            if (i >= s.size() || (s[i] != ' ' && s[i] != '.' && s[i] != '/' && s[i] != '-'))
-                return false;
-            ++i;
+            parts[p] = static_cast<unsigned>((s[2 * p] - '0') * 10 + (s[2 * p + 1] - '0'));
+            digits[p] = 2;
         }
-        while (i < s.size() && IsDigit(s[i]) && digits[p] < 5)
-        {
-            parts[p] = parts[p] * 10 + static_cast<unsigned>(s[i] - '0');
-            ++i, ++digits[p];
-        }
+        i = s.size();
     }
+    else
+        for (int p = 0; p < 3; ++p)
+        {
+            if (p > 0)
+            {
+                if (i >= s.size() || (s[i] != ' ' && s[i] != '.' && s[i] != '/' && s[i] != '-'))
+                    return false;
+                ++i;
+            }
+            while (i < s.size() && IsDigit(s[i]) && digits[p] < 5)
+            {
+                parts[p] = parts[p] * 10 + static_cast<unsigned>(s[i] - '0');
+                ++i, ++digits[p];
+            }
+        }
     if (i != s.size())
         return false;
     if (digits[0] < 1 || digits[0] > 2 || digits[1] < 1 || digits[1] > 2 || (digits[2] != 2 && digits[2] != 4))

@@ -380,7 +380,12 @@ TEST_F(StringCvt, Dates)
         {"01//2024", false, 1990, 1, 1, "No Date"},
         {"01/02/2024x", false, 1990, 1, 1, "No Date"},
         {"01,02,2024", false, 1990, 1, 1, "No Date"},
-        {"031524", false, 1990, 1, 1, "No Date"},
+        {"031524", true, 2024, 3, 15, "031524"}, // the short form reads back
+        {"030917", true, 2017, 3, 9, "030917"},
+        {"133124", false, 1990, 1, 1, "No Date"},
+        {"03152", false, 1990, 1, 1, "No Date"},
+        {"0315245", false, 1990, 1, 1, "No Date"},
+        {"03152024", false, 1990, 1, 1, "No Date"},
         {"", false, 1990, 1, 1, "No Date"},
     };
     for (const auto& c : cases)
