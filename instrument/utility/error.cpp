@@ -1,6 +1,5 @@
 #include "instrument/utility/error.h"
 
-#include "instrument/utility/clock.h"
 #include "instrument/utility/error-codes.h"
 
 #include <cstdio>
@@ -61,7 +60,7 @@ void cError::Push()
 {
     sQueues& q = Queues();
     record.uptimeSeconds = q.uptime ? q.uptime() : 0;
-    record.lastSeenUs = cClock::Get().NowMicroseconds();
+    record.lastSeen.Start();
     Append(q.remote, record);
     Append(q.local, record);
     q.changed = true;
@@ -80,15 +79,14 @@ bool cError::PushExclusive(double windowMs, eErrorCode code, const std::string& 
     else
         SetError(code, text, false);
 
-    const int64_t now = cClock::Get().NowMicroseconds();
     auto& remote = Queues().remote;
     for (auto it = remote.rbegin(); it != remote.rend(); ++it)
     {
         if (it->code != code || it->text != record.text)
             continue;
-        if (static_cast<double>(now - it->lastSeenUs) <= windowMs * 1000.0)
+        if (it->lastSeen.GetMilliseconds() <= windowMs)
         {
-            it->lastSeenUs = now;
+            it->lastSeen.Start();
             return false;
         }
         break; // the newest identical entry is too old: raise it again
@@ -111,7 +109,7 @@ eErrorCode cError::Pop()
     record.level = oldest.level;
     record.text = oldest.text;
     record.uptimeSeconds = oldest.uptimeSeconds;
-    record.lastSeenUs = oldest.lastSeenUs;
+    record.lastSeen = oldest.lastSeen;
     q.remote.pop_front();
     q.changed = true;
     return record.code;

@@ -4,6 +4,7 @@
 // by the troubleshooting screen. Each queue keeps its 14 newest entries; a push beyond that
 // drops the oldest. The queues live in function-local storage, so objects constructed before
 // main may raise errors.
+#include "instrument/utility/micro-second-timer.h"
 #include "instrument/utility/source.h"
 
 #include <cstdint>
@@ -191,8 +192,8 @@ struct sErrorEntry
     std::string text;
     std::string owner;
     eSource source = SOURCE_SYSTEM;
-    int64_t uptimeSeconds = 0; // uptime when pushed
-    int64_t lastSeenUs = 0;    // stopwatch of PushExclusive (cClock time the entry was last raised)
+    int64_t uptimeSeconds = 0;  // uptime when pushed
+    cMicroSecondTimer lastSeen; // PushExclusive: time since the entry was last raised
 };
 
 class cError

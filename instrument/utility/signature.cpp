@@ -84,7 +84,8 @@ bool cSignature::Verify(const std::string& image, const std::string& signature, 
     return false;
 }
 
-bool cSignature::VerifyFile(const std::string& path, size_t maxBytes, std::string& image, std::string& reason)
+bool cSignature::VerifyFile(const std::string& path, size_t maxBytes, std::string& image, std::string& reason,
+                            std::string* signatureOut)
 {
     std::string signature;
     std::string why;
@@ -100,6 +101,8 @@ bool cSignature::VerifyFile(const std::string& path, size_t maxBytes, std::strin
         image.clear();
         return false;
     }
+    if (signatureOut != nullptr)
+        *signatureOut = signature;
     return true;
 }
 

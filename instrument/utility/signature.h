@@ -20,8 +20,9 @@ public:
 
     // Reads the regular file path (at most maxBytes) and path + ".sig", and verifies them.
     // On success image holds exactly the bytes that were verified: use those, never read the
-    // file again. False with a reason, image empty.
-    static bool VerifyFile(const std::string& path, size_t maxBytes, std::string& image, std::string& reason);
+    // file again; signature (when given) the signature bytes. False with a reason, image empty.
+    static bool VerifyFile(const std::string& path, size_t maxBytes, std::string& image, std::string& reason,
+                           std::string* signature = nullptr);
 
     // Number of usable trusted keys (for diagnostics).
     static int TrustedKeyCount();

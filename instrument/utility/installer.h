@@ -1,0 +1,135 @@
+#pragma once
+// The installer of instrument software over a port (the Ethernet connection that sent the
+// remote command INSTALL). It takes the connection over and serves the service computer's
+// commands in the frames of installer-frame.h until told to reboot, or until 100 attempts in
+// a row brought no command; then it disconnects the port and stops the program.
+//
+// The dialogue. The service computer sends one frame and waits for the answer before it sends
+// the next (after INSTALL it sends VERSION until it is answered). A frame that arrives broken,
+// or not in full within ATTEMPT_US, is answered with AGAIN and never acted on; the service
+// computer then sends the same frame again. A command that arrives twice (its answer was lost)
+// is answered again without being done twice.
+//
+//   REBOOT        ACK; the loop ends and the program stops with exit code 1.
+//   VERSION       ACK "HVX7300 <software version>, installer protocol 1".
+//   FILE_LIST     area (0 staging, 1 head files): ACK "name\tsize\n" per regular file.
+//   SEND_FILE     area + name: ACK size, then the file in DATA frames numbered 0, 1, ...;
+//                 the service computer answers each with ACK (next) or AGAIN (repeat).
+//   RECEIVE_FILE  target (0 keep in staging, 1 install as the instrument program) + size +
+//                 name: ACK, then DATA frames "offset + bytes" in order, each answered with
+//                 ACK "bytes so far". The answer to the last one tells the outcome: for
+//                 target 1 the image is verified against "<name>.sig" (received before it)
+//                 and installed. Any other command in the middle ends the transfer.
+//   EXECUTE       arguments: verifies the installed program against its signature and runs it
+//                 (path and argument list, no shell, bounded): ACK exit code + output.
+//
+// Safety. Files arrive only in the staging folder, under plain names (no "/", no "..", no
+// leading dot, never through a link), complete or not at all. "send file" and the file list
+// read only the staging folder and the head-file folder. An image is installed only with a
+// valid signature: it is written beside the program, then swapped in with one rename, the old
+// program kept as "<program>.bak"; any failure leaves the old program and its backup as they
+// were. "execute" runs nothing but the installed, verified program.
+#include "instrument/utility/installer-frame.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class cComm;
+
+// The screen's side: the main window shows its progress overlay and the bar follows.
+class cInstallerDisplay
+{
+public:
+    virtual ~cInstallerDisplay() = default;
+    virtual void ShowInstaller() = 0;
+    // Per mille, 0 to 1000.
+    virtual void UpdateProgress(int perMille) = 0;
+
+    // The program-wide display (none until the main window installs one).
+    static cInstallerDisplay* Get();
+    static void Install(cInstallerDisplay* display);
+};
+
+class cInstaller
+{
+public:
+    static constexpr int MAX_ATTEMPTS = 100;
+    // How long one attempt waits for a whole frame.
+    static constexpr int64_t ATTEMPT_US = 3000000;
+    // Attempts per block within a file transfer before it is given up.
+    static constexpr int MAX_BLOCK_ATTEMPTS = 10;
+    static constexpr size_t MAX_FILE_BYTES = 64u << 20;
+    static constexpr int64_t EXECUTE_LIMIT_MS = 30000;
+
+    static constexpr const char* STAGING_FOLDER = "/media/sdcard1/staging";
+    static constexpr const char* HEAD_FOLDER = "/media/sdcard1/heads";
+    static constexpr const char* PROGRAM_FILE = "/media/sdcard1/hvx7300";
+    static constexpr const char* BACKUP_SUFFIX = ".bak";
+    static constexpr const char* SOFTWARE_VERSION = "1.8.0";
+
+    enum eArea : uint8_t
+    {
+        AREA_STAGING = 0,
+        AREA_HEADS = 1,
+    };
+    enum eTarget : uint8_t
+    {
+        TARGET_STAGING = 0,
+        TARGET_PROGRAM = 1,
+    };
+
+    explicit cInstaller(cComm* port);
+
+    // The command loop. Returns the exit code with which it stopped the program.
+    int Update();
+
+    // Receives the file that a RECEIVE_FILE frame announces and answers every frame of the
+    // transfer. True when the file is complete (and, for the program target, installed).
+    bool ReceiveFile(const sInstallerFrame& request);
+
+    // Verifies a staged image with its staged signature and installs it as the program.
+    bool InstallProgram(const std::string& stagedName, std::string& reason);
+
+    // Bytes received x 1000 / announced size, 0 to 1000; an empty file is complete at once.
+    static int Progress(uint64_t received, uint64_t size);
+
+    // A name a received file may have.
+    static bool IsAcceptableName(const std::string& name);
+
+    // What stops the program (default: the Qt event loop ends with the code, when there is one).
+    static void SetProgramStop(std::function<void(int)> stop);
+
+    const std::string& GetLastError() const { return lastError; }
+
+private:
+    enum class eReceive
+    {
+        FRAME,
+        BROKEN,
+        TIMEOUT,
+        GONE,
+    };
+
+    eReceive ReceiveFrame(sInstallerFrame& frame, int64_t timeoutUs);
+    void Send(uint8_t kind, uint8_t sequence, const std::string& payload = std::string());
+    void Reply(const sInstallerFrame& to, uint8_t kind, const std::string& payload = std::string());
+    void Refuse(const sInstallerFrame& to, const std::string& reason);
+    void Serve(const sInstallerFrame& frame, bool& done, int& exitCode);
+    void SendFile(const sInstallerFrame& request);
+    void FileList(const sInstallerFrame& request);
+    void Execute(const sInstallerFrame& request);
+    bool AreaFolder(const std::string& payload, std::string& folder, std::string& reason) const;
+    void Report(int perMille);
+
+    cComm* port;
+    std::string input;      // received bytes not yet decoded
+    bool hadPeer = false;   // a connection-type port had its client when the loop started
+    bool peerGone = false;
+    bool installed = false;
+    bool haveLast = false;  // the last command answered, to answer a repeat again
+    uint8_t lastSequence = 0;
+    std::string lastAnswer;
+    std::string lastError;
+};
