@@ -88,3 +88,27 @@ enum TimeUnits
     HOURS = 5,
     THREE_HOURS = 6
 };
+
+// Numbers without a name here are not assigned: they are invalid units.
+enum LengthUnits
+{
+    LENGTH_INVALID = 0,
+    METERS = 1,
+    CM = 2,
+    INCHES = 4
+};
+
+enum DensityUnits
+{
+    DENSITY_INVALID = 0,
+    KG_PER_M3 = 1,
+    LB_PER_FT3 = 5
+};
+
+enum AccelerationUnits
+{
+    ACCELERATION_INVALID = 0,
+    M_PER_S2 = 1,
+    CM_PER_S2 = 2,
+    FT_PER_S2 = 3
+};

@@ -1,0 +1,254 @@
+#pragma once
+// The settings store "poweron.db": every setting of the instrument as text under its key,
+// stored the moment it is set. One SQLite connection serves every cPowerOn handle of the
+// process; it opens on first use (also during static construction) and stays open until
+// CloseDatabase() or the end of the process.
+//
+// Values are kept as text: doubles "%.17e" (0.1 -> "1.0000000000000001e-01"), booleans "1"/"0",
+// integers in decimal. A key that was never stored reads as its default from the key table.
+#include "instrument/utility/device.h"
+
+#include <string>
+#include <vector>
+
+// The settings keys. The numbers are fixed: stored files and callers use them (the option keys
+// are 18 plus the option number). Gaps are numbers no key uses.
+enum class ePowerOn : unsigned
+{
+    // rstc_db: identity and lifetime counters, kept by a sanitize
+    MODEL = 2,
+    SERIAL_NUMBER = 3,
+    DOM_MONTH = 4,
+    DOM_DAY = 5,
+    DOM_YEAR = 6,
+    MASTER_PASSWORD = 7,
+    TOTAL_TIME = 8,
+    TOTAL_MOTOR_TIME = 9,
+    LOAD_CELL_OVERRANGE = 10,
+    LOAD_CELL_UNDERRANGE = 11,
+    LOCAL_GRAVITY_WARNING = 12,
+    LOCAL_GRAVITY_WARNING_CAL = 13,
+    SALES_SPECIAL = 14,
+    DEVIATION = 15,
+
+    // opti_db: the software option flags (18 + eOption)
+    OPT_METRIC = 18,
+    OPT_BETA = 19,
+    OPT_ALWAYS_KEYLOCK = 20,
+    OPT_SEPARATE_PARSER = 21,
+    OPT_LINEARITY_DEBUG = 22,
+    OPT_DISABLE_HEAD_LINEARITY = 23,
+    OPT_DISABLE_MOTOR_UNPLUGGED_DETECTION = 24,
+    OPT_DISABLE_MOTOR_RUNNING_FOR_CAL = 25,
+    OPT_ZUNO = 26,
+    OPT_PYX = 27,
+    OPT_BOOT_LAST_PRESSURE_TYPE = 28,
+    OPT_ZERO_TIMER = 29,
+    OPT_EMM_TOLERANCE_ERROR = 30,
+    OPT_DISABLE_DENSITY_CORRECTION = 31,
+    OPT_LOADCELL_AUTOZERO = 32,
+    OPT_REMOTE_INTERPRET_GAU_BIDI = 33,
+    OPT_QX_COMPATIBILITY1 = 34,
+
+    // lc_db: the load cell's linearity tables
+    LOAD_CELL_LIN_SEG_1 = 37, // .. LOAD_CELL_LIN_SEG_11 = 47: user true values
+    LOAD_CELL_LIN_SLP_1 = 48, // .. 57: user slopes
+    LOAD_CELL_LIN_INT_1 = 58, // .. 67: user intercepts
+    LOAD_CELL_FACTORY_LIN_SEG_1 = 68, // .. 78
+    LOAD_CELL_FACTORY_LIN_SLP_1 = 79, // .. 88
+    LOAD_CELL_FACTORY_LIN_INT_1 = 89, // .. 98
+    LOAD_CELL_REF_0 = 99,             // .. LOAD_CELL_REF_10 = 109: nominal true values
+
+    // inst_db: instrument-wide settings, one row per configuration
+    INST_CONFIGURATION = 112, // row key
+    LOCALE = 113,
+    MEASURE_TYPE = 114,
+    CAL_PASSWORD = 115,
+    SERVICE_PASSWORD = 116,
+    DEFAULT_LIMITS = 117,
+    STABLE_LIMIT = 118,
+    CUSTOM_STABLE_LIMIT = 119,
+    STABLE_DELAY = 120,
+    CUSTOM_STABLE_DELAY = 121,
+    HEAD_TEMPERATURE_LIMIT = 122,
+    CUSTOM_HEAD_TEMPERATURE_LIMIT = 123,
+    AMBIENT_PRESS_LIMIT = 124,
+    REMOTE_OUTPUT_FORMAT = 125,
+    REMOTE_COMMAND_SET = 126,
+    REMOTE_QX_UNIT = 127,
+    GPIB_ADDRESS = 128,
+    SERIAL_BAUD = 129,
+    SERIAL_DATA_BITS = 130,
+    SERIAL_STOP_BITS = 131,
+    SERIAL_PARITY = 132,
+    SERIAL_ECHO = 133,
+    CUSTOM_AMBIENT_PRESS_LIMIT = 134,
+    AMBIENT_TEMPERATURE_LIMIT = 135,
+    CUSTOM_AMBIENT_TEMPERATURE_LIMIT = 136,
+    AUX_DISPLAY1 = 137,
+    AUX_DISPLAY2 = 138,
+    AUX_DISPLAY3 = 139,
+    RELATIVE_HUMIDITY_LIMIT = 140,
+    CUSTOM_RELATIVE_HUMIDITY_LIMIT = 141,
+    VACUUM_LIMIT = 142,
+    CUSTOM_VACUUM_LIMIT = 143,
+    REFERENCE_LEVEL_LOCAL_GRAVITY = 144,
+    DISPLAY_BAR_GRAPH = 145,
+    DISPLAY_TARE = 146,
+    DISPLAY_UPTIME_CLOCK = 147,
+    DISPLAY_BRIGHT = 148,
+    ASSET_TAG = 149,
+    TERM_CHAR = 150,
+    RESET_TIME = 151,
+    RESET_MOTOR_TIME = 152,
+    MOTOR_DIRECTION = 153,
+    REFERENCE_LEVEL_HEIGHT = 154,
+    REFERENCE_LEVEL_GAS_TEMPERATURE = 155,
+    REFERENCE_LEVEL_UNITS = 156,
+    REFERENCE_LEVEL_GAS_TYPE = 157,
+    RATE_UNITS = 158,
+    DISPLAYED_RESOLUTION = 159,
+    USER_UNITS_BASE_1 = 160,
+    USER_UNITS_SLOPE_1 = 161,
+    USER_UNITS_BASE_2 = 162,
+    USER_UNITS_SLOPE_2 = 163,
+    SECONDARY_UNITS_AUX1 = 164,
+    SECONDARY_UNITS_AUX2 = 165,
+    SECONDARY_UNITS_AUX3 = 166,
+    CURRENT_HEAD = 169,
+    LOAD_CELL_MASS_UNITS = 170,
+
+    // dev_db: per-device settings, one row per configuration and device
+    DEV_CONFIGURATION = 171, // row key
+    DEV_DEVICE = 172,        // row key
+    UNITS = 173,
+    BAROMETER_UNITS = 174,
+    VACUUM_UNITS = 175,
+    TEMPERATURE_UNITS = 176,
+    FILTER_TYPE = 177,
+    FILTER_LEVEL = 178,
+    FILTER_PERCENT = 179,
+    FILTER_WINDOW = 180,
+    FILTER_FREQ = 181,
+    FILTER_LEN = 182,
+
+    POWER_ON_END = 183 // one past the last key number
+};
+
+// 0 is the working configuration the instrument runs with; 1 to 4 are stored copies of it.
+enum eConfiguration
+{
+    CONFIGURATION_WORKING = 0,
+    CONFIGURATION_1 = 1,
+    CONFIGURATION_2 = 2,
+    CONFIGURATION_3 = 3,
+    CONFIGURATION_4 = 4
+};
+constexpr unsigned CONFIGURATION_COUNT = 5;
+
+// The five tables of the store.
+enum class ePowerOnTable
+{
+    RESTRICTED, // rstc_db: one row
+    OPTIONS,    // opti_db: one row
+    LOAD_CELL,  // lc_db: one row
+    INSTRUMENT, // inst_db: one row per configuration
+    DEVICE      // dev_db: one row per configuration and device
+};
+
+// One row of the key table. The table decides the scope: INSTRUMENT keys are per
+// configuration, DEVICE keys per configuration and per device, all others exist once.
+struct sPowerOnKey
+{
+    ePowerOn key;
+    const char* name;        // also the column name; only these names ever reach SQL
+    ePowerOnTable table;
+    bool rowKey;             // a column that numbers the rows; not a setting
+    const char* defaultText; // nullptr: the key has no default
+};
+
+class cPowerOn
+{
+public:
+    cPowerOn() = default;
+
+    // Every write is durable when it returns true (committed to the write-ahead log and
+    // flushed to the medium). The device matters only for device keys; instrument-wide keys
+    // use row 0 whatever device is given.
+    bool Store(ePowerOn key, bool value, Ui::eDevice device = Ui::DEVICE_HEAD);
+    bool Store(ePowerOn key, unsigned int value, Ui::eDevice device = Ui::DEVICE_HEAD);
+    bool Store(ePowerOn key, int value, Ui::eDevice device = Ui::DEVICE_HEAD);
+    bool Store(ePowerOn key, double value, Ui::eDevice device = Ui::DEVICE_HEAD);
+    bool Store(ePowerOn key, const std::string& value, Ui::eDevice device = Ui::DEVICE_HEAD);
+    bool Store(ePowerOn key, const char* value, Ui::eDevice device = Ui::DEVICE_HEAD);
+
+    // Reads the stored text, or the key's default when it was never stored, into *value.
+    // True when the store was read and the text converted. The variable is written only when a
+    // text (stored or default) converts; when the store cannot be read the default is given
+    // and the answer is false. Booleans read any non-zero number as true; an unsigned reads a
+    // decimal integer or an integral double.
+    bool Restore(ePowerOn key, bool* value, Ui::eDevice device = Ui::DEVICE_HEAD);
+    bool Restore(ePowerOn key, unsigned int* value, Ui::eDevice device = Ui::DEVICE_HEAD);
+    bool Restore(ePowerOn key, double* value, Ui::eDevice device = Ui::DEVICE_HEAD);
+    bool Restore(ePowerOn key, std::string* value, Ui::eDevice device = Ui::DEVICE_HEAD);
+
+    // The key's default from the key table; false (variable untouched) when it has none or the
+    // default does not convert.
+    static bool GetDefaultValue(ePowerOn key, bool* value);
+    static bool GetDefaultValue(ePowerOn key, unsigned int* value);
+    static bool GetDefaultValue(ePowerOn key, double* value);
+
+    // Selects the configuration whose rows the later reads and writes of per-configuration
+    // keys use, for every handle. False (selection unchanged) above 4.
+    static bool SetConfigurationIndex(eConfiguration configuration);
+    static eConfiguration GetConfigurationIndex();
+
+    // Copies every per-configuration setting (the instrument row and the seven device rows)
+    // from one configuration to another in one transaction. False when either index is above 4
+    // or the copy failed.
+    static bool CopyConfig(eConfiguration from, eConfiguration to);
+
+    static std::string GetDbFilePath();
+    // Opens the store (creating the folder, the file, every table, column and row as needed).
+    static bool SetupDatabase();
+    // Checkpoints and closes the connection; the next use opens it again.
+    static void CloseDatabase();
+    static bool IsOpen();
+
+    // Moves the write-ahead log into the database file. Cheap when there is nothing to move;
+    // meant for quiet moments of the event loop. False when the store is not usable.
+    static bool Checkpoint();
+
+    // A consistent copy of the whole store in a file of its own, replaced atomically.
+    static bool Backup(const std::string& targetPath);
+    // Replaces the store with a copy made by Backup: the connection is closed, the database
+    // and its -wal and -shm files replaced, and the store opened again. A missing or damaged
+    // backup fails and leaves the store as it was.
+    static bool RestoreBackup(const std::string& backupPath);
+    // Checkpoints, closes and deletes the database with its -wal and -shm files. True when
+    // none of them remains. The next use builds a fresh store.
+    static bool RemoveDatabase();
+    // Wipes the store and builds a fresh one that keeps only the restricted keys (identity and
+    // lifetime counters, SanitizeKeptKeys()) of the working configuration.
+    static bool Sanitize();
+    static const std::vector<ePowerOn>& SanitizeKeptKeys();
+
+    // The key table: one entry per key, in key order.
+    static const std::vector<sPowerOnKey>& Keys();
+    static const sPowerOnKey* FindKey(ePowerOn key);
+    static const char* TableName(ePowerOnTable table);
+    static bool IsPerConfiguration(const sPowerOnKey& key);
+
+    // The stored text of a key without falling back to the default: false when never stored.
+    static bool RestoreStoredText(ePowerOn key, std::string* value, Ui::eDevice device = Ui::DEVICE_HEAD);
+
+private:
+    static bool StoreText(ePowerOn key, const std::string& text, Ui::eDevice device);
+    static bool RestoreText(ePowerOn key, std::string* text, Ui::eDevice device);
+};
+
+// Text forms of stored values, shared with whatever else needs the store's exact format.
+std::string PowerOnDoubleText(double value);
+bool PowerOnParseDouble(const std::string& text, double* value);
+bool PowerOnParseUnsigned(const std::string& text, unsigned int* value);
+bool PowerOnParseBool(const std::string& text, bool* value);

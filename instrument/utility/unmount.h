@@ -1,0 +1,48 @@
+#pragma once
+// Detaching a mounted file system (the USB stick before it is pulled). The real form calls
+// umount2 with MNT_DETACH, which needs privileges a desktop or test run lacks; tests install a
+// recording stand-in.
+#include <string>
+#include <vector>
+
+class cUnmounter
+{
+public:
+    virtual ~cUnmounter() = default;
+
+    // Lazily unmounts the file system at path; 0 on success, else the errno value.
+    virtual int Detach(const std::string& path) = 0;
+
+    // The program-wide unmounter; the real one until another is installed.
+    static cUnmounter& Get();
+    // The caller keeps ownership; nullptr returns to the real one.
+    static void Install(cUnmounter* unmounter);
+};
+
+class cLinuxUnmounter : public cUnmounter
+{
+public:
+    int Detach(const std::string& path) override;
+};
+
+class cRecordingUnmounter : public cUnmounter
+{
+public:
+    int Detach(const std::string& path) override
+    {
+        calls.push_back(path);
+        return result;
+    }
+
+    std::vector<std::string> calls;
+    int result = 0;
+};
+
+class cScopedUnmounter
+{
+public:
+    explicit cScopedUnmounter(cUnmounter& unmounter) { cUnmounter::Install(&unmounter); }
+    ~cScopedUnmounter() { cUnmounter::Install(nullptr); }
+    cScopedUnmounter(const cScopedUnmounter&) = delete;
+    cScopedUnmounter& operator=(const cScopedUnmounter&) = delete;
+};

@@ -1,0 +1,495 @@
+#include "instrument/utility/error.h"
+#include "instrument/utility/file-system.h"
+#include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on.h"
+#include "tests/support/temp-root.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <set>
+#include <sys/stat.h>
+
+namespace
+{
+bool Exists(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+// A second, independent look at the file: what another process would read.
+class cRawDb
+{
+public:
+    explicit cRawDb(const std::string& path) { sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr); }
+    ~cRawDb() { sqlite3_close_v2(db); }
+    std::string Text(const std::string& sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        std::string answer = "<error>";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK)
+        {
+            const int rc = sqlite3_step(statement);
+            if (rc == SQLITE_ROW)
+            {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+                answer = text == nullptr ? "<null>" : std::string(text, sqlite3_column_bytes(statement, 0));
+            }
+            else if (rc == SQLITE_DONE)
+                answer = "<none>";
+        }
+        sqlite3_finalize(statement);
+        return answer;
+    }
+
+private:
+    sqlite3* db = nullptr;
+};
+
+class PowerOn : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cPowerOn::CloseDatabase();
+        cPowerOn::SetConfigurationIndex(CONFIGURATION_WORKING);
+    }
+    void TearDown() override
+    {
+        cPowerOn::SetConfigurationIndex(CONFIGURATION_WORKING);
+        cPowerOn::CloseDatabase();
+    }
+
+    std::string Stored(ePowerOn key, Ui::eDevice device = Ui::DEVICE_HEAD)
+    {
+        std::string text;
+        return cPowerOn::RestoreStoredText(key, &text, device) ? text : "<never stored>";
+    }
+    std::string Text(ePowerOn key, Ui::eDevice device = Ui::DEVICE_HEAD)
+    {
+        std::string text;
+        return store.Restore(key, &text, device) ? text : "<none>";
+    }
+
+    cTempRoot root;
+    cPowerOn store;
+};
+} // namespace
+
+TEST_F(PowerOn, KeyTableIsConsistent)
+{
+    unsigned previous = 0;
+    std::set<std::string> names;
+    for (const sPowerOnKey& key : cPowerOn::Keys())
+    {
+        EXPECT_GT(static_cast<unsigned>(key.key), previous) << key.name;
+        previous = static_cast<unsigned>(key.key);
+        EXPECT_TRUE(names.insert(key.name).second) << key.name;
+        EXPECT_EQ(cPowerOn::FindKey(key.key), &key);
+        EXPECT_LT(previous, static_cast<unsigned>(ePowerOn::POWER_ON_END));
+    }
+    EXPECT_EQ(cPowerOn::FindKey(ePowerOn(0)), nullptr);
+    EXPECT_EQ(cPowerOn::FindKey(ePowerOn::POWER_ON_END), nullptr);
+    EXPECT_EQ(std::string(cPowerOn::FindKey(ePowerOn(47))->name), "LOAD_CELL_LIN_SEG_11");
+    EXPECT_EQ(std::string(cPowerOn::FindKey(ePowerOn(109))->name), "LOAD_CELL_REF_10");
+}
+
+TEST_F(PowerOn, FreshStoreGivesEveryDefault)
+{
+    for (const sPowerOnKey& key : cPowerOn::Keys())
+    {
+        if (key.rowKey)
+            continue;
+        std::string text = "untouched";
+        const bool found = store.Restore(key.key, &text, Ui::DEVICE_VACUUM);
+        if (key.defaultText != nullptr)
+        {
+            EXPECT_TRUE(found) << key.name;
+            EXPECT_EQ(text, key.defaultText) << key.name;
+        }
+        else
+        {
+            EXPECT_FALSE(found) << key.name;
+            EXPECT_EQ(text, "untouched") << key.name;
+        }
+    }
+
+    unsigned u = 0;
+    double d = 0;
+    bool b = false;
+    EXPECT_TRUE(store.Restore(ePowerOn::REMOTE_QX_UNIT, &u));
+    EXPECT_EQ(u, 3u);
+    EXPECT_TRUE(store.Restore(ePowerOn::SERIAL_BAUD, &u));
+    EXPECT_EQ(u, 3u);
+    EXPECT_TRUE(store.Restore(ePowerOn::REFERENCE_LEVEL_LOCAL_GRAVITY, &d));
+    EXPECT_EQ(d, 9.7923088);
+    EXPECT_TRUE(store.Restore(ePowerOn::LOCAL_GRAVITY_WARNING, &b));
+    EXPECT_TRUE(b);
+    EXPECT_TRUE(store.Restore(ePowerOn::LOAD_CELL_REF_0 /* + 10 */, &d));
+    EXPECT_TRUE(store.Restore(ePowerOn(109), &d));
+    EXPECT_EQ(d, 10.0);
+    EXPECT_TRUE(cPowerOn::GetDefaultValue(ePowerOn::DISPLAYED_RESOLUTION, &u));
+    EXPECT_EQ(u, 7u);
+    EXPECT_FALSE(cPowerOn::GetDefaultValue(ePowerOn::FILTER_WINDOW, &d));
+    EXPECT_FALSE(cPowerOn::GetDefaultValue(ePowerOn::INST_CONFIGURATION, &u));
+}
+
+TEST_F(PowerOn, StoredDefaultsLieInTheRangesTheirSettersAccept)
+{
+    struct
+    {
+        ePowerOn key;
+        double low, high;
+    } const ranges[] = {
+        {ePowerOn::STABLE_LIMIT, 0.001, 0.1},      {ePowerOn::CUSTOM_STABLE_LIMIT, 0.001, 0.1},
+        {ePowerOn::VACUUM_LIMIT, 0.00001, 0.001},  {ePowerOn::CUSTOM_VACUUM_LIMIT, 0.00001, 0.001},
+        {ePowerOn::STABLE_DELAY, 0, 120},          {ePowerOn::AMBIENT_PRESS_LIMIT, 0.01, 0.4},
+        {ePowerOn::HEAD_TEMPERATURE_LIMIT, 1, 25}, {ePowerOn::AMBIENT_TEMPERATURE_LIMIT, 1, 10},
+        {ePowerOn::RELATIVE_HUMIDITY_LIMIT, 5, 50}, {ePowerOn::DISPLAY_BRIGHT, 10, 100},
+    };
+    for (const auto& range : ranges)
+    {
+        double value = -1;
+        ASSERT_TRUE(cPowerOn::GetDefaultValue(range.key, &value)) << cPowerOn::FindKey(range.key)->name;
+        EXPECT_GE(value, range.low) << cPowerOn::FindKey(range.key)->name;
+        EXPECT_LE(value, range.high) << cPowerOn::FindKey(range.key)->name;
+    }
+}
+
+TEST_F(PowerOn, EveryTypeSurvivesCloseAndReopenAsItsText)
+{
+    struct
+    {
+        const char* what;
+        ePowerOn key;
+        std::function<bool(cPowerOn&)> store;
+        std::function<bool(cPowerOn&)> readBack;
+        const char* text;
+    } const cases[] = {
+        {"bool true", ePowerOn::DISPLAY_TARE, [](cPowerOn& p) { return p.Store(ePowerOn::DISPLAY_TARE, true); },
+         [](cPowerOn& p) { bool v = false; return p.Restore(ePowerOn::DISPLAY_TARE, &v) && v; }, "1"},
+        {"bool false", ePowerOn::LOCAL_GRAVITY_WARNING,
+         [](cPowerOn& p) { return p.Store(ePowerOn::LOCAL_GRAVITY_WARNING, false); },
+         [](cPowerOn& p) { bool v = true; return p.Restore(ePowerOn::LOCAL_GRAVITY_WARNING, &v) && !v; }, "0"},
+        {"unsigned", ePowerOn::TOTAL_TIME, [](cPowerOn& p) { return p.Store(ePowerOn::TOTAL_TIME, 4294967295u); },
+         [](cPowerOn& p) { unsigned v = 0; return p.Restore(ePowerOn::TOTAL_TIME, &v) && v == 4294967295u; },
+         "4294967295"},
+        {"int", ePowerOn::AUX_DISPLAY2, [](cPowerOn& p) { return p.Store(ePowerOn::AUX_DISPLAY2, -7); },
+         [](cPowerOn& p) { double v = 0; return p.Restore(ePowerOn::AUX_DISPLAY2, &v) && v == -7; }, "-7"},
+        {"double", ePowerOn::USER_UNITS_SLOPE_1, [](cPowerOn& p) { return p.Store(ePowerOn::USER_UNITS_SLOPE_1, 0.1); },
+         [](cPowerOn& p) { double v = 0; return p.Restore(ePowerOn::USER_UNITS_SLOPE_1, &v) && v == 0.1; },
+         "1.0000000000000001e-01"},
+        {"double, exact in 17 digits", ePowerOn::REFERENCE_LEVEL_HEIGHT,
+         [](cPowerOn& p) { return p.Store(ePowerOn::REFERENCE_LEVEL_HEIGHT, -1234.5678901234567); },
+         [](cPowerOn& p) {
+             double v = 0;
+             return p.Restore(ePowerOn::REFERENCE_LEVEL_HEIGHT, &v) && v == -1234.5678901234567;
+         },
+         "-1.2345678901234567e+03"},
+        {"text", ePowerOn::CURRENT_HEAD, [](cPowerOn& p) { return p.Store(ePowerOn::CURRENT_HEAD, "head123.hdf"); },
+         [](cPowerOn& p) { std::string v; return p.Restore(ePowerOn::CURRENT_HEAD, &v) && v == "head123.hdf"; },
+         "head123.hdf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.store(store)) << c.what;
+    cPowerOn::CloseDatabase();
+    for (const auto& c : cases)
+    {
+        EXPECT_TRUE(c.readBack(store)) << c.what;
+        EXPECT_EQ(Stored(c.key), c.text) << c.what;
+    }
+}
+
+TEST_F(PowerOn, StoredTextsConvertOnRestoreOrAreRefused)
+{
+    struct
+    {
+        const char* text;
+        bool unsignedOk;
+        unsigned asUnsigned;
+        bool boolOk;
+        bool asBool;
+    } const cases[] = {
+        {"3", true, 3, true, true},
+        {" 12 ", true, 12, true, true},
+        {"0", true, 0, true, false},
+        {"1.0000000000000000e+00", true, 1, true, true},
+        {"2.5", false, 0, true, true},
+        {"-1", false, 0, true, true},
+        {"4294967296", false, 0, true, true},
+        {"UNDEFINED", false, 0, false, false},
+        {"", false, 0, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(store.Store(ePowerOn::MEASURE_TYPE, std::string(c.text)));
+        unsigned u = 99;
+        EXPECT_EQ(store.Restore(ePowerOn::MEASURE_TYPE, &u), c.unsignedOk) << c.text;
+        EXPECT_EQ(u, c.unsignedOk ? c.asUnsigned : 99u) << c.text;
+        bool b = false;
+        EXPECT_EQ(store.Restore(ePowerOn::MEASURE_TYPE, &b), c.boolOk) << c.text;
+        if (c.boolOk)
+        {
+            EXPECT_EQ(b, c.asBool) << c.text;
+        }
+    }
+    // The default "UNDEFINED" of the pressure type is no number either.
+    cPowerOn::RemoveDatabase();
+    unsigned type = 99;
+    EXPECT_FALSE(store.Restore(ePowerOn::MEASURE_TYPE, &type));
+    EXPECT_EQ(type, 99u);
+}
+
+TEST_F(PowerOn, HostileTextRoundTripsByteForByteAndEveryTableRemains)
+{
+    const std::string hostile = std::string("O'Brien\"; DROP TABLE inst_db;--\n'); DELETE FROM dev_db; --\xC3\xA9") +
+                                std::string(1, '\0') + "end";
+    ASSERT_TRUE(store.Store(ePowerOn::ASSET_TAG, hostile));
+    ASSERT_TRUE(store.Store(ePowerOn::SERIAL_NUMBER, hostile));
+    ASSERT_TRUE(store.Store(ePowerOn::UNITS, hostile, Ui::DEVICE_BARO));
+    cPowerOn::CloseDatabase();
+    EXPECT_EQ(Text(ePowerOn::ASSET_TAG), hostile);
+    EXPECT_EQ(Text(ePowerOn::SERIAL_NUMBER), hostile);
+    EXPECT_EQ(Text(ePowerOn::UNITS, Ui::DEVICE_BARO), hostile);
+    EXPECT_EQ(Text(ePowerOn::UNITS, Ui::DEVICE_VACUUM), "14");
+    cRawDb raw(cPowerOn::GetDbFilePath());
+    EXPECT_EQ(raw.Text("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN "
+                       "('rstc_db', 'opti_db', 'lc_db', 'inst_db', 'dev_db')"),
+              "5");
+    EXPECT_EQ(raw.Text("SELECT count(*) FROM dev_db"), "35");
+    EXPECT_EQ(raw.Text("SELECT count(*) FROM inst_db"), "5");
+}
+
+TEST_F(PowerOn, DeviceKeysUseTheDeviceRowAndOthersRowZero)
+{
+    ASSERT_TRUE(store.Store(ePowerOn::FILTER_TYPE, 2u, Ui::DEVICE_BARO));
+    unsigned type = 9;
+    EXPECT_TRUE(store.Restore(ePowerOn::FILTER_TYPE, &type, Ui::DEVICE_BARO));
+    EXPECT_EQ(type, 2u);
+    EXPECT_TRUE(store.Restore(ePowerOn::FILTER_TYPE, &type, Ui::DEVICE_VACUUM));
+    EXPECT_EQ(type, 0u);
+
+    // An instrument-wide key has one row whatever device is named.
+    ASSERT_TRUE(store.Store(ePowerOn::GPIB_ADDRESS, 7u, Ui::DEVICE_VACUUM));
+    EXPECT_EQ(Stored(ePowerOn::GPIB_ADDRESS, Ui::DEVICE_HEAD), "7");
+
+    EXPECT_FALSE(store.Store(ePowerOn::FILTER_TYPE, 1u, static_cast<Ui::eDevice>(7)));
+    EXPECT_FALSE(store.Store(ePowerOn::DEV_DEVICE, 1u));
+    EXPECT_FALSE(store.Store(ePowerOn::INST_CONFIGURATION, 1u));
+    EXPECT_FALSE(store.Store(ePowerOn(0), 1u));
+    cRawDb raw(cPowerOn::GetDbFilePath());
+    EXPECT_EQ(raw.Text("SELECT count(*) FROM inst_db"), "5");
+}
+
+TEST_F(PowerOn, ConfigurationsAreSeparateAndCopyBackRestoresThem)
+{
+    ASSERT_TRUE(store.Store(ePowerOn::LOCALE, 4u));
+    ASSERT_TRUE(store.Store(ePowerOn::CURRENT_HEAD, "head42.hdf"));
+    ASSERT_TRUE(store.Store(ePowerOn::FILTER_LEVEL, 3u, Ui::DEVICE_AMB_TEMP));
+    ASSERT_TRUE(store.Store(ePowerOn::FILTER_LEN, 25u, Ui::DEVICE_VACUUM));
+    ASSERT_TRUE(store.Store(ePowerOn::SERIAL_NUMBER, "41000123"));
+
+    ASSERT_TRUE(cPowerOn::CopyConfig(CONFIGURATION_WORKING, CONFIGURATION_2));
+    ASSERT_TRUE(store.Store(ePowerOn::LOCALE, 9u));
+    ASSERT_TRUE(store.Store(ePowerOn::CURRENT_HEAD, ""));
+    ASSERT_TRUE(store.Store(ePowerOn::FILTER_LEVEL, 0u, Ui::DEVICE_AMB_TEMP));
+    ASSERT_TRUE(store.Store(ePowerOn::FILTER_LEN, 50u, Ui::DEVICE_VACUUM));
+    ASSERT_TRUE(store.Store(ePowerOn::SERIAL_NUMBER, "41000999"));
+
+    // Configuration 3 was never written: its rows read the defaults.
+    ASSERT_TRUE(cPowerOn::SetConfigurationIndex(CONFIGURATION_3));
+    EXPECT_EQ(Text(ePowerOn::LOCALE), "0");
+    EXPECT_EQ(Text(ePowerOn::SERIAL_NUMBER), "41000999"); // not per configuration
+    ASSERT_TRUE(cPowerOn::SetConfigurationIndex(CONFIGURATION_2));
+    EXPECT_EQ(Text(ePowerOn::LOCALE), "4");
+    ASSERT_TRUE(cPowerOn::SetConfigurationIndex(CONFIGURATION_WORKING));
+
+    ASSERT_TRUE(cPowerOn::CopyConfig(CONFIGURATION_2, CONFIGURATION_WORKING));
+    EXPECT_EQ(Text(ePowerOn::LOCALE), "4");
+    EXPECT_EQ(Text(ePowerOn::CURRENT_HEAD), "head42.hdf");
+    EXPECT_EQ(Text(ePowerOn::FILTER_LEVEL, Ui::DEVICE_AMB_TEMP), "3");
+    EXPECT_EQ(Text(ePowerOn::FILTER_LEN, Ui::DEVICE_VACUUM), "25");
+    EXPECT_EQ(Text(ePowerOn::FILTER_LEVEL, Ui::DEVICE_BARO), "2");
+    EXPECT_EQ(Text(ePowerOn::SERIAL_NUMBER), "41000999");
+
+    // Copying a never-written configuration brings back "never stored", i.e. the defaults.
+    ASSERT_TRUE(cPowerOn::CopyConfig(CONFIGURATION_4, CONFIGURATION_WORKING));
+    EXPECT_EQ(Stored(ePowerOn::LOCALE), "<never stored>");
+    EXPECT_EQ(Text(ePowerOn::FILTER_LEVEL, Ui::DEVICE_AMB_TEMP), "2");
+}
+
+TEST_F(PowerOn, ConfigurationIndicesAboveFourAreRefused)
+{
+    ASSERT_TRUE(store.Store(ePowerOn::LOCALE, 4u));
+    EXPECT_FALSE(cPowerOn::CopyConfig(CONFIGURATION_WORKING, static_cast<eConfiguration>(5)));
+    EXPECT_FALSE(cPowerOn::CopyConfig(static_cast<eConfiguration>(5), CONFIGURATION_WORKING));
+    EXPECT_FALSE(cPowerOn::SetConfigurationIndex(static_cast<eConfiguration>(5)));
+    EXPECT_EQ(cPowerOn::GetConfigurationIndex(), CONFIGURATION_WORKING);
+    EXPECT_EQ(Text(ePowerOn::LOCALE), "4");
+    EXPECT_TRUE(cPowerOn::CopyConfig(CONFIGURATION_1, CONFIGURATION_1));
+}
+
+TEST_F(PowerOn, BackupRightAfterAWriteHoldsItAndRestoreBringsItBack)
+{
+    ASSERT_TRUE(store.Store(ePowerOn::ASSET_TAG, "before"));
+    ASSERT_TRUE(store.Store(ePowerOn::FILTER_LEN, 10u, Ui::DEVICE_BARO));
+    // Still in the write-ahead log: a copy of the main file alone would miss it.
+    ASSERT_TRUE(cFileSystem::backupNonVolatile());
+    {
+        cRawDb backup(cFileSystem::backupPath());
+        EXPECT_EQ(backup.Text("SELECT \"ASSET_TAG\" FROM inst_db WHERE \"INST_CONFIGURATION\" = 0"), "before");
+    }
+    EXPECT_FALSE(Exists(cFileSystem::backupPath() + "-wal"));
+
+    ASSERT_TRUE(store.Store(ePowerOn::ASSET_TAG, "after"));
+    ASSERT_TRUE(store.Store(ePowerOn::FILTER_LEN, 20u, Ui::DEVICE_BARO));
+    ASSERT_TRUE(cFileSystem::restoreNonVolatileBackup());
+    EXPECT_EQ(Text(ePowerOn::ASSET_TAG), "before");
+    EXPECT_EQ(Text(ePowerOn::FILTER_LEN, Ui::DEVICE_BARO), "10");
+    // The restored store is a working store.
+    ASSERT_TRUE(store.Store(ePowerOn::ASSET_TAG, "again"));
+    cPowerOn::CloseDatabase();
+    EXPECT_EQ(Text(ePowerOn::ASSET_TAG), "again");
+}
+
+TEST_F(PowerOn, RestoreWithoutUsableBackupFailsAndLeavesTheStore)
+{
+    ASSERT_TRUE(store.Store(ePowerOn::ASSET_TAG, "kept"));
+    EXPECT_FALSE(cFileSystem::restoreNonVolatileBackup());
+    EXPECT_EQ(Text(ePowerOn::ASSET_TAG), "kept");
+
+    ASSERT_TRUE(root.WriteFile("/media/sdcard1/nvmem/poweron.db.bak", "not a database at all, just text"));
+    EXPECT_FALSE(cFileSystem::restoreNonVolatileBackup());
+    EXPECT_EQ(Text(ePowerOn::ASSET_TAG), "kept");
+}
+
+TEST_F(PowerOn, SanitizeKeepsExactlyTheRestrictedKeys)
+{
+    // Every restricted key stored, but one left at "never stored".
+    for (ePowerOn key : cPowerOn::SanitizeKeptKeys())
+    {
+        if (key != ePowerOn::DEVIATION)
+        {
+            ASSERT_TRUE(store.Store(key, std::string("kept-") + cPowerOn::FindKey(key)->name));
+        }
+    }
+    ASSERT_TRUE(store.Store(ePowerOn::LOCALE, 5u));
+    ASSERT_TRUE(store.Store(ePowerOn::OPT_ZUNO, true));
+    ASSERT_TRUE(store.Store(ePowerOn::LOAD_CELL_LIN_SLP_1, 1.5));
+    ASSERT_TRUE(store.Store(ePowerOn::FILTER_TYPE, 2u, Ui::DEVICE_BARO));
+    ASSERT_TRUE(cPowerOn::CopyConfig(CONFIGURATION_WORKING, CONFIGURATION_1));
+    ASSERT_TRUE(cPowerOn::SetConfigurationIndex(CONFIGURATION_3));
+
+    ASSERT_TRUE(cPowerOn::Sanitize());
+    EXPECT_EQ(cPowerOn::GetConfigurationIndex(), CONFIGURATION_WORKING);
+    for (const sPowerOnKey& key : cPowerOn::Keys())
+    {
+        if (key.rowKey)
+            continue;
+        const bool kept = key.table == ePowerOnTable::RESTRICTED && key.key != ePowerOn::DEVIATION;
+        for (unsigned configuration = 0; configuration < CONFIGURATION_COUNT; ++configuration)
+        {
+            cPowerOn::SetConfigurationIndex(static_cast<eConfiguration>(configuration));
+            EXPECT_EQ(Stored(key.key, Ui::DEVICE_BARO), kept ? std::string("kept-") + key.name : "<never stored>")
+                << key.name << " in configuration " << configuration;
+        }
+    }
+    EXPECT_EQ(cPowerOn::SanitizeKeptKeys().size(), 14u);
+}
+
+TEST_F(PowerOn, WipeRemovesTheDatabaseWithItsLogSoNothingReplays)
+{
+    ASSERT_TRUE(store.Store(ePowerOn::ASSET_TAG, "written just before"));
+    const std::string path = cPowerOn::GetDbFilePath();
+    ASSERT_TRUE(Exists(path + "-wal"));
+    ASSERT_TRUE(cFileSystem::sanitizeNonVolatile());
+    EXPECT_FALSE(cPowerOn::IsOpen());
+    for (const char* suffix : {"", "-wal", "-shm"})
+        EXPECT_FALSE(Exists(path + suffix)) << suffix;
+    ASSERT_TRUE(cPowerOn::SetupDatabase());
+    EXPECT_EQ(Text(ePowerOn::ASSET_TAG), "");
+}
+
+TEST_F(PowerOn, DamagedDatabaseIsMovedAsideAndAFreshStoreBuilt)
+{
+    const std::string garbage(8192, 'x');
+    for (int round = 1; round <= 2; ++round)
+    {
+        cPowerOn::CloseDatabase();
+        cError::Clear();
+        ASSERT_TRUE(root.WriteFile("/media/sdcard1/nvmem/poweron.db", garbage));
+        unsigned baud = 0;
+        EXPECT_TRUE(store.Restore(ePowerOn::SERIAL_BAUD, &baud));
+        EXPECT_EQ(baud, 3u);
+        EXPECT_EQ(root.ReadFile("/media/sdcard1/nvmem/poweron.db.damaged-" + std::to_string(round)), garbage);
+        EXPECT_TRUE(cError::HasErrorCode(ERR_NVMEM_RESTORE));
+        EXPECT_NE(cError::GetString().find("poweron.db.damaged-" + std::to_string(round)), std::string::npos);
+        EXPECT_TRUE(store.Store(ePowerOn::SERIAL_BAUD, 5u));
+    }
+}
+
+TEST_F(PowerOn, TruncatedDatabaseIsMovedAside)
+{
+    ASSERT_TRUE(store.Store(ePowerOn::ASSET_TAG, "x"));
+    cPowerOn::CloseDatabase();
+    const std::string whole = root.ReadFile("/media/sdcard1/nvmem/poweron.db");
+    ASSERT_GT(whole.size(), 4096u);
+    ASSERT_TRUE(root.WriteFile("/media/sdcard1/nvmem/poweron.db", whole.substr(0, whole.size() / 2)));
+    EXPECT_EQ(Text(ePowerOn::ASSET_TAG), "");
+    EXPECT_TRUE(Exists(cPowerOn::GetDbFilePath() + ".damaged-1"));
+}
+
+TEST_F(PowerOn, MissingMediumFailsWithoutPretending)
+{
+    // The settings folder cannot be made: its parent is a file.
+    ASSERT_TRUE(root.WriteFile("/media/sdcard1", "not a folder"));
+    cError::Clear();
+    EXPECT_FALSE(store.Store(ePowerOn::LOCALE, 1u));
+    EXPECT_TRUE(cError::HasErrorCode(ERR_NO_SD_CARD));
+    unsigned locale = 99;
+    EXPECT_FALSE(store.Restore(ePowerOn::LOCALE, &locale));
+    EXPECT_EQ(locale, 0u); // the default is given all the same
+    EXPECT_FALSE(cPowerOn::CopyConfig(CONFIGURATION_WORKING, CONFIGURATION_1));
+    EXPECT_FALSE(cFileSystem::backupNonVolatile());
+    EXPECT_EQ(cError::size(), 1u); // raised once, not at every call
+}
+
+TEST_F(PowerOn, CheckpointAndReopenKeepEverythingAndLeakNoDescriptors)
+{
+    ASSERT_TRUE(store.Store(ePowerOn::TOTAL_TIME, 1u));
+    const int descriptors = CountOpenDescriptors();
+    for (unsigned i = 2; i < 6; ++i)
+    {
+        ASSERT_TRUE(store.Store(ePowerOn::TOTAL_TIME, i));
+        EXPECT_TRUE(cPowerOn::Checkpoint());
+        ASSERT_TRUE(cFileSystem::backupNonVolatile());
+        ASSERT_TRUE(cFileSystem::restoreNonVolatileBackup());
+    }
+    EXPECT_EQ(CountOpenDescriptors(), descriptors);
+    cPowerOn::CloseDatabase();
+    EXPECT_FALSE(Exists(cPowerOn::GetDbFilePath() + "-wal"));
+    EXPECT_EQ(Text(ePowerOn::TOTAL_TIME), "5");
+}
+
+TEST_F(PowerOn, OlderFileGainsMissingColumnsAndRows)
+{
+    cPowerOn::CloseDatabase();
+    ASSERT_TRUE(cPathRoot::MakeDirectories(cPathRoot::SettingsDirectory()));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(cPowerOn::GetDbFilePath().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE inst_db (\"INST_CONFIGURATION\" INTEGER PRIMARY KEY, \"LOCALE\" TEXT);"
+                           "INSERT INTO inst_db VALUES (0, '7');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_EQ(Text(ePowerOn::LOCALE), "7");
+    EXPECT_EQ(Text(ePowerOn::CURRENT_HEAD), "");
+    ASSERT_TRUE(store.Store(ePowerOn::CURRENT_HEAD, "head1.hdf"));
+    ASSERT_TRUE(cPowerOn::SetConfigurationIndex(CONFIGURATION_4));
+    ASSERT_TRUE(store.Store(ePowerOn::LOCALE, 2u));
+    EXPECT_TRUE(cPowerOn::CopyConfig(CONFIGURATION_4, CONFIGURATION_WORKING));
+}
