@@ -1,5 +1,7 @@
 #include "instrument/utility/units/pressure.h"
 
+#include "tests/utility/units/plain-ascii.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,14 +83,6 @@ const sReference REFERENCES[] = {
     {CMH2O20C, 97.89060, 1e-6, "water 998.207 kg/m3 at 20 C (CRC) x gn x 1 cm"},
     {MH2O20C, 9789.060, 1e-6, "water 998.207 kg/m3 at 20 C (CRC) x gn x 1 m"},
 };
-
-bool IsPlainAscii(const char* text)
-{
-    for (const char* p = text; *p != '\0'; ++p)
-        if (static_cast<unsigned char>(*p) < 0x20 || static_cast<unsigned char>(*p) > 0x7e)
-            return false;
-    return true;
-}
 } // namespace
 
 TEST_F(PressureTest, EveryFixedFactorMatchesItsPublishedValue)
