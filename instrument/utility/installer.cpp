@@ -84,7 +84,16 @@ void cInstaller::SetProgramStop(std::function<void(int)> stop)
     ProgramStop() = std::move(stop);
 }
 
-cInstaller::cInstaller(cComm* port) : port(port) {}
+cInstaller::cInstaller(cComm* port) : port(port)
+{
+    error.SetOwner("installer");
+}
+
+void cInstaller::Raise(eErrorCode code, const std::string& reason)
+{
+    error.SetError(code, reason, true);
+    error.Push();
+}
 
 int cInstaller::Progress(uint64_t received, uint64_t size)
 {
@@ -440,6 +449,7 @@ bool cInstaller::ReceiveFile(const sInstallerFrame& request)
     if (!ok)
     {
         cSafeFile::Remove(part);
+        Raise(ERR_FILE_TRANSFER, reason);
         Refuse(last, reason);
         return false;
     }
@@ -447,6 +457,7 @@ bool cInstaller::ReceiveFile(const sInstallerFrame& request)
         Report(Progress(0, 0));
     if (target == TARGET_PROGRAM && !InstallProgram(name, reason))
     {
+        Raise(ERR_FILE_CHECK, reason);
         Refuse(last, reason);
         return false;
     }

@@ -29,6 +29,10 @@
 // valid signature: it is written beside the program, then swapped in with one rename, the old
 // program kept as "<program>.bak"; any failure leaves the old program and its backup as they
 // were. "execute" runs nothing but the installed, verified program.
+//
+// A refused image raises ERR_FILE_CHECK and a failed transfer ERR_FILE_TRANSFER, each with
+// the reason, beside the NAK the service computer gets.
+#include "instrument/utility/error.h"
 #include "instrument/utility/installer-frame.h"
 
 #include <cstdint>
@@ -122,8 +126,10 @@ private:
     void Execute(const sInstallerFrame& request);
     bool AreaFolder(const std::string& payload, std::string& folder, std::string& reason) const;
     void Report(int perMille);
+    void Raise(eErrorCode code, const std::string& reason);
 
     cComm* port;
+    cError error;
     std::string input;      // received bytes not yet decoded
     bool hadPeer = false;   // a connection-type port had its client when the loop started
     bool peerGone = false;

@@ -113,9 +113,11 @@ double ReadDouble(const std::string& field)
     return ::strtod_l(number.c_str(), nullptr, c);
 }
 
-long ReadLong(const std::string& field)
+// 64 bits on every target, so that the unsigned and int readers saturate the same way on
+// the 32-bit instrument as on a desktop.
+long long ReadLongLong(const std::string& field)
 {
-    return std::strtol(field.c_str(), nullptr, 10); // saturates at LONG_MIN / LONG_MAX
+    return std::strtoll(field.c_str(), nullptr, 10); // saturates at LLONG_MIN / LLONG_MAX
 }
 
 // The upper-cased field holds one of the words.
@@ -299,24 +301,24 @@ double cStringCvt::GetDouble(unsigned n) const
 
 unsigned cStringCvt::GetUnsigned(unsigned n) const
 {
-    long value = ReadLong(Field(n));
-    if (value > static_cast<long>(UINT_MAX))
+    const long long value = ReadLongLong(Field(n));
+    if (value > static_cast<long long>(UINT_MAX))
         return UINT_MAX;
-    if (value < INT_MIN)
-        value = INT_MIN;
+    if (value >= 0)
+        return static_cast<unsigned>(value);
     // A negative number keeps its two's-complement value, which range checks refuse.
-    return static_cast<unsigned>(static_cast<int>(value));
+    return static_cast<unsigned>(static_cast<int>(std::max<long long>(value, INT_MIN)));
 }
 
 int cStringCvt::GetInt(unsigned n) const
 {
-    const long value = ReadLong(Field(n));
-    return static_cast<int>(std::min<long>(std::max<long>(value, INT_MIN), INT_MAX));
+    const long long value = ReadLongLong(Field(n));
+    return static_cast<int>(std::min<long long>(std::max<long long>(value, INT_MIN), INT_MAX));
 }
 
 long cStringCvt::GetLong(unsigned n) const
 {
-    return ReadLong(Field(n));
+    return std::strtol(Field(n).c_str(), nullptr, 10);
 }
 
 bool cStringCvt::GetBool(unsigned n) const
@@ -431,20 +433,31 @@ bool cStringCvt::ParseDate(const std::string& s, sDate& out)
     unsigned parts[3] = {0, 0, 0};
     size_t digits[3] = {0, 0, 0};
     size_t i = 0;
-    for (int p = 0; p < 3; ++p)
+    if (s.size() == 6 && std::all_of(s.begin(), s.end(), IsDigit))
     {
-        if (p > 0)
+        // The short form "MMDDYY" that the sensors keep.
+        for (int p = 0; p < 3; ++p)
         {
-            if (i >= s.size() || (s[i] != ' ' && s[i] != '.' && s[i] != '/' && s[i] != '-'))
-                return false;
-            ++i;
+            parts[p] = static_cast<unsigned>((s[2 * p] - '0') * 10 + (s[2 * p + 1] - '0'));
+            digits[p] = 2;
         }
-        while (i < s.size() && IsDigit(s[i]) && digits[p] < 5)
-        {
-            parts[p] = parts[p] * 10 + static_cast<unsigned>(s[i] - '0');
-            ++i, ++digits[p];
-        }
+        i = s.size();
     }
+    else
+        for (int p = 0; p < 3; ++p)
+        {
+            if (p > 0)
+            {
+                if (i >= s.size() || (s[i] != ' ' && s[i] != '.' && s[i] != '/' && s[i] != '-'))
+                    return false;
+                ++i;
+            }
+            while (i < s.size() && IsDigit(s[i]) && digits[p] < 5)
+            {
+                parts[p] = parts[p] * 10 + static_cast<unsigned>(s[i] - '0');
+                ++i, ++digits[p];
+            }
+        }
     if (i != s.size())
         return false;
     if (digits[0] < 1 || digits[0] > 2 || digits[1] < 1 || digits[1] > 2 || (digits[2] != 2 && digits[2] != 4))

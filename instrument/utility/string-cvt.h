@@ -132,9 +132,10 @@ public:
     // fixed formats.
     std::string GetString(eSource source, eNumericFormat format) const;
 
-    // Dates: month, day and year with one of ' ', '.', '/' or '-' between them (the same text
+    // Dates: month, day and year with one of ' ', '.', '/' or '-' between them (the text
     // trimmed); month and day of one or two digits, the year of four, or of two (90..99 are
-    // 19xx, 00..89 are 20xx); the day must exist in that month. A date found is kept.
+    // 19xx, 00..89 are 20xx); or the six digits "MMDDYY" of GetDateShort, the form the sensors
+    // keep. The day must exist in that month. A date found is kept.
     bool IsDate();
     sDate GetDate(); // 1 January 1990 and a diagnostic line when the text is no date
     std::string GetDateShort(); // "MMDDYY", or "No Date"

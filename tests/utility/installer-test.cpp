@@ -1,5 +1,6 @@
 #include "instrument/communications/comm-memory.h"
 #include "instrument/utility/clock.h"
+#include "instrument/utility/error.h"
 #include "instrument/utility/installer.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/program-runner.h"
@@ -44,6 +45,7 @@ protected:
         root.WriteFile(cInstaller::PROGRAM_FILE, oldProgram);
         root.WriteFile(std::string(cInstaller::PROGRAM_FILE) + ".bak", oldBackup);
         maker.Trust(root);
+        cError::Clear();
     }
     ~InstallerTest() override
     {
@@ -102,6 +104,7 @@ TEST_F(InstallerTest, InstallsASignedImageBesideTheOldProgramAndReboots)
     EXPECT_NE(::access(cPathRoot::Resolve("/media/sdcard1/hvx7300.new").c_str(), F_OK), 0);
 
     EXPECT_TRUE(host.Of('N').empty());
+    EXPECT_EQ(cError::size(), 0u);
     EXPECT_EQ(host.answers.front().payload, "HVX7300 1.8.0, installer protocol 1");
     EXPECT_EQ(display.shown, 1);
     // Signature (64 bytes), then the image in blocks of 1024 bytes.
@@ -146,6 +149,8 @@ TEST_F(InstallerTest, RefusedImagesLeaveTheOldProgramAndItsBackup)
         EXPECT_EQ(caseHost.Of('N')[0].payload.substr(0, c.reason.size()), c.reason) << c.what;
         EXPECT_EQ(Program(), oldProgram) << c.what;
         EXPECT_EQ(Backup(), oldBackup) << c.what;
+        EXPECT_TRUE(cError::HasErrorCode(ERR_FILE_CHECK)) << c.what;
+        cError::Clear();
         // The refused image does not stay behind in staging either.
         EXPECT_EQ(root.ReadFile("/media/sdcard1/staging/hvx7300"), "") << c.what;
     }
@@ -239,6 +244,8 @@ TEST_F(InstallerTest, TransfersThatGoWrongLeaveNoFile)
         cInstaller(&casePort).Update();
         ASSERT_EQ(caseHost.Of('N').size(), 1u) << c.what;
         EXPECT_EQ(caseHost.Of('N')[0].payload, c.reason) << c.what;
+        EXPECT_EQ(cError::GetString(), std::string("File transfer error: ") + c.reason) << c.what;
+        cError::Clear();
         EXPECT_NE(::access(cPathRoot::Resolve("/media/sdcard1/staging/part.bin").c_str(), F_OK), 0) << c.what;
         EXPECT_NE(::access(cPathRoot::Resolve("/media/sdcard1/staging/.part.bin.part").c_str(), F_OK), 0) << c.what;
     }

@@ -3,11 +3,16 @@
 #include "instrument/utility/error.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/micro-second-timer.h"
+#include "instrument/utility/option.h"
+#include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on.h"
 #include "instrument/utility/string-cvt.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -28,17 +33,47 @@ struct sEarlyUser
         log.SetString("constructed before main");
         log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "dropped %d\n", 1);
 
-        cError error;
-        error.SetOwner("early");
-        error.Push(ERR_COMMUNICATION);
+        cError errors;
+        errors.SetOwner("early");
+        errors.Push(ERR_COMMUNICATION);
+
+        // The settings store and the option flags, in a root of this test's own.
+        std::error_code error;
+        std::string folder = (std::filesystem::temp_directory_path(error) / "hvx-static-init-XXXXXX").string();
+        if (!error && ::mkdtemp(&folder[0]) != nullptr)
+        {
+            root = folder;
+            cPathRoot::Set(root);
+            cPowerOn store;
+            stored = store.Store(ePowerOn::LOAD_CELL_OVERRANGE, 7u);
+            restored = store.Restore(ePowerOn::LOAD_CELL_OVERRANGE, &overrange);
+            const cOption option;
+            optionsLoaded = cOption::IsLoaded();
+        }
 
         timer.Start();
         startedBeforeMain = timer.GetMicroseconds() >= 0.0;
     }
 
+    // Also when only the test list is asked for and no test runs.
+    ~sEarlyUser()
+    {
+        if (root.empty())
+            return;
+        cPowerOn::CloseDatabase();
+        cPathRoot::Set("");
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+
     std::string radix;
     std::string localText;
     cLog log;
+    std::string root;
+    bool stored = false;
+    bool restored = false;
+    unsigned overrange = 0;
+    bool optionsLoaded = false;
     cMicroSecondTimer timer;
     bool startedBeforeMain = false;
 };
@@ -46,7 +81,7 @@ struct sEarlyUser
 sEarlyUser early;
 } // namespace
 
-TEST(StaticInitialisation, RadixLogErrorsAndStopwatchWorkBeforeMain)
+TEST(StaticInitialisation, ProgramWideStateWorksBeforeMain)
 {
     EXPECT_EQ(early.radix, ",");
     EXPECT_EQ(early.localText, " 2,5");
@@ -57,4 +92,14 @@ TEST(StaticInitialisation, RadixLogErrorsAndStopwatchWorkBeforeMain)
     EXPECT_EQ(cError::sizeLocal(), 1u);
     EXPECT_TRUE(early.startedBeforeMain);
     EXPECT_GE(early.timer.GetMicroseconds(), 0.0);
+
+    ASSERT_FALSE(early.root.empty());
+    EXPECT_TRUE(early.stored);
+    EXPECT_TRUE(early.restored);
+    EXPECT_EQ(early.overrange, 7u);
+    EXPECT_TRUE(early.optionsLoaded);
+    unsigned again = 0;
+    cPowerOn store;
+    EXPECT_TRUE(store.Restore(ePowerOn::LOAD_CELL_OVERRANGE, &again));
+    EXPECT_EQ(again, 7u);
 }

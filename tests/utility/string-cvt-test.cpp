@@ -143,6 +143,7 @@ TEST_F(StringCvt, NumericFields)
         {"INF", 0, 0.0, 0, 0, 0},
         {"0x10", 0, 0.0, 0, 0, 0},
         {"-.e5", 0, 0.0, 0, 0, 0},
+        {"3000000000", 0, 3e9, 3000000000u, INT_MAX, 3000000000L},
         {"4294967297", 0, 4294967297.0, UINT_MAX, INT_MAX, 4294967297L}, // saturates, never wraps to 1
         {"-4294967295", 0, -4294967295.0, 2147483648u, INT_MIN, -4294967295L},
         {"99999999999999999999", 0, 1e20, UINT_MAX, INT_MAX, LONG_MAX},
@@ -380,7 +381,12 @@ TEST_F(StringCvt, Dates)
         {"01//2024", false, 1990, 1, 1, "No Date"},
         {"01/02/2024x", false, 1990, 1, 1, "No Date"},
         {"01,02,2024", false, 1990, 1, 1, "No Date"},
-        {"031524", false, 1990, 1, 1, "No Date"},
+        {"031524", true, 2024, 3, 15, "031524"}, // the short form reads back
+        {"030917", true, 2017, 3, 9, "030917"},
+        {"133124", false, 1990, 1, 1, "No Date"},
+        {"03152", false, 1990, 1, 1, "No Date"},
+        {"0315245", false, 1990, 1, 1, "No Date"},
+        {"03152024", false, 1990, 1, 1, "No Date"},
         {"", false, 1990, 1, 1, "No Date"},
     };
     for (const auto& c : cases)

@@ -1,0 +1,166 @@
+#include "simulator/sim-bootloader.h"
+
+#include <cctype>
+
+namespace
+{
+bool ReadHexBytes(const std::string& text, std::vector<uint8_t>& bytes)
+{
+    if (text.size() % 2 != 0)
+        return false;
+    for (size_t i = 0; i < text.size(); i += 2)
+    {
+        if (!std::isxdigit(static_cast<unsigned char>(text[i])) || !std::isxdigit(static_cast<unsigned char>(text[i + 1])))
+            return false;
+        bytes.push_back(static_cast<uint8_t>(std::stoul(text.substr(i, 2), nullptr, 16)));
+    }
+    return true;
+}
+} // namespace
+
+cSimBootloader::cSimBootloader(std::shared_ptr<cSimModule> app, std::vector<std::pair<uint32_t, uint32_t>> memoryRanges)
+    : cSimModule(app->GetAddress()), application(std::move(app)), writable(std::move(memoryRanges))
+{
+}
+
+void cSimBootloader::SetBootFaults(const sSimBootFaults& f)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    bootFaults = f;
+}
+
+bool cSimBootloader::InBootloader() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return mode == eMode::BOOTLOADER;
+}
+
+std::map<uint32_t, uint8_t> cSimBootloader::GetMemory() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return memory;
+}
+
+unsigned cSimBootloader::CountRecords() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return records;
+}
+
+unsigned cSimBootloader::CountUpgrades() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return upgrades;
+}
+
+void cSimBootloader::SetOnRestart(std::function<void()> callback)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    onRestart = std::move(callback);
+}
+
+bool cSimBootloader::ClaimsGlobal(const std::string& command)
+{
+    return application->ClaimsGlobal(command);
+}
+
+bool cSimBootloader::Writable(uint32_t first, uint32_t last) const
+{
+    for (const auto& range : writable)
+        if (first >= range.first && last <= range.second)
+            return true;
+    return false;
+}
+
+std::string cSimBootloader::TakeRecord(const std::string& record)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadHexBytes(record.substr(1), bytes) || bytes.size() < 5 || bytes.size() != bytes[0] + 5u)
+        return "FORMAT";
+    unsigned sum = 0;
+    for (uint8_t b : bytes)
+        sum += b;
+    if ((sum & 0xFF) != 0)
+        return "CHECKSUM";
+    const uint32_t offset = static_cast<uint32_t>(bytes[1]) << 8 | bytes[2];
+    const std::vector<uint8_t> data(bytes.begin() + 4, bytes.end() - 1);
+    switch (bytes[3])
+    {
+    case 0x00:
+        if (!data.empty() && !Writable(base + offset, base + offset + static_cast<uint32_t>(data.size()) - 1))
+            return "ADDRESS";
+        for (size_t i = 0; i < data.size(); ++i)
+            pending[base + offset + static_cast<uint32_t>(i)] = data[i];
+        return "";
+    case 0x01:
+        if (pending.empty())
+            return "EMPTY";
+        memory = pending;
+        pending.clear();
+        ++upgrades;
+        mode = eMode::RESTARTING;
+        silentLeft = bootFaults.restartFrames;
+        return "";
+    case 0x02:
+    case 0x04:
+        if (data.size() != 2)
+            return "FORMAT";
+        base = (static_cast<uint32_t>(data[0]) << 8 | data[1]) << (bytes[3] == 0x02 ? 4 : 16);
+        return "";
+    case 0x03:
+    case 0x05:
+        return data.size() == 4 ? "" : "FORMAT";
+    default:
+        return "TYPE";
+    }
+}
+
+std::string cSimBootloader::Answer(const std::string& command)
+{
+    switch (mode)
+    {
+    case eMode::APPLICATION:
+        if (command == "BOOT")
+        {
+            if (!bootFaults.ignoreBoot)
+            {
+                mode = eMode::BOOTLOADER;
+                base = 0;
+                recordInUpgrade = 0;
+                pending.clear();
+                lastRefusal = "NONE";
+            }
+            return Ready();
+        }
+        return application->Receive(command).bytes;
+    case eMode::RESTARTING:
+        if (bootFaults.neverRestart)
+            return "";
+        if (silentLeft > 0)
+        {
+            --silentLeft;
+            return "";
+        }
+        mode = eMode::APPLICATION;
+        if (onRestart)
+            onRestart();
+        return application->Receive(command).bytes;
+    case eMode::BOOTLOADER:
+        break;
+    }
+    if (command == "BL?")
+        return ReplyLine("BL", "READY");
+    if (command == "BLE?")
+        return ReplyLine("BLE", lastRefusal);
+    if (command.empty() || command[0] != ':')
+        return "";
+    ++recordInUpgrade;
+    const std::string refusal = recordInUpgrade == bootFaults.refuseRecord ? "REFUSED" : TakeRecord(command);
+    if (!refusal.empty())
+    {
+        lastRefusal = refusal;
+        return "";
+    }
+    ++records;
+    return Ready();
+}

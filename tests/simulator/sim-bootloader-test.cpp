@@ -1,0 +1,64 @@
+// The simulated bootloader checked frame by frame, so that the upgrade tests can trust it.
+#include "instrument/communications/protocol-constants.h"
+#include "simulator/sim-bootloader.h"
+#include "simulator/sim-gpib.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+const std::string READY(1, MODULE_READY_CHARACTER);
+
+class SimBootloader : public ::testing::Test
+{
+protected:
+    std::shared_ptr<cSimGpibInterface> gpib = std::make_shared<cSimGpibInterface>('1');
+    cSimBootloader boot{gpib, {{0x0800, 0xFFFF}}};
+
+    std::string Send(const std::string& command) { return boot.Receive(command).bytes; }
+};
+} // namespace
+
+TEST_F(SimBootloader, TakesAnImageAndRestartsIntoIt)
+{
+    EXPECT_EQ(Send("ID?"), "1 ID TOVRAK,GPIB488,0000001,2.13\r\n");
+    EXPECT_EQ(Send("BOOT"), READY);
+    EXPECT_TRUE(boot.InBootloader());
+    EXPECT_EQ(Send("ID?"), "");
+    EXPECT_EQ(Send("BL?"), "1 BL READY\r\n");
+    EXPECT_EQ(Send(":0408000001020304EA"), READY);
+    EXPECT_EQ(Send(":00000001FF"), READY);
+    EXPECT_EQ(boot.GetMemory(), (std::map<uint32_t, uint8_t>{{0x800, 1}, {0x801, 2}, {0x802, 3}, {0x803, 4}}));
+    boot.SetOnRestart([this] { gpib->SetIdentity("TOVRAK,GPIB488,0000001,2.14"); });
+    // Restarting: three frames go unanswered, then the new application answers.
+    EXPECT_EQ(Send("ID?"), "");
+    EXPECT_EQ(Send("ID?"), "");
+    EXPECT_EQ(Send("ID?"), "");
+    EXPECT_EQ(Send("ID?"), "1 ID TOVRAK,GPIB488,0000001,2.14\r\n");
+    EXPECT_EQ(boot.CountUpgrades(), 1u);
+}
+
+TEST_F(SimBootloader, RefusesBadRecordsSilentlyAndTellsWhy)
+{
+    ASSERT_EQ(Send("BOOT"), READY);
+    struct
+    {
+        const char* record;
+        const char* reason;
+    } const cases[] = {
+        {":0408000001020304EB", "CHECKSUM"},
+        {":0400000001020304F2", "ADDRESS"}, // the protected boot block
+        {":0408000001020304", "FORMAT"},
+        {":0408000601020304E4", "TYPE"},
+        {":00000001FF", "EMPTY"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(Send(c.record), "") << c.record;
+        EXPECT_EQ(Send("BLE?"), std::string("1 BLE ") + c.reason + "\r\n") << c.record;
+    }
+    EXPECT_TRUE(boot.InBootloader());
+    EXPECT_TRUE(boot.GetMemory().empty());
+}
