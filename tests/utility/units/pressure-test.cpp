@@ -1,5 +1,7 @@
 #include "instrument/utility/units/pressure.h"
 
+#include "tests/utility/units/plain-ascii.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,9 +10,9 @@
 
 namespace
 {
-// Read during static construction, before main: the ambient pressure must already hold its
-// initial value then.
-const double ambientBeforeMain = Pressure::get_ambient().get_double(BAR);
+// Read during static construction, before main: the ambient pressure and the unit table must
+// already hold their values then.
+const double ambientBeforeMain = Pressure::get_ambient().get_double(PSI);
 
 const Pressure STANDARD_AMBIENT(1.01325, BAR, BAROMETER);
 
@@ -81,14 +83,6 @@ const sReference REFERENCES[] = {
     {CMH2O20C, 97.89060, 1e-6, "water 998.207 kg/m3 at 20 C (CRC) x gn x 1 cm"},
     {MH2O20C, 9789.060, 1e-6, "water 998.207 kg/m3 at 20 C (CRC) x gn x 1 m"},
 };
-
-bool IsPlainAscii(const char* text)
-{
-    for (const char* p = text; *p != '\0'; ++p)
-        if (static_cast<unsigned char>(*p) < 0x20 || static_cast<unsigned char>(*p) > 0x7e)
-            return false;
-    return true;
-}
 } // namespace
 
 TEST_F(PressureTest, EveryFixedFactorMatchesItsPublishedValue)
@@ -185,7 +179,7 @@ TEST_F(PressureTest, PressureTypesShiftByTheAmbientPressure)
 
 TEST_F(PressureTest, AmbientPressureIsSetBeforeMainAndAssignable)
 {
-    EXPECT_DOUBLE_EQ(ambientBeforeMain, 1.01325);
+    EXPECT_NEAR(ambientBeforeMain, 14.695948775513449, 1e-12);
     Pressure::ambient_pressure = Pressure(0.8, BAR, BAROMETER);
     EXPECT_DOUBLE_EQ(Pressure::get_ambient().get_double(BAR), 0.8);
     EXPECT_DOUBLE_EQ(Pressure(1.0, BAR, GAUGE).get_double(BAR, ABSOLUTE), 1.8);

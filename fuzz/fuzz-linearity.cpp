@@ -1,0 +1,82 @@
+// Random ranges, point sets and readings through cLinearity: no crash, no NaN out of adjust
+// for a finite reading, a refused calculation leaves the table as it was, an accepted one
+// leaves a reasonable, usable table.
+#include "instrument/utility/linearity.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace
+{
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// Mostly values near the range, sometimes any bit pattern (NaN and infinities included).
+double Value(FuzzedDataProvider& in, double min, double span)
+{
+    if (in.ConsumeBool())
+        return in.ConsumeFloatingPoint<double>();
+    return min + span * in.ConsumeFloatingPointInRange<double>(-0.2, 1.2);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    cLinearity lin;
+    const double min = in.ConsumeFloatingPointInRange<double>(-1e6, 1e6);
+    const double span = in.ConsumeFloatingPointInRange<double>(-1.0, 1e6);
+    lin.setRangeMin(min);
+    lin.setRangeMax(min + span);
+    lin.setFactoryCal(in.ConsumeBool());
+    lin.setTemperatureDevice(in.ConsumeBool());
+    lin.setReadingBothDirection(in.ConsumeBool());
+    lin.setReferenceBothDirection(in.ConsumeBool());
+    lin.setDefaultAll();
+    lin.setNumPoints(in.ConsumeIntegralInRange<unsigned>(0, 12));
+
+    const unsigned steps = in.ConsumeIntegralInRange<unsigned>(0, 40);
+    for (unsigned i = 0; i < steps && in.remaining_bytes() > 0; ++i)
+    {
+        const unsigned point = in.ConsumeIntegralInRange<unsigned>(0, 12);
+        const double value = Value(in, min, span);
+        switch (in.ConsumeIntegralInRange<int>(0, 9))
+        {
+        case 0: lin.setNewTrueValue(point, value); break;
+        case 1: lin.setNewTrueValueUpscale(point, value); break;
+        case 2: lin.setNewTrueValueDownscale(point, value); break;
+        case 3: lin.setNewIndicatedValue(point, value); break;
+        case 4: lin.setNewIndicatedValueUpscale(point, value); break;
+        case 5: lin.setNewIndicatedValueDownscale(point, value); break;
+        case 6: lin.setTrueValue(point, value); break;
+        case 7: lin.setSlope(point, value); break;
+        case 8: lin.setIntercept(point, value); break;
+        default: lin.setNewTrueNominalValue(point, value); break;
+        }
+    }
+
+    const cLinearity before = lin;
+    const int result = lin.calculateSegments();
+    if (result != 0)
+        Check(lin == before);
+    else
+        Check(lin.isActiveSlopeIntReasonable() && lin.checkExistingData());
+
+    while (in.remaining_bytes() > 0)
+    {
+        const double reading = in.ConsumeFloatingPoint<double>();
+        const double corrected = lin.adjust(reading);
+        if (std::isfinite(reading))
+            Check(!std::isnan(corrected));
+        Check(lin.getActiveSegment() < cLinearity::MAX_SEGMENTS);
+    }
+    (void)lin.getActiveLinearityString();
+    (void)lin.getNewAdjustments();
+    return 0;
+}
