@@ -1,5 +1,6 @@
 #include "instrument/communications/comm-serial.h"
 
+#include "instrument/communications/comm-io.h"
 #include "instrument/utility/path-root.h"
 
 #include <cerrno>
@@ -114,32 +115,15 @@ bool cCommSerial::ApplyParameters()
 
 long cCommSerial::ReadDevice(char* buffer, size_t size)
 {
-    for (;;)
-    {
-        const ssize_t n = ::read(fd, buffer, size);
-        if (n > 0)
-            return static_cast<long>(n);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return 0;
-        return -1; // end of file (hang-up) or an error: the line is gone
-    }
+    // With VMIN 1 an empty line would block; 0 bytes is the hang-up of the line.
+    const long n = NonBlockingIo([&] { return ::read(fd, buffer, size); });
+    return n == IO_WOULD_BLOCK ? 0 : n == 0 ? -1 : n;
 }
 
 long cCommSerial::WriteDevice(const char* data, size_t size)
 {
-    for (;;)
-    {
-        const ssize_t n = ::write(fd, data, size);
-        if (n >= 0)
-            return static_cast<long>(n);
-        if (errno == EINTR)
-            continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK)
-            return 0;
-        return -1;
-    }
+    const long n = NonBlockingIo([&] { return ::write(fd, data, size); });
+    return n == IO_WOULD_BLOCK ? 0 : n;
 }
 
 bool cCommSerial::DrainDevice()

@@ -1,6 +1,5 @@
 #include "instrument/communications/comm.h"
 
-#include "instrument/communications/comm-errors.h"
 #include "instrument/utility/clock.h"
 
 #include <algorithm>
@@ -80,7 +79,10 @@ bool sCommParam::operator==(const sCommParam& other) const
            parity == other.parity && echo == other.echo;
 }
 
-cComm::cComm(eCommPort port) : commPort(port) {}
+cComm::cComm(eCommPort port) : commPort(port)
+{
+    error.SetOwner("comm");
+}
 
 cComm::~cComm()
 {
@@ -388,7 +390,7 @@ void cComm::SendPending()
 
 bool cComm::Write(const std::string& text)
 {
-    if (IsLocked() || !DeviceIsOpen())
+    if (IsLocked() || !HasPeer())
         return false;
     if (!QueueOutput(text.data(), text.size()))
         return false;
@@ -403,7 +405,7 @@ bool cComm::PutChar(char c)
 
 bool cComm::DrainOutput()
 {
-    if (IsLocked() || !DeviceIsOpen())
+    if (IsLocked() || !HasPeer())
         return false;
     cClock& clock = cClock::Get();
     const int64_t start = clock.NowMicroseconds();
@@ -435,7 +437,7 @@ bool cComm::FlushInput()
 
 bool cComm::SendBreak()
 {
-    if (IsLocked() || !DeviceIsOpen())
+    if (IsLocked() || !HasPeer())
         return false;
     return BreakDevice();
 }
@@ -490,9 +492,10 @@ bool cComm::GetRemoteChange()
     return changed;
 }
 
-void cComm::RaiseError(int code, const std::string& text)
+void cComm::RaiseError(eErrorCode code, const std::string& text)
 {
-    ReportCommError(code, text);
+    error.SetError(code, text, true);
+    error.Push();
 }
 
 bool cComm::Lock(const void* holder)

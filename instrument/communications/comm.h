@@ -4,6 +4,8 @@
 // messages by the input termination) and an output queue (bytes written but not yet taken by
 // the device, sent by later Update calls, so a write is never cut short). Everything runs on
 // the one event-loop thread; nothing here blocks longer than a bounded drain.
+#include "instrument/utility/error.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -246,6 +248,8 @@ protected:
     virtual bool OpenDevice() = 0;
     virtual void CloseDevice() = 0;
     virtual bool DeviceIsOpen() const = 0;
+    // Whether written bytes have somewhere to go (a server: a client is connected).
+    virtual bool HasPeer() const { return DeviceIsOpen(); }
     virtual long ReadDevice(char* buffer, size_t size) = 0;
     virtual long WriteDevice(const char* data, size_t size) = 0;
     // Applies the stored parameters to the open device.
@@ -266,7 +270,7 @@ protected:
     void SetRemoteState(bool state);
     // Drops both queues.
     void ClearQueues();
-    void RaiseError(int code, const std::string& text);
+    void RaiseError(eErrorCode code, const std::string& text);
 
     // Queues bytes for output without the lock and connection checks (echo, tunnel).
     bool QueueOutput(const char* data, size_t size);
@@ -287,6 +291,7 @@ private:
     void EndTunnel();
     void ForwardFromClient(const std::string& bytes);
 
+    cError error;
     char address = '1';
     eInputTermination inputTermination = INPUT_TERM_CR_OR_LF;
     eOutputTermination outputTermination = OUTPUT_TERM_CRLF;

@@ -181,6 +181,9 @@ int cInstaller::Update()
     if (cInstallerDisplay* display = cInstallerDisplay::Get())
         display->ShowInstaller();
     hadPeer = port->GetRemote();
+    // What is left of the INSTALL command line's end is not part of the first frame.
+    input = port->Read();
+    input.erase(0, input.find_first_not_of("\r\n"));
     int exitCode = 0;
     bool done = false;
     int attempts = 0;

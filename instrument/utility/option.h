@@ -58,8 +58,6 @@ public:
     // The option's settings key: 18 + its number.
     static ePowerOn Key(eOption option);
     static bool IsLoaded() { return loaded; }
-    // Forgets the load, so the next construction loads again (a store that was replaced).
-    static void Unload() { loaded = false; }
 
 private:
     bool Set(eOption option, bool on);

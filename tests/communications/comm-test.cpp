@@ -15,7 +15,11 @@ struct MemoryPort : ::testing::Test
     cScopedClock scoped{clock};
     cCommMemory port{COMM_USB_1};
 
-    void SetUp() override { ASSERT_TRUE(port.Connect()); }
+    void SetUp() override
+    {
+        cError::Clear();
+        ASSERT_TRUE(port.Connect());
+    }
 
     std::vector<std::string> Messages()
     {
@@ -90,6 +94,8 @@ TEST_F(MemoryPort, OverlongLineIsDroppedAndTheNextReadCleanly)
     port.Inject(std::string(cComm::INPUT_BUFFER_SIZE + 10, 'x'));
     port.Inject("\rNEXT\r");
     EXPECT_EQ(Messages(), std::vector<std::string>{"NEXT\r"});
+    EXPECT_EQ(cError::size(), 1u);
+    EXPECT_TRUE(cError::HasErrorCode(ERR_BUFFER_OVERFLOW));
 }
 
 TEST_F(MemoryPort, LineOfExactlyTheBufferSizeIsKept)
@@ -97,6 +103,7 @@ TEST_F(MemoryPort, LineOfExactlyTheBufferSizeIsKept)
     const std::string line(cComm::INPUT_BUFFER_SIZE, 'y');
     port.Inject(line + "\r");
     EXPECT_EQ(Messages(), std::vector<std::string>{line + "\r"});
+    EXPECT_EQ(cError::size(), 0u);
 }
 
 TEST_F(MemoryPort, InputQueueIsBoundedAndTheDeviceKeepsTheRest)
@@ -191,8 +198,11 @@ TEST_F(MemoryPort, LockedPortIsSkippedExceptByTheHolder)
 TEST_F(MemoryPort, VanishedDeviceIsReopenedAfterTheIntervalNotBefore)
 {
     port.Vanish();
-    EXPECT_FALSE(port.Update());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(port.Update());
     EXPECT_FALSE(port.IsConnected());
+    EXPECT_EQ(cError::size(), 1u); // reported once, not on every retry
+    EXPECT_TRUE(cError::HasErrorCode(ERR_COMMUNICATION));
     port.Reappear();
     const int opens = port.opens;
     clock.Advance(cComm::RECONNECT_INTERVAL_US / 2);

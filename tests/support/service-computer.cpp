@@ -18,10 +18,12 @@ uint32_t Crc32(const std::string& bytes)
 }
 } // namespace
 
-cServiceComputer::cServiceComputer(cCommMemory& port) : port(port)
+cServiceComputer::cServiceComputer(cCommMemory& port) : transmit([&port](const std::string& bytes) { port.Inject(bytes); })
 {
-    port.onWrite = [this](const std::string& bytes) { OnWrite(bytes); };
+    port.onWrite = [this](const std::string& bytes) { Received(bytes); };
 }
+
+cServiceComputer::cServiceComputer(std::function<void(const std::string&)> send) : transmit(std::move(send)) {}
 
 std::string cServiceComputer::U32(uint32_t value)
 {
@@ -87,20 +89,20 @@ void cServiceComputer::SendStep(const sStep& step)
     switch (step.fault)
     {
     case eFault::NONE:
-        port.Inject(step.bytes);
+        transmit(step.bytes);
         break;
     case eFault::TRUNCATED:
-        port.Inject(step.bytes.substr(0, step.bytes.size() - 3));
+        transmit(step.bytes.substr(0, step.bytes.size() - 3));
         break;
     case eFault::BIT_FLIP:
     {
         std::string spoiled = step.bytes;
         spoiled[spoiled.size() > 10 ? 7 : 2] ^= 0x10;
-        port.Inject(spoiled);
+        transmit(spoiled);
         break;
     }
     case eFault::TWICE:
-        port.Inject(step.bytes);
+        transmit(step.bytes);
         steps.insert(steps.begin() + static_cast<long>(next), sStep{step.bytes, eFault::NONE});
         break;
     }
@@ -114,7 +116,7 @@ void cServiceComputer::Next()
     SendStep(step);
 }
 
-void cServiceComputer::OnWrite(const std::string& bytes)
+void cServiceComputer::Received(const std::string& bytes)
 {
     inbox += bytes;
     for (;;)
@@ -133,11 +135,11 @@ void cServiceComputer::OnWrite(const std::string& bytes)
         sFrame frame{static_cast<uint8_t>(body[2]), static_cast<uint8_t>(body[3]), body.substr(6)};
         answers.push_back(frame);
         if (frame.kind == 'Q')
-            port.Inject(lastSent);
+            transmit(lastSent);
         else if (frame.kind == 'D')
         {
             fileReceived += frame.payload.substr(4);
-            port.Inject(Encode('A', frame.sequence, ""));
+            transmit(Encode('A', frame.sequence, ""));
             if (fileReceived.size() >= fileAwaited)
                 Next();
         }

@@ -30,7 +30,15 @@ public:
         TWICE,     // sent, then sent again as if its answer had been lost
     };
 
+    // Over an in-memory port: it answers from inside the instrument's writes.
     explicit cServiceComputer(cCommMemory& port);
+    // Over any transport: transmit sends bytes to the instrument; hand over what comes back
+    // with Received.
+    explicit cServiceComputer(std::function<void(const std::string&)> transmit);
+
+    void Received(const std::string& bytes);
+    // Whether every step of the script has been sent.
+    bool Finished() const { return next >= steps.size(); }
 
     static std::string Encode(uint8_t kind, uint8_t sequence, const std::string& payload);
     static std::string U32(uint32_t value);
@@ -60,11 +68,10 @@ private:
         std::string bytes;
         eFault fault = eFault::NONE;
     };
-    void OnWrite(const std::string& bytes);
     void Next();
     void SendStep(const sStep& step);
 
-    cCommMemory& port;
+    std::function<void(const std::string&)> transmit;
     std::vector<sStep> steps;
     size_t next = 0;
     uint8_t sequence = 0;

@@ -1,4 +1,5 @@
 #include "instrument/communications/comm-memory.h"
+#include "instrument/communications/comm-tcp-server.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/installer.h"
@@ -6,11 +7,13 @@
 #include "instrument/utility/program-runner.h"
 #include "tests/support/service-computer.h"
 #include "tests/support/signing-key.h"
+#include "tests/support/tcp-client.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -323,4 +326,61 @@ TEST_F(InstallerTest, AFailedSwapKeepsTheOldProgram)
     EXPECT_EQ(host.Of('N')[0].payload.rfind("not installed: cannot replace", 0), 0u) << host.Of('N')[0].payload;
     EXPECT_EQ(Program(), oldProgram);
     EXPECT_EQ(Backup(), oldBackup);
+}
+
+// The whole road over a real connection: the service computer connects on 127.0.0.1, sends
+// INSTALL as a remote command line, and the installer takes the connection over.
+TEST(InstallerOverTcp, ReceivesVerifiesAndInstallsAnImage)
+{
+    cTempRoot root;
+    cTestSigningKey maker;
+    maker.Trust(root);
+    root.WriteFile(cInstaller::PROGRAM_FILE, "old program");
+    std::vector<int> stops;
+    cInstaller::SetProgramStop([&stops](int code) { stops.push_back(code); });
+
+    const unsigned tcpPort = FreeTcpPort();
+    cCommTcpServer server(COMM_ETHERNET, ".tcpconfig", tcpPort);
+    ASSERT_TRUE(server.Connect());
+    const std::string image = Image(5000, 'h');
+
+    cTcpClient client;
+    cServiceComputer host([&client](const std::string& bytes) { client.Send(bytes); });
+    host.SendFile("hvx7300.sig", maker.Sign(image), cInstaller::TARGET_STAGING);
+    host.SendFile("hvx7300", image, cInstaller::TARGET_PROGRAM, 700);
+    host.Command('B');
+    bool closed = false;
+    std::thread serviceComputer([&] {
+        if (!client.Connect(tcpPort) || !client.Send("INSTALL\r\n"))
+            return;
+        host.Start();
+        for (int waits = 0; waits < 500 && !closed; ++waits)
+        {
+            host.Received(client.Receive(20));
+            closed = host.Finished() && !host.answers.empty() && host.answers.back().kind == 'A' &&
+                     client.ClosedByPeer(20);
+        }
+    });
+
+    // What the remote manager does: the line arrives, INSTALL hands the connection over.
+    std::string line;
+    for (int polls = 0; polls < 2000 && line.empty(); ++polls)
+    {
+        server.WaitForInput(10000);
+        if (server.Update())
+            line = server.GetString();
+    }
+    EXPECT_EQ(line.substr(0, line.find_first_of("\r\n")), "INSTALL");
+    cInstaller installer(&server);
+    EXPECT_EQ(installer.Update(), 1);
+    serviceComputer.join();
+    cInstaller::SetProgramStop(nullptr);
+
+    EXPECT_TRUE(closed) << "the installer ends by closing the connection";
+    EXPECT_TRUE(host.Of('N').empty()) << (host.Of('N').empty() ? "" : host.Of('N')[0].payload);
+    // The rest of the command line's end is no broken frame.
+    EXPECT_TRUE(host.Of('Q').empty());
+    EXPECT_EQ(root.ReadFile(cInstaller::PROGRAM_FILE), image);
+    EXPECT_EQ(root.ReadFile(std::string(cInstaller::PROGRAM_FILE) + ".bak"), "old program");
+    EXPECT_EQ(stops, std::vector<int>{1});
 }

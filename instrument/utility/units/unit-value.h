@@ -24,7 +24,7 @@ struct sUnitRow
 };
 
 // Derived provides `static const sUnitRow<Unit> unit_table[N]`, indexed by unit number, and
-// `static constexpr Unit default_unit`.
+// `static constexpr Unit default_unit`, the unit of a value built without one (which is NaN).
 template <typename Derived, typename Unit>
 class UnitValue
 {

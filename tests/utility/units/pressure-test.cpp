@@ -10,9 +10,9 @@
 
 namespace
 {
-// Read during static construction, before main: the ambient pressure must already hold its
-// initial value then.
-const double ambientBeforeMain = Pressure::get_ambient().get_double(BAR);
+// Read during static construction, before main: the ambient pressure and the unit table must
+// already hold their values then.
+const double ambientBeforeMain = Pressure::get_ambient().get_double(PSI);
 
 const Pressure STANDARD_AMBIENT(1.01325, BAR, BAROMETER);
 
@@ -179,7 +179,7 @@ TEST_F(PressureTest, PressureTypesShiftByTheAmbientPressure)
 
 TEST_F(PressureTest, AmbientPressureIsSetBeforeMainAndAssignable)
 {
-    EXPECT_DOUBLE_EQ(ambientBeforeMain, 1.01325);
+    EXPECT_NEAR(ambientBeforeMain, 14.695948775513449, 1e-12);
     Pressure::ambient_pressure = Pressure(0.8, BAR, BAROMETER);
     EXPECT_DOUBLE_EQ(Pressure::get_ambient().get_double(BAR), 0.8);
     EXPECT_DOUBLE_EQ(Pressure(1.0, BAR, GAUGE).get_double(BAR, ABSOLUTE), 1.8);

@@ -1,0 +1,124 @@
+#include "instrument/communications/comm-ethernet.h"
+
+cCommEthernet::cCommEthernet() : cCommTcpServer(COMM_ETHERNET, SETTINGS_FILE, DEFAULT_PORT)
+{
+    InitialiseInterface();
+    Connect();
+}
+
+void cCommEthernet::InitialiseInterface()
+{
+    cNetworkConfig& net = cNetworkConfig::Get();
+    if (settings.dhcp)
+        net.StartDhcpClient(INTERFACE);
+    else
+    {
+        net.StopDhcpClient(INTERFACE);
+        ApplyStoredAddresses();
+    }
+}
+
+void cCommEthernet::ApplyStoredAddresses()
+{
+    cNetworkConfig& net = cNetworkConfig::Get();
+    net.SetAddress(INTERFACE, settings.address);
+    net.SetNetmask(INTERFACE, settings.netmask);
+    net.SetDefaultGateway(INTERFACE, settings.gateway);
+}
+
+void cCommEthernet::Reconnect()
+{
+    if (IsConnected())
+        Connect();
+}
+
+std::string cCommEthernet::GetIpAddress()
+{
+    return settings.dhcp ? cNetworkConfig::Get().GetAddress(INTERFACE) : settings.address;
+}
+
+std::string cCommEthernet::GetNetmask()
+{
+    return settings.dhcp ? cNetworkConfig::Get().GetNetmask(INTERFACE) : settings.netmask;
+}
+
+std::string cCommEthernet::GetGateway()
+{
+    return settings.dhcp ? cNetworkConfig::Get().GetDefaultGateway("eth") : settings.gateway;
+}
+
+std::string cCommEthernet::GetMacAddress()
+{
+    return cNetworkConfig::Get().GetMacAddress(INTERFACE);
+}
+
+bool cCommEthernet::IsWaitingForDhcpServer()
+{
+    return settings.dhcp && cNetworkConfig::Get().GetAddress(INTERFACE).empty();
+}
+
+bool cCommEthernet::SetIpAddress(const char* text)
+{
+    std::string address;
+    if (text == nullptr || !ParseDottedQuad(text, address))
+        return false;
+    cNetworkConfig& net = cNetworkConfig::Get();
+    if (!net.SetAddress(INTERFACE, address))
+    {
+        ApplyStoredAddresses();
+        Reconnect();
+        return false;
+    }
+    settings.address = address;
+    // Setting an address resets the interface's netmask to its class default.
+    net.SetNetmask(INTERFACE, settings.netmask);
+    StoreSettings();
+    return true;
+}
+
+bool cCommEthernet::SetNetmask(const char* text)
+{
+    Reconnect();
+    std::string mask;
+    if (text == nullptr || !ParseDottedQuad(text, mask) || !IsNetmask(mask))
+        return false;
+    cNetworkConfig& net = cNetworkConfig::Get();
+    if (!net.SetNetmask(INTERFACE, mask))
+        return false;
+    settings.netmask = mask;
+    StoreSettings();
+    // A new netmask can drop the route through the gateway.
+    net.SetDefaultGateway(INTERFACE, settings.gateway);
+    return true;
+}
+
+bool cCommEthernet::SetGateway(const char* text)
+{
+    Reconnect();
+    std::string gateway;
+    if (text == nullptr || !ParseDottedQuad(text, gateway))
+        return false;
+    if (!cNetworkConfig::Get().SetDefaultGateway(INTERFACE, gateway))
+        return false;
+    if (gateway != settings.gateway)
+    {
+        settings.gateway = gateway;
+        StoreSettings();
+    }
+    return true;
+}
+
+bool cCommEthernet::SetDHCP(bool on)
+{
+    if (on == settings.dhcp)
+        return true;
+    DropClient();
+    settings.dhcp = on;
+    const bool wasListening = IsConnected();
+    if (wasListening)
+        CloseDevice();
+    InitialiseInterface();
+    Connect();
+    StoreSettings();
+    return true;
+}

@@ -1,0 +1,140 @@
+#include "instrument/communications/comm-tcp-server.h"
+
+#include "instrument/communications/comm-io.h"
+#include "instrument/communications/network-config.h"
+
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+cCommTcpServer::cCommTcpServer(eCommPort port, const char* file, unsigned defaultPort) : cComm(port), settingsFile(file)
+{
+    settings.port = defaultPort;
+    settings.Load(settingsFile);
+}
+
+void cCommTcpServer::StoreSettings()
+{
+    if (!settings.Save(settingsFile))
+        RaiseError(ERR_COMMUNICATION, std::string("cannot store ") + settingsFile);
+}
+
+cCommTcpServer::~cCommTcpServer()
+{
+    CloseDevice();
+}
+
+std::string cCommTcpServer::GetDeviceName() const
+{
+    return "tcp:" + std::to_string(settings.port);
+}
+
+int cCommTcpServer::GetFileDescriptor() const
+{
+    return client >= 0 ? client : listener;
+}
+
+bool cCommTcpServer::SetPort(unsigned port)
+{
+    if (port < sNetworkSettings::PORT_MIN || port > sNetworkSettings::PORT_MAX)
+        return false;
+    if (port == settings.port)
+        return true;
+    settings.port = port;
+    StoreSettings();
+    if (DeviceIsOpen())
+        Connect(); // a port that cannot be bound now is tried again from Update
+    return true;
+}
+
+bool cCommTcpServer::OpenDevice()
+{
+    CloseDevice();
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    struct sockaddr_in address;
+    std::memset(&address, 0, sizeof address);
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    address.sin_port = htons(static_cast<uint16_t>(settings.port));
+    if (::bind(fd, reinterpret_cast<struct sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 2) != 0)
+    {
+        ::close(fd);
+        return false;
+    }
+    listener = fd;
+    return true;
+}
+
+void cCommTcpServer::CloseDevice()
+{
+    DropClient();
+    if (listener >= 0)
+        ::close(listener);
+    listener = -1;
+}
+
+void cCommTcpServer::DropClient()
+{
+    if (client < 0)
+        return;
+    ::close(client);
+    client = -1;
+    SetRemoteState(false);
+    PeerGone();
+}
+
+void cCommTcpServer::ServiceDevice()
+{
+    while (listener >= 0)
+    {
+        const int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0)
+            return;
+        if (client >= 0)
+        {
+            ::close(fd); // one client at a time
+            continue;
+        }
+        const int on = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        client = fd;
+        SetRemoteState(true);
+    }
+}
+
+long cCommTcpServer::ReadDevice(char* buffer, size_t size)
+{
+    if (client < 0)
+        return 0;
+    const long n = NonBlockingIo([&] { return ::recv(client, buffer, size, 0); });
+    if (n > 0)
+        return n;
+    if (n != IO_WOULD_BLOCK)
+        DropClient(); // closed by the client, or reset
+    return 0;
+}
+
+long cCommTcpServer::WriteDevice(const char* data, size_t size)
+{
+    if (client < 0)
+        return 0;
+    const long n = NonBlockingIo([&] { return ::send(client, data, size, MSG_NOSIGNAL); });
+    if (n == IO_FAILED)
+        DropClient();
+    return n < 0 ? 0 : n;
+}
+
+void cCommTcpServer::FlushDevice()
+{
+    char buffer[4096];
+    for (int i = 0; i < 64 && client >= 0; ++i)
+        if (::recv(client, buffer, sizeof buffer, 0) <= 0)
+            break;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// A TCP server port: one listening socket on all interfaces and at most one client. A second
+// client is accepted and closed at once, so it learns at once that the port is taken. A client
+// that goes away takes its half-received line and unsent replies with it, and the server is
+// ready for the next. TCP_NODELAY is set on every client so a short reply leaves at once.
+#include "instrument/communications/comm.h"
+#include "instrument/communications/network-config.h"
+
+class cCommTcpServer : public cComm
+{
+public:
+    // Reads its settings (the listening port among them) from the named file of the settings
+    // directory; a missing file gives the defaults with defaultPort.
+    cCommTcpServer(eCommPort port, const char* settingsFile, unsigned defaultPort);
+    ~cCommTcpServer() override;
+
+    std::string GetDeviceName() const override;
+    int GetFileDescriptor() const override;
+
+    unsigned GetPort() const { return settings.port; }
+    std::string GetPortString() const { return std::to_string(settings.port); }
+    // 0 and no change outside 1024..65535; 1 without a change for the present port; else the
+    // port is taken, stored and an open server moves to it.
+    virtual bool SetPort(unsigned port);
+
+    bool HasClient() const { return client >= 0; }
+    void DropClient();
+
+protected:
+    bool OpenDevice() override;
+    void CloseDevice() override;
+    bool DeviceIsOpen() const override { return listener >= 0; }
+    bool HasPeer() const override { return client >= 0; }
+    long ReadDevice(char* buffer, size_t size) override;
+    long WriteDevice(const char* data, size_t size) override;
+    void FlushDevice() override;
+    void ServiceDevice() override;
+    // Writes the settings file.
+    void StoreSettings();
+
+    sNetworkSettings settings;
+
+private:
+    const char* settingsFile;
+    int listener = -1;
+    int client = -1;
+};

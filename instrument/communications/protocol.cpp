@@ -1,0 +1,144 @@
+#include "instrument/communications/protocol.h"
+
+#include "instrument/communications/protocol-tovrak-frame.h"
+#include "instrument/utility/clock.h"
+#include "instrument/utility/log.h"
+
+#include <algorithm>
+
+namespace
+{
+// A wait that cannot sleep on a descriptor (none, or one that reports a hang-up at once)
+// sleeps in slices of this length, so it never spins.
+constexpr int64_t IDLE_SLICE_US = 1000;
+} // namespace
+
+cProtocol::cProtocol(cComm& p) : port(&p), address(p.GetAddress())
+{
+}
+
+cProtocol::~cProtocol() = default;
+
+void cProtocol::SetExpectReady()
+{
+    if (!expectResponse && !expectReady)
+        sendTimer.Start();
+    expectReady = true;
+}
+
+bool cProtocol::SetBaud(eBaud baud)
+{
+    return port->SetBaud(baud);
+}
+
+bool cProtocol::AnyTimeoutsOccurred()
+{
+    const bool was = bAnyTimeoutsOccurred;
+    bAnyTimeoutsOccurred = false;
+    return was;
+}
+
+bool cProtocol::AnyErrorsOccurred()
+{
+    const bool was = bAnyErrorsOccurred;
+    bAnyErrorsOccurred = false;
+    return was;
+}
+
+bool cProtocol::TimedOut()
+{
+    const bool was = timedOut;
+    timedOut = false;
+    return was;
+}
+
+void cProtocol::FlushBuffer()
+{
+    if (expectReady)
+        WaitForReady();
+    if (expectResponse)
+        WaitForResponse(true);
+    if (responseAvailable)
+    {
+        discardedText = Read();
+        discardedData = true;
+        log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "flushed reply: %s", discardedText.c_str());
+    }
+}
+
+void cProtocol::Reset()
+{
+    responseAvailable = discardedData = expectResponse = expectReady = timedOut = false;
+    receivedCount = 0;
+    readText.clear();
+    discardedText.clear();
+    sentText.clear();
+    sendTimer.Start();
+}
+
+bool cProtocol::DataReceived()
+{
+    port->Update();
+    return port->DataAvailable();
+}
+
+bool cProtocol::WaitForResponse(bool report)
+{
+    return WaitForResponse(responseTimeout, report);
+}
+
+bool cProtocol::WaitForReady()
+{
+    return WaitForReady(readyTimeout);
+}
+
+bool cProtocol::WaitForReady(long)
+{
+    return true;
+}
+
+double cProtocol::GetDoubleValue(const std::string& query, char decimalPoint)
+{
+    const std::string answer = GetStringValue(query);
+    return answer.empty() ? 1.0 : tovrak::ParseDouble(answer, decimalPoint);
+}
+
+double cProtocol::GetDoubleValue(const std::string& query, int index)
+{
+    return GetDoubleValue(query + "," + std::to_string(index), '.');
+}
+
+double cProtocol::GetDoubleValue(const std::string& query, int index, char decimalPoint)
+{
+    return GetDoubleValue(query + "," + std::to_string(index), decimalPoint);
+}
+
+char cProtocol::hextochar(const std::string& text)
+{
+    return tovrak::HexToChar(text);
+}
+
+void cProtocol::Idle(int64_t leftUs)
+{
+    if (leftUs <= 0)
+        return;
+    cClock& clock = cClock::Get();
+    if (clock.IsSimulated())
+    {
+        clock.SleepMicroseconds(std::min(leftUs, IDLE_SLICE_US));
+        return;
+    }
+    const int64_t before = clock.NowMicroseconds();
+    if (port->WaitForInput(leftUs))
+        return;
+    // Nothing to sleep on, or a descriptor that answers at once without data (a lost device).
+    const int64_t slept = clock.NowMicroseconds() - before;
+    if (slept < IDLE_SLICE_US)
+        clock.SleepMicroseconds(std::min(leftUs - slept, IDLE_SLICE_US));
+}
+
+void cProtocol::MarkTimeout()
+{
+    timedOut = true;
+    bAnyTimeoutsOccurred = true;
+}

@@ -1,0 +1,264 @@
+#include "instrument/communications/comm-ethernet.h"
+#include "instrument/communications/comm-memory.h"
+#include "instrument/communications/comm-wifi.h"
+#include "instrument/utility/clock.h"
+#include "tests/support/tcp-client.h"
+#include "tests/support/temp-root.h"
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+// An Ethernet port on a free TCP port, with the network stand-in recording what it applies.
+struct Ethernet : ::testing::Test
+{
+    cTempRoot root;
+    cRecordingNetworkConfig net;
+    cScopedNetworkConfig scopedNet{net};
+    unsigned port = FreeTcpPort();
+    std::unique_ptr<cCommEthernet> eth;
+
+    void SetUp() override
+    {
+        cError::Clear();
+        ASSERT_NE(port, 0u);
+        ASSERT_TRUE(root.WriteFile("/media/sdcard1/nvmem/.ifconfig", "port=" + std::to_string(port) + "\n"));
+        eth = std::make_unique<cCommEthernet>();
+        ASSERT_TRUE(eth->IsConnected());
+        net.calls.clear();
+    }
+
+    // Serves the port until the client shows up (or a second passes).
+    bool Accept()
+    {
+        for (int i = 0; i < 100 && !eth->HasClient(); ++i)
+        {
+            eth->Update();
+            struct pollfd p = {eth->GetFileDescriptor(), POLLIN, 0};
+            ::poll(&p, 1, 10);
+        }
+        return eth->HasClient();
+    }
+
+    std::vector<std::string> Messages()
+    {
+        std::vector<std::string> out;
+        struct pollfd p = {eth->GetFileDescriptor(), POLLIN, 0};
+        ::poll(&p, 1, 1000);
+        while (eth->Update())
+            if (eth->MessageAvailable())
+                out.push_back(eth->GetString());
+        return out;
+    }
+
+    std::vector<std::string> Applied() const
+    {
+        std::vector<std::string> out;
+        for (const auto& c : net.calls)
+            out.push_back(c.what + " " + c.value);
+        return out;
+    }
+};
+} // namespace
+
+TEST_F(Ethernet, ClientSendsALineAndReadsTheReply)
+{
+    cTcpClient client;
+    ASSERT_TRUE(client.Connect(port));
+    ASSERT_TRUE(Accept());
+    EXPECT_TRUE(eth->GetRemote());
+    EXPECT_TRUE(eth->GetRemoteChange());
+    EXPECT_FALSE(eth->GetRemoteChange());
+    ASSERT_TRUE(client.Send("ID?\r\n"));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"ID?\r", "\n"}));
+    ASSERT_TRUE(eth->Write("HVX7300\r\n"));
+    EXPECT_EQ(client.Receive(), "HVX7300\r\n");
+}
+
+TEST_F(Ethernet, SecondClientIsRefusedWhileTheFirstStays)
+{
+    cTcpClient first, second;
+    ASSERT_TRUE(first.Connect(port));
+    ASSERT_TRUE(Accept());
+    ASSERT_TRUE(second.Connect(port)); // the kernel completes it; the server then closes it
+    for (int i = 0; i < 20 && !second.ClosedByPeer(10); ++i)
+        eth->Update();
+    EXPECT_TRUE(second.ClosedByPeer(0));
+    ASSERT_TRUE(first.Send("A\r"));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"A\r"});
+}
+
+TEST_F(Ethernet, ClientLeavingMidLineLeavesTheServerReadyForTheNext)
+{
+    {
+        cTcpClient client;
+        ASSERT_TRUE(client.Connect(port));
+        ASSERT_TRUE(Accept());
+        ASSERT_TRUE(client.Send("PART"));
+        EXPECT_TRUE(Messages().empty());
+    }
+    for (int i = 0; i < 100 && eth->HasClient(); ++i)
+        eth->Update();
+    EXPECT_FALSE(eth->GetRemote());
+    EXPECT_FALSE(eth->Write("nobody\r\n"));
+    cTcpClient next;
+    ASSERT_TRUE(next.Connect(port));
+    ASSERT_TRUE(Accept());
+    ASSERT_TRUE(next.Send("X\r"));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"X\r"});
+}
+
+TEST_F(Ethernet, PortChangesWithinTheRangeMoveTheListener)
+{
+    cTcpClient client;
+    ASSERT_TRUE(client.Connect(port));
+    ASSERT_TRUE(Accept());
+    EXPECT_FALSE(eth->SetPort(80));
+    EXPECT_FALSE(eth->SetPort(65536));
+    EXPECT_TRUE(eth->SetPort(port)); // the present port: nothing changes
+    EXPECT_TRUE(eth->HasClient());
+
+    const unsigned moved = FreeTcpPort();
+    ASSERT_TRUE(eth->SetPort(moved));
+    EXPECT_EQ(eth->GetPortString(), std::to_string(moved));
+    EXPECT_FALSE(eth->HasClient());
+    cTcpClient old;
+    EXPECT_FALSE(old.Connect(port));
+    cTcpClient fresh;
+    ASSERT_TRUE(fresh.Connect(moved));
+    ASSERT_TRUE(Accept());
+    EXPECT_NE(root.ReadFile("/media/sdcard1/nvmem/.ifconfig").find("port=" + std::to_string(moved)), std::string::npos);
+}
+
+TEST_F(Ethernet, MalformedAddressesAreRefusedAndNothingIsApplied)
+{
+    for (const char* text : {"192.168.1.300", "1.2.3.4 x", "1.2.3", "", "a.b.c.d", "1.2.3.4;reboot"})
+    {
+        EXPECT_FALSE(eth->SetIpAddress(text)) << text;
+        EXPECT_FALSE(eth->SetGateway(text)) << text;
+        EXPECT_FALSE(eth->SetNetmask(text)) << text;
+    }
+    EXPECT_FALSE(eth->SetIpAddress(nullptr));
+    for (const char* mask : {"255.0.255.0", "0.0.0.0", "255.255.255.255", "255.255.255.1"})
+        EXPECT_FALSE(eth->SetNetmask(mask)) << mask;
+    EXPECT_TRUE(net.calls.empty());
+    EXPECT_EQ(eth->GetIpAddress(), "192.168.1.100");
+}
+
+TEST_F(Ethernet, AcceptedAddressesAreAppliedInOrderAndStored)
+{
+    ASSERT_TRUE(eth->SetIpAddress("10.0.0.5"));
+    ASSERT_TRUE(eth->SetNetmask("255.255.0.0"));
+    ASSERT_TRUE(eth->SetGateway("10.0.0.1"));
+    EXPECT_EQ(Applied(), (std::vector<std::string>{"address 10.0.0.5", "netmask 255.255.255.0", "netmask 255.255.0.0",
+                                                   "gateway 0.0.0.0", "gateway 10.0.0.1"}));
+    EXPECT_EQ(eth->GetIpAddress(), "10.0.0.5");
+    EXPECT_EQ(eth->GetNetmask(), "255.255.0.0");
+    EXPECT_EQ(eth->GetGateway(), "10.0.0.1");
+
+    eth.reset();
+    cCommEthernet again;
+    EXPECT_EQ(again.GetIpAddress(), "10.0.0.5");
+    EXPECT_EQ(again.GetNetmask(), "255.255.0.0");
+    EXPECT_EQ(again.GetGateway(), "10.0.0.1");
+    EXPECT_EQ(again.GetPort(), port);
+}
+
+TEST_F(Ethernet, InterfaceRefusalRestoresTheStoredAddress)
+{
+    net.refuseAddress = true;
+    EXPECT_FALSE(eth->SetIpAddress("10.9.9.9"));
+    net.refuseAddress = false;
+    EXPECT_EQ(eth->GetIpAddress(), "192.168.1.100");
+    net.refuseNetmask = true;
+    EXPECT_FALSE(eth->SetNetmask("255.255.0.0"));
+    EXPECT_EQ(eth->GetNetmask(), "255.255.255.0");
+    net.refuseGateway = true;
+    EXPECT_FALSE(eth->SetGateway("192.168.1.1"));
+    EXPECT_EQ(eth->GetGateway(), "0.0.0.0");
+}
+
+TEST_F(Ethernet, DhcpSwitchDropsTheClientAndShowsLiveValues)
+{
+    cTcpClient client;
+    ASSERT_TRUE(client.Connect(port));
+    ASSERT_TRUE(Accept());
+    EXPECT_TRUE(eth->SetDHCP(false)); // unchanged: nothing happens
+    EXPECT_TRUE(eth->HasClient());
+
+    net.address.clear();
+    ASSERT_TRUE(eth->SetDHCP(true));
+    EXPECT_FALSE(eth->HasClient());
+    EXPECT_TRUE(client.ClosedByPeer());
+    EXPECT_EQ(Applied(), std::vector<std::string>{"dhcp start "});
+    EXPECT_EQ(eth->GetDHCPString(), "On");
+    EXPECT_TRUE(eth->IsWaitingForDhcpServer());
+    EXPECT_EQ(eth->GetIpAddress(), "");
+    net.address = "172.16.0.9";
+    EXPECT_FALSE(eth->IsWaitingForDhcpServer());
+    EXPECT_EQ(eth->GetIpAddress(), "172.16.0.9");
+    cTcpClient after;
+    EXPECT_TRUE(after.Connect(port)); // listening again
+
+    net.calls.clear();
+    ASSERT_TRUE(eth->SetDHCP(false));
+    EXPECT_EQ(Applied(), (std::vector<std::string>{"dhcp stop ", "address 192.168.1.100", "netmask 255.255.255.0",
+                                                   "gateway 0.0.0.0"}));
+    EXPECT_EQ(eth->GetIpAddress(), "192.168.1.100");
+    EXPECT_NE(root.ReadFile("/media/sdcard1/nvmem/.ifconfig").find("dhcp=0"), std::string::npos);
+    EXPECT_EQ(eth->GetMacAddress(), "02-00-00-00-00-01");
+}
+
+TEST_F(Ethernet, TunnelToAModulePortEndsWhenTheClientGoes)
+{
+    cTestClock clock;
+    cScopedClock scopedClock(clock);
+    cCommMemory module{COMM_USB_1};
+    ASSERT_TRUE(module.Connect());
+    auto client = std::make_unique<cTcpClient>();
+    ASSERT_TRUE(client->Connect(port));
+    ASSERT_TRUE(Accept());
+    ASSERT_TRUE(eth->SetTunnelPort(&module));
+    clock.Advance(cComm::TUNNEL_SETTLE_US);
+    ASSERT_TRUE(client->Send("#1ID?\r"));
+    for (int i = 0; i < 100 && module.Written().empty(); ++i)
+    {
+        struct pollfd p = {eth->GetFileDescriptor(), POLLIN, 0};
+        ::poll(&p, 1, 10);
+        eth->Update();
+    }
+    EXPECT_EQ(module.TakeWritten(), "#1ID?\r");
+    module.Inject("1ID X\n");
+    eth->Update();
+    EXPECT_EQ(client->Receive(), "1ID X\n");
+    EXPECT_TRUE(module.IsLocked());
+
+    client.reset();
+    for (int i = 0; i < 100 && module.IsLocked(); ++i)
+    {
+        struct pollfd p = {eth->GetFileDescriptor(), POLLIN, 0};
+        ::poll(&p, 1, 10);
+        eth->Update();
+    }
+    EXPECT_FALSE(module.IsLocked());
+    EXPECT_EQ(eth->GetTunnelPort(), nullptr);
+}
+
+TEST(WiFi, ListensOnlyOnceConnected)
+{
+    cTempRoot root;
+    const unsigned port = FreeTcpPort();
+    ASSERT_TRUE(root.WriteFile("/media/sdcard1/nvmem/.iwconfig", "port=" + std::to_string(port) + "\n"));
+    cCommWiFi wifi;
+    EXPECT_EQ(wifi.GetPort(), port);
+    wifi.Update();
+    cTcpClient early;
+    EXPECT_FALSE(early.Connect(port));
+    ASSERT_TRUE(wifi.Connect());
+    cTcpClient client;
+    EXPECT_TRUE(client.Connect(port));
+}
