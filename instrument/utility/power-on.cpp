@@ -121,11 +121,11 @@ std::string Join(const std::vector<std::string>& parts, const char* separator)
     return text;
 }
 
-std::vector<std::string> SettingColumns(ePowerOnTable table)
+std::vector<std::string> SettingColumns(ePowerOnTable table, bool onlyPerConfiguration = false)
 {
     std::vector<std::string> columns;
     for (const sPowerOnKey& key : cPowerOn::Keys())
-        if (key.table == table && !key.rowKey)
+        if (key.table == table && !key.rowKey && (key.perConfiguration || !onlyPerConfiguration))
             columns.push_back(Quoted(key.name));
     return columns;
 }
@@ -433,7 +433,7 @@ sqlite3_stmt* PreparedFor(sqlite3* db, std::vector<sqlite3_stmt*>& cache, const 
 // Binds configuration (?2) and device (?3) as the key's table needs them.
 bool BindRow(sqlite3_stmt* statement, const sPowerOnKey& key, Ui::eDevice device)
 {
-    const int configuration = static_cast<int>(State().configuration);
+    const int configuration = key.perConfiguration ? static_cast<int>(State().configuration) : 0;
     if (key.table == ePowerOnTable::INSTRUMENT)
         return sqlite3_bind_int(statement, 2, configuration) == SQLITE_OK;
     if (key.table == ePowerOnTable::DEVICE)
@@ -696,8 +696,8 @@ bool cPowerOn::CopyConfig(eConfiguration from, eConfiguration to)
     sqlite3* db = Connection();
     if (db == nullptr)
         return false;
-    const std::string inst = Join(SettingColumns(ePowerOnTable::INSTRUMENT), ", ");
-    const std::string dev = Join(SettingColumns(ePowerOnTable::DEVICE), ", ");
+    const std::string inst = Join(SettingColumns(ePowerOnTable::INSTRUMENT, true), ", ");
+    const std::string dev = Join(SettingColumns(ePowerOnTable::DEVICE, true), ", ");
     const std::string instKey = Quoted("INST_CONFIGURATION");
     const std::string devConfiguration = Quoted("DEV_CONFIGURATION");
     const std::string devDevice = Quoted("DEV_DEVICE");

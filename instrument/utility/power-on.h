@@ -156,16 +156,24 @@ enum class ePowerOnTable
     DEVICE      // dev_db: one row per configuration and device
 };
 
-// One row of the key table. The table decides the scope: INSTRUMENT keys are per
-// configuration, DEVICE keys per configuration and per device, all others exist once.
+// One row of the key table. DEVICE keys have a row per device; a per-configuration key has a
+// row per configuration (the others are read and written in configuration 0 whatever is
+// selected, and are not copied with a configuration).
 struct sPowerOnKey
 {
     ePowerOn key;
     const char* name;        // also the column name; only these names ever reach SQL
     ePowerOnTable table;
     bool rowKey;             // a column that numbers the rows; not a setting
+    bool perConfiguration;
     const char* defaultText; // nullptr: the key has no default
 };
+
+// Keys numbered in runs (the load cell's linearity points): LOAD_CELL_LIN_SEG_1 + i.
+constexpr ePowerOn operator+(ePowerOn key, unsigned offset)
+{
+    return static_cast<ePowerOn>(static_cast<unsigned>(key) + offset);
+}
 
 class cPowerOn
 {
@@ -203,7 +211,7 @@ public:
     static bool SetConfigurationIndex(eConfiguration configuration);
     static eConfiguration GetConfigurationIndex();
 
-    // Copies every per-configuration setting (the instrument row and the seven device rows)
+    // Copies every per-configuration setting (of the instrument row and the seven device rows)
     // from one configuration to another in one transaction. False when either index is above 4
     // or the copy failed.
     static bool CopyConfig(eConfiguration from, eConfiguration to);
@@ -237,7 +245,6 @@ public:
     static const std::vector<sPowerOnKey>& Keys();
     static const sPowerOnKey* FindKey(ePowerOn key);
     static const char* TableName(ePowerOnTable table);
-    static bool IsPerConfiguration(const sPowerOnKey& key);
 
     // The stored text of a key without falling back to the default: false when never stored.
     static bool RestoreStoredText(ePowerOn key, std::string* value, Ui::eDevice device = Ui::DEVICE_HEAD);

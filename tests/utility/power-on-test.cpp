@@ -89,12 +89,16 @@ TEST_F(PowerOn, KeyTableIsConsistent)
         previous = static_cast<unsigned>(key.key);
         EXPECT_TRUE(names.insert(key.name).second) << key.name;
         EXPECT_EQ(cPowerOn::FindKey(key.key), &key);
+        // Only the instrument and device tables have configurations.
+        EXPECT_TRUE(!key.perConfiguration || key.table == ePowerOnTable::INSTRUMENT ||
+                    key.table == ePowerOnTable::DEVICE)
+            << key.name;
         EXPECT_LT(previous, static_cast<unsigned>(ePowerOn::POWER_ON_END));
     }
     EXPECT_EQ(cPowerOn::FindKey(ePowerOn(0)), nullptr);
     EXPECT_EQ(cPowerOn::FindKey(ePowerOn::POWER_ON_END), nullptr);
     EXPECT_EQ(std::string(cPowerOn::FindKey(ePowerOn(47))->name), "LOAD_CELL_LIN_SEG_11");
-    EXPECT_EQ(std::string(cPowerOn::FindKey(ePowerOn(109))->name), "LOAD_CELL_REF_10");
+    EXPECT_EQ(std::string(cPowerOn::FindKey(ePowerOn::LOAD_CELL_REF_0 + 10)->name), "LOAD_CELL_REF_10");
 }
 
 TEST_F(PowerOn, FreshStoreGivesEveryDefault)
@@ -291,6 +295,7 @@ TEST_F(PowerOn, ConfigurationsAreSeparateAndCopyBackRestoresThem)
     ASSERT_TRUE(store.Store(ePowerOn::FILTER_LEVEL, 3u, Ui::DEVICE_AMB_TEMP));
     ASSERT_TRUE(store.Store(ePowerOn::FILTER_LEN, 25u, Ui::DEVICE_VACUUM));
     ASSERT_TRUE(store.Store(ePowerOn::SERIAL_NUMBER, "41000123"));
+    ASSERT_TRUE(store.Store(ePowerOn::CAL_PASSWORD, "old"));
 
     ASSERT_TRUE(cPowerOn::CopyConfig(CONFIGURATION_WORKING, CONFIGURATION_2));
     ASSERT_TRUE(store.Store(ePowerOn::LOCALE, 9u));
@@ -298,11 +303,13 @@ TEST_F(PowerOn, ConfigurationsAreSeparateAndCopyBackRestoresThem)
     ASSERT_TRUE(store.Store(ePowerOn::FILTER_LEVEL, 0u, Ui::DEVICE_AMB_TEMP));
     ASSERT_TRUE(store.Store(ePowerOn::FILTER_LEN, 50u, Ui::DEVICE_VACUUM));
     ASSERT_TRUE(store.Store(ePowerOn::SERIAL_NUMBER, "41000999"));
+    ASSERT_TRUE(store.Store(ePowerOn::CAL_PASSWORD, "new"));
 
     // Configuration 3 was never written: its rows read the defaults.
     ASSERT_TRUE(cPowerOn::SetConfigurationIndex(CONFIGURATION_3));
     EXPECT_EQ(Text(ePowerOn::LOCALE), "0");
     EXPECT_EQ(Text(ePowerOn::SERIAL_NUMBER), "41000999"); // not per configuration
+    EXPECT_EQ(Text(ePowerOn::CAL_PASSWORD), "new");        // nor are the passwords
     ASSERT_TRUE(cPowerOn::SetConfigurationIndex(CONFIGURATION_2));
     EXPECT_EQ(Text(ePowerOn::LOCALE), "4");
     ASSERT_TRUE(cPowerOn::SetConfigurationIndex(CONFIGURATION_WORKING));
@@ -314,6 +321,7 @@ TEST_F(PowerOn, ConfigurationsAreSeparateAndCopyBackRestoresThem)
     EXPECT_EQ(Text(ePowerOn::FILTER_LEN, Ui::DEVICE_VACUUM), "25");
     EXPECT_EQ(Text(ePowerOn::FILTER_LEVEL, Ui::DEVICE_BARO), "2");
     EXPECT_EQ(Text(ePowerOn::SERIAL_NUMBER), "41000999");
+    EXPECT_EQ(Text(ePowerOn::CAL_PASSWORD), "new"); // loading a configuration never revives one
 
     // Copying a never-written configuration brings back "never stored", i.e. the defaults.
     ASSERT_TRUE(cPowerOn::CopyConfig(CONFIGURATION_4, CONFIGURATION_WORKING));
