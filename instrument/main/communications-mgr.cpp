@@ -3,6 +3,7 @@
 #include "instrument/communications/comm-ethernet.h"
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/comm-wifi.h"
+#include "instrument/communications/protocol-tovrak.h"
 
 #include <array>
 #include <memory>
@@ -78,6 +79,15 @@ std::unique_ptr<cComm> MakePort(eCommPort port)
     return nullptr;
 }
 
+using tTovrakProtocols = std::array<std::unique_ptr<cProtocolTovrak>, COMM_PORT_LIMIT>;
+
+// Like the ports, never destroyed.
+tTovrakProtocols& TovrakProtocols()
+{
+    static tTovrakProtocols* protocols = new tTovrakProtocols();
+    return *protocols;
+}
+
 bool IsRegistered(int port)
 {
     return IsSerialPort(port) || port == COMM_ETHERNET || port == COMM_WIFI;
@@ -102,4 +112,14 @@ cComm* cCommunicationsMgr::GetComm(eCommPort port)
 bool cCommunicationsMgr::Exists(eCommPort port)
 {
     return IsRegistered(port) && Ports()[port] != nullptr;
+}
+
+cProtocolTovrak* cCommunicationsMgr::GetTovrakProtocol(eCommPort port)
+{
+    // Every number without a port shares the placeholder's protocol in slot 0.
+    const int slot = IsRegistered(port) ? port : COMM_NONE;
+    std::unique_ptr<cProtocolTovrak>& protocol = TovrakProtocols()[slot];
+    if (!protocol)
+        protocol = std::make_unique<cProtocolTovrak>(*GetComm(static_cast<eCommPort>(slot)));
+    return protocol.get();
 }

@@ -4,6 +4,8 @@
 // It is the first program-wide object, so everything here works during static construction.
 #include "instrument/communications/comm.h"
 
+class cProtocolTovrak;
+
 // The modules and the remote interfaces, each on a fixed port (MODULE_COMM_PORT).
 enum eModule
 {
@@ -45,6 +47,10 @@ public:
     // Whether the object of a port number exists already (it is never created by asking).
     static bool Exists(eCommPort port);
 
-    // GetTovrakProtocol(eCommPort), the one module protocol object per port, belongs here
-    // beside GetComm; GetSartoriusProtocol(eCommPort) likewise.
+    // The one module protocol object of a port, over GetComm(port), created on first use and
+    // kept until the process ends; every user of the port shares it. The placeholder port's
+    // protocol for 0 and every number without a port. Never null.
+    static cProtocolTovrak* GetTovrakProtocol(eCommPort port);
+
+    // GetSartoriusProtocol(eCommPort) belongs here beside GetTovrakProtocol.
 };
