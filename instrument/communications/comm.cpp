@@ -583,7 +583,10 @@ void cComm::PumpTunnel()
     if (!tunnelSettled)
     {
         if (cClock::Get().NowMicroseconds() - tunnelStartUs < TUNNEL_SETTLE_US)
+        {
+            SendPending();
             return;
+        }
         tunnelSettled = true;
         cLockAccess access(*peer, this);
         peer->FlushInput();
@@ -630,6 +633,7 @@ void cComm::ForwardFromClient(const std::string& bytes)
             size_t rest = i + 1;
             if (c == '\r' && rest < bytes.size() && bytes[rest] == '\n')
                 ++rest;
+            previous = 0; // the stop line's end is no half of a CR LF pair for the queue
             AppendInput(bytes.data() + rest, bytes.size() - rest);
             return;
         }

@@ -481,6 +481,20 @@ bool cInstaller::InstallProgram(const std::string& stagedName, std::string& reas
         cSafeFile::Remove(staged);
         return reason = "image refused: " + why, false;
     }
+    std::string warning;
+    if (!SwapInProgram(image, signature, warning))
+        return reason = warning, false;
+    installed = true;
+    if (!warning.empty())
+        lastError = warning;
+    cSafeFile::Remove(staged);
+    cSafeFile::Remove(staged + cSignature::SUFFIX);
+    return true;
+}
+
+bool cInstaller::SwapInProgram(const std::string& image, const std::string& signature, std::string& reason)
+{
+    std::string why;
     const std::string program = cPathRoot::Resolve(PROGRAM_FILE);
     const std::string fresh = program + ".new";
     const std::string freshSignature = program + cSignature::SUFFIX + ".new";
@@ -502,13 +516,11 @@ bool cInstaller::InstallProgram(const std::string& stagedName, std::string& reas
         cSafeFile::Remove(freshSignature);
         return reason = "not installed: " + why, false;
     }
-    installed = true;
-    cSafeFile::Remove(staged);
-    cSafeFile::Remove(staged + cSignature::SUFFIX);
+    reason.clear();
     // Without its signature the new program still runs at the next start; only "execute"
     // refuses it.
     if (!cSafeFile::Rename(freshSignature, program + cSignature::SUFFIX, why))
-        lastError = "installed, but its signature was not kept: " + why;
+        reason = "installed, but its signature was not kept: " + why;
     return true;
 }
 

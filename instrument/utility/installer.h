@@ -96,6 +96,12 @@ public:
     // Verifies a staged image with its staged signature and installs it as the program.
     bool InstallProgram(const std::string& stagedName, std::string& reason);
 
+    // Installs image bytes that were verified with signature (cSignature::VerifyFile gives
+    // both) as the program: written beside it, the running program copied to the backup, then
+    // swapped in with one rename. False with the reason, old program and backup untouched;
+    // true with reason empty, or holding a warning when the signature could not be kept.
+    static bool SwapInProgram(const std::string& image, const std::string& signature, std::string& reason);
+
     // Bytes received x 1000 / announced size, 0 to 1000; an empty file is complete at once.
     static int Progress(uint64_t received, uint64_t size);
 

@@ -3,6 +3,7 @@
 #include "instrument/communications/comm.h"
 #include "instrument/communications/protocol-tovrak.h"
 #include "instrument/utility/clock.h"
+#include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/signature.h"
 
@@ -111,7 +112,7 @@ bool cPicUpgrade::CheckFile(const std::string& fileName)
     std::string path;
     std::string content;
     std::string reason;
-    if (!cPathRoot::Join(cPathRoot::Resolve(USB_FOLDER), fileName, path))
+    if (!cPathRoot::Join(cPathRoot::Resolve(cFileSystem::getUsbPath()), fileName, path))
         return Finish(false, "Upgrade failed: not a file name: " + fileName);
     if (!TargetForFile(fileName, target))
         return Finish(false, "Upgrade failed: not firmware of a module this instrument upgrades");

@@ -39,7 +39,6 @@ public:
         BOARD_CAP_NONE = 0, // the records go to the module as they stand in the file
     };
 
-    static constexpr const char* USB_FOLDER = "/media/sda1";
     static constexpr int64_t BOOT_LIMIT_US = 5000000;
     static constexpr int64_t RESTART_LIMIT_US = 15000000;
     // Records sent per call, so that the text changes often and the event loop breathes.
