@@ -295,23 +295,31 @@ eOpenResult TryOpen(const std::string& path, sqlite3** out, std::string* why)
     return eOpenResult::DAMAGED;
 }
 
-// Moves a damaged store (with its log files) aside under the first free
-// "poweron.db.damaged-<n>" name, so nothing in it is lost.
+// Moves a damaged store with its log files (or log files left without their database) aside
+// under the first free "poweron.db.damaged-<n>" name, so nothing in them is lost.
 bool MoveAside(const std::string& path, std::string* newPath)
 {
+    const char* const suffixes[] = {"", "-wal", "-shm"};
     for (unsigned n = 1; n < 1000; ++n)
     {
         const std::string candidate = path + ".damaged-" + std::to_string(n);
-        if (FileExists(candidate) || FileExists(candidate + "-wal"))
+        bool taken = false;
+        for (const char* suffix : suffixes)
+            taken = taken || FileExists(candidate + suffix);
+        if (taken)
             continue;
-        if (::rename(path.c_str(), candidate.c_str()) != 0)
-            return false;
-        for (const char* suffix : {"-wal", "-shm"})
-            if (FileExists(path + suffix))
-                ::rename((path + suffix).c_str(), (candidate + suffix).c_str());
+        bool moved = false;
+        for (const char* suffix : suffixes)
+        {
+            if (!FileExists(path + suffix))
+                continue;
+            if (::rename((path + suffix).c_str(), (candidate + suffix).c_str()) != 0)
+                return false;
+            moved = true;
+        }
         SyncDirectoryOf(path);
         *newPath = candidate;
-        return true;
+        return moved;
     }
     return false;
 }

@@ -155,10 +155,13 @@ TEST_F(SerialPort, VanishedTerminalIsReportedAndReopenedLater)
 {
     cTestClock clock;
     cScopedClock scoped(clock);
+    cError::Clear();
     pty.Close();
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(port.Update());
     EXPECT_FALSE(port.IsConnected());
+    EXPECT_EQ(cError::size(), 1u);
+    EXPECT_TRUE(cError::HasErrorCode(ERR_COMMUNICATION));
 
     cPty again;
     ASSERT_TRUE(again.LinkAt("/dev/ttyUSB1"));

@@ -11,6 +11,7 @@
 #include <functional>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -437,6 +438,17 @@ TEST_F(PowerOn, DamagedDatabaseIsMovedAsideAndAFreshStoreBuilt)
         EXPECT_NE(cError::GetString().find("poweron.db.damaged-" + std::to_string(round)), std::string::npos);
         EXPECT_TRUE(store.Store(ePowerOn::SERIAL_BAUD, 5u));
     }
+}
+
+TEST_F(PowerOn, LogLeftWithoutItsDatabaseIsNotReplayedIntoANewOne)
+{
+    ASSERT_TRUE(store.Store(ePowerOn::ASSET_TAG, "from the deleted store"));
+    const std::string log = root.ReadFile("/media/sdcard1/nvmem/poweron.db-wal");
+    ASSERT_FALSE(log.empty());
+    cPowerOn::CloseDatabase();
+    ASSERT_EQ(::unlink(cPowerOn::GetDbFilePath().c_str()), 0);
+    ASSERT_TRUE(root.WriteFile("/media/sdcard1/nvmem/poweron.db-wal", log));
+    EXPECT_EQ(Text(ePowerOn::ASSET_TAG), "");
 }
 
 TEST_F(PowerOn, TruncatedDatabaseIsMovedAside)
