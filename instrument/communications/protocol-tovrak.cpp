@@ -198,6 +198,8 @@ bool cProtocolTovrak::WaitIdle(long timeoutUs)
         exchangeTimeoutUs = static_cast<long>(sendTimer.GetMicroseconds()) + timeoutUs;
     for (;;)
     {
+        if (port->IsLocked() && (expectResponse || expectReady))
+            ExchangeTimedOut(); // nothing moves through a locked port: do not wait for it
         Update();
         if (!Busy())
             return outcome == OUTCOME_READY || outcome == OUTCOME_REPLY;
@@ -277,6 +279,8 @@ bool cProtocolTovrak::SendCommand(const std::string& command, int index, double 
 
 bool cProtocolTovrak::SendCommandAndWaitReady(const std::string& command)
 {
+    if (port->IsLocked())
+        return false;
     cMicroSecondTimer drain;
     while (!queue.empty())
     {

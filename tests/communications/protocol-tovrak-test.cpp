@@ -412,3 +412,19 @@ TEST_F(ModuleProtocol, ResetForgetsWhatWasAwaited)
     EXPECT_TRUE(protocol.WaitForReady());
     EXPECT_TRUE(protocol.WaitForResponse(true));
 }
+
+TEST_F(ModuleProtocol, AWaitOnAPortLockedMeanwhileEndsAtOnce)
+{
+    cTestClock clock(10);
+    cScopedClock scoped(clock);
+    SetFault([](sSimFaults& f) { f.holdReplies = true; });
+    ASSERT_TRUE(protocol.Write("?"));
+    const int holder = 0;
+    ASSERT_TRUE(port.Lock(&holder));
+    const int64_t start = clock.Peek();
+    EXPECT_FALSE(protocol.WaitForResponse(true));
+    EXPECT_LT(clock.Peek() - start, 1000);
+    EXPECT_TRUE(protocol.TimedOut());
+    EXPECT_TRUE(protocol.isReadyForAsyncQuery());
+    ASSERT_TRUE(port.Unlock(&holder));
+}
