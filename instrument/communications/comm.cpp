@@ -583,7 +583,10 @@ void cComm::PumpTunnel()
     if (!tunnelSettled)
     {
         if (cClock::Get().NowMicroseconds() - tunnelStartUs < TUNNEL_SETTLE_US)
+        {
+            SendPending();
             return;
+        }
         tunnelSettled = true;
         cLockAccess access(*peer, this);
         peer->FlushInput();

@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -115,6 +116,13 @@ bool cFileSystem::isMD5ChecksumValid(const std::string& text)
 bool cFileSystem::copy(const std::string& source, const std::string& target, bool sync)
 {
     bool ok = false;
+    // A file copied onto itself would be truncated before it is read.
+    struct stat from;
+    struct stat to;
+    const bool sameFile = ::stat(cPathRoot::Resolve(source).c_str(), &from) == 0 &&
+                          ::stat(cPathRoot::Resolve(target).c_str(), &to) == 0 && from.st_dev == to.st_dev &&
+                          from.st_ino == to.st_ino;
+    if (!sameFile)
     {
         std::ifstream in(cPathRoot::Resolve(source), std::ios::binary);
         if (in)

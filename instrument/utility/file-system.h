@@ -22,8 +22,8 @@ public:
     static bool isMD5ChecksumValid(const std::string& text);
 
     // Byte-for-byte copy, the target created or truncated. False when the source cannot be
-    // read (the target is then not touched) or the target not written. With sync the file
-    // systems are flushed afterwards, also after a failure.
+    // read (the target is then not touched), the target not written, or both name the same
+    // file. With sync the file systems are flushed afterwards, also after a failure.
     static bool copy(const std::string& source, const std::string& target, bool sync);
     // The whole file; "" when it cannot be read.
     static std::string getFileContents(const std::string& path);

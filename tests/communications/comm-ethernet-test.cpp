@@ -134,6 +134,22 @@ TEST_F(Ethernet, PortChangesWithinTheRangeMoveTheListener)
     EXPECT_NE(root.ReadFile("/media/sdcard1/nvmem/.ifconfig").find("port=" + std::to_string(moved)), std::string::npos);
 }
 
+TEST_F(Ethernet, ReconnectsAndPortChangesLeaveNoDescriptorBehind)
+{
+    const unsigned ports[2] = {FreeTcpPort(), port};
+    cTcpClient client;
+    ASSERT_TRUE(client.Connect(port));
+    ASSERT_TRUE(Accept());
+    const int before = CountOpenDescriptors();
+    for (int i = 0; i < 20; ++i)
+    {
+        ASSERT_TRUE(eth->SetPort(ports[i % 2]));
+        ASSERT_TRUE(eth->Connect());
+    }
+    EXPECT_EQ(CountOpenDescriptors(), before - 1); // the first client went with the first move
+    EXPECT_EQ(eth->GetPort(), port);
+}
+
 TEST_F(Ethernet, MalformedAddressesAreRefusedAndNothingIsApplied)
 {
     for (const char* text : {"192.168.1.300", "1.2.3.4 x", "1.2.3", "", "a.b.c.d", "1.2.3.4;reboot"})

@@ -88,6 +88,8 @@ TEST(FileSystemCopy, CopiesEveryByteAndFailsWithoutTouchingTheTarget)
     EXPECT_FALSE(cFileSystem::copy("/media/sda1/missing", "/media/sdcard1/old", false));
     EXPECT_EQ(root.ReadFile("/media/sdcard1/old"), "old contents");
     EXPECT_FALSE(cFileSystem::copy("/media/sda1/app.bin", "/media/nowhere/app.bin", true));
+    EXPECT_FALSE(cFileSystem::copy("/media/sda1/app.bin", "/media/sda1/../sda1/app.bin", false));
+    EXPECT_EQ(root.ReadFile("/media/sda1/app.bin"), binary);
 
     EXPECT_EQ(cFileSystem::getFileContents("/media/sda1/app.bin"), binary);
     EXPECT_EQ(cFileSystem::getFileContents("/media/sda1/missing"), "");
