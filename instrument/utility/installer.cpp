@@ -499,7 +499,8 @@ bool cInstaller::SwapInProgram(const std::string& image, const std::string& sign
     const std::string fresh = program + ".new";
     const std::string freshSignature = program + cSignature::SUFFIX + ".new";
     const std::string backup = program + BACKUP_SUFFIX;
-    bool ok = cSafeFile::WriteNew(fresh, image, 0700, why) && cSafeFile::WriteNew(freshSignature, signature, 0600, why);
+    bool ok = cSafeFile::WriteNew(fresh, image, 0700, why) &&
+              (signature.empty() || cSafeFile::WriteNew(freshSignature, signature, 0600, why));
     if (ok && cSafeFile::IsRegular(program))
     {
         // The backup is replaced only by a complete copy of the program that runs now.
@@ -519,9 +520,35 @@ bool cInstaller::SwapInProgram(const std::string& image, const std::string& sign
     reason.clear();
     // Without its signature the new program still runs at the next start; only "execute"
     // refuses it.
-    if (!cSafeFile::Rename(freshSignature, program + cSignature::SUFFIX, why))
+    if (signature.empty())
+        cSafeFile::Remove(program + cSignature::SUFFIX);
+    else if (!cSafeFile::Rename(freshSignature, program + cSignature::SUFFIX, why))
         reason = "installed, but its signature was not kept: " + why;
     return true;
+}
+
+bool cInstaller::InstallSoftwareFile(const std::string& instrumentPath, std::string& reason)
+{
+    std::string image;
+    std::string why;
+    if (!cSignature::VerifyFile(cPathRoot::Resolve(instrumentPath), MAX_FILE_BYTES, image, why))
+        return reason = "image refused: " + why, false;
+    const std::string gz = ".gz";
+    if (instrumentPath.size() < gz.size() || instrumentPath.compare(instrumentPath.size() - gz.size(), gz.size(), gz) != 0)
+        return reason = "not a compressed program", false;
+    // Exactly the verified bytes are decompressed: they are written to staging first.
+    const std::string copy = Staging() + "/.image.gz";
+    if (!StagingReady(why) || !cSafeFile::WriteNew(copy, image, 0600, why))
+        return reason = "not installed: " + why, false;
+    const sProgramResult unpacked =
+        cProgramRunner::Get().Run("gunzip", {"-c", copy}, EXECUTE_LIMIT_MS, MAX_FILE_BYTES + 1);
+    cSafeFile::Remove(copy);
+    if (!unpacked.Succeeded() || unpacked.output.empty())
+        return reason = "unable to decompress the image", false;
+    if (unpacked.output.size() > MAX_FILE_BYTES)
+        return reason = "program larger than " + std::to_string(MAX_FILE_BYTES) + " bytes", false;
+    // The signature covers the compressed image, not the program: none is kept beside it.
+    return SwapInProgram(unpacked.output, std::string(), reason);
 }
 
 void cInstaller::Execute(const sInstallerFrame& request)

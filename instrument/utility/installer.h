@@ -100,7 +100,13 @@ public:
     // both) as the program: written beside it, the running program copied to the backup, then
     // swapped in with one rename. False with the reason, old program and backup untouched;
     // true with reason empty, or holding a warning when the signature could not be kept.
+    // An empty signature removes the old program's signature: "execute" then refuses it.
     static bool SwapInProgram(const std::string& image, const std::string& signature, std::string& reason);
+
+    // Installs instrument software from a file (the USB stick's "hvx7300....gz"): verifies it
+    // with "<file>.sig", decompresses exactly the verified bytes (gunzip, no shell) and swaps
+    // the program in. False with the reason; the old program and its backup then stay.
+    static bool InstallSoftwareFile(const std::string& instrumentPath, std::string& reason);
 
     // Bytes received x 1000 / announced size, 0 to 1000; an empty file is complete at once.
     static int Progress(uint64_t received, uint64_t size);

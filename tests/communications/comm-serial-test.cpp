@@ -119,6 +119,19 @@ TEST_F(SerialPort, BytesPassBothWaysAndLinesBecomeMessages)
     EXPECT_EQ(port.Read(0.5f), "tail");
 }
 
+TEST_F(SerialPort, FlushDrainAndBreakReachTheLine)
+{
+    ASSERT_TRUE(pty.Write("stale reply\r"));
+    ASSERT_TRUE(port.WaitForInput(1000000));
+    EXPECT_TRUE(port.FlushInput());
+    EXPECT_FALSE(port.Update());
+    EXPECT_EQ(port.Read(), "");
+    ASSERT_TRUE(port.Write("Z\r"));
+    EXPECT_TRUE(port.DrainOutput());
+    EXPECT_EQ(pty.Read(1000), "Z\r");
+    EXPECT_TRUE(port.SendBreak());
+}
+
 TEST_F(SerialPort, LargeWriteArrivesWhole)
 {
     std::string block(64 * 1024, '\0');

@@ -328,6 +328,43 @@ TEST_F(InstallerTest, AFailedSwapKeepsTheOldProgram)
     EXPECT_EQ(Backup(), oldBackup);
 }
 
+TEST_F(InstallerTest, SoftwareFromTheUsbStickIsInstalledOnlyWhenSigned)
+{
+    cPosixProgramRunner real;
+    const std::string program = Image(3000, 'k');
+    ASSERT_TRUE(root.WriteFile("/media/sda1/plain", program));
+    const sProgramResult packed = real.Run("gzip", {"-c", cPathRoot::Resolve("/media/sda1/plain")}, 10000);
+    ASSERT_TRUE(packed.Succeeded());
+    std::string changed = packed.output;
+    changed[changed.size() / 2] ^= 0x01;
+    struct
+    {
+        const char* what;
+        std::string content;
+        std::string signature; // empty: none
+        std::string result;
+    } const cases[] = {
+        {"not gzip", "plain text", maker.Sign("plain text"), "unable to decompress the image"},
+        {"one byte changed", changed, maker.Sign(packed.output), "image refused: signature does not match any trusted key"},
+        {"no signature", packed.output, "", "image refused: no signature"},
+        {"signed archive", packed.output, maker.Sign(packed.output), "installed"},
+    };
+    for (const auto& c : cases)
+    {
+        root.WriteFile("/media/sda1/hvx7300_1.8.1.gz", c.content);
+        ::unlink(cPathRoot::Resolve("/media/sda1/hvx7300_1.8.1.gz.sig").c_str());
+        if (!c.signature.empty())
+            root.WriteFile("/media/sda1/hvx7300_1.8.1.gz.sig", c.signature);
+        std::string reason;
+        const bool ok = cInstaller::InstallSoftwareFile("/media/sda1/hvx7300_1.8.1.gz", reason);
+        EXPECT_EQ(ok ? std::string("installed") : reason.substr(0, c.result.size()), c.result) << c.what;
+        EXPECT_EQ(Program(), ok ? program : oldProgram) << c.what;
+        EXPECT_EQ(Backup(), ok ? oldProgram : oldBackup) << c.what;
+    }
+    // The archive's signature does not cover the program: none is kept beside it.
+    EXPECT_NE(::access(cPathRoot::Resolve("/media/sdcard1/hvx7300.sig").c_str(), F_OK), 0);
+}
+
 // The whole road over a real connection: the service computer connects on 127.0.0.1, sends
 // INSTALL as a remote command line, and the installer takes the connection over.
 TEST(InstallerOverTcp, ReceivesVerifiesAndInstallsAnImage)

@@ -1,0 +1,214 @@
+#include "instrument/communications/comm-gpib.h"
+
+#include "instrument/communications/protocol-tovrak-frame.h"
+#include "instrument/communications/protocol-tovrak.h"
+#include "instrument/main/communications-mgr.h"
+#include "instrument/utility/log.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace
+{
+std::string ToHex(const char* data, size_t size)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    hex.reserve(size * 2);
+    for (size_t i = 0; i < size; ++i)
+    {
+        const auto c = static_cast<unsigned char>(data[i]);
+        hex += digits[c >> 4];
+        hex += digits[c & 15];
+    }
+    return hex;
+}
+
+// False (out untouched) unless the text is whole pairs of hexadecimal digits.
+bool FromHex(const std::string& hex, std::string& out)
+{
+    if (hex.size() % 2 != 0 ||
+        !std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }))
+        return false;
+    std::string bytes;
+    for (size_t i = 0; i < hex.size(); i += 2)
+        bytes += cProtocol::hextochar(hex.substr(i, 2));
+    out += bytes;
+    return true;
+}
+} // namespace
+
+cCommGpib::cCommGpib(eCommPort port) : cComm(port)
+{
+    if (port != COMM_NONE)
+        SetCommPort(port);
+}
+
+void cCommGpib::SetCommPort(eCommPort port)
+{
+    cComm::SetCommPort(port);
+    protocol = cCommunicationsMgr::GetTovrakProtocol(port);
+    polling = false;
+}
+
+std::string cCommGpib::GetDeviceName() const
+{
+    return "GPIB on " + (protocol != nullptr ? protocol->GetDevice().GetDeviceName() : std::string("no port"));
+}
+
+cProtocolTovrak& cCommGpib::Module()
+{
+    if (protocol == nullptr)
+        protocol = cCommunicationsMgr::GetTovrakProtocol(commPort);
+    protocol->SetAddress(MODULE_ADDRESS);
+    return *protocol;
+}
+
+std::string cCommGpib::Command(const char* keyword) const
+{
+    return keyword + std::to_string(logical);
+}
+
+bool cCommGpib::SetLogicalAddress(unsigned l)
+{
+    if (l >= LOGICAL_DEVICES)
+        return false;
+    if (l != logical)
+    {
+        FinishPoll();
+        logical = l;
+    }
+    return true;
+}
+
+bool cCommGpib::SetPrimaryAddress(unsigned address)
+{
+    if (address < MIN_PRIMARY_ADDRESS || address > MAX_PRIMARY_ADDRESS)
+        return false;
+    FinishPoll();
+    cProtocolTovrak& module = Module();
+    if (!module.SendCommand(Command("PA"), address) || module.GetUnsignedValue(Command("PA") + "?") != address)
+    {
+        log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "GPIB address %u not taken", address);
+        return false;
+    }
+    primary[logical] = address;
+    return true;
+}
+
+std::string cCommGpib::GetPrimaryAddressString() const
+{
+    return std::to_string(GetPrimaryAddress());
+}
+
+bool cCommGpib::Initialize()
+{
+    cProtocolTovrak& module = Module();
+    module.Reset();
+    polling = false;
+    inbox.clear();
+    Connect();
+    const std::string id = module.GetStringValue("ID?");
+    if (!id.empty())
+    {
+        const size_t comma = id.rfind(',');
+        version = comma == std::string::npos ? id : id.substr(comma + 1);
+    }
+    log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "GPIB id:%s version:%s", id.c_str(), version.c_str());
+    return IsConnected() && !id.empty();
+}
+
+bool cCommGpib::Update()
+{
+    const bool message = cComm::Update();
+    const bool talk = talkEdge;
+    talkEdge = false;
+    return message || talk;
+}
+
+bool cCommGpib::DataRequested()
+{
+    const bool was = talkRequested;
+    talkRequested = false;
+    return was;
+}
+
+bool cCommGpib::OpenDevice()
+{
+    if (protocol == nullptr)
+        return false;
+    // The line is opened afresh: the interface module may have been plugged in again.
+    open = protocol->GetDevice().Connect();
+    return open;
+}
+
+long cCommGpib::ReadDevice(char* buffer, size_t size)
+{
+    const size_t n = std::min(size, inbox.size());
+    std::copy(inbox.begin(), inbox.begin() + static_cast<std::ptrdiff_t>(n), buffer);
+    inbox.erase(0, n);
+    return static_cast<long>(n);
+}
+
+long cCommGpib::WriteDevice(const char* data, size_t size)
+{
+    FinishPoll();
+    const size_t n = std::min(size, WRITE_CHUNK);
+    if (!Module().SendCommand(Command("GW"), ToHex(data, n)))
+        return -1; // the module is gone: the port reports it once and drops the output
+    return static_cast<long>(n);
+}
+
+void cCommGpib::ServiceDevice()
+{
+    if (!open || protocol == nullptr || protocol->GetDevice().IsLocked())
+        return;
+    cProtocolTovrak& module = Module();
+    if (polling)
+    {
+        module.Update();
+        if (module.ResponseAvailable())
+        {
+            polling = false;
+            TakeStatus(module.Read());
+        }
+        else if (module.isReadyForAsyncQuery())
+            polling = false; // timed out or refused; the next poll asks again
+    }
+    if (!polling && pollTimer.GetMicroseconds() >= static_cast<double>(POLL_INTERVAL_US) && module.isReadyForAsyncQuery())
+    {
+        pollTimer.Start();
+        polling = module.Write(Command("GS") + "?");
+    }
+}
+
+void cCommGpib::FinishPoll()
+{
+    if (!polling || protocol == nullptr)
+        return;
+    polling = false;
+    cProtocolTovrak& module = Module();
+    if (module.WaitForResponse(true) && module.ResponseAvailable())
+        TakeStatus(module.Read());
+}
+
+void cCommGpib::TakeStatus(const std::string& reply)
+{
+    const std::string query = Command("GS") + "?";
+    const tovrak::sReplyValue status = tovrak::ParseReply(query, reply);
+    if (!status.echoMatches)
+    {
+        log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "GPIB status refused: %s", reply.c_str());
+        return;
+    }
+    const unsigned long flags = tovrak::ParseUnsigned(status.value);
+    if (flags & 1u)
+    {
+        const size_t blank = status.value.find(' ');
+        if (blank == std::string::npos || !FromHex(status.value.substr(blank + 1), inbox))
+            log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "GPIB message unreadable: %s", reply.c_str());
+    }
+    if (flags & 2u)
+        talkRequested = talkEdge = true;
+    SetRemoteState((flags & 4u) != 0);
+}

@@ -1,0 +1,166 @@
+// The GPIB port against the simulated GPIB interface module on a pseudo-terminal.
+#include "instrument/communications/comm-gpib.h"
+#include "instrument/communications/protocol-tovrak.h"
+#include "instrument/utility/clock.h"
+#include "simulator/sim-bus.h"
+#include "simulator/sim-gpib.h"
+#include "tests/support/temp-root.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace
+{
+class GpibPort : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        bus.Add(module);
+        ASSERT_TRUE(bus.Open("/dev/ttyS2"));
+        gpib.SetCommPort(static_cast<eCommPort>(3));
+        ASSERT_TRUE(gpib.Connect());
+    }
+
+    // Updates the port until the condition holds (real time, bounded).
+    bool UpdateUntil(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 2000; ++i)
+        {
+            gpib.Update();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return false;
+    }
+
+    cTempRoot root;
+    std::shared_ptr<cSimGpibInterface> module = std::make_shared<cSimGpibInterface>('1');
+    cSimBus bus;
+    cCommGpib gpib;
+};
+} // namespace
+
+TEST_F(GpibPort, InitializeKeepsTheVersionAfterTheLastComma)
+{
+    EXPECT_TRUE(gpib.Initialize());
+    EXPECT_EQ(gpib.GetVersion(), "2.13");
+    module->SetIdentity("GPIB-1.7");
+    EXPECT_TRUE(gpib.Initialize());
+    EXPECT_EQ(gpib.GetVersion(), "GPIB-1.7");
+    EXPECT_NE(gpib.GetProtocolTovrak(), nullptr);
+}
+
+TEST_F(GpibPort, AddressesAreCheckedAndTakenByTheModule)
+{
+    struct
+    {
+        unsigned address;
+        bool accepted;
+    } const cases[] = {{0, false}, {1, true}, {15, true}, {30, true}, {31, false}, {32, false}, {99, false}};
+    for (const auto& c : cases)
+    {
+        const unsigned before = gpib.GetPrimaryAddress();
+        EXPECT_EQ(gpib.SetPrimaryAddress(c.address), c.accepted) << c.address;
+        EXPECT_EQ(gpib.GetPrimaryAddress(), c.accepted ? c.address : before) << c.address;
+        EXPECT_EQ(module->GetPrimaryAddress(0), gpib.GetPrimaryAddress()) << c.address;
+    }
+    EXPECT_EQ(gpib.GetPrimaryAddressString(), "30");
+
+    EXPECT_FALSE(gpib.SetLogicalAddress(2));
+    EXPECT_EQ(gpib.GetLogicalAddress(), 0u);
+    ASSERT_TRUE(gpib.SetLogicalAddress(1));
+    EXPECT_TRUE(gpib.SetPrimaryAddress(7));
+    EXPECT_EQ(module->GetPrimaryAddress(1), 7u);
+    EXPECT_EQ(module->GetPrimaryAddress(0), 30u);
+    ASSERT_TRUE(gpib.SetLogicalAddress(0));
+    EXPECT_EQ(gpib.GetPrimaryAddress(), 30u);
+
+    sSimFaults silent;
+    silent.noReply = true;
+    module->SetFaults(silent);
+    gpib.GetProtocolTovrak()->readyTimeout = 20000;
+    gpib.GetProtocolTovrak()->responseTimeout = 20000;
+    EXPECT_FALSE(gpib.SetPrimaryAddress(5));
+    EXPECT_EQ(gpib.GetPrimaryAddress(), 30u);
+}
+
+TEST_F(GpibPort, ControllerMessagesArriveAsPortMessages)
+{
+    module->ControllerSend(0, "*IDN?\n");
+    module->ControllerSend(0, "PRES?\r\n");
+    module->SetRemote(0, true);
+    std::vector<std::string> messages;
+    ASSERT_TRUE(UpdateUntil([&] {
+        while (gpib.MessageAvailable())
+            messages.push_back(gpib.GetString());
+        return messages.size() >= 3;
+    }));
+    EXPECT_EQ(messages, (std::vector<std::string>{"*IDN?\n", "PRES?\r", "\n"}));
+    EXPECT_TRUE(gpib.GetRemote());
+    EXPECT_TRUE(gpib.GetRemoteChange());
+    EXPECT_FALSE(gpib.GetRemoteChange());
+    module->SetRemote(0, false);
+    ASSERT_TRUE(UpdateUntil([&] { return !gpib.GetRemote(); }));
+}
+
+TEST_F(GpibPort, ATalkRequestIsReportedOnce)
+{
+    module->ControllerAddressToTalk(0);
+    ASSERT_TRUE(UpdateUntil([&] { return gpib.DataRequested(); }));
+    EXPECT_FALSE(gpib.DataRequested());
+    // A loop that runs while Update reports something and takes only messages ends, though
+    // nobody asks for the talk request.
+    module->ControllerAddressToTalk(0);
+    bool reported = false;
+    for (int i = 0; i < 2000 && !reported; ++i)
+    {
+        reported = gpib.Update();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    ASSERT_TRUE(reported);
+    int rounds = 0;
+    while (gpib.Update() && rounds < 100)
+    {
+        if (gpib.MessageAvailable())
+            gpib.GetString();
+        ++rounds;
+    }
+    EXPECT_EQ(rounds, 0);
+    EXPECT_TRUE(gpib.DataRequested());
+}
+
+TEST_F(GpibPort, RepliesGoToTheControllerByteForByte)
+{
+    ASSERT_TRUE(gpib.Write("1.0132 BAR\r\n"));
+    std::string reply;
+    for (int i = 0; i < 300; ++i)
+        reply += static_cast<char>('A' + i % 26);
+    reply += "\r\n";
+    ASSERT_TRUE(gpib.Write(reply));
+    std::string got;
+    ASSERT_TRUE(UpdateUntil([&] {
+        got += module->ControllerReceive(0);
+        return got.size() >= 12 + reply.size();
+    }));
+    EXPECT_EQ(got, "1.0132 BAR\r\n" + reply);
+}
+
+TEST(GpibPortWithoutModule, GivesUpWithinItsTimeOuts)
+{
+    cTempRoot root;
+    cTestClock clock(100);
+    cScopedClock scoped(clock);
+    cCommGpib gpib(static_cast<eCommPort>(3));
+    EXPECT_FALSE(gpib.Initialize());
+    EXPECT_EQ(gpib.GetVersion(), "");
+    EXPECT_FALSE(gpib.SetPrimaryAddress(5));
+    EXPECT_EQ(gpib.GetPrimaryAddress(), 1u);
+    EXPECT_FALSE(gpib.Write("X\n"));
+    EXPECT_FALSE(gpib.Update());
+}
