@@ -93,7 +93,8 @@ void cProtocolTovrak::CompleteReply(bool cut)
     receivedCount = r.size();
     if (cut)
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "reply cut at %zu bytes", r.size());
-    if (!receiver.IsHeadMemoryMode() && sentAddress != GLOBAL_ADDRESS && (r.empty() || r[0] != sentAddress))
+    if (!receiver.IsHeadMemoryMode() && sentAddress != GLOBAL_ADDRESS && !IsWholeReply(sentCommand, r) &&
+        (r.empty() || r[0] != sentAddress))
     {
         Improper(std::string("wrong address rsp:") + (r.empty() ? std::string() : Printable(r.substr(0, 1))) +
                  " Sent:" + Printable(sentText) + " Recv:" + Printable(r));
@@ -179,6 +180,7 @@ bool cProtocolTovrak::Transmit(const sFrame& frame)
     }
     sentText = frame.bytes;
     sentAddress = frame.address;
+    sentCommand = frame.bytes.size() > 3 ? frame.bytes.substr(2, frame.bytes.size() - 3) : std::string();
     outcome = OUTCOME_NONE;
     exchangeTimeoutUs = frame.await == AWAIT_REPLY ? responseTimeout : readyTimeout;
     Expect(frame.await);
@@ -387,6 +389,7 @@ void cProtocolTovrak::SetExpectReady()
     if (Busy())
         return; // what is on the wire or queued already ends with the module's answer
     sentAddress = address;
+    sentCommand.clear();
     outcome = OUTCOME_NONE;
     exchangeTimeoutUs = readyTimeout;
     Expect(AWAIT_READY);

@@ -112,8 +112,9 @@ TEST_F(ModuleProtocol, GetStringValueStripsAddressAndEcho)
         {"?", "1 1013.2500\r\n", "1013.2500"},
         {"CI?", "1 CI   365\r\n", "365"},
         {"ACC?", "1 ACC 0.02%\r\n", "0.02%"},
-        {"C?", "1 C 0000803F,FFFFFFFF,\r\n", "1 C 0000803F,FFFFFFFF,"},
-        {"LCC?", "1LCC 0 0.0,LCC 1 1.0025\r\n", "1LCC 0 0.0,LCC 1 1.0025"},
+        // Coefficient and linearity blocks come whole from their first field, without address.
+        {"C?", "0000803F,FFFFFFFF,\r\n", "0000803F,FFFFFFFF,"},
+        {"LCC?", "LCC 0 0.0,LCC 1 1.0025\r\n", "LCC 0 0.0,LCC 1 1.0025"},
         {"LCM?", "1 LCM 0 0.0\r\n", "1 LCM 0 0.0"},
         {"DC?", "1 DC\r\n", ""},
     };
