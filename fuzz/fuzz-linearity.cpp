@@ -41,7 +41,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     lin.setDefaultAll();
     lin.setNumPoints(in.ConsumeIntegralInRange<unsigned>(0, 12));
 
-    const unsigned steps = in.ConsumeIntegralInRange<unsigned>(0, 40);
+    // A calibration: each point near its default true value, its reading near the true value
+    // (sometimes beyond the allowed correction), in both directions when asked for.
+    const unsigned points = lin.getNumPoints();
+    for (unsigned i = 0; i < points && in.remaining_bytes() > 0; ++i)
+    {
+        const double nominal = min + span * i / (points - 1);
+        const double reference = nominal + span * in.ConsumeFloatingPointInRange<double>(-0.02, 0.02);
+        const double deviation =
+            span * lin.getLinearityMaxCorrection() * in.ConsumeFloatingPointInRange<double>(-1.2, 1.2);
+        lin.setNewTrueValue(i, reference);
+        lin.setNewIndicatedValueUpscale(i, reference + deviation);
+        lin.setNewIndicatedValueDownscale(i, reference + deviation * in.ConsumeFloatingPointInRange<double>(0.5, 1.5));
+    }
+
+    // Then any of the setters with any value.
+    const unsigned steps = in.ConsumeIntegralInRange<unsigned>(0, 20);
     for (unsigned i = 0; i < steps && in.remaining_bytes() > 0; ++i)
     {
         const unsigned point = in.ConsumeIntegralInRange<unsigned>(0, 12);

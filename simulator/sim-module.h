@@ -95,7 +95,8 @@ public:
 
     // The value text answered to a query ("ID?" -> "<address> ID <value>\r\n").
     void SetReply(const std::string& query, const std::string& value);
-    // Exact bytes answered to a query, sent as given.
+    // Exact bytes answered to a query, sent as given (the coefficient and linearity blocks
+    // start with their first field, without address: "0000803F,...\r\n", "LCC 0 0.0,...\r\n").
     void SetRawReply(const std::string& query, const std::string& bytes);
     void RemoveReply(const std::string& query);
 

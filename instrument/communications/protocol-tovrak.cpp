@@ -93,7 +93,8 @@ void cProtocolTovrak::CompleteReply(bool cut)
     receivedCount = r.size();
     if (cut)
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "reply cut at %zu bytes", r.size());
-    if (!receiver.IsHeadMemoryMode() && sentAddress != GLOBAL_ADDRESS && (r.empty() || r[0] != sentAddress))
+    if (!receiver.IsHeadMemoryMode() && sentAddress != GLOBAL_ADDRESS && !IsWholeReply(sentCommand, r) &&
+        (r.empty() || r[0] != sentAddress))
     {
         Improper(std::string("wrong address rsp:") + (r.empty() ? std::string() : Printable(r.substr(0, 1))) +
                  " Sent:" + Printable(sentText) + " Recv:" + Printable(r));
@@ -179,6 +180,7 @@ bool cProtocolTovrak::Transmit(const sFrame& frame)
     }
     sentText = frame.bytes;
     sentAddress = frame.address;
+    sentCommand = frame.bytes.size() > 3 ? frame.bytes.substr(2, frame.bytes.size() - 3) : std::string();
     outcome = OUTCOME_NONE;
     exchangeTimeoutUs = frame.await == AWAIT_REPLY ? responseTimeout : readyTimeout;
     Expect(frame.await);
@@ -198,6 +200,8 @@ bool cProtocolTovrak::WaitIdle(long timeoutUs)
         exchangeTimeoutUs = static_cast<long>(sendTimer.GetMicroseconds()) + timeoutUs;
     for (;;)
     {
+        if (port->IsLocked() && (expectResponse || expectReady))
+            ExchangeTimedOut(); // nothing moves through a locked port: do not wait for it
         Update();
         if (!Busy())
             return outcome == OUTCOME_READY || outcome == OUTCOME_REPLY;
@@ -277,6 +281,8 @@ bool cProtocolTovrak::SendCommand(const std::string& command, int index, double 
 
 bool cProtocolTovrak::SendCommandAndWaitReady(const std::string& command)
 {
+    if (port->IsLocked())
+        return false;
     cMicroSecondTimer drain;
     while (!queue.empty())
     {
@@ -383,6 +389,7 @@ void cProtocolTovrak::SetExpectReady()
     if (Busy())
         return; // what is on the wire or queued already ends with the module's answer
     sentAddress = address;
+    sentCommand.clear();
     outcome = OUTCOME_NONE;
     exchangeTimeoutUs = readyTimeout;
     Expect(AWAIT_READY);

@@ -11,7 +11,8 @@
 //
 // A reply that starts with another address than the frame was sent to, or echoes another
 // keyword than the query's, is logged ("Improper response: ..."), raises error 4 and gives
-// the empty text.
+// the empty text. The coefficient and linearity blocks are handed over whole and carry no
+// address to check (their text starts with their first field).
 #include "instrument/communications/protocol-tovrak-frame.h"
 #include "instrument/communications/protocol.h"
 #include "instrument/utility/error.h"
@@ -119,6 +120,7 @@ private:
     std::deque<sFrame> queue;
     std::string reply;           // the completed reply, held until Read
     char sentAddress = '*';      // the address of the frame on the wire
+    std::string sentCommand;     // and its command
     long exchangeTimeoutUs = 0;  // of the exchange on the wire
     eOutcome outcome = OUTCOME_NONE;
     cError error;

@@ -112,8 +112,9 @@ TEST_F(ModuleProtocol, GetStringValueStripsAddressAndEcho)
         {"?", "1 1013.2500\r\n", "1013.2500"},
         {"CI?", "1 CI   365\r\n", "365"},
         {"ACC?", "1 ACC 0.02%\r\n", "0.02%"},
-        {"C?", "1 C 0000803F,FFFFFFFF,\r\n", "1 C 0000803F,FFFFFFFF,"},
-        {"LCC?", "1LCC 0 0.0,LCC 1 1.0025\r\n", "1LCC 0 0.0,LCC 1 1.0025"},
+        // Coefficient and linearity blocks come whole from their first field, without address.
+        {"C?", "0000803F,FFFFFFFF,\r\n", "0000803F,FFFFFFFF,"},
+        {"LCC?", "LCC 0 0.0,LCC 1 1.0025\r\n", "LCC 0 0.0,LCC 1 1.0025"},
         {"LCM?", "1 LCM 0 0.0\r\n", "1 LCM 0 0.0"},
         {"DC?", "1 DC\r\n", ""},
     };
@@ -411,4 +412,20 @@ TEST_F(ModuleProtocol, ResetForgetsWhatWasAwaited)
     EXPECT_EQ(protocol.QueuedCommands(), 0u);
     EXPECT_TRUE(protocol.WaitForReady());
     EXPECT_TRUE(protocol.WaitForResponse(true));
+}
+
+TEST_F(ModuleProtocol, AWaitOnAPortLockedMeanwhileEndsAtOnce)
+{
+    cTestClock clock(10);
+    cScopedClock scoped(clock);
+    SetFault([](sSimFaults& f) { f.holdReplies = true; });
+    ASSERT_TRUE(protocol.Write("?"));
+    const int holder = 0;
+    ASSERT_TRUE(port.Lock(&holder));
+    const int64_t start = clock.Peek();
+    EXPECT_FALSE(protocol.WaitForResponse(true));
+    EXPECT_LT(clock.Peek() - start, 1000);
+    EXPECT_TRUE(protocol.TimedOut());
+    EXPECT_TRUE(protocol.isReadyForAsyncQuery());
+    ASSERT_TRUE(port.Unlock(&holder));
 }
