@@ -2,7 +2,8 @@
 // A TCP server port: one listening socket on all interfaces and at most one client. A second
 // client is accepted and closed at once, so it learns at once that the port is taken. A client
 // that goes away takes its half-received line and unsent replies with it, and the server is
-// ready for the next. TCP_NODELAY is set on every client so a short reply leaves at once.
+// ready for the next. Lines it completed before it closed (or shut its sending side) are still
+// served and answered first. TCP_NODELAY is set on every client so a short reply leaves at once.
 #include "instrument/communications/comm.h"
 #include "instrument/communications/network-config.h"
 
@@ -44,4 +45,6 @@ private:
     const char* settingsFile;
     int listener = -1;
     int client = -1;
+    // The client has sent all it will send; it stays until its complete lines are served.
+    bool clientEnded = false;
 };
