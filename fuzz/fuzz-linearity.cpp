@@ -1,6 +1,6 @@
 // Random ranges, point sets and readings through cLinearity: no crash, no NaN out of adjust
-// for a finite reading, a refused calculation leaves the table as it was, an accepted one
-// leaves a reasonable, usable table.
+// for a finite reading, a refused setting or calculation leaves the table as it was, an
+// accepted calculation leaves a reasonable, usable table.
 #include "instrument/utility/linearity.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -61,19 +61,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         const unsigned point = in.ConsumeIntegralInRange<unsigned>(0, 12);
         const double value = Value(in, min, span);
+        const cLinearity unchanged = lin;
+        bool taken = false;
         switch (in.ConsumeIntegralInRange<int>(0, 9))
         {
-        case 0: lin.setNewTrueValue(point, value); break;
-        case 1: lin.setNewTrueValueUpscale(point, value); break;
-        case 2: lin.setNewTrueValueDownscale(point, value); break;
-        case 3: lin.setNewIndicatedValue(point, value); break;
-        case 4: lin.setNewIndicatedValueUpscale(point, value); break;
-        case 5: lin.setNewIndicatedValueDownscale(point, value); break;
-        case 6: lin.setTrueValue(point, value); break;
-        case 7: lin.setSlope(point, value); break;
-        case 8: lin.setIntercept(point, value); break;
-        default: lin.setNewTrueNominalValue(point, value); break;
+        case 0: taken = lin.setNewTrueValue(point, value); break;
+        case 1: taken = lin.setNewTrueValueUpscale(point, value); break;
+        case 2: taken = lin.setNewTrueValueDownscale(point, value); break;
+        case 3: taken = lin.setNewIndicatedValue(point, value); break;
+        case 4: taken = lin.setNewIndicatedValueUpscale(point, value); break;
+        case 5: taken = lin.setNewIndicatedValueDownscale(point, value); break;
+        case 6: taken = lin.setTrueValue(point, value); break;
+        case 7: taken = lin.setSlope(point, value); break;
+        case 8: taken = lin.setIntercept(point, value); break;
+        default: taken = lin.setNewTrueNominalValue(point, value); break;
         }
+        // A refused value changes nothing.
+        if (!taken)
+            Check(lin == unchanged);
     }
 
     const cLinearity before = lin;

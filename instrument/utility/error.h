@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
-// Plain enumeration on purpose: both ERR_SYNTAX and eErrorCode::ERR_SYNTAX name a code.
-// The numbers are fixed (remote clients and stored logs know them); the texts are in
-// error-codes.cpp, one row per code.
-enum eErrorCode
+// Plain enumeration on purpose: both ERR_SYNTAX and eErrorCode::ERR_SYNTAX name a code. The
+// underlying type is fixed, so any number cast to a code is a value (GetErrorString answers
+// "Unknown error" for it). The numbers are fixed (remote clients and stored logs know them);
+// the texts are in error-codes.cpp, one row per code.
+enum eErrorCode : int
 {
     ERR_NONE = 0,
     ERR_RESERVED_1 = 1,
@@ -176,7 +177,7 @@ enum eErrorCode
 constexpr int ERROR_CODE_COUNT = 153;
 
 // How serious a code is; fixed per code in the table.
-enum eErrorLevel
+enum eErrorLevel : int
 {
     ERROR_LEVEL_NONE = 0,    // code 0
     ERROR_LEVEL_INFO = 1,    // a report that something is back to normal

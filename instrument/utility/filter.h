@@ -25,14 +25,16 @@
 #include <array>
 #include <vector>
 
-enum eFilterType
+// Fixed underlying types: a stored or remote number cast to a type or level is a value the
+// setters can refuse.
+enum eFilterType : int
 {
     FILTER_EXPONENTIAL = 0,
     FILTER_BUTTERWORTH = 1,
     FILTER_BOXCAR = 2,
 };
 
-enum eFilterLevel
+enum eFilterLevel : int
 {
     FILTER_OFF = 0,
     FILTER_LOW = 1,

@@ -66,20 +66,22 @@ bool cLinearity::setNumPoints(unsigned points)
     return true;
 }
 
-void cLinearity::setReferenceBothDirection(bool both)
+bool cLinearity::setReferenceBothDirection(bool both)
 {
     referenceBoth = both;
     if (both)
         readingBoth = true;
     setDefaultNew();
+    return true;
 }
 
-void cLinearity::setReadingBothDirection(bool both)
+bool cLinearity::setReadingBothDirection(bool both)
 {
     readingBoth = both;
     if (!both)
         referenceBoth = false;
     setDefaultNew();
+    return true;
 }
 
 double cLinearity::getLinearityMaxCorrection() const

@@ -43,9 +43,9 @@ public:
 
     // Reference values in both directions (true also sets readings in both directions) and
     // readings in both directions (false also clears reference values in both directions).
-    // Both reset the new data.
-    void setReferenceBothDirection(bool both);
-    void setReadingBothDirection(bool both);
+    // Both reset the new data and are always taken (true).
+    bool setReferenceBothDirection(bool both);
+    bool setReadingBothDirection(bool both);
     bool getReferenceBothDirection() const { return referenceBoth; }
     bool getReadingBothDirection() const { return readingBoth; }
 

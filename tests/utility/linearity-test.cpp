@@ -166,10 +166,14 @@ TEST(Linearity, PointsDirectionsAndDefaults)
     EXPECT_DOUBLE_EQ(lin.getNewTrueValue(1), 5.0) << "new data at span * i / (points - 1)";
     EXPECT_DOUBLE_EQ(lin.getTrueValue(1), 1.0) << "active table at tenths";
 
-    lin.setReferenceBothDirection(true);
+    ASSERT_TRUE(lin.setNewTrueValue(1, 5.2));
+    EXPECT_TRUE(lin.setReferenceBothDirection(true));
     EXPECT_TRUE(lin.getReadingBothDirection());
-    lin.setReadingBothDirection(false);
+    EXPECT_DOUBLE_EQ(lin.getNewTrueValue(1), 5.0) << "a change of direction resets the new data";
+    ASSERT_TRUE(lin.setNewTrueValue(1, 5.2));
+    EXPECT_TRUE(lin.setReadingBothDirection(false));
     EXPECT_FALSE(lin.getReferenceBothDirection());
+    EXPECT_DOUBLE_EQ(lin.getNewTrueValue(1), 5.0) << "reset again";
 
     lin.setRangeMax(-1);
     EXPECT_FALSE(lin.setDefaultAll()) << "minimum not below maximum";
