@@ -422,6 +422,12 @@ TEST(InstallerOverTcp, ReceivesVerifiesAndInstallsAnImage)
 
     cTcpClient client;
     cServiceComputer host([&client](const std::string& bytes) { client.Send(bytes); });
+    // Refusals first: a path, a frame spoiled on the way, an image under a foreign key.
+    cTestSigningKey stranger;
+    host.SendFile("../hvx7300", image, cInstaller::TARGET_STAGING);
+    host.Command('V', "", cServiceComputer::eFault::BIT_FLIP);
+    host.SendFile("hvx7300.sig", stranger.Sign(image), cInstaller::TARGET_STAGING);
+    host.SendFile("hvx7300", image, cInstaller::TARGET_PROGRAM, 700);
     host.SendFile("hvx7300.sig", maker.Sign(image), cInstaller::TARGET_STAGING);
     host.SendFile("hvx7300", image, cInstaller::TARGET_PROGRAM, 700);
     host.Command('B');
@@ -453,9 +459,12 @@ TEST(InstallerOverTcp, ReceivesVerifiesAndInstallsAnImage)
     cInstaller::SetProgramStop(nullptr);
 
     EXPECT_TRUE(closed) << "the installer ends by closing the connection";
-    EXPECT_TRUE(host.Of('N').empty()) << (host.Of('N').empty() ? "" : host.Of('N')[0].payload);
-    // The rest of the command line's end is no broken frame.
-    EXPECT_TRUE(host.Of('Q').empty());
+    const auto refusals = host.Of('N');
+    ASSERT_EQ(refusals.size(), 2u);
+    EXPECT_EQ(refusals[0].payload, "unacceptable file name");
+    EXPECT_EQ(refusals[1].payload, "image refused: signature does not match any trusted key");
+    // The spoiled frame only: the rest of the command line's end is no broken frame.
+    EXPECT_EQ(host.Of('Q').size(), 1u);
     EXPECT_EQ(root.ReadFile(cInstaller::PROGRAM_FILE), image);
     EXPECT_EQ(root.ReadFile(std::string(cInstaller::PROGRAM_FILE) + ".bak"), "old program");
     EXPECT_EQ(stops, std::vector<int>{1});
