@@ -290,6 +290,22 @@ TEST_F(InstallerTest, FileListAndSendFileReadOnlyTheirFolders)
     EXPECT_EQ(refusals[2].payload, "unknown area");
 }
 
+TEST_F(InstallerTest, AnAreaFolderThatIsALinkIsNotRead)
+{
+    ASSERT_TRUE(root.WriteFile("/media/sdcard1/elsewhere/secret", "not for the network"));
+    ASSERT_EQ(::symlink(cPathRoot::Resolve("/media/sdcard1/elsewhere").c_str(),
+                        cPathRoot::Resolve(cInstaller::HEAD_FOLDER).c_str()),
+              0);
+    host.Command('L', std::string(1, cInstaller::AREA_HEADS));
+    host.Command('S', std::string(1, cInstaller::AREA_HEADS) + "secret");
+    Run();
+    const auto refusals = host.Of('N');
+    ASSERT_EQ(refusals.size(), 2u);
+    for (const auto& refusal : refusals)
+        EXPECT_EQ(refusal.payload, "area folder is a link");
+    EXPECT_TRUE(host.fileReceived.empty());
+}
+
 TEST_F(InstallerTest, ExecuteRunsOnlyTheVerifiedInstalledProgram)
 {
     cRecordingProgramRunner runner;
