@@ -115,6 +115,15 @@ std::string cSimBootloader::TakeRecord(const std::string& record)
     }
 }
 
+void cSimBootloader::StartUpgrade()
+{
+    mode = eMode::BOOTLOADER;
+    base = 0;
+    recordInUpgrade = 0;
+    pending.clear();
+    lastRefusal = "NONE";
+}
+
 std::string cSimBootloader::Answer(const std::string& command)
 {
     switch (mode)
@@ -123,13 +132,7 @@ std::string cSimBootloader::Answer(const std::string& command)
         if (command == "BOOT")
         {
             if (!bootFaults.ignoreBoot)
-            {
-                mode = eMode::BOOTLOADER;
-                base = 0;
-                recordInUpgrade = 0;
-                pending.clear();
-                lastRefusal = "NONE";
-            }
+                StartUpgrade();
             return Ready();
         }
         return application->Receive(command).bytes;
@@ -147,6 +150,12 @@ std::string cSimBootloader::Answer(const std::string& command)
         return application->Receive(command).bytes;
     case eMode::BOOTLOADER:
         break;
+    }
+    // A module left in its bootloader by a broken-off upgrade starts the next one afresh.
+    if (command == "BOOT")
+    {
+        StartUpgrade();
+        return Ready();
     }
     if (command == "BL?")
         return ReplyLine("BL", "READY");

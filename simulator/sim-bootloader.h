@@ -6,6 +6,7 @@
 //
 // Its dialogue (<a> the module's address; every frame "#<a>" + text + CR):
 //   "BOOT"           application: ready; the module restarts into its bootloader.
+//                    bootloader: ready; what an earlier upgrade left unfinished is dropped.
 //   "BL?"            bootloader: "<a> BL READY".
 //   ":llaaaatt...cc" bootloader: one record as it stands in the file. Ready once taken; no
 //                    answer at all when refused (bad checksum, unknown type, an address
@@ -64,6 +65,7 @@ private:
         BOOTLOADER,
         RESTARTING,
     };
+    void StartUpgrade();
     std::string TakeRecord(const std::string& record);
     bool Writable(uint32_t first, uint32_t last) const;
 

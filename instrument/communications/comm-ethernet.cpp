@@ -70,8 +70,10 @@ bool cCommEthernet::SetIpAddress(const char* text)
         return false;
     }
     settings.address = address;
-    // Setting an address resets the interface's netmask to its class default.
+    // Setting an address resets the interface's netmask to its class default, and the kernel
+    // drops the routes through the interface while its old address goes.
     net.SetNetmask(INTERFACE, settings.netmask);
+    net.SetDefaultGateway(INTERFACE, settings.gateway);
     StoreSettings();
     return true;
 }
@@ -98,8 +100,15 @@ bool cCommEthernet::SetGateway(const char* text)
     std::string gateway;
     if (text == nullptr || !ParseDottedQuad(text, gateway))
         return false;
-    if (!cNetworkConfig::Get().SetDefaultGateway(INTERFACE, gateway))
+    cNetworkConfig& net = cNetworkConfig::Get();
+    const std::string before = net.GetDefaultGateway(INTERFACE);
+    if (!net.SetDefaultGateway(INTERFACE, gateway))
+    {
+        // The old route goes before the new one is added: a refused gateway must not leave
+        // the instrument without the route it had.
+        net.SetDefaultGateway(INTERFACE, before.empty() ? "0.0.0.0" : before);
         return false;
+    }
     if (gateway != settings.gateway)
     {
         settings.gateway = gateway;

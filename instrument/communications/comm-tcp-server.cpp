@@ -86,12 +86,20 @@ void cCommTcpServer::DropClient()
         return;
     ::close(client);
     client = -1;
+    clientEnded = false;
     SetRemoteState(false);
     PeerGone();
 }
 
 void cCommTcpServer::ServiceDevice()
 {
+    if (clientEnded)
+    {
+        if (HasUnreportedMessage())
+            return; // its last lines first; a new client waits in the backlog meanwhile
+        SendPending();
+        DropClient();
+    }
     while (listener >= 0)
     {
         const int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
@@ -104,6 +112,10 @@ void cCommTcpServer::ServiceDevice()
         }
         const int on = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+        ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &KEEPALIVE_IDLE_S, sizeof KEEPALIVE_IDLE_S);
+        ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &KEEPALIVE_INTERVAL_S, sizeof KEEPALIVE_INTERVAL_S);
+        ::setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &KEEPALIVE_COUNT, sizeof KEEPALIVE_COUNT);
         client = fd;
         SetRemoteState(true);
     }
@@ -111,12 +123,14 @@ void cCommTcpServer::ServiceDevice()
 
 long cCommTcpServer::ReadDevice(char* buffer, size_t size)
 {
-    if (client < 0)
+    if (client < 0 || clientEnded)
         return 0;
     const long n = NonBlockingIo([&] { return ::recv(client, buffer, size, 0); });
     if (n > 0)
         return n;
-    if (n != IO_WOULD_BLOCK)
+    if (n == 0 && HasUnreportedMessage())
+        clientEnded = true; // closed after complete lines: they are served before it goes
+    else if (n != IO_WOULD_BLOCK)
         DropClient(); // closed by the client, or reset
     return 0;
 }

@@ -2,13 +2,21 @@
 // A TCP server port: one listening socket on all interfaces and at most one client. A second
 // client is accepted and closed at once, so it learns at once that the port is taken. A client
 // that goes away takes its half-received line and unsent replies with it, and the server is
-// ready for the next. TCP_NODELAY is set on every client so a short reply leaves at once.
+// ready for the next. Lines it completed before it closed (or shut its sending side) are still
+// served and answered first. TCP_NODELAY is set on every client so a short reply leaves at once.
 #include "instrument/communications/comm.h"
 #include "instrument/communications/network-config.h"
 
 class cCommTcpServer : public cComm
 {
 public:
+    // A client that vanished without closing (its computer switched off, its cable pulled)
+    // would hold the one client place for ever; keep-alive probes find it out after the idle
+    // time plus count times the interval, in seconds.
+    static constexpr int KEEPALIVE_IDLE_S = 60;
+    static constexpr int KEEPALIVE_INTERVAL_S = 10;
+    static constexpr int KEEPALIVE_COUNT = 3;
+
     // Reads its settings (the listening port among them) from the named file of the settings
     // directory; a missing file gives the defaults with defaultPort.
     cCommTcpServer(eCommPort port, const char* settingsFile, unsigned defaultPort);
@@ -44,4 +52,6 @@ private:
     const char* settingsFile;
     int listener = -1;
     int client = -1;
+    // The client has sent all it will send; it stays until its complete lines are served.
+    bool clientEnded = false;
 };

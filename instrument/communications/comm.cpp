@@ -448,6 +448,7 @@ void cComm::DropInput()
     messageEnds.clear();
     unreported = 0;
     skipping = false;
+    previous = 0; // a discarded CR is no half of a CR LF pair with what comes next
     lastEnd = inAdded;
 }
 

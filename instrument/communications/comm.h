@@ -270,6 +270,8 @@ protected:
     void SetRemoteState(bool state);
     // Drops both queues.
     void ClearQueues();
+    // A complete message is queued that no reader has been told of yet.
+    bool HasUnreportedMessage() const { return unreported > 0; }
     void RaiseError(eErrorCode code, const std::string& text);
 
     // Queues bytes for output without the lock and connection checks (echo, tunnel).

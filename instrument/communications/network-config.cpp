@@ -4,6 +4,7 @@
 #include "instrument/utility/program-runner.h"
 #include "instrument/utility/safe-file.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <cctype>
@@ -412,6 +413,11 @@ bool cRecordingNetworkConfig::SetDefaultGateway(const std::string& iface, const 
 {
     if (refuseGateway)
         return false;
+    if (std::find(unreachableGateways.begin(), unreachableGateways.end(), value) != unreachableGateways.end())
+    {
+        gateway.clear();
+        return false;
+    }
     calls.push_back({"gateway", iface, value});
     gateway = value == "0.0.0.0" ? "" : value;
     return true;

@@ -112,6 +112,9 @@ public:
     std::string address, netmask, gateway, mac = "02:00:00:00:00:01";
     // Refusals, as an interface or the route table would refuse.
     bool refuseAddress = false, refuseNetmask = false, refuseGateway = false, refuseDhcp = false;
+    // Gateways off every connected network: refused after the old route has gone, as the
+    // Linux form deletes before it adds.
+    std::vector<std::string> unreachableGateways;
 };
 
 class cScopedNetworkConfig

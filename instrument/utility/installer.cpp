@@ -2,6 +2,7 @@
 
 #include "instrument/communications/comm.h"
 #include "instrument/utility/clock.h"
+#include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/program-runner.h"
 #include "instrument/utility/safe-file.h"
@@ -50,6 +51,25 @@ bool StagingReady(std::string& reason)
     if (!cPathRoot::MakeDirectories(folder))
         return reason = "cannot make the staging folder", false;
     return true;
+}
+
+// Bytes held in the staging folder's regular files, but for the names given (about to be replaced).
+uint64_t StagedBytes(const std::vector<std::string>& except)
+{
+    uint64_t total = 0;
+    const std::string folder = Staging();
+    if (DIR* dir = ::opendir(folder.c_str()))
+    {
+        while (const dirent* entry = ::readdir(dir))
+        {
+            off_t size = 0;
+            if (std::find(except.begin(), except.end(), entry->d_name) == except.end() &&
+                cSafeFile::IsRegular(folder + "/" + entry->d_name, &size))
+                total += static_cast<uint64_t>(size);
+        }
+        ::closedir(dir);
+    }
+    return total;
 }
 
 std::vector<std::string> SplitArguments(const std::string& payload)
@@ -256,13 +276,17 @@ bool cInstaller::AreaFolder(const std::string& payload, std::string& folder, std
     {
     case AREA_STAGING:
         folder = Staging();
-        return true;
+        break;
     case AREA_HEADS:
         folder = cPathRoot::Resolve(HEAD_FOLDER);
-        return true;
+        break;
     default:
         return reason = "unknown area", false;
     }
+    // Read only the folders themselves, never what a link in their place points to.
+    if (cSafeFile::IsLink(folder))
+        return reason = "area folder is a link", false;
+    return true;
 }
 
 void cInstaller::FileList(const sInstallerFrame& request)
@@ -364,6 +388,8 @@ bool cInstaller::ReceiveFile(const sInstallerFrame& request)
     if (cSafeFile::IsLink(path))
         return Refuse(request, "a link of that name is in the way"), false;
     const std::string part = Staging() + "/" + PartName(name);
+    if (StagedBytes({name, PartName(name)}) + size > MAX_STAGING_BYTES)
+        return Refuse(request, "staging folder full: at most " + std::to_string(MAX_STAGING_BYTES) + " bytes"), false;
     cSafeFile::Remove(part);
     const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -483,7 +509,10 @@ bool cInstaller::InstallProgram(const std::string& stagedName, std::string& reas
     }
     std::string warning;
     if (!SwapInProgram(image, signature, warning))
+    {
+        cSafeFile::Remove(staged);
         return reason = warning, false;
+    }
     installed = true;
     if (!warning.empty())
         lastError = warning;
@@ -494,6 +523,9 @@ bool cInstaller::InstallProgram(const std::string& stagedName, std::string& reas
 
 bool cInstaller::SwapInProgram(const std::string& image, const std::string& signature, std::string& reason)
 {
+    // A signed file of another kind (an archive, firmware) would leave no program that starts.
+    if (image.compare(0, 4, "\x7f" "ELF") != 0)
+        return reason = "not installed: not an executable program", false;
     std::string why;
     const std::string program = cPathRoot::Resolve(PROGRAM_FILE);
     const std::string fresh = program + ".new";
@@ -527,18 +559,26 @@ bool cInstaller::SwapInProgram(const std::string& image, const std::string& sign
     return true;
 }
 
-bool cInstaller::InstallSoftwareFile(const std::string& instrumentPath, std::string& reason)
+bool cInstaller::InstallSoftwareFile(const std::string& fileName, std::string& reason)
 {
-    std::string image;
-    std::string why;
-    if (!cSignature::VerifyFile(cPathRoot::Resolve(instrumentPath), MAX_FILE_BYTES, image, why))
-        return reason = "image refused: " + why, false;
+    std::string path;
+    if (!cPathRoot::Join(cPathRoot::Resolve(cFileSystem::getUsbPath()), fileName, path))
+        return reason = "not a file name: " + fileName, false;
     const std::string gz = ".gz";
-    if (instrumentPath.size() < gz.size() || instrumentPath.compare(instrumentPath.size() - gz.size(), gz.size(), gz) != 0)
+    if (path.size() <= gz.size() || path.compare(path.size() - gz.size(), gz.size(), gz) != 0)
         return reason = "not a compressed program", false;
+    std::string archive;
+    std::string signature;
+    std::string why;
+    if (!cSignature::VerifyFile(path, MAX_FILE_BYTES, archive, why))
+        return reason = "image refused: " + why, false;
+    // The program's own signature, so that it can be checked again once installed.
+    const std::string programSignature = path.substr(0, path.size() - gz.size()) + cSignature::SUFFIX;
+    if (!cSafeFile::ReadRegular(programSignature, 4096, signature, why))
+        return reason = "program refused: no signature: " + why, false;
     // Exactly the verified bytes are decompressed: they are written to staging first.
     const std::string copy = Staging() + "/.image.gz";
-    if (!StagingReady(why) || !cSafeFile::WriteNew(copy, image, 0600, why))
+    if (!StagingReady(why) || !cSafeFile::WriteNew(copy, archive, 0600, why))
         return reason = "not installed: " + why, false;
     const sProgramResult unpacked =
         cProgramRunner::Get().Run("gunzip", {"-c", copy}, EXECUTE_LIMIT_MS, MAX_FILE_BYTES + 1);
@@ -547,8 +587,9 @@ bool cInstaller::InstallSoftwareFile(const std::string& instrumentPath, std::str
         return reason = "unable to decompress the image", false;
     if (unpacked.output.size() > MAX_FILE_BYTES)
         return reason = "program larger than " + std::to_string(MAX_FILE_BYTES) + " bytes", false;
-    // The signature covers the compressed image, not the program: none is kept beside it.
-    return SwapInProgram(unpacked.output, std::string(), reason);
+    if (!cSignature::Verify(unpacked.output, signature, why))
+        return reason = "program refused: " + why, false;
+    return SwapInProgram(unpacked.output, signature, reason);
 }
 
 void cInstaller::Execute(const sInstallerFrame& request)

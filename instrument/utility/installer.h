@@ -24,11 +24,12 @@
 //                 (path and argument list, no shell, bounded): ACK exit code + output.
 //
 // Safety. Files arrive only in the staging folder, under plain names (no "/", no "..", no
-// leading dot, never through a link), complete or not at all. "send file" and the file list
-// read only the staging folder and the head-file folder. An image is installed only with a
-// valid signature: it is written beside the program, then swapped in with one rename, the old
-// program kept as "<program>.bak"; any failure leaves the old program and its backup as they
-// were. "execute" runs nothing but the installed, verified program.
+// leading dot, never through a link), complete or not at all, and never more than
+// MAX_STAGING_BYTES there together. "send file" and the file list read only the staging
+// folder and the head-file folder. An image is installed only with a valid signature and
+// only when it is an executable: it is written beside the program, then swapped in with one
+// rename, the old program kept as "<program>.bak"; any failure leaves the old program and its
+// backup as they were. "execute" runs nothing but the installed, verified program.
 //
 // A refused image raises ERR_FILE_CHECK and a failed transfer ERR_FILE_TRANSFER, each with
 // the reason, beside the NAK the service computer gets.
@@ -65,6 +66,9 @@ public:
     // Attempts per block within a file transfer before it is given up.
     static constexpr int MAX_BLOCK_ATTEMPTS = 10;
     static constexpr size_t MAX_FILE_BYTES = 64u << 20;
+    // All files in staging together, so that no peer can fill the SD card (and with it the
+    // settings store): room for an image, its signature and a second image.
+    static constexpr uint64_t MAX_STAGING_BYTES = 2 * uint64_t(MAX_FILE_BYTES) + (1u << 20);
     static constexpr int64_t EXECUTE_LIMIT_MS = 30000;
 
     static constexpr const char* STAGING_FOLDER = "/media/sdcard1/staging";
@@ -97,16 +101,19 @@ public:
     bool InstallProgram(const std::string& stagedName, std::string& reason);
 
     // Installs image bytes that were verified with signature (cSignature::VerifyFile gives
-    // both) as the program: written beside it, the running program copied to the backup, then
+    // both) as the program, when they are an executable (ELF): written beside it, the running program copied to the backup, then
     // swapped in with one rename. False with the reason, old program and backup untouched;
     // true with reason empty, or holding a warning when the signature could not be kept.
     // An empty signature removes the old program's signature: "execute" then refuses it.
     static bool SwapInProgram(const std::string& image, const std::string& signature, std::string& reason);
 
-    // Installs instrument software from a file (the USB stick's "hvx7300....gz"): verifies it
-    // with "<file>.sig", decompresses exactly the verified bytes (gunzip, no shell) and swaps
-    // the program in. False with the reason; the old program and its backup then stay.
-    static bool InstallSoftwareFile(const std::string& instrumentPath, std::string& reason);
+    // Installs instrument software from the file of that name in the USB drive's top folder
+    // ("hvx7300_1.8.0.gz"): verifies the archive with "<name>.gz.sig", decompresses exactly
+    // the verified bytes (gunzip, no shell), verifies the program with the signature beside
+    // the archive under the program's name ("hvx7300_1.8.0.sig"; tools/sign-image writes both)
+    // and swaps it in with that signature, so that "execute" accepts it. False with the
+    // reason; the old program and its backup then stay.
+    static bool InstallSoftwareFile(const std::string& fileName, std::string& reason);
 
     // Bytes received x 1000 / announced size, 0 to 1000; an empty file is complete at once.
     static int Progress(uint64_t received, uint64_t size);

@@ -11,7 +11,7 @@
 //
 // The bootloader dialogue, in module protocol frames to the module's address:
 //   "BOOT"            the application acknowledges with the ready character and restarts
-//                     into its bootloader;
+//                     into its bootloader; a bootloader acknowledges it too and starts over;
 //   "BL?"             the bootloader answers "BL READY" once it runs (asked until it does,
 //                     up to BOOT_LIMIT_US);
 //   ":llaaaatt...cc"  every record as it stands in the file, end record included; the

@@ -1,13 +1,14 @@
 // The key table of the settings store: number, name (also the column name), table, whether the
 // key is kept per configuration, and default text of every key. dev_db keys are per device;
-// the keys of the other tables have one row per configuration (inst_db) or one row (rstc_db,
-// opti_db, lc_db). The passwords sit in inst_db but are not per configuration: loading a stored
-// configuration must never bring back an old password.
+// inst_db keys (LOCALE .. CURRENT_HEAD) and dev_db keys (UNITS .. FILTER_LEN) have one row per
+// configuration, the keys of rstc_db, opti_db and lc_db one row.
 //
 // Defaults worth knowing:
-// - STABLE_LIMIT / CUSTOM_STABLE_LIMIT (0.005 %FS) and VACUUM_LIMIT / CUSTOM_VACUUM_LIMIT
-//   (0.00005 bar) are the precision set's values: the window setter takes 0.001..0.1 %FS and
-//   the vacuum setter 0.00001..0.001 bar, so a default outside those would be refused.
+// - STABLE_LIMIT / CUSTOM_STABLE_LIMIT ("0.0001" %FS) and VACUUM_LIMIT / CUSTOM_VACUUM_LIMIT
+//   ("2.0" bar) lie outside what their setters take (0.001..0.1 %FS, 0.00001..0.001 bar): a
+//   custom set applied before any custom value was stored has those two limits refused, keeps
+//   the limits in force and answers false. A fresh instrument starts on the precision set,
+//   which stores values in range.
 // - The filter percent, window, frequency and length have no default: the right value depends
 //   on the device and its range, so a sensor keeps its factory value until one is stored.
 // - The passwords' defaults are provisioning values, to be replaced at the factory.
@@ -127,11 +128,11 @@ const std::vector<sPowerOnKey>& KeyTable()
     {ePowerOn(112), "INST_CONFIGURATION", T::INSTRUMENT, true, false, nullptr},
     {ePowerOn(113), "LOCALE", T::INSTRUMENT, false, true, "0"},
     {ePowerOn(114), "MEASURE_TYPE", T::INSTRUMENT, false, true, "UNDEFINED"},
-    {ePowerOn(115), "CAL_PASSWORD", T::INSTRUMENT, false, false, "000000"},
-    {ePowerOn(116), "SERVICE_PASSWORD", T::INSTRUMENT, false, false, "000000"},
+    {ePowerOn(115), "CAL_PASSWORD", T::INSTRUMENT, false, true, "000000"},
+    {ePowerOn(116), "SERVICE_PASSWORD", T::INSTRUMENT, false, true, "000000"},
     {ePowerOn(117), "DEFAULT_LIMITS", T::INSTRUMENT, false, true, "0"},
-    {ePowerOn(118), "STABLE_LIMIT", T::INSTRUMENT, false, true, "0.005"},
-    {ePowerOn(119), "CUSTOM_STABLE_LIMIT", T::INSTRUMENT, false, true, "0.005"},
+    {ePowerOn(118), "STABLE_LIMIT", T::INSTRUMENT, false, true, "0.0001"},
+    {ePowerOn(119), "CUSTOM_STABLE_LIMIT", T::INSTRUMENT, false, true, "0.0001"},
     {ePowerOn(120), "STABLE_DELAY", T::INSTRUMENT, false, true, "2.0"},
     {ePowerOn(121), "CUSTOM_STABLE_DELAY", T::INSTRUMENT, false, true, "2.0"},
     {ePowerOn(122), "HEAD_TEMPERATURE_LIMIT", T::INSTRUMENT, false, true, "2"},
@@ -154,8 +155,8 @@ const std::vector<sPowerOnKey>& KeyTable()
     {ePowerOn(139), "AUX_DISPLAY3", T::INSTRUMENT, false, true, "0"},
     {ePowerOn(140), "RELATIVE_HUMIDITY_LIMIT", T::INSTRUMENT, false, true, "20"},
     {ePowerOn(141), "CUSTOM_RELATIVE_HUMIDITY_LIMIT", T::INSTRUMENT, false, true, "20"},
-    {ePowerOn(142), "VACUUM_LIMIT", T::INSTRUMENT, false, true, "0.00005"},
-    {ePowerOn(143), "CUSTOM_VACUUM_LIMIT", T::INSTRUMENT, false, true, "0.00005"},
+    {ePowerOn(142), "VACUUM_LIMIT", T::INSTRUMENT, false, true, "2.0"},
+    {ePowerOn(143), "CUSTOM_VACUUM_LIMIT", T::INSTRUMENT, false, true, "2.0"},
     {ePowerOn(144), "REFERENCE_LEVEL_LOCAL_GRAVITY", T::INSTRUMENT, false, true, "9.7923088"},
     {ePowerOn(145), "DISPLAY_BAR_GRAPH", T::INSTRUMENT, false, true, "0"},
     {ePowerOn(146), "DISPLAY_TARE", T::INSTRUMENT, false, true, "0"},
@@ -179,20 +180,20 @@ const std::vector<sPowerOnKey>& KeyTable()
     {ePowerOn(164), "SECONDARY_UNITS_AUX1", T::INSTRUMENT, false, true, "14"},
     {ePowerOn(165), "SECONDARY_UNITS_AUX2", T::INSTRUMENT, false, true, "14"},
     {ePowerOn(166), "SECONDARY_UNITS_AUX3", T::INSTRUMENT, false, true, "14"},
-    {ePowerOn(169), "CURRENT_HEAD", T::INSTRUMENT, false, true, ""},
     {ePowerOn(170), "LOAD_CELL_MASS_UNITS", T::INSTRUMENT, false, true, "1"},
-    {ePowerOn(171), "DEV_CONFIGURATION", T::DEVICE, true, false, nullptr},
-    {ePowerOn(172), "DEV_DEVICE", T::DEVICE, true, false, nullptr},
-    {ePowerOn(173), "UNITS", T::DEVICE, false, true, "14"},
-    {ePowerOn(174), "BAROMETER_UNITS", T::DEVICE, false, true, "14"},
-    {ePowerOn(175), "VACUUM_UNITS", T::DEVICE, false, true, "14"},
-    {ePowerOn(176), "TEMPERATURE_UNITS", T::DEVICE, false, true, "1"},
-    {ePowerOn(177), "FILTER_TYPE", T::DEVICE, false, true, "0"},
-    {ePowerOn(178), "FILTER_LEVEL", T::DEVICE, false, true, "2"},
-    {ePowerOn(179), "FILTER_PERCENT", T::DEVICE, false, true, nullptr},
-    {ePowerOn(180), "FILTER_WINDOW", T::DEVICE, false, true, nullptr},
-    {ePowerOn(181), "FILTER_FREQ", T::DEVICE, false, true, nullptr},
-    {ePowerOn(182), "FILTER_LEN", T::DEVICE, false, true, nullptr},
+    {ePowerOn(171), "CURRENT_HEAD", T::INSTRUMENT, false, true, ""},
+    {ePowerOn(172), "DEV_CONFIGURATION", T::DEVICE, true, false, nullptr},
+    {ePowerOn(173), "DEV_DEVICE", T::DEVICE, true, false, nullptr},
+    {ePowerOn(174), "UNITS", T::DEVICE, false, true, "14"},
+    {ePowerOn(175), "BAROMETER_UNITS", T::DEVICE, false, true, "14"},
+    {ePowerOn(176), "VACUUM_UNITS", T::DEVICE, false, true, "14"},
+    {ePowerOn(177), "TEMPERATURE_UNITS", T::DEVICE, false, true, "1"},
+    {ePowerOn(178), "FILTER_TYPE", T::DEVICE, false, true, "0"},
+    {ePowerOn(179), "FILTER_LEVEL", T::DEVICE, false, true, "2"},
+    {ePowerOn(180), "FILTER_PERCENT", T::DEVICE, false, true, nullptr},
+    {ePowerOn(181), "FILTER_WINDOW", T::DEVICE, false, true, nullptr},
+    {ePowerOn(182), "FILTER_FREQ", T::DEVICE, false, true, nullptr},
+    {ePowerOn(183), "FILTER_LEN", T::DEVICE, false, true, nullptr},
     };
     return keys;
 }

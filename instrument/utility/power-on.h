@@ -4,8 +4,8 @@
 // process; it opens on first use (also during static construction) and stays open until
 // CloseDatabase() or the end of the process.
 //
-// Values are kept as text: doubles "%.17e" (0.1 -> "1.0000000000000001e-01"), booleans "1"/"0",
-// integers in decimal. A key that was never stored reads as its default from the key table.
+// Values are kept as text: doubles with 17 significant digits, "%.16e" (0.1 ->
+// "1.0000000000000001e-01"), booleans "1"/"0", integers in decimal. A key that was never stored reads as its default from the key table.
 #include "instrument/utility/device.h"
 
 #include <string>
@@ -115,24 +115,24 @@ enum class ePowerOn : unsigned
     SECONDARY_UNITS_AUX1 = 164,
     SECONDARY_UNITS_AUX2 = 165,
     SECONDARY_UNITS_AUX3 = 166,
-    CURRENT_HEAD = 169,
     LOAD_CELL_MASS_UNITS = 170,
+    CURRENT_HEAD = 171, // the last of inst_db: a configuration is LOCALE .. CURRENT_HEAD
 
     // dev_db: per-device settings, one row per configuration and device
-    DEV_CONFIGURATION = 171, // row key
-    DEV_DEVICE = 172,        // row key
-    UNITS = 173,
-    BAROMETER_UNITS = 174,
-    VACUUM_UNITS = 175,
-    TEMPERATURE_UNITS = 176,
-    FILTER_TYPE = 177,
-    FILTER_LEVEL = 178,
-    FILTER_PERCENT = 179,
-    FILTER_WINDOW = 180,
-    FILTER_FREQ = 181,
-    FILTER_LEN = 182,
+    DEV_CONFIGURATION = 172, // row key
+    DEV_DEVICE = 173,        // row key
+    UNITS = 174,
+    BAROMETER_UNITS = 175,
+    VACUUM_UNITS = 176,
+    TEMPERATURE_UNITS = 177,
+    FILTER_TYPE = 178,
+    FILTER_LEVEL = 179,
+    FILTER_PERCENT = 180,
+    FILTER_WINDOW = 181,
+    FILTER_FREQ = 182,
+    FILTER_LEN = 183,
 
-    POWER_ON_END = 183 // one past the last key number
+    POWER_ON_END = 184 // one past the last key number
 };
 
 // 0 is the working configuration the instrument runs with; 1 to 4 are stored copies of it.

@@ -127,14 +127,8 @@ sProgramResult cPosixProgramRunner::Run(const std::string& program, const std::v
     int fds[2] = {out.fd[0], err.fd[0]};
     bool open[2] = {true, true};
     char buffer[4096];
-    while (open[0] || open[1])
-    {
-        const int64_t left = deadline - MonotonicMs();
-        if (left <= 0)
-        {
-            result.timedOut = true;
-            break;
-        }
+    // One read from each pipe that has something; waits at most waitMs for the first.
+    auto readSome = [&](int waitMs) {
         struct pollfd pfd[2];
         nfds_t count = 0;
         int which[2];
@@ -146,13 +140,18 @@ sProgramResult cPosixProgramRunner::Run(const std::string& program, const std::v
                 pfd[count].revents = 0;
                 which[count++] = i;
             }
-        const int ready = ::poll(pfd, count, static_cast<int>(left > 1000 ? 1000 : left));
+        const int ready = ::poll(pfd, count, waitMs);
         if (ready < 0 && errno != EINTR)
-            break;
+        {
+            open[0] = open[1] = false;
+            return false;
+        }
+        bool any = false;
         for (nfds_t k = 0; k < count && ready > 0; ++k)
         {
             if (pfd[k].revents == 0)
                 continue;
+            any = true;
             const int i = which[k];
             const ssize_t n = ::read(fds[i], buffer, sizeof buffer);
             if (n > 0)
@@ -163,26 +162,36 @@ sProgramResult cPosixProgramRunner::Run(const std::string& program, const std::v
             else if (n == 0 || (errno != EINTR && errno != EAGAIN))
                 open[i] = false;
         }
-    }
+        return any;
+    };
 
+    // The child's own end is what counts: something it leaves running in the background may
+    // hold the pipes open for long after, and must neither hold up the caller nor be killed.
     int status = 0;
-    if (!result.timedOut)
+    bool ended = false;
+    while (!ended)
     {
-        // Both pipes closed: the child is ending; wait for it within what is left.
-        for (;;)
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid || (done < 0 && errno != EINTR))
         {
-            const pid_t done = ::waitpid(pid, &status, WNOHANG);
-            if (done == pid)
-                break;
-            if (done < 0 && errno != EINTR)
-                break;
-            if (MonotonicMs() >= deadline)
+            ended = true;
+            // What it wrote before it ended is still in the pipes.
+            while ((open[0] || open[1]) && MonotonicMs() < deadline && readSome(0))
             {
-                result.timedOut = true;
-                break;
             }
-            ::usleep(1000);
+            break;
         }
+        const int64_t left = deadline - MonotonicMs();
+        if (left <= 0)
+        {
+            result.timedOut = true;
+            break;
+        }
+        // Short waits, so that the end is seen soon after it comes.
+        if (open[0] || open[1])
+            readSome(static_cast<int>(left < 20 ? left : 20));
+        else
+            ::usleep(1000);
     }
     if (result.timedOut)
     {

@@ -25,7 +25,8 @@ public:
     virtual ~cProgramRunner() = default;
 
     // Runs program (an absolute path, or a name looked up in PATH) with args (argv[1..]).
-    // Waits at most timeoutMs for the end; output beyond maxOutputBytes is dropped.
+    // Waits at most timeoutMs for the program to end (what it leaves running in the background
+    // is not waited for); output beyond maxOutputBytes is dropped.
     virtual sProgramResult Run(const std::string& program, const std::vector<std::string>& args,
                                int64_t timeoutMs, size_t maxOutputBytes = 1 << 20) = 0;
 

@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 
 namespace
@@ -48,6 +49,18 @@ bool IsBlank(char c)
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// Without leading and trailing white space.
+std::string Trim(const std::string& s)
+{
+    size_t begin = 0;
+    size_t end = s.size();
+    while (begin < end && IsBlank(s[begin]))
+        ++begin;
+    while (end > begin && IsBlank(s[end - 1]))
+        --end;
+    return s.substr(begin, end - begin);
 }
 
 std::string Upper(std::string s)
@@ -101,16 +114,38 @@ size_t NumberLength(const std::string& s)
     return i;
 }
 
+double StrtodC(const std::string& number)
+{
+    const locale_t c = CLocale();
+    if (c == static_cast<locale_t>(nullptr))
+        return std::strtod(number.c_str(), nullptr);
+    return ::strtod_l(number.c_str(), nullptr, c);
+}
+
 double ReadDouble(const std::string& field)
 {
     const size_t length = NumberLength(field);
     if (length == 0)
         return 0.0;
-    const std::string number = field.substr(0, length);
-    const locale_t c = CLocale();
-    if (c == static_cast<locale_t>(nullptr))
-        return std::strtod(number.c_str(), nullptr);
-    return ::strtod_l(number.c_str(), nullptr, c);
+    return StrtodC(field.substr(0, length));
+}
+
+// The held number as the formatters print it: as ReadDouble, and also the "nan" and "inf"
+// (any case, signed or not) that operator=(double) writes for a value that is not finite, so
+// that a reading that is not a number is never shown as a plausible 0.
+double ReadDisplayDouble(const std::string& field)
+{
+    if (NumberLength(field) > 0)
+        return ReadDouble(field);
+    std::string word = Upper(Trim(field));
+    const bool negative = !word.empty() && word[0] == '-';
+    if (!word.empty() && (word[0] == '-' || word[0] == '+'))
+        word.erase(0, 1);
+    if (word == "NAN")
+        return negative ? -std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::quiet_NaN();
+    if (word == "INF")
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    return 0.0;
 }
 
 // 64 bits on every target, so that the unsigned and int readers saturate the same way on
@@ -230,14 +265,7 @@ std::string cStringCvt::GetStringNoTerm() const
 
 std::string cStringCvt::GetStringTrimmed() const
 {
-    const std::string line = GetStringNoTerm();
-    size_t begin = 0;
-    size_t end = line.size();
-    while (begin < end && IsBlank(line[begin]))
-        ++begin;
-    while (end > begin && IsBlank(line[end - 1]))
-        --end;
-    return line.substr(begin, end - begin);
+    return Trim(GetStringNoTerm());
 }
 
 std::string cStringCvt::GetStringTrimmedUpper() const
@@ -390,7 +418,8 @@ std::string cStringCvt::GetFixedPointString(unsigned width, unsigned decimals, e
                     width, MAX_WIDTH, decimals);
         return TOO_WIDE;
     }
-    std::string out = Format("%*.*f", static_cast<int>(width), static_cast<int>(decimals), GetDouble(0));
+    std::string out =
+        Format("%*.*f", static_cast<int>(width), static_cast<int>(decimals), ReadDisplayDouble(Field(0)));
     if (source == SOURCE_LOCAL)
         PutRadix(out);
     return out;
@@ -417,7 +446,7 @@ std::string cStringCvt::GetFixedPointRangeString(unsigned width, double range, u
 
 std::string cStringCvt::GetString(eSource source, eNumericFormat format) const
 {
-    const double value = GetDouble(0);
+    const double value = ReadDisplayDouble(Field(0));
     if (format >= NUMERIC_FIXED_0 && format <= NUMERIC_FIXED_8)
     {
         std::string out = Format("%8.*f", static_cast<int>(format), value);

@@ -121,7 +121,8 @@ public:
     std::string GetPaddedString(unsigned width, char fill = ' ', bool leftJustify = false) const;
 
     // Field 0 as a number printed with "%*.*f". For SOURCE_LOCAL every '.' becomes the radix.
-    // A width above MAX_WIDTH or MAX_WIDTH decimals or more give "TOO WIDE".
+    // A width above MAX_WIDTH or MAX_WIDTH decimals or more give "TOO WIDE". The formatters
+    // also read the "nan" and "inf" of operator=(double), so such a value prints as itself.
     std::string GetFixedPointString(unsigned width, unsigned decimals, eSource source) const;
     // As GetFixedPointString, with decimals = the number of 10^0 .. 10^7 that |range| (enlarged
     // by one part in 10^8) lies below, less (8 - resolution) when resolution is below 8, not

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -77,6 +81,31 @@ TEST_F(Ethernet, ClientSendsALineAndReadsTheReply)
     EXPECT_EQ(Messages(), (std::vector<std::string>{"ID?\r", "\n"}));
     ASSERT_TRUE(eth->Write("HVX7300\r\n"));
     EXPECT_EQ(client.Receive(), "HVX7300\r\n");
+}
+
+TEST_F(Ethernet, ClientSocketSendsAtOnceAndIsProbedForADeadPeer)
+{
+    cTcpClient client;
+    ASSERT_TRUE(client.Connect(port));
+    ASSERT_TRUE(Accept());
+    const int fd = eth->GetFileDescriptor(); // the client's socket while one is connected
+    struct
+    {
+        int level, option, expected;
+    } const options[] = {
+        {IPPROTO_TCP, TCP_NODELAY, 1},
+        {SOL_SOCKET, SO_KEEPALIVE, 1},
+        {IPPROTO_TCP, TCP_KEEPIDLE, cCommTcpServer::KEEPALIVE_IDLE_S},
+        {IPPROTO_TCP, TCP_KEEPINTVL, cCommTcpServer::KEEPALIVE_INTERVAL_S},
+        {IPPROTO_TCP, TCP_KEEPCNT, cCommTcpServer::KEEPALIVE_COUNT},
+    };
+    for (const auto& o : options)
+    {
+        int value = -1;
+        socklen_t size = sizeof value;
+        ASSERT_EQ(::getsockopt(fd, o.level, o.option, &value, &size), 0) << o.option;
+        EXPECT_EQ(value, o.expected) << o.option;
+    }
 }
 
 TEST_F(Ethernet, SecondClientIsRefusedWhileTheFirstStays)
@@ -170,8 +199,9 @@ TEST_F(Ethernet, AcceptedAddressesAreAppliedInOrderAndStored)
     ASSERT_TRUE(eth->SetIpAddress("10.0.0.5"));
     ASSERT_TRUE(eth->SetNetmask("255.255.0.0"));
     ASSERT_TRUE(eth->SetGateway("10.0.0.1"));
-    EXPECT_EQ(Applied(), (std::vector<std::string>{"address 10.0.0.5", "netmask 255.255.255.0", "netmask 255.255.0.0",
-                                                   "gateway 0.0.0.0", "gateway 10.0.0.1"}));
+    // A new address takes the netmask and the routes of the interface with it: both come back.
+    EXPECT_EQ(Applied(), (std::vector<std::string>{"address 10.0.0.5", "netmask 255.255.255.0", "gateway 0.0.0.0",
+                                                   "netmask 255.255.0.0", "gateway 0.0.0.0", "gateway 10.0.0.1"}));
     EXPECT_EQ(eth->GetIpAddress(), "10.0.0.5");
     EXPECT_EQ(eth->GetNetmask(), "255.255.0.0");
     EXPECT_EQ(eth->GetGateway(), "10.0.0.1");
@@ -196,6 +226,45 @@ TEST_F(Ethernet, InterfaceRefusalRestoresTheStoredAddress)
     net.refuseGateway = true;
     EXPECT_FALSE(eth->SetGateway("192.168.1.1"));
     EXPECT_EQ(eth->GetGateway(), "0.0.0.0");
+}
+
+TEST_F(Ethernet, UnreachableGatewayPutsTheOldRouteBack)
+{
+    ASSERT_TRUE(eth->SetGateway("192.168.1.1"));
+    net.calls.clear();
+    net.unreachableGateways = {"10.9.9.1"};
+    EXPECT_FALSE(eth->SetGateway("10.9.9.1"));
+    EXPECT_EQ(Applied(), std::vector<std::string>{"gateway 192.168.1.1"});
+    EXPECT_EQ(net.gateway, "192.168.1.1");
+    EXPECT_EQ(eth->GetGateway(), "192.168.1.1");
+}
+
+TEST_F(Ethernet, LinesSentBeforeTheClientClosesAreStillServed)
+{
+    cTcpClient client;
+    ASSERT_TRUE(client.Connect(port));
+    ASSERT_TRUE(Accept());
+    // A scripted client sends its command and shuts its sending side, then waits for the reply.
+    ASSERT_TRUE(client.Send("PORT?\rPART"));
+    ASSERT_EQ(::shutdown(client.Descriptor(), SHUT_WR), 0);
+    ::usleep(20000); // the line and the end of the stream are both there for one read
+    std::vector<std::string> served;
+    while (eth->Update())
+        if (eth->MessageAvailable())
+        {
+            served.push_back(eth->GetString());
+            EXPECT_TRUE(eth->Write("49405\r\n"));
+        }
+    EXPECT_EQ(served, std::vector<std::string>{"PORT?\r"});
+    EXPECT_EQ(client.Receive(), "49405\r\n");
+    EXPECT_FALSE(eth->HasClient()); // then it goes, its unfinished line with it
+    EXPECT_TRUE(client.ClosedByPeer());
+
+    cTcpClient next;
+    ASSERT_TRUE(next.Connect(port));
+    ASSERT_TRUE(Accept());
+    ASSERT_TRUE(next.Send("X\r"));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"X\r"});
 }
 
 TEST_F(Ethernet, DhcpSwitchDropsTheClientAndShowsLiveValues)

@@ -64,6 +64,16 @@ TEST_F(MemoryPort, CrLfSplitAcrossReadsIsOneTerminator)
     EXPECT_EQ(Messages(), std::vector<std::string>{"OK\r\n"});
 }
 
+TEST_F(MemoryPort, FlushedCrIsNoHalfOfTheNextTerminator)
+{
+    port.SetInputTermination(INPUT_TERM_CRLF);
+    port.Inject("OLD\r");
+    port.Update();
+    port.FlushInput();
+    port.Inject("\nNEW\r\n");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"\nNEW\r\n"});
+}
+
 TEST_F(MemoryPort, MessageReportedOnceAndReadTakesEverything)
 {
     port.Inject("S S 1.0 g\r\nS D");

@@ -62,3 +62,13 @@ TEST_F(SimBootloader, RefusesBadRecordsSilentlyAndTellsWhy)
     EXPECT_TRUE(boot.InBootloader());
     EXPECT_TRUE(boot.GetMemory().empty());
 }
+
+TEST_F(SimBootloader, BootInTheBootloaderDropsTheUnfinishedUpgrade)
+{
+    ASSERT_EQ(Send("BOOT"), READY);
+    ASSERT_EQ(Send(":0408000001020304EA"), READY);
+    EXPECT_EQ(Send("BOOT"), READY);
+    EXPECT_TRUE(boot.InBootloader());
+    EXPECT_EQ(Send(":00000001FF"), "");
+    EXPECT_EQ(Send("BLE?"), "1 BLE EMPTY\r\n");
+}

@@ -29,12 +29,13 @@ public:
     std::vector<int> progress;
 };
 
+// Bytes that pass for a program: an ELF header's magic, then a pattern.
 std::string Image(size_t size, char seed)
 {
     std::string image(size, '\0');
     for (size_t i = 0; i < size; ++i)
         image[i] = static_cast<char>(seed + i * 31 + (i >> 8));
-    return image;
+    return image.replace(0, std::min<size_t>(size, 4), std::string("\x7f" "ELF").substr(0, size));
 }
 
 class InstallerTest : public ::testing::Test
@@ -133,6 +134,8 @@ TEST_F(InstallerTest, RefusedImagesLeaveTheOldProgramAndItsBackup)
         {"foreign signature", stranger.Sign(image), image, "image refused: signature does not match any trusted key"},
         {"no signature", "", image, "image refused: no signature: cannot open"},
         {"signature cut short", maker.Sign(image).substr(0, 40), image, "image refused: signature is 40 bytes, not 64"},
+        // Signed, but firmware or an archive would leave nothing that starts.
+        {"not a program", maker.Sign(":00000001FF\r\n"), ":00000001FF\r\n", "not installed: not an executable program"},
     };
     for (const auto& c : cases)
     {
@@ -287,6 +290,22 @@ TEST_F(InstallerTest, FileListAndSendFileReadOnlyTheirFolders)
     EXPECT_EQ(refusals[2].payload, "unknown area");
 }
 
+TEST_F(InstallerTest, AnAreaFolderThatIsALinkIsNotRead)
+{
+    ASSERT_TRUE(root.WriteFile("/media/sdcard1/elsewhere/secret", "not for the network"));
+    ASSERT_EQ(::symlink(cPathRoot::Resolve("/media/sdcard1/elsewhere").c_str(),
+                        cPathRoot::Resolve(cInstaller::HEAD_FOLDER).c_str()),
+              0);
+    host.Command('L', std::string(1, cInstaller::AREA_HEADS));
+    host.Command('S', std::string(1, cInstaller::AREA_HEADS) + "secret");
+    Run();
+    const auto refusals = host.Of('N');
+    ASSERT_EQ(refusals.size(), 2u);
+    for (const auto& refusal : refusals)
+        EXPECT_EQ(refusal.payload, "area folder is a link");
+    EXPECT_TRUE(host.fileReceived.empty());
+}
+
 TEST_F(InstallerTest, ExecuteRunsOnlyTheVerifiedInstalledProgram)
 {
     cRecordingProgramRunner runner;
@@ -337,32 +356,68 @@ TEST_F(InstallerTest, SoftwareFromTheUsbStickIsInstalledOnlyWhenSigned)
     ASSERT_TRUE(packed.Succeeded());
     std::string changed = packed.output;
     changed[changed.size() / 2] ^= 0x01;
+    std::string otherProgram = program;
+    otherProgram[100] ^= 0x01;
     struct
     {
         const char* what;
         std::string content;
-        std::string signature; // empty: none
+        std::string signature;        // of the archive; empty: none
+        std::string programSignature; // empty: none
         std::string result;
     } const cases[] = {
-        {"not gzip", "plain text", maker.Sign("plain text"), "unable to decompress the image"},
-        {"one byte changed", changed, maker.Sign(packed.output), "image refused: signature does not match any trusted key"},
-        {"no signature", packed.output, "", "image refused: no signature"},
-        {"signed archive", packed.output, maker.Sign(packed.output), "installed"},
+        {"not gzip", "plain text", maker.Sign("plain text"), maker.Sign(program), "unable to decompress the image"},
+        {"one byte changed", changed, maker.Sign(packed.output), maker.Sign(program),
+         "image refused: signature does not match any trusted key"},
+        {"no signature", packed.output, "", maker.Sign(program), "image refused: no signature"},
+        {"no program signature", packed.output, maker.Sign(packed.output), "", "program refused: no signature"},
+        {"program signature of another program", packed.output, maker.Sign(packed.output), maker.Sign(otherProgram),
+         "program refused: signature does not match any trusted key"},
+        {"signed archive and program", packed.output, maker.Sign(packed.output), maker.Sign(program), "installed"},
     };
     for (const auto& c : cases)
     {
         root.WriteFile("/media/sda1/hvx7300_1.8.1.gz", c.content);
         ::unlink(cPathRoot::Resolve("/media/sda1/hvx7300_1.8.1.gz.sig").c_str());
+        ::unlink(cPathRoot::Resolve("/media/sda1/hvx7300_1.8.1.sig").c_str());
         if (!c.signature.empty())
             root.WriteFile("/media/sda1/hvx7300_1.8.1.gz.sig", c.signature);
+        if (!c.programSignature.empty())
+            root.WriteFile("/media/sda1/hvx7300_1.8.1.sig", c.programSignature);
         std::string reason;
-        const bool ok = cInstaller::InstallSoftwareFile("/media/sda1/hvx7300_1.8.1.gz", reason);
-        EXPECT_EQ(ok ? std::string("installed") : reason.substr(0, c.result.size()), c.result) << c.what;
+        const bool ok = cInstaller::InstallSoftwareFile("hvx7300_1.8.1.gz", reason);
+        EXPECT_EQ(ok ? std::string("installed") : reason.substr(0, c.result.size()), c.result) << c.what << ": " << reason;
         EXPECT_EQ(Program(), ok ? program : oldProgram) << c.what;
         EXPECT_EQ(Backup(), ok ? oldProgram : oldBackup) << c.what;
     }
-    // The archive's signature does not cover the program: none is kept beside it.
-    EXPECT_NE(::access(cPathRoot::Resolve("/media/sdcard1/hvx7300.sig").c_str(), F_OK), 0);
+    // The program keeps its signature, so "execute" accepts it.
+    EXPECT_EQ(root.ReadFile("/media/sdcard1/hvx7300.sig"), maker.Sign(program));
+
+    // The name is a name in the drive's top folder, never a path.
+    std::string reason;
+    EXPECT_FALSE(cInstaller::InstallSoftwareFile("../sda1/hvx7300_1.8.1.gz", reason));
+    EXPECT_EQ(reason, "not a file name: ../sda1/hvx7300_1.8.1.gz");
+}
+
+TEST_F(InstallerTest, StagingHoldsABoundedAmountOfData)
+{
+    // Sparse files: large in size, nothing written.
+    for (const char* name : {"/media/sdcard1/staging/first.bin", "/media/sdcard1/staging/second.bin"})
+    {
+        ASSERT_TRUE(root.WriteFile(name, ""));
+        ASSERT_EQ(::truncate(cPathRoot::Resolve(name).c_str(), cInstaller::MAX_FILE_BYTES), 0);
+    }
+    host.SendFile("third.bin", std::string(cInstaller::MAX_STAGING_BYTES - 2 * cInstaller::MAX_FILE_BYTES + 1, 'x'),
+                  cInstaller::TARGET_STAGING);
+    host.SendFile("fits.bin", std::string(cInstaller::MAX_STAGING_BYTES - 2 * cInstaller::MAX_FILE_BYTES, 'x'),
+                  cInstaller::TARGET_STAGING);
+    // A file that replaces one of the same name counts without the old one.
+    host.SendFile("first.bin", "small", cInstaller::TARGET_STAGING);
+    Run();
+    ASSERT_EQ(host.Of('N').size(), 1u);
+    EXPECT_EQ(host.Of('N')[0].payload, "staging folder full: at most " + std::to_string(cInstaller::MAX_STAGING_BYTES) + " bytes");
+    EXPECT_EQ(::access(cPathRoot::Resolve("/media/sdcard1/staging/third.bin").c_str(), F_OK), -1);
+    EXPECT_EQ(root.ReadFile("/media/sdcard1/staging/first.bin"), "small");
 }
 
 // The whole road over a real connection: the service computer connects on 127.0.0.1, sends
@@ -383,6 +438,12 @@ TEST(InstallerOverTcp, ReceivesVerifiesAndInstallsAnImage)
 
     cTcpClient client;
     cServiceComputer host([&client](const std::string& bytes) { client.Send(bytes); });
+    // Refusals first: a path, a frame spoiled on the way, an image under a foreign key.
+    cTestSigningKey stranger;
+    host.SendFile("../hvx7300", image, cInstaller::TARGET_STAGING);
+    host.Command('V', "", cServiceComputer::eFault::BIT_FLIP);
+    host.SendFile("hvx7300.sig", stranger.Sign(image), cInstaller::TARGET_STAGING);
+    host.SendFile("hvx7300", image, cInstaller::TARGET_PROGRAM, 700);
     host.SendFile("hvx7300.sig", maker.Sign(image), cInstaller::TARGET_STAGING);
     host.SendFile("hvx7300", image, cInstaller::TARGET_PROGRAM, 700);
     host.Command('B');
@@ -414,9 +475,12 @@ TEST(InstallerOverTcp, ReceivesVerifiesAndInstallsAnImage)
     cInstaller::SetProgramStop(nullptr);
 
     EXPECT_TRUE(closed) << "the installer ends by closing the connection";
-    EXPECT_TRUE(host.Of('N').empty()) << (host.Of('N').empty() ? "" : host.Of('N')[0].payload);
-    // The rest of the command line's end is no broken frame.
-    EXPECT_TRUE(host.Of('Q').empty());
+    const auto refusals = host.Of('N');
+    ASSERT_EQ(refusals.size(), 2u);
+    EXPECT_EQ(refusals[0].payload, "unacceptable file name");
+    EXPECT_EQ(refusals[1].payload, "image refused: signature does not match any trusted key");
+    // The spoiled frame only: the rest of the command line's end is no broken frame.
+    EXPECT_EQ(host.Of('Q').size(), 1u);
     EXPECT_EQ(root.ReadFile(cInstaller::PROGRAM_FILE), image);
     EXPECT_EQ(root.ReadFile(std::string(cInstaller::PROGRAM_FILE) + ".bak"), "old program");
     EXPECT_EQ(stops, std::vector<int>{1});

@@ -254,6 +254,23 @@ TEST_F(PicUpgradeMemoryTest, TheModuleFailingMidwayEndsTheUpgradeAndReleasesTheP
     }
 }
 
+TEST_F(PicUpgradeMemoryTest, AModuleLeftInItsBootloaderTakesTheNextUpgrade)
+{
+    std::map<uint32_t, uint8_t> expected;
+    PutFile("18280_2.14.hex", Firmware(20, &expected));
+    sSimBootFaults refuseFifth;
+    refuseFifth.refuseRecord = 5;
+    boot->SetBootFaults(refuseFifth);
+    EXPECT_EQ(RunUpgrade(protocol, "18280_2.14.hex").back(), "Upgrade failed: the module refused line 5 (REFUSED)");
+    ASSERT_TRUE(boot->InBootloader());
+
+    boot->SetBootFaults(sSimBootFaults());
+    boot->SetOnRestart([this] { gpib->SetIdentity("TOVRAK,GPIB488,0000001,2.14"); });
+    EXPECT_EQ(RunUpgrade(protocol, "18280_2.14.hex").back(), "Upgrade successful: firmware version 2.14");
+    EXPECT_EQ(boot->GetMemory(), expected);
+    EXPECT_FALSE(port.IsLocked());
+}
+
 TEST_F(PicUpgradeMemoryTest, AnAbandonedUpgradeReleasesThePortWhenRestartedOrDestroyed)
 {
     PutFile("18280_2.14.hex", Firmware(2));

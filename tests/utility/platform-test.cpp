@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+
+#include <signal.h>
 
 TEST(PathRoot, ResolvesInstrumentPathsUnderTheRoot)
 {
@@ -88,6 +92,22 @@ TEST(ProgramRunner, AChildThatOutlivesItsLimitIsKilled)
     const sProgramResult r = runner.Run("sh", {"-c", "sleep 30 & sleep 30"}, 200);
     EXPECT_TRUE(r.timedOut);
     EXPECT_FALSE(r.Succeeded());
+}
+
+TEST(ProgramRunner, EndsWithTheProgramNotWithWhatItLeavesRunning)
+{
+    cPosixProgramRunner runner;
+    // The background job keeps the output pipe open: the run must neither wait for it nor
+    // kill it, and must keep what the program wrote.
+    const auto begin = std::chrono::steady_clock::now();
+    const sProgramResult r = runner.Run("sh", {"-c", "sleep 20 & echo $!"}, 15000);
+    const auto took = std::chrono::steady_clock::now() - begin;
+    EXPECT_TRUE(r.Succeeded());
+    EXPECT_LT(took, std::chrono::seconds(5));
+    const pid_t background = static_cast<pid_t>(std::atol(r.output.c_str()));
+    ASSERT_GT(background, 1);
+    EXPECT_EQ(::kill(background, 0), 0) << "the background job was killed";
+    ::kill(background, SIGKILL);
 }
 
 TEST(ProgramRunner, RecordingStandInAnswersFromItsScript)

@@ -142,26 +142,120 @@ TEST_F(PowerOn, FreshStoreGivesEveryDefault)
     EXPECT_FALSE(cPowerOn::GetDefaultValue(ePowerOn::INST_CONFIGURATION, &u));
 }
 
-TEST_F(PowerOn, StoredDefaultsLieInTheRangesTheirSettersAccept)
+TEST_F(PowerOn, KeysCallersUseByNumberHaveTheirNumbers)
+{
+    struct
+    {
+        unsigned number;
+        const char* name;
+    } const fixed[] = {
+        {2, "MODEL"}, {3, "SERIAL_NUMBER"}, {4, "DOM_MONTH"}, {5, "DOM_DAY"}, {6, "DOM_YEAR"},
+        {7, "MASTER_PASSWORD"}, {8, "TOTAL_TIME"}, {9, "TOTAL_MOTOR_TIME"}, {10, "LOAD_CELL_OVERRANGE"},
+        {11, "LOAD_CELL_UNDERRANGE"}, {12, "LOCAL_GRAVITY_WARNING"}, {13, "LOCAL_GRAVITY_WARNING_CAL"},
+        {14, "SALES_SPECIAL"}, {15, "DEVIATION"}, {18, "OPT_METRIC"}, {32, "OPT_LOADCELL_AUTOZERO"},
+        {34, "OPT_QX_COMPATIBILITY1"}, {37, "LOAD_CELL_LIN_SEG_1"}, {47, "LOAD_CELL_LIN_SEG_11"},
+        {48, "LOAD_CELL_LIN_SLP_1"}, {57, "LOAD_CELL_LIN_SLP_10"}, {58, "LOAD_CELL_LIN_INT_1"},
+        {67, "LOAD_CELL_LIN_INT_10"}, {68, "LOAD_CELL_FACTORY_LIN_SEG_1"}, {78, "LOAD_CELL_FACTORY_LIN_SEG_11"},
+        {79, "LOAD_CELL_FACTORY_LIN_SLP_1"}, {88, "LOAD_CELL_FACTORY_LIN_SLP_10"},
+        {89, "LOAD_CELL_FACTORY_LIN_INT_1"}, {98, "LOAD_CELL_FACTORY_LIN_INT_10"}, {99, "LOAD_CELL_REF_0"},
+        {109, "LOAD_CELL_REF_10"}, {113, "LOCALE"}, {115, "CAL_PASSWORD"}, {116, "SERVICE_PASSWORD"},
+        {125, "REMOTE_OUTPUT_FORMAT"}, {126, "REMOTE_COMMAND_SET"}, {127, "REMOTE_QX_UNIT"},
+        {128, "GPIB_ADDRESS"}, {129, "SERIAL_BAUD"}, {130, "SERIAL_DATA_BITS"}, {131, "SERIAL_STOP_BITS"},
+        {132, "SERIAL_PARITY"}, {133, "SERIAL_ECHO"}, {137, "AUX_DISPLAY1"}, {139, "AUX_DISPLAY3"},
+        {145, "DISPLAY_BAR_GRAPH"}, {146, "DISPLAY_TARE"}, {147, "DISPLAY_UPTIME_CLOCK"}, {148, "DISPLAY_BRIGHT"},
+        {149, "ASSET_TAG"}, {150, "TERM_CHAR"}, {151, "RESET_TIME"}, {152, "RESET_MOTOR_TIME"},
+        {153, "MOTOR_DIRECTION"}, {170, "LOAD_CELL_MASS_UNITS"},
+    };
+    for (const auto& key : fixed)
+    {
+        const sPowerOnKey* entry = cPowerOn::FindKey(ePowerOn(key.number));
+        ASSERT_NE(entry, nullptr) << key.number;
+        EXPECT_STREQ(entry->name, key.name) << key.number;
+    }
+
+    // A configuration is every setting of inst_db (LOCALE .. CURRENT_HEAD) and of dev_db
+    // (UNITS .. FILTER_LEN); nothing else has one.
+    for (const sPowerOnKey& key : cPowerOn::Keys())
+    {
+        const unsigned n = static_cast<unsigned>(key.key);
+        const bool inInstrumentRange = n >= static_cast<unsigned>(ePowerOn::LOCALE) &&
+                                       n <= static_cast<unsigned>(ePowerOn::CURRENT_HEAD);
+        const bool inDeviceRange = n >= static_cast<unsigned>(ePowerOn::UNITS) &&
+                                   n <= static_cast<unsigned>(ePowerOn::FILTER_LEN);
+        EXPECT_EQ(key.table == ePowerOnTable::INSTRUMENT && !key.rowKey, inInstrumentRange) << key.name;
+        EXPECT_EQ(key.table == ePowerOnTable::DEVICE && !key.rowKey, inDeviceRange) << key.name;
+        EXPECT_EQ(key.perConfiguration, inInstrumentRange || inDeviceRange) << key.name;
+    }
+}
+
+TEST_F(PowerOn, DefaultsCallersRelyOnAreTheirTextsByteForByte)
 {
     struct
     {
         ePowerOn key;
-        double low, high;
-    } const ranges[] = {
-        {ePowerOn::STABLE_LIMIT, 0.001, 0.1},      {ePowerOn::CUSTOM_STABLE_LIMIT, 0.001, 0.1},
-        {ePowerOn::VACUUM_LIMIT, 0.00001, 0.001},  {ePowerOn::CUSTOM_VACUUM_LIMIT, 0.00001, 0.001},
-        {ePowerOn::STABLE_DELAY, 0, 120},          {ePowerOn::AMBIENT_PRESS_LIMIT, 0.01, 0.4},
-        {ePowerOn::HEAD_TEMPERATURE_LIMIT, 1, 25}, {ePowerOn::AMBIENT_TEMPERATURE_LIMIT, 1, 10},
-        {ePowerOn::RELATIVE_HUMIDITY_LIMIT, 5, 50}, {ePowerOn::DISPLAY_BRIGHT, 10, 100},
+        const char* text;
+    } const defaults[] = {
+        {ePowerOn::REFERENCE_LEVEL_LOCAL_GRAVITY, "9.7923088"},
+        {ePowerOn::DEFAULT_LIMITS, "0"},
+        {ePowerOn::RELATIVE_HUMIDITY_LIMIT, "20"},
+        {ePowerOn::CUSTOM_RELATIVE_HUMIDITY_LIMIT, "20"},
+        {ePowerOn::AMBIENT_PRESS_LIMIT, "0.01"},
+        {ePowerOn::CUSTOM_AMBIENT_PRESS_LIMIT, "0.01"},
+        {ePowerOn::AMBIENT_TEMPERATURE_LIMIT, "2"},
+        {ePowerOn::CUSTOM_AMBIENT_TEMPERATURE_LIMIT, "2"},
+        {ePowerOn::HEAD_TEMPERATURE_LIMIT, "2"},
+        {ePowerOn::CUSTOM_HEAD_TEMPERATURE_LIMIT, "2"},
+        // Outside the window and vacuum setters' ranges on purpose: a custom set applied before
+        // any custom value was stored has these two refused.
+        {ePowerOn::STABLE_LIMIT, "0.0001"},
+        {ePowerOn::CUSTOM_STABLE_LIMIT, "0.0001"},
+        {ePowerOn::VACUUM_LIMIT, "2.0"},
+        {ePowerOn::CUSTOM_VACUUM_LIMIT, "2.0"},
+        {ePowerOn::STABLE_DELAY, "2.0"},
+        {ePowerOn::CUSTOM_STABLE_DELAY, "2.0"},
+        {ePowerOn::DISPLAYED_RESOLUTION, "7"},
+        {ePowerOn::FILTER_TYPE, "0"},
+        {ePowerOn::FILTER_LEVEL, "2"},
+        {ePowerOn::RATE_UNITS, "3"},
+        {ePowerOn::MEASURE_TYPE, "UNDEFINED"},
+        {ePowerOn::CURRENT_HEAD, ""},
+        {ePowerOn::REFERENCE_LEVEL_HEIGHT, "0"},
+        {ePowerOn::REFERENCE_LEVEL_GAS_TEMPERATURE, "20.0"},
+        {ePowerOn::REFERENCE_LEVEL_UNITS, "1"},
+        {ePowerOn::REFERENCE_LEVEL_GAS_TYPE, "0"},
+        {ePowerOn::REMOTE_OUTPUT_FORMAT, "0"},
+        {ePowerOn::REMOTE_COMMAND_SET, "0"},
+        {ePowerOn::REMOTE_QX_UNIT, "3"},
+        {ePowerOn::GPIB_ADDRESS, "1"},
+        {ePowerOn::SERIAL_BAUD, "3"},
+        {ePowerOn::SERIAL_DATA_BITS, "1"},
+        {ePowerOn::SERIAL_STOP_BITS, "0"},
+        {ePowerOn::SERIAL_PARITY, "0"},
+        {ePowerOn::SERIAL_ECHO, "0"},
+        {ePowerOn::TERM_CHAR, "0"},
+        {ePowerOn::LOAD_CELL_OVERRANGE, "0"},
+        {ePowerOn::LOAD_CELL_UNDERRANGE, "0"},
+        {ePowerOn::LOAD_CELL_LIN_SEG_1 + 10, "0.0"},
+        {ePowerOn::LOAD_CELL_LIN_SLP_1 + 9, "1.0"},
+        {ePowerOn::LOAD_CELL_FACTORY_LIN_SLP_1, "1.0"},
+        {ePowerOn::LOAD_CELL_FACTORY_LIN_INT_1 + 9, "0.0"},
+        {ePowerOn::LOAD_CELL_REF_0 + 3, "3.0"},
+        {ePowerOn::LOAD_CELL_REF_0 + 10, "10.0"},
+        {ePowerOn::LOAD_CELL_MASS_UNITS, "1"},
+        {ePowerOn::OPT_QX_COMPATIBILITY1, "0"},
     };
-    for (const auto& range : ranges)
+    for (const auto& d : defaults)
     {
-        double value = -1;
-        ASSERT_TRUE(cPowerOn::GetDefaultValue(range.key, &value)) << cPowerOn::FindKey(range.key)->name;
-        EXPECT_GE(value, range.low) << cPowerOn::FindKey(range.key)->name;
-        EXPECT_LE(value, range.high) << cPowerOn::FindKey(range.key)->name;
+        const sPowerOnKey* entry = cPowerOn::FindKey(d.key);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->defaultText, nullptr) << entry->name;
+        EXPECT_STREQ(entry->defaultText, d.text) << entry->name;
     }
+    // Restored at start and replaced by its default when outside 10..100: the default must lie inside.
+    double bright = 0;
+    ASSERT_TRUE(cPowerOn::GetDefaultValue(ePowerOn::DISPLAY_BRIGHT, &bright));
+    EXPECT_GE(bright, 10.0);
+    EXPECT_LE(bright, 100.0);
 }
 
 TEST_F(PowerOn, EveryTypeSurvivesCloseAndReopenAsItsText)
@@ -309,8 +403,8 @@ TEST_F(PowerOn, ConfigurationsAreSeparateAndCopyBackRestoresThem)
     // Configuration 3 was never written: its rows read the defaults.
     ASSERT_TRUE(cPowerOn::SetConfigurationIndex(CONFIGURATION_3));
     EXPECT_EQ(Text(ePowerOn::LOCALE), "0");
+    EXPECT_EQ(Text(ePowerOn::CAL_PASSWORD), "000000");
     EXPECT_EQ(Text(ePowerOn::SERIAL_NUMBER), "41000999"); // not per configuration
-    EXPECT_EQ(Text(ePowerOn::CAL_PASSWORD), "new");        // nor are the passwords
     ASSERT_TRUE(cPowerOn::SetConfigurationIndex(CONFIGURATION_2));
     EXPECT_EQ(Text(ePowerOn::LOCALE), "4");
     ASSERT_TRUE(cPowerOn::SetConfigurationIndex(CONFIGURATION_WORKING));
@@ -322,7 +416,7 @@ TEST_F(PowerOn, ConfigurationsAreSeparateAndCopyBackRestoresThem)
     EXPECT_EQ(Text(ePowerOn::FILTER_LEN, Ui::DEVICE_VACUUM), "25");
     EXPECT_EQ(Text(ePowerOn::FILTER_LEVEL, Ui::DEVICE_BARO), "2");
     EXPECT_EQ(Text(ePowerOn::SERIAL_NUMBER), "41000999");
-    EXPECT_EQ(Text(ePowerOn::CAL_PASSWORD), "new"); // loading a configuration never revives one
+    EXPECT_EQ(Text(ePowerOn::CAL_PASSWORD), "old"); // part of the configuration
 
     // Copying a never-written configuration brings back "never stored", i.e. the defaults.
     ASSERT_TRUE(cPowerOn::CopyConfig(CONFIGURATION_4, CONFIGURATION_WORKING));

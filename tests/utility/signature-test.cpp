@@ -100,19 +100,31 @@ TEST_F(SignatureTest, TheMakersSigningToolWritesSignaturesTheInstrumentAccepts)
     std::string top = __FILE__;
     top.erase(top.rfind("/tests/"));
     cPosixProgramRunner runner;
-    if (!runner.Run("openssl", {"version"}, 5000).Succeeded())
-        GTEST_SKIP() << "no openssl command";
+    // The tool needs the openssl command line (tools/packages); without it the test fails.
+    ASSERT_TRUE(runner.Run("openssl", {"version"}, 5000).Succeeded()) << "no openssl command: run tools/install-packages";
 
     const std::string keys = root.Path() + "/maker";
     ASSERT_TRUE(runner.Run(top + "/tools/sign-image", {"--new-key", keys}, 20000).Succeeded());
-    ASSERT_TRUE(root.WriteFile("/media/sda1/hvx7300_1.8.0.gz", kImage));
-    const std::string image = cPathRoot::Resolve("/media/sda1/hvx7300_1.8.0.gz");
-    const sProgramResult signing = runner.Run(top + "/tools/sign-image", {keys + "/signing-key.pem", image}, 20000);
+    ASSERT_TRUE(root.WriteFile("/media/sda1/hvx7300_1.8.0", kImage));
+    const std::string program = cPathRoot::Resolve("/media/sda1/hvx7300_1.8.0");
+    const sProgramResult packed = runner.Run("gzip", {"-c", program}, 5000);
+    ASSERT_TRUE(packed.Succeeded());
+    ASSERT_TRUE(root.WriteFile("/media/sda1/hvx7300_1.8.0.gz", packed.output));
+    ASSERT_TRUE(root.WriteFile("/media/sda1/fw.hex", ":00000001FF\r\n"));
+    const std::string archive = program + ".gz";
+    const std::string firmware = cPathRoot::Resolve("/media/sda1/fw.hex");
+    ::unlink(program.c_str());
+    const sProgramResult signing =
+        runner.Run(top + "/tools/sign-image", {keys + "/signing-key.pem", archive, firmware}, 20000);
     ASSERT_TRUE(signing.Succeeded()) << signing.errors;
     ASSERT_TRUE(root.WriteFile("/tovrak/keys/maker.pem", root.ReadFile("/maker/signing-key.pub.pem")));
 
     std::string verified;
     std::string reason;
-    EXPECT_TRUE(cSignature::VerifyFile(image, 1 << 20, verified, reason)) << reason;
+    EXPECT_TRUE(cSignature::VerifyFile(archive, 1 << 20, verified, reason)) << reason;
+    EXPECT_TRUE(cSignature::VerifyFile(firmware, 1 << 20, verified, reason)) << reason;
+    // Software also gets the signature of the program inside the archive.
+    EXPECT_TRUE(cSignature::Verify(kImage, root.ReadFile("/media/sda1/hvx7300_1.8.0.sig"), reason)) << reason;
+    EXPECT_NE(::access((firmware.substr(0, firmware.size() - 4) + ".sig").c_str(), F_OK), 0);
     EXPECT_EQ(::access((keys + "/signing-key.pem").c_str(), R_OK), 0);
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace
@@ -282,6 +283,11 @@ TEST_F(StringCvt, FixedPointText)
         {"-2.5,9", ",", 1, 1, SOURCE_LOCAL, "-2,5"},
         {"123456.789", ".", 4, 1, SOURCE_TCPIP, "123456.8"}, // never cut
         {"x", ".", 5, 0, SOURCE_LOCAL, "    0"},
+        // A value that is not a number, as operator=(double) holds it, is never shown as 0.
+        {"nan", ",", 8, 3, SOURCE_LOCAL, "     nan"},
+        {" -inf", ",", 1, 2, SOURCE_LOCAL, "-inf"},
+        {"INF", ".", 1, 0, SOURCE_RS232, "inf"},
+        {"infinite", ".", 1, 0, SOURCE_RS232, "0"},
         {"1", ".", 16, 15, SOURCE_LOCAL, "1.000000000000000"},
         {"1", ".", 17, 2, SOURCE_LOCAL, "TOO WIDE"},
         {"1", ".", 8, 16, SOURCE_LOCAL, "TOO WIDE"},
@@ -292,6 +298,12 @@ TEST_F(StringCvt, FixedPointText)
         EXPECT_EQ(Text(c.text).GetFixedPointString(c.width, c.decimals, c.source), c.expected)
             << c.text << " radix '" << c.radix << "' " << c.width << "." << c.decimals;
     }
+
+    // A reading that is not a number keeps showing as such; a setter still reads no number.
+    cStringCvt reading;
+    reading = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(reading.GetFixedPointString(8, 3, SOURCE_LOCAL), "     nan");
+    EXPECT_EQ(reading.GetDouble(0), 0.0);
 }
 
 TEST_F(StringCvt, RangeChoosesTheDecimals)
@@ -332,6 +344,8 @@ TEST_F(StringCvt, NumericFormats)
         {"30", SOURCE_LOCAL, NUMERIC_SCI_7, "+3.0000000E+01"}, // never the radix
         {"-1.5e-300", SOURCE_GPIB, NUMERIC_SCI_7, "-1.5000000E-300"},
         {"2,3", SOURCE_GPIB, static_cast<eNumericFormat>(42), "+2.0000000E+00"},
+        {"nan", SOURCE_GPIB, NUMERIC_SCI_7, "          +NAN"},
+        {"-inf", SOURCE_LOCAL, NUMERIC_FIXED_4, "    -inf"},
     };
     cStringCvt::SetRadix(",");
     for (const auto& c : cases)

@@ -222,7 +222,9 @@ bool Pressure::operator==(const Pressure& right) const
 
 bool Pressure::operator!=(const Pressure& right) const
 {
-    return value != right.get_double(units, type);
+    // False as well when either side is not a number: no comparison with one holds.
+    const double other = right.get_double(units, type);
+    return value < other || value > other;
 }
 
 PressureUnits Pressure::get_units(const std::string& text)

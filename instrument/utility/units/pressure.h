@@ -39,7 +39,8 @@ public:
     double get_double_wo_offset(PressureUnits to, PType toType) const;
 
     // The right operand is converted into the left operand's unit and type first; results keep
-    // the left operand's unit and type. Comparisons are plain double comparisons after that.
+    // the left operand's unit and type. Comparisons are plain double comparisons after that,
+    // and every one of them, != included, is false when either side is not a number.
     Pressure operator+(const Pressure& right) const;
     Pressure operator-(const Pressure& right) const;
     Pressure& operator+=(const Pressure& right);

@@ -228,7 +228,7 @@ TEST_F(PressureTest, ComparisonsConvertTheRightOperandIntoTheLeftUnitAndType)
     EXPECT_TRUE(Pressure(1.0, BAR, GAUGE) >= Pressure(100.0, KPA, GAUGE));
     EXPECT_TRUE(Pressure(1.0, BAR, GAUGE) != Pressure(100.0, KPA, ABSOLUTE));
 
-    // A pressure that is not a number compares false, except for inequality.
+    // Every comparison with a pressure that is not a number is false, inequality included.
     const Pressure nan;
     EXPECT_EQ(nan.get_units(), PSI);
     EXPECT_EQ(nan.get_type(), ABSOLUTE);
@@ -239,7 +239,8 @@ TEST_F(PressureTest, ComparisonsConvertTheRightOperandIntoTheLeftUnitAndType)
         EXPECT_FALSE(nan <= other);
         EXPECT_FALSE(nan >= other);
         EXPECT_FALSE(nan == other);
-        EXPECT_TRUE(nan != other);
+        EXPECT_FALSE(nan != other);
+        EXPECT_FALSE(other != nan);
         EXPECT_FALSE(other < nan);
         EXPECT_FALSE(other >= nan);
     }
