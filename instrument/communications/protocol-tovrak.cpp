@@ -49,7 +49,12 @@ void cProtocolTovrak::Expect(eAwait what)
 bool cProtocolTovrak::Update()
 {
     if (port->IsLocked())
+    {
+        // Nothing moves through a locked port, but what is awaited still ends at its time-out:
+        // an asynchronous user waiting for its answer or a time-out must not wait for ever.
+        CheckTimeout();
         return responseAvailable;
+    }
     port->Update();
     const std::string bytes = port->Read();
     for (char c : bytes)
@@ -77,8 +82,7 @@ bool cProtocolTovrak::Update()
         }
     }
     LogStrays();
-    if ((expectResponse || expectReady) && sendTimer.GetMicroseconds() > static_cast<double>(exchangeTimeoutUs))
-        ExchangeTimedOut();
+    CheckTimeout();
     if (!expectResponse && !expectReady && !queue.empty())
     {
         const sFrame next = queue.front();
@@ -113,6 +117,12 @@ void cProtocolTovrak::EndExchange(eOutcome result)
 {
     Expect(AWAIT_NOTHING);
     outcome = result;
+}
+
+void cProtocolTovrak::CheckTimeout()
+{
+    if ((expectResponse || expectReady) && sendTimer.GetMicroseconds() > static_cast<double>(exchangeTimeoutUs))
+        ExchangeTimedOut();
 }
 
 void cProtocolTovrak::ExchangeTimedOut()
@@ -155,8 +165,13 @@ void cProtocolTovrak::DropStale()
 
 bool cProtocolTovrak::Send(const sFrame& frame)
 {
+    // A frame that cannot go out ends its exchange at once as timed out, so that a user who
+    // waits for an answer or a time-out sees the end of it.
     if (port->IsLocked())
+    {
+        MarkTimeout();
         return false;
+    }
     if (!Busy())
         return Transmit(frame);
     // A query already waiting in the queue is asked once: its one reply serves both writes, and
@@ -168,6 +183,7 @@ bool cProtocolTovrak::Send(const sFrame& frame)
     {
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "command queue full, dropped %s",
                     Printable(frame.bytes).c_str());
+        MarkTimeout();
         return false;
     }
     queue.push_back(frame);
@@ -309,7 +325,10 @@ bool cProtocolTovrak::SendCommand(const std::string& command, int index, double 
 bool cProtocolTovrak::SendCommandAndWaitReady(const std::string& command)
 {
     if (port->IsLocked())
+    {
+        MarkTimeout();
         return false;
+    }
     cMicroSecondTimer drain;
     while (!queue.empty())
     {

@@ -50,7 +50,7 @@ public:
 
     // Frames the command for the current address and sends it (or queues it) without waiting;
     // a reply is then awaited when it holds "?", else a ready character. False when the port
-    // refuses it (the exchange then counts as timed out).
+    // (locked, lost) or the full queue refuses it: the exchange then counts as timed out.
     bool Write(const std::string& command) override;
     bool WriteGlobal(const std::string& command) override;
     // Sends the bytes as they stand once what is awaited is finished; nothing is then awaited.
@@ -115,6 +115,7 @@ private:
     void DropQueue();
     void CompleteReply(bool cut);
     void EndExchange(eOutcome outcome);
+    void CheckTimeout();
     void ExchangeTimedOut();
     void DropStale();
     void LogStrays();

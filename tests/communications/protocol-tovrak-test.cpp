@@ -88,6 +88,9 @@ TEST_F(ModuleProtocol, EveryCommandFormPutsItsBytesOnTheWire)
         {"double zero", [](cProtocolTovrak& p) { return p.SendCommand("ZC", 0.0); }, "#1ZC 0.0000000e+00\r"},
         {"index and double", [](cProtocolTovrak& p) { return p.SendCommand("C", 3, -0.25); }, "#1C 3 -2.5000000e-01\r"},
         {"unsigned", [](cProtocolTovrak& p) { return p.SendCommand("LMXC", 11u); }, "#1LMXC 11\r"},
+        {"int", [](cProtocolTovrak& p) { return p.SendCommand("OFS", -3); }, "#1OFS -3\r"},
+        {"unsigned long", [](cProtocolTovrak& p) { return p.SendCommand("OP", 4000000000ul); }, "#1OP 4000000000\r"},
+        {"char", [](cProtocolTovrak& p) { return p.SendCommand("T", 'A'); }, "#1T A\r"},
         {"text", [](cProtocolTovrak& p) { return p.SendCommand("DKD", std::string("CERT*12")); }, "#1DKD CERT*12\r"},
         {"global", [](cProtocolTovrak& p) { return p.SendCommandAndWaitReady("MET 1"); }, "#*MET 1\r"},
     };
@@ -457,11 +460,44 @@ TEST_F(ModuleProtocol, ALockedPortIsLeftAlone)
 {
     const int holder = 0;
     ASSERT_TRUE(port.Lock(&holder));
-    EXPECT_FALSE(protocol.SendCommand("SAVE"));
-    EXPECT_EQ(protocol.GetStringValue("ID?"), "");
+    // Every exchange asked for ends at once as timed out, nothing goes out.
+    const std::function<bool(cProtocolTovrak&)> refused[] = {
+        [](cProtocolTovrak& p) { return p.SendCommand("SAVE"); },
+        [](cProtocolTovrak& p) { return !p.GetStringValue("ID?").empty(); },
+        [](cProtocolTovrak& p) { return p.Write("?"); },
+        [](cProtocolTovrak& p) { return p.SendCommandAndWaitReady("MET 1"); },
+    };
+    for (const auto& exchange : refused)
+    {
+        EXPECT_FALSE(exchange(protocol));
+        EXPECT_TRUE(protocol.TimedOut());
+        EXPECT_TRUE(cProtocol::AnyTimeoutsOccurred());
+        EXPECT_TRUE(protocol.isReadyForAsyncQuery());
+    }
     ASSERT_TRUE(port.Unlock(&holder));
     EXPECT_EQ(bus.CountFrames(), 0u);
     EXPECT_EQ(protocol.GetStringValue("STAT?"), "80");
+}
+
+TEST_F(ModuleProtocol, AnExchangeOutstandingWhenThePortIsLockedEndsAtItsTimeOut)
+{
+    cTestClock clock(1000);
+    cScopedClock scoped(clock);
+    SetFault([](sSimFaults& f) { f.holdReplies = true; });
+    ASSERT_TRUE(protocol.Write("?"));
+    const int holder = 0;
+    ASSERT_TRUE(port.Lock(&holder));
+    // An asynchronous user steps Update until its answer or a time-out ends the exchange.
+    int updates = 0;
+    while (!protocol.isReadyForAsyncQuery() && updates < 1000)
+    {
+        protocol.Update();
+        ++updates;
+    }
+    EXPECT_LT(updates, 1000);
+    EXPECT_TRUE(cProtocol::AnyTimeoutsOccurred());
+    EXPECT_FALSE(protocol.ResponseAvailable());
+    ASSERT_TRUE(port.Unlock(&holder));
 }
 
 TEST_F(ModuleProtocol, ResetForgetsWhatWasAwaited)
