@@ -3,6 +3,7 @@
 #include "instrument/utility/log.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace tovrak;
 
@@ -158,6 +159,11 @@ bool cProtocolTovrak::Send(const sFrame& frame)
         return false;
     if (!Busy())
         return Transmit(frame);
+    // A query already waiting in the queue is asked once: its one reply serves both writes, and
+    // a user polling faster than the module answers cannot build a backlog of stale replies.
+    if (frame.await == AWAIT_REPLY &&
+        std::any_of(queue.begin(), queue.end(), [&](const sFrame& q) { return q.bytes == frame.bytes; }))
+        return true;
     if (queue.size() >= MAX_QUEUED)
     {
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "command queue full, dropped %s",
@@ -196,10 +202,15 @@ bool cProtocolTovrak::Transmit(const sFrame& frame)
 
 bool cProtocolTovrak::WaitIdle(long timeoutUs)
 {
-    if (timeoutUs >= 0 && (expectResponse || expectReady))
-        exchangeTimeoutUs = static_cast<long>(sendTimer.GetMicroseconds()) + timeoutUs;
+    const bool bounded = timeoutUs >= 0;
+    const cMicroSecondTimer waited;
+    const auto left = [&] { return bounded ? timeoutUs - static_cast<int64_t>(waited.GetMicroseconds()) : INT64_MAX; };
     for (;;)
     {
+        // The last exchange is the waiting caller's: it ends with the wait. Those queued ahead
+        // of it keep their own time-outs, but none runs past the end of the wait.
+        if (bounded && queue.empty() && (expectResponse || expectReady))
+            exchangeTimeoutUs = static_cast<long>(static_cast<int64_t>(sendTimer.GetMicroseconds()) + left());
         if (port->IsLocked() && (expectResponse || expectReady))
             ExchangeTimedOut(); // nothing moves through a locked port: do not wait for it
         Update();
@@ -207,8 +218,24 @@ bool cProtocolTovrak::WaitIdle(long timeoutUs)
             return outcome == OUTCOME_READY || outcome == OUTCOME_REPLY;
         if (!expectResponse && !expectReady)
             return false; // the queue could not be sent (the port refused it)
-        Idle(exchangeTimeoutUs - static_cast<int64_t>(sendTimer.GetMicroseconds()) + 1);
+        const int64_t rest = left();
+        if (rest <= 0)
+        {
+            ExchangeTimedOut();
+            DropQueue();
+            return false;
+        }
+        Idle(std::min(rest, exchangeTimeoutUs - static_cast<int64_t>(sendTimer.GetMicroseconds()) + 1));
     }
+}
+
+void cProtocolTovrak::DropQueue()
+{
+    if (queue.empty())
+        return;
+    log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "wait ended, %zu queued frames dropped, first %s",
+                queue.size(), Printable(queue.front().bytes).c_str());
+    queue.clear();
 }
 
 bool cProtocolTovrak::WaitForResponse(long timeoutUs, bool)

@@ -202,6 +202,68 @@ TEST_F(ModuleProtocol, ATimeOutSetsTheFlagsOnceAndWaitsNoLonger)
     EXPECT_EQ(cError::size(), 0u); // a time-out is the caller's to report
 }
 
+TEST_F(ModuleProtocol, AWaitBehindQueuedFramesEndsAtItsOwnTimeOut)
+{
+    cTestClock clock(10);
+    cScopedClock scoped(clock);
+    SetFault([](sSimFaults& f) { f.noReply = true; });
+    struct
+    {
+        const char* name;
+        std::function<bool(cProtocolTovrak&)> wait;
+        long limitUs;
+        size_t framesSent; // the asynchronous queries ahead, then the waiting caller's own
+    } const cases[] = {
+        // The queries ahead keep their 200 ms each; the command gets what is left of its 2 s.
+        {"command", [](cProtocolTovrak& p) { return p.SendCommand("SAVE"); }, 2000000, 4},
+        // The query on the wire is cut short and the rest never leaves.
+        {"short wait", [](cProtocolTovrak& p) { return p.WaitForReady(1000); }, 1000, 1},
+    };
+    for (const auto& c : cases)
+    {
+        const size_t framesBefore = bus.CountFrames();
+        ASSERT_TRUE(protocol.Write("?"));
+        ASSERT_TRUE(protocol.Write("STAT?"));
+        ASSERT_TRUE(protocol.Write("ID?"));
+        const int64_t start = clock.Peek();
+        EXPECT_FALSE(c.wait(protocol)) << c.name;
+        const int64_t took = clock.Peek() - start;
+        EXPECT_GE(took, c.limitUs) << c.name;
+        EXPECT_LE(took, c.limitUs + 5000) << c.name;
+        EXPECT_EQ(protocol.QueuedCommands(), 0u) << c.name;
+        EXPECT_TRUE(protocol.isReadyForAsyncQuery()) << c.name;
+        EXPECT_TRUE(protocol.TimedOut()) << c.name;
+        EXPECT_TRUE(bus.WaitForFrames(framesBefore + c.framesSent, 2000000)) << c.name;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(bus.CountFrames(), framesBefore + c.framesSent) << c.name;
+    }
+}
+
+TEST_F(ModuleProtocol, PollingFasterThanASilentModuleBuildsNoBacklog)
+{
+    cTestClock clock(10);
+    cScopedClock scoped(clock);
+    SetFault([](sSimFaults& f) { f.noReply = true; });
+    // A reading query every 90 ms for 12 s, each answer collected by Update meanwhile.
+    size_t longest = 0;
+    for (int poll = 0; poll < 134; ++poll)
+    {
+        ASSERT_TRUE(protocol.Write("?"));
+        longest = std::max(longest, protocol.QueuedCommands());
+        const int64_t next = clock.Peek() + 90000;
+        while (clock.Peek() < next)
+        {
+            protocol.Update();
+            clock.Advance(1000);
+        }
+    }
+    EXPECT_LE(longest, 1u);
+    // A query in between waits for one reading ahead at most, not for a backlog.
+    const int64_t start = clock.Peek();
+    EXPECT_EQ(protocol.GetStringValue("ID?"), "");
+    EXPECT_LE(clock.Peek() - start, 600000);
+}
+
 TEST_F(ModuleProtocol, AnAsynchronousQueryIsCollectedByUpdate)
 {
     EXPECT_TRUE(protocol.isReadyForAsyncQuery());
