@@ -228,7 +228,13 @@ bool cProtocolTovrak::WaitIdle(long timeoutUs)
         if (bounded && queue.empty() && (expectResponse || expectReady))
             exchangeTimeoutUs = static_cast<long>(static_cast<int64_t>(sendTimer.GetMicroseconds()) + left());
         if (port->IsLocked() && (expectResponse || expectReady))
-            ExchangeTimedOut(); // nothing moves through a locked port: do not wait for it
+        {
+            // Nothing moves through a locked port: do not wait for it, nor send later what the
+            // caller is now told has failed.
+            ExchangeTimedOut();
+            DropQueue();
+            return false;
+        }
         Update();
         if (!Busy())
             return outcome == OUTCOME_READY || outcome == OUTCOME_REPLY;

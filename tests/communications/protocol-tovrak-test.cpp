@@ -511,12 +511,18 @@ TEST_F(ModuleProtocol, AWaitOnAPortLockedMeanwhileEndsAtOnce)
     cScopedClock scoped(clock);
     SetFault([](sSimFaults& f) { f.holdReplies = true; });
     ASSERT_TRUE(protocol.Write("?"));
+    ASSERT_TRUE(protocol.Write("SAVE"));
     const int holder = 0;
     ASSERT_TRUE(port.Lock(&holder));
     const int64_t start = clock.Peek();
-    EXPECT_FALSE(protocol.WaitForResponse(true));
+    EXPECT_FALSE(protocol.WaitForReady());
     EXPECT_LT(clock.Peek() - start, 1000);
     EXPECT_TRUE(protocol.TimedOut());
-    EXPECT_TRUE(protocol.isReadyForAsyncQuery());
+    EXPECT_TRUE(protocol.isReadyForAsyncQuery()); // the command behind it was dropped
     ASSERT_TRUE(port.Unlock(&holder));
+    for (int i = 0; i < 10; ++i)
+        protocol.Update();
+    EXPECT_TRUE(bus.WaitForFrames(1, 2000000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(bus.CountFrames(), 1u);
 }
