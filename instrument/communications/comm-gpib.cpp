@@ -47,8 +47,16 @@ cCommGpib::cCommGpib(eCommPort port) : cComm(port)
 void cCommGpib::SetCommPort(eCommPort port)
 {
     cComm::SetCommPort(port);
-    protocol = cCommunicationsMgr::GetTovrakProtocol(port);
+    TakeProtocol();
     polling = false;
+}
+
+void cCommGpib::TakeProtocol()
+{
+    protocol = cCommunicationsMgr::GetTovrakProtocol(commPort);
+    // The status polls run all the time: a silent interface module would otherwise keep
+    // raising the class-wide time-out flag that the sensors' and head transfers' users read.
+    protocol->SetSharesFlags(false);
 }
 
 std::string cCommGpib::GetDeviceName() const
@@ -59,7 +67,7 @@ std::string cCommGpib::GetDeviceName() const
 cProtocolTovrak& cCommGpib::Module()
 {
     if (protocol == nullptr)
-        protocol = cCommunicationsMgr::GetTovrakProtocol(commPort);
+        TakeProtocol();
     protocol->SetAddress(MODULE_ADDRESS);
     return *protocol;
 }

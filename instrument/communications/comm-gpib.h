@@ -68,6 +68,7 @@ protected:
     void ServiceDevice() override;
 
 private:
+    void TakeProtocol();
     cProtocolTovrak& Module();
     std::string Command(const char* keyword) const; // "GS0" etc. for the selected device
     void TakeStatus(const std::string& reply);

@@ -167,7 +167,7 @@ void cCommRs232::SetCommPort(eCommPort port)
 
 bool cCommRs232::SetParameters(const sCommParam& p)
 {
-    if (!p.IsValid())
+    if (IsLocked() || !p.IsValid())
         return false;
     Row() = p;
     return cCommSerial::SetParameters(p);
@@ -175,7 +175,7 @@ bool cCommRs232::SetParameters(const sCommParam& p)
 
 bool cCommRs232::Connect(const sCommParam& p)
 {
-    if (!p.IsValid())
+    if (IsLocked() || !p.IsValid())
         return false;
     Row() = p;
     return cCommSerial::Connect(p);

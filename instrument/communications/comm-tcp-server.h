@@ -10,6 +10,13 @@
 class cCommTcpServer : public cComm
 {
 public:
+    // A client that vanished without closing (its computer switched off, its cable pulled)
+    // would hold the one client place for ever; keep-alive probes find it out after the idle
+    // time plus count times the interval, in seconds.
+    static constexpr int KEEPALIVE_IDLE_S = 60;
+    static constexpr int KEEPALIVE_INTERVAL_S = 10;
+    static constexpr int KEEPALIVE_COUNT = 3;
+
     // Reads its settings (the listening port among them) from the named file of the settings
     // directory; a missing file gives the defaults with defaultPort.
     cCommTcpServer(eCommPort port, const char* settingsFile, unsigned defaultPort);

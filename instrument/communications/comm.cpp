@@ -108,6 +108,9 @@ std::string cComm::GetDeviceName() const
 
 bool cComm::Connect()
 {
+    // Reopening or reconfiguring a locked line would break the tunnel or upgrade that holds it.
+    if (IsLocked())
+        return false;
     wantConnected = true;
     if (DeviceIsOpen())
         CloseDevice();
@@ -125,7 +128,7 @@ bool cComm::Connect()
 
 bool cComm::Connect(const sCommParam& p)
 {
-    if (!p.IsValid())
+    if (IsLocked() || !p.IsValid())
         return false;
     param = p;
     return Connect();
@@ -148,7 +151,7 @@ bool cComm::IsConnected() const
 
 bool cComm::SetParameters(const sCommParam& p)
 {
-    if (!p.IsValid())
+    if (IsLocked() || !p.IsValid())
         return false;
     param = p;
     if (DeviceIsOpen())
@@ -448,6 +451,7 @@ void cComm::DropInput()
     messageEnds.clear();
     unreported = 0;
     skipping = false;
+    previous = 0; // a discarded CR is no half of a CR LF pair with what comes next
     lastEnd = inAdded;
 }
 

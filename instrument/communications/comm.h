@@ -202,8 +202,9 @@ public:
     virtual bool FlushInput();
     virtual bool SendBreak();
 
-    // The lock: while held, IsLocked() is true and the port refuses Update, Write, PutChar
-    // and reading for everyone but the holder inside a cLockAccess scope.
+    // The lock: while held, IsLocked() is true and the port refuses Update, Write, PutChar,
+    // reading, flush, drain, break, Connect and parameter changes for everyone but the holder
+    // inside a cLockAccess scope.
     bool Lock(const void* holder);
     bool Unlock(const void* holder);
     bool IsLocked() const { return lockHolder != nullptr && accessDepth == 0; }

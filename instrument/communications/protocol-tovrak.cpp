@@ -3,6 +3,7 @@
 #include "instrument/utility/log.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace tovrak;
 
@@ -48,7 +49,12 @@ void cProtocolTovrak::Expect(eAwait what)
 bool cProtocolTovrak::Update()
 {
     if (port->IsLocked())
+    {
+        // Nothing moves through a locked port, but what is awaited still ends at its time-out:
+        // an asynchronous user waiting for its answer or a time-out must not wait for ever.
+        CheckTimeout();
         return responseAvailable;
+    }
     port->Update();
     const std::string bytes = port->Read();
     for (char c : bytes)
@@ -76,8 +82,7 @@ bool cProtocolTovrak::Update()
         }
     }
     LogStrays();
-    if ((expectResponse || expectReady) && sendTimer.GetMicroseconds() > static_cast<double>(exchangeTimeoutUs))
-        ExchangeTimedOut();
+    CheckTimeout();
     if (!expectResponse && !expectReady && !queue.empty())
     {
         const sFrame next = queue.front();
@@ -112,6 +117,12 @@ void cProtocolTovrak::EndExchange(eOutcome result)
 {
     Expect(AWAIT_NOTHING);
     outcome = result;
+}
+
+void cProtocolTovrak::CheckTimeout()
+{
+    if ((expectResponse || expectReady) && sendTimer.GetMicroseconds() > static_cast<double>(exchangeTimeoutUs))
+        ExchangeTimedOut();
 }
 
 void cProtocolTovrak::ExchangeTimedOut()
@@ -154,14 +165,25 @@ void cProtocolTovrak::DropStale()
 
 bool cProtocolTovrak::Send(const sFrame& frame)
 {
+    // A frame that cannot go out ends its exchange at once as timed out, so that a user who
+    // waits for an answer or a time-out sees the end of it.
     if (port->IsLocked())
+    {
+        MarkTimeout();
         return false;
+    }
     if (!Busy())
         return Transmit(frame);
+    // A query already waiting in the queue is asked once: its one reply serves both writes, and
+    // a user polling faster than the module answers cannot build a backlog of stale replies.
+    if (frame.await == AWAIT_REPLY &&
+        std::any_of(queue.begin(), queue.end(), [&](const sFrame& q) { return q.bytes == frame.bytes; }))
+        return true;
     if (queue.size() >= MAX_QUEUED)
     {
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "command queue full, dropped %s",
                     Printable(frame.bytes).c_str());
+        MarkTimeout();
         return false;
     }
     queue.push_back(frame);
@@ -196,19 +218,46 @@ bool cProtocolTovrak::Transmit(const sFrame& frame)
 
 bool cProtocolTovrak::WaitIdle(long timeoutUs)
 {
-    if (timeoutUs >= 0 && (expectResponse || expectReady))
-        exchangeTimeoutUs = static_cast<long>(sendTimer.GetMicroseconds()) + timeoutUs;
+    const bool bounded = timeoutUs >= 0;
+    const cMicroSecondTimer waited;
+    const auto left = [&] { return bounded ? timeoutUs - static_cast<int64_t>(waited.GetMicroseconds()) : INT64_MAX; };
     for (;;)
     {
+        // The last exchange is the waiting caller's: it ends with the wait. Those queued ahead
+        // of it keep their own time-outs, but none runs past the end of the wait.
+        if (bounded && queue.empty() && (expectResponse || expectReady))
+            exchangeTimeoutUs = static_cast<long>(static_cast<int64_t>(sendTimer.GetMicroseconds()) + left());
         if (port->IsLocked() && (expectResponse || expectReady))
-            ExchangeTimedOut(); // nothing moves through a locked port: do not wait for it
+        {
+            // Nothing moves through a locked port: do not wait for it, nor send later what the
+            // caller is now told has failed.
+            ExchangeTimedOut();
+            DropQueue();
+            return false;
+        }
         Update();
         if (!Busy())
             return outcome == OUTCOME_READY || outcome == OUTCOME_REPLY;
         if (!expectResponse && !expectReady)
             return false; // the queue could not be sent (the port refused it)
-        Idle(exchangeTimeoutUs - static_cast<int64_t>(sendTimer.GetMicroseconds()) + 1);
+        const int64_t rest = left();
+        if (rest <= 0)
+        {
+            ExchangeTimedOut();
+            DropQueue();
+            return false;
+        }
+        Idle(std::min(rest, exchangeTimeoutUs - static_cast<int64_t>(sendTimer.GetMicroseconds()) + 1));
     }
+}
+
+void cProtocolTovrak::DropQueue()
+{
+    if (queue.empty())
+        return;
+    log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "wait ended, %zu queued frames dropped, first %s",
+                queue.size(), Printable(queue.front().bytes).c_str());
+    queue.clear();
 }
 
 bool cProtocolTovrak::WaitForResponse(long timeoutUs, bool)
@@ -282,7 +331,10 @@ bool cProtocolTovrak::SendCommand(const std::string& command, int index, double 
 bool cProtocolTovrak::SendCommandAndWaitReady(const std::string& command)
 {
     if (port->IsLocked())
+    {
+        MarkTimeout();
         return false;
+    }
     cMicroSecondTimer drain;
     while (!queue.empty())
     {

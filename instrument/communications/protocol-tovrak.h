@@ -6,8 +6,9 @@
 // One exchange is on the wire at a time. A frame written while the module still owes a reply
 // or a ready character waits in the command queue and goes out from Update once the module is
 // done (or its time-out has passed). Each exchange ends at its own time-out: the response
-// time-out for a reply, the ready time-out for a ready character; a wait with a time-out of
-// its own gives the exchange on the wire that time-out instead.
+// time-out for a reply, the ready time-out for a ready character. A wait with a time-out of
+// its own never lasts longer: it gives the caller's exchange that time, and what is still
+// queued when it ends is dropped. A query already waiting in the queue is not queued twice.
 //
 // A reply that starts with another address than the frame was sent to, or echoes another
 // keyword than the query's, is logged ("Improper response: ..."), raises error 4 and gives
@@ -49,7 +50,7 @@ public:
 
     // Frames the command for the current address and sends it (or queues it) without waiting;
     // a reply is then awaited when it holds "?", else a ready character. False when the port
-    // refuses it (the exchange then counts as timed out).
+    // (locked, lost) or the full queue refuses it: the exchange then counts as timed out.
     bool Write(const std::string& command) override;
     bool WriteGlobal(const std::string& command) override;
     // Sends the bytes as they stand once what is awaited is finished; nothing is then awaited.
@@ -106,11 +107,15 @@ private:
     bool Transmit(const sFrame& frame);
     void Expect(tovrak::eAwait what);
     bool Busy() const { return expectResponse || expectReady || !queue.empty(); }
-    // Runs Update until nothing is awaited or queued; the exchange on the wire gets the given
-    // time-out (negative: its own). False when the last exchange did not end as awaited.
+    // Runs Update until nothing is awaited or queued, for at most the given time (negative:
+    // each exchange its own time-out). The last exchange gets the rest of the wait; what is
+    // still queued when the wait ends is dropped. False when the last exchange did not end as
+    // awaited.
     bool WaitIdle(long timeoutUs);
+    void DropQueue();
     void CompleteReply(bool cut);
     void EndExchange(eOutcome outcome);
+    void CheckTimeout();
     void ExchangeTimedOut();
     void DropStale();
     void LogStrays();

@@ -140,5 +140,5 @@ void cProtocol::Idle(int64_t leftUs)
 void cProtocol::MarkTimeout()
 {
     timedOut = true;
-    bAnyTimeoutsOccurred = true;
+    bAnyTimeoutsOccurred = bAnyTimeoutsOccurred || sharesFlags;
 }

@@ -38,6 +38,11 @@ public:
     static bool AnyErrorsOccurred();
     // Returns and clears this object's time-out flag.
     bool TimedOut();
+    // Whether this object's time-outs and errors also set the class-wide flags (they do unless
+    // switched off). A port that keeps its own module dialogue (the GPIB port's status polls)
+    // switches it off, so that its module's silence is not taken for the sensors' by the
+    // users of the class-wide flags.
+    void SetSharesFlags(bool on) { sharesFlags = on; }
 
     // Waits for a pending ready character and reads away a pending reply.
     void FlushBuffer();
@@ -93,7 +98,7 @@ protected:
     // Sleeps until the port has input or the time is up (at most the given time).
     void Idle(int64_t leftUs);
     void MarkTimeout();
-    static void MarkError() { bAnyErrorsOccurred = true; }
+    void MarkError() { bAnyErrorsOccurred = bAnyErrorsOccurred || sharesFlags; }
 
     cComm* port;
     char address;
@@ -102,6 +107,7 @@ protected:
     bool expectResponse = false;
     bool expectReady = false;
     bool timedOut = false;
+    bool sharesFlags = true;
     cMicroSecondTimer sendTimer; // since the frame on the wire was sent
     size_t receivedCount = 0;
     std::string readText;

@@ -125,19 +125,22 @@ bool cFileSystem::copy(const std::string& source, const std::string& target, boo
     if (!sameFile)
     {
         std::ifstream in(cPathRoot::Resolve(source), std::ios::binary);
-        if (in)
+        // The first block is read before the target is opened: a source that opens but
+        // cannot be read (a folder, a failing medium) must not cost the target its contents.
+        char buffer[1 << 16];
+        in.read(buffer, sizeof buffer);
+        if (!in.bad() && (in || in.eof()))
         {
             std::ofstream out(cPathRoot::Resolve(target), std::ios::binary | std::ios::trunc);
             if (out)
             {
-                // An empty source leaves failbit on the output of operator<<; copy by blocks.
-                char buffer[1 << 16];
-                while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+                // Block by block: an empty source leaves failbit on the output of operator<<.
+                do
                 {
                     out.write(buffer, in.gcount());
                     if (!out)
                         break;
-                }
+                } while (in && (in.read(buffer, sizeof buffer) || in.gcount() > 0));
                 out.flush();
                 ok = !in.bad() && static_cast<bool>(out);
             }

@@ -276,13 +276,17 @@ bool cInstaller::AreaFolder(const std::string& payload, std::string& folder, std
     {
     case AREA_STAGING:
         folder = Staging();
-        return true;
+        break;
     case AREA_HEADS:
         folder = cPathRoot::Resolve(HEAD_FOLDER);
-        return true;
+        break;
     default:
         return reason = "unknown area", false;
     }
+    // Read only the folders themselves, never what a link in their place points to.
+    if (cSafeFile::IsLink(folder))
+        return reason = "area folder is a link", false;
+    return true;
 }
 
 void cInstaller::FileList(const sInstallerFrame& request)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -79,6 +81,31 @@ TEST_F(Ethernet, ClientSendsALineAndReadsTheReply)
     EXPECT_EQ(Messages(), (std::vector<std::string>{"ID?\r", "\n"}));
     ASSERT_TRUE(eth->Write("HVX7300\r\n"));
     EXPECT_EQ(client.Receive(), "HVX7300\r\n");
+}
+
+TEST_F(Ethernet, ClientSocketSendsAtOnceAndIsProbedForADeadPeer)
+{
+    cTcpClient client;
+    ASSERT_TRUE(client.Connect(port));
+    ASSERT_TRUE(Accept());
+    const int fd = eth->GetFileDescriptor(); // the client's socket while one is connected
+    struct
+    {
+        int level, option, expected;
+    } const options[] = {
+        {IPPROTO_TCP, TCP_NODELAY, 1},
+        {SOL_SOCKET, SO_KEEPALIVE, 1},
+        {IPPROTO_TCP, TCP_KEEPIDLE, cCommTcpServer::KEEPALIVE_IDLE_S},
+        {IPPROTO_TCP, TCP_KEEPINTVL, cCommTcpServer::KEEPALIVE_INTERVAL_S},
+        {IPPROTO_TCP, TCP_KEEPCNT, cCommTcpServer::KEEPALIVE_COUNT},
+    };
+    for (const auto& o : options)
+    {
+        int value = -1;
+        socklen_t size = sizeof value;
+        ASSERT_EQ(::getsockopt(fd, o.level, o.option, &value, &size), 0) << o.option;
+        EXPECT_EQ(value, o.expected) << o.option;
+    }
 }
 
 TEST_F(Ethernet, SecondClientIsRefusedWhileTheFirstStays)

@@ -1,6 +1,7 @@
 // The GPIB port against the simulated GPIB interface module on a pseudo-terminal.
 #include "instrument/communications/comm-gpib.h"
 #include "instrument/communications/protocol-tovrak.h"
+#include "instrument/communications/protocol.h"
 #include "instrument/utility/clock.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-gpib.h"
@@ -149,6 +150,33 @@ TEST_F(GpibPort, RepliesGoToTheControllerByteForByte)
         return got.size() >= 12 + reply.size();
     }));
     EXPECT_EQ(got, "1.0132 BAR\r\n" + reply);
+}
+
+TEST(GpibPortWithSilentModule, LeavesTheClassWideFlagsToTheSensors)
+{
+    cTempRoot root;
+    cTestClock clock(100);
+    cScopedClock scoped(clock);
+    auto module = std::make_shared<cSimGpibInterface>('1');
+    sSimFaults silent;
+    silent.noReply = true;
+    module->SetFaults(silent);
+    cSimBus bus;
+    bus.Add(module);
+    ASSERT_TRUE(bus.Open("/dev/ttyS2"));
+    cCommGpib gpib(static_cast<eCommPort>(3));
+    ASSERT_TRUE(gpib.Connect());
+    cProtocol::AnyTimeoutsOccurred();
+    // Status polls for a second of 5 ms remote ticks, each poll timing out.
+    for (int tick = 0; tick < 200; ++tick)
+    {
+        gpib.Update();
+        clock.Advance(5000);
+    }
+    EXPECT_TRUE(bus.WaitForFrames(4, 2000000)); // the polls went out
+    EXPECT_TRUE(gpib.GetProtocolTovrak()->TimedOut());
+    EXPECT_FALSE(cProtocol::AnyTimeoutsOccurred());
+    EXPECT_FALSE(cProtocol::AnyErrorsOccurred());
 }
 
 TEST(GpibPortWithoutModule, GivesUpWithinItsTimeOuts)

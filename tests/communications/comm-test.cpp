@@ -64,6 +64,16 @@ TEST_F(MemoryPort, CrLfSplitAcrossReadsIsOneTerminator)
     EXPECT_EQ(Messages(), std::vector<std::string>{"OK\r\n"});
 }
 
+TEST_F(MemoryPort, FlushedCrIsNoHalfOfTheNextTerminator)
+{
+    port.SetInputTermination(INPUT_TERM_CRLF);
+    port.Inject("OLD\r");
+    port.Update();
+    port.FlushInput();
+    port.Inject("\nNEW\r\n");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"\nNEW\r\n"});
+}
+
 TEST_F(MemoryPort, MessageReportedOnceAndReadTakesEverything)
 {
     port.Inject("S S 1.0 g\r\nS D");
@@ -193,6 +203,28 @@ TEST_F(MemoryPort, LockedPortIsSkippedExceptByTheHolder)
     EXPECT_TRUE(port.Unlock(&holder));
     EXPECT_FALSE(port.IsLocked());
     EXPECT_EQ(port.TakeWritten(), "y");
+}
+
+TEST_F(MemoryPort, LockedLineIsNeitherReopenedNorReconfiguredButByTheHolder)
+{
+    int holder = 0;
+    ASSERT_TRUE(port.Lock(&holder));
+    const int opens = port.opens;
+    const int changes = port.parameterChanges;
+    sCommParam p;
+    p.baud = BAUD_9600;
+    EXPECT_FALSE(port.SetBaud(BAUD_9600));
+    EXPECT_FALSE(port.SetParameters(p));
+    EXPECT_FALSE(port.Connect(p));
+    EXPECT_FALSE(port.Connect());
+    EXPECT_EQ(port.opens, opens);
+    EXPECT_EQ(port.parameterChanges, changes);
+    EXPECT_EQ(port.GetBaud(), BAUD_300);
+    {
+        cComm::cLockAccess access(port, &holder);
+        EXPECT_TRUE(port.SetBaud(BAUD_9600));
+    }
+    EXPECT_EQ(port.GetBaud(), BAUD_9600);
 }
 
 TEST_F(MemoryPort, VanishedDeviceIsReopenedAfterTheIntervalNotBefore)

@@ -88,6 +88,9 @@ TEST_F(ModuleProtocol, EveryCommandFormPutsItsBytesOnTheWire)
         {"double zero", [](cProtocolTovrak& p) { return p.SendCommand("ZC", 0.0); }, "#1ZC 0.0000000e+00\r"},
         {"index and double", [](cProtocolTovrak& p) { return p.SendCommand("C", 3, -0.25); }, "#1C 3 -2.5000000e-01\r"},
         {"unsigned", [](cProtocolTovrak& p) { return p.SendCommand("LMXC", 11u); }, "#1LMXC 11\r"},
+        {"int", [](cProtocolTovrak& p) { return p.SendCommand("OFS", -3); }, "#1OFS -3\r"},
+        {"unsigned long", [](cProtocolTovrak& p) { return p.SendCommand("OP", 4000000000ul); }, "#1OP 4000000000\r"},
+        {"char", [](cProtocolTovrak& p) { return p.SendCommand("T", 'A'); }, "#1T A\r"},
         {"text", [](cProtocolTovrak& p) { return p.SendCommand("DKD", std::string("CERT*12")); }, "#1DKD CERT*12\r"},
         {"global", [](cProtocolTovrak& p) { return p.SendCommandAndWaitReady("MET 1"); }, "#*MET 1\r"},
     };
@@ -202,6 +205,68 @@ TEST_F(ModuleProtocol, ATimeOutSetsTheFlagsOnceAndWaitsNoLonger)
     EXPECT_EQ(cError::size(), 0u); // a time-out is the caller's to report
 }
 
+TEST_F(ModuleProtocol, AWaitBehindQueuedFramesEndsAtItsOwnTimeOut)
+{
+    cTestClock clock(10);
+    cScopedClock scoped(clock);
+    SetFault([](sSimFaults& f) { f.noReply = true; });
+    struct
+    {
+        const char* name;
+        std::function<bool(cProtocolTovrak&)> wait;
+        long limitUs;
+        size_t framesSent; // the asynchronous queries ahead, then the waiting caller's own
+    } const cases[] = {
+        // The queries ahead keep their 200 ms each; the command gets what is left of its 2 s.
+        {"command", [](cProtocolTovrak& p) { return p.SendCommand("SAVE"); }, 2000000, 4},
+        // The query on the wire is cut short and the rest never leaves.
+        {"short wait", [](cProtocolTovrak& p) { return p.WaitForReady(1000); }, 1000, 1},
+    };
+    for (const auto& c : cases)
+    {
+        const size_t framesBefore = bus.CountFrames();
+        ASSERT_TRUE(protocol.Write("?"));
+        ASSERT_TRUE(protocol.Write("STAT?"));
+        ASSERT_TRUE(protocol.Write("ID?"));
+        const int64_t start = clock.Peek();
+        EXPECT_FALSE(c.wait(protocol)) << c.name;
+        const int64_t took = clock.Peek() - start;
+        EXPECT_GE(took, c.limitUs) << c.name;
+        EXPECT_LE(took, c.limitUs + 5000) << c.name;
+        EXPECT_EQ(protocol.QueuedCommands(), 0u) << c.name;
+        EXPECT_TRUE(protocol.isReadyForAsyncQuery()) << c.name;
+        EXPECT_TRUE(protocol.TimedOut()) << c.name;
+        EXPECT_TRUE(bus.WaitForFrames(framesBefore + c.framesSent, 2000000)) << c.name;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(bus.CountFrames(), framesBefore + c.framesSent) << c.name;
+    }
+}
+
+TEST_F(ModuleProtocol, PollingFasterThanASilentModuleBuildsNoBacklog)
+{
+    cTestClock clock(10);
+    cScopedClock scoped(clock);
+    SetFault([](sSimFaults& f) { f.noReply = true; });
+    // A reading query every 90 ms for 12 s, each answer collected by Update meanwhile.
+    size_t longest = 0;
+    for (int poll = 0; poll < 134; ++poll)
+    {
+        ASSERT_TRUE(protocol.Write("?"));
+        longest = std::max(longest, protocol.QueuedCommands());
+        const int64_t next = clock.Peek() + 90000;
+        while (clock.Peek() < next)
+        {
+            protocol.Update();
+            clock.Advance(1000);
+        }
+    }
+    EXPECT_LE(longest, 1u);
+    // A query in between waits for one reading ahead at most, not for a backlog.
+    const int64_t start = clock.Peek();
+    EXPECT_EQ(protocol.GetStringValue("ID?"), "");
+    EXPECT_LE(clock.Peek() - start, 600000);
+}
+
 TEST_F(ModuleProtocol, AnAsynchronousQueryIsCollectedByUpdate)
 {
     EXPECT_TRUE(protocol.isReadyForAsyncQuery());
@@ -220,16 +285,30 @@ TEST_F(ModuleProtocol, AnAsynchronousQueryTimesOutInUpdate)
     cTestClock clock(1000);
     cScopedClock scoped(clock);
     SetFault([](sSimFaults& f) { f.noReply = true; });
-    ASSERT_TRUE(protocol.Write("?"));
-    int updates = 0;
-    while (!protocol.isReadyForAsyncQuery() && updates < 1000)
+    // Also when the port is locked meanwhile (a tunnel): the user stepping Update until an
+    // answer or a time-out must see the end of its exchange.
+    for (const bool locked : {false, true})
     {
-        protocol.Update();
-        ++updates;
+        ASSERT_TRUE(protocol.Write("?"));
+        const int holder = 0;
+        if (locked)
+        {
+            ASSERT_TRUE(port.Lock(&holder));
+        }
+        int updates = 0;
+        while (!protocol.isReadyForAsyncQuery() && updates < 1000)
+        {
+            protocol.Update();
+            ++updates;
+        }
+        EXPECT_LT(updates, 1000) << locked;
+        EXPECT_TRUE(cProtocol::AnyTimeoutsOccurred()) << locked;
+        EXPECT_FALSE(protocol.ResponseAvailable()) << locked;
+        if (locked)
+        {
+            ASSERT_TRUE(port.Unlock(&holder));
+        }
     }
-    EXPECT_LT(updates, 1000);
-    EXPECT_TRUE(cProtocol::AnyTimeoutsOccurred());
-    EXPECT_FALSE(protocol.ResponseAvailable());
 }
 
 TEST_F(ModuleProtocol, FramesWrittenWhileTheModuleIsBusyWaitInTheQueue)
@@ -395,8 +474,20 @@ TEST_F(ModuleProtocol, ALockedPortIsLeftAlone)
 {
     const int holder = 0;
     ASSERT_TRUE(port.Lock(&holder));
-    EXPECT_FALSE(protocol.SendCommand("SAVE"));
-    EXPECT_EQ(protocol.GetStringValue("ID?"), "");
+    // Every exchange asked for ends at once as timed out, nothing goes out.
+    const std::function<bool(cProtocolTovrak&)> refused[] = {
+        [](cProtocolTovrak& p) { return p.SendCommand("SAVE"); },
+        [](cProtocolTovrak& p) { return !p.GetStringValue("ID?").empty(); },
+        [](cProtocolTovrak& p) { return p.Write("?"); },
+        [](cProtocolTovrak& p) { return p.SendCommandAndWaitReady("MET 1"); },
+    };
+    for (const auto& exchange : refused)
+    {
+        EXPECT_FALSE(exchange(protocol));
+        EXPECT_TRUE(protocol.TimedOut());
+        EXPECT_TRUE(cProtocol::AnyTimeoutsOccurred());
+        EXPECT_TRUE(protocol.isReadyForAsyncQuery());
+    }
     ASSERT_TRUE(port.Unlock(&holder));
     EXPECT_EQ(bus.CountFrames(), 0u);
     EXPECT_EQ(protocol.GetStringValue("STAT?"), "80");
@@ -420,12 +511,18 @@ TEST_F(ModuleProtocol, AWaitOnAPortLockedMeanwhileEndsAtOnce)
     cScopedClock scoped(clock);
     SetFault([](sSimFaults& f) { f.holdReplies = true; });
     ASSERT_TRUE(protocol.Write("?"));
+    ASSERT_TRUE(protocol.Write("SAVE"));
     const int holder = 0;
     ASSERT_TRUE(port.Lock(&holder));
     const int64_t start = clock.Peek();
-    EXPECT_FALSE(protocol.WaitForResponse(true));
+    EXPECT_FALSE(protocol.WaitForReady());
     EXPECT_LT(clock.Peek() - start, 1000);
     EXPECT_TRUE(protocol.TimedOut());
-    EXPECT_TRUE(protocol.isReadyForAsyncQuery());
+    EXPECT_TRUE(protocol.isReadyForAsyncQuery()); // the command behind it was dropped
     ASSERT_TRUE(port.Unlock(&holder));
+    for (int i = 0; i < 10; ++i)
+        protocol.Update();
+    EXPECT_TRUE(bus.WaitForFrames(1, 2000000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(bus.CountFrames(), 1u);
 }

@@ -87,6 +87,13 @@ TEST(FileSystemCopy, CopiesEveryByteAndFailsWithoutTouchingTheTarget)
     ASSERT_TRUE(root.WriteFile("/media/sdcard1/old", "old contents"));
     EXPECT_FALSE(cFileSystem::copy("/media/sda1/missing", "/media/sdcard1/old", false));
     EXPECT_EQ(root.ReadFile("/media/sdcard1/old"), "old contents");
+    // A folder opens but cannot be read (the file list offers folders too).
+    EXPECT_FALSE(cFileSystem::copy("/media/sda1", "/media/sdcard1/old", false));
+    EXPECT_EQ(root.ReadFile("/media/sdcard1/old"), "old contents");
+    std::string exactBlocks(1 << 17, 'b');
+    ASSERT_TRUE(root.WriteFile("/media/sda1/blocks", exactBlocks));
+    EXPECT_TRUE(cFileSystem::copy("/media/sda1/blocks", "/media/sdcard1/blocks", false));
+    EXPECT_EQ(root.ReadFile("/media/sdcard1/blocks"), exactBlocks);
     EXPECT_FALSE(cFileSystem::copy("/media/sda1/app.bin", "/media/nowhere/app.bin", true));
     EXPECT_FALSE(cFileSystem::copy("/media/sda1/app.bin", "/media/sda1/../sda1/app.bin", false));
     EXPECT_EQ(root.ReadFile("/media/sda1/app.bin"), binary);

@@ -290,6 +290,22 @@ TEST_F(InstallerTest, FileListAndSendFileReadOnlyTheirFolders)
     EXPECT_EQ(refusals[2].payload, "unknown area");
 }
 
+TEST_F(InstallerTest, AnAreaFolderThatIsALinkIsNotRead)
+{
+    ASSERT_TRUE(root.WriteFile("/media/sdcard1/elsewhere/secret", "not for the network"));
+    ASSERT_EQ(::symlink(cPathRoot::Resolve("/media/sdcard1/elsewhere").c_str(),
+                        cPathRoot::Resolve(cInstaller::HEAD_FOLDER).c_str()),
+              0);
+    host.Command('L', std::string(1, cInstaller::AREA_HEADS));
+    host.Command('S', std::string(1, cInstaller::AREA_HEADS) + "secret");
+    Run();
+    const auto refusals = host.Of('N');
+    ASSERT_EQ(refusals.size(), 2u);
+    for (const auto& refusal : refusals)
+        EXPECT_EQ(refusal.payload, "area folder is a link");
+    EXPECT_TRUE(host.fileReceived.empty());
+}
+
 TEST_F(InstallerTest, ExecuteRunsOnlyTheVerifiedInstalledProgram)
 {
     cRecordingProgramRunner runner;
@@ -422,6 +438,12 @@ TEST(InstallerOverTcp, ReceivesVerifiesAndInstallsAnImage)
 
     cTcpClient client;
     cServiceComputer host([&client](const std::string& bytes) { client.Send(bytes); });
+    // Refusals first: a path, a frame spoiled on the way, an image under a foreign key.
+    cTestSigningKey stranger;
+    host.SendFile("../hvx7300", image, cInstaller::TARGET_STAGING);
+    host.Command('V', "", cServiceComputer::eFault::BIT_FLIP);
+    host.SendFile("hvx7300.sig", stranger.Sign(image), cInstaller::TARGET_STAGING);
+    host.SendFile("hvx7300", image, cInstaller::TARGET_PROGRAM, 700);
     host.SendFile("hvx7300.sig", maker.Sign(image), cInstaller::TARGET_STAGING);
     host.SendFile("hvx7300", image, cInstaller::TARGET_PROGRAM, 700);
     host.Command('B');
@@ -453,9 +475,12 @@ TEST(InstallerOverTcp, ReceivesVerifiesAndInstallsAnImage)
     cInstaller::SetProgramStop(nullptr);
 
     EXPECT_TRUE(closed) << "the installer ends by closing the connection";
-    EXPECT_TRUE(host.Of('N').empty()) << (host.Of('N').empty() ? "" : host.Of('N')[0].payload);
-    // The rest of the command line's end is no broken frame.
-    EXPECT_TRUE(host.Of('Q').empty());
+    const auto refusals = host.Of('N');
+    ASSERT_EQ(refusals.size(), 2u);
+    EXPECT_EQ(refusals[0].payload, "unacceptable file name");
+    EXPECT_EQ(refusals[1].payload, "image refused: signature does not match any trusted key");
+    // The spoiled frame only: the rest of the command line's end is no broken frame.
+    EXPECT_EQ(host.Of('Q').size(), 1u);
     EXPECT_EQ(root.ReadFile(cInstaller::PROGRAM_FILE), image);
     EXPECT_EQ(root.ReadFile(std::string(cInstaller::PROGRAM_FILE) + ".bak"), "old program");
     EXPECT_EQ(stops, std::vector<int>{1});
