@@ -249,7 +249,9 @@ void cComm::AppendInput(const char* data, size_t size)
     for (size_t i = 0; i < size; ++i)
     {
         const char c = data[i];
-        const bool end = IsTerminator(c);
+        // The LF of a line whose CR a reader already took ends no message of its own.
+        const bool end = IsTerminator(c) && !(crTaken && tunnelPeer == nullptr);
+        crTaken = false;
         previous = c;
         if (skipping)
         {
@@ -288,6 +290,15 @@ void cComm::TakeInput(size_t count)
     inTaken += count;
     while (!messageEnds.empty() && messageEnds.front() <= inTaken)
         messageEnds.pop_front();
+    // A CR LF line taken up to its CR (GetChar, Read): its LF, here or still to come, stays a
+    // byte for byte readers but is not a message by itself.
+    if (count > 0 && tunnelPeer == nullptr && inputTermination == INPUT_TERM_CRLF && inBuf[inPos - 1] == '\r')
+    {
+        if (inPos == inBuf.size())
+            crTaken = true;
+        else if (inBuf[inPos] == '\n' && !messageEnds.empty() && messageEnds.front() == inTaken + 1)
+            messageEnds.pop_front();
+    }
     ClampReports();
     if (inPos == inBuf.size())
     {
@@ -452,6 +463,7 @@ void cComm::DropInput()
     unreported = 0;
     skipping = false;
     previous = 0; // a discarded CR is no half of a CR LF pair with what comes next
+    crTaken = false;
     lastEnd = inAdded;
 }
 

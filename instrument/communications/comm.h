@@ -313,6 +313,7 @@ private:
     size_t unreported = 0;
     bool skipping = false; // dropping an overlong line up to its terminator
     char previous = 0;
+    bool crTaken = false; // a reader took a CR LF line's CR before its LF arrived
 
     std::string outBuf;
     size_t outPos = 0;

@@ -74,6 +74,24 @@ TEST_F(MemoryPort, FlushedCrIsNoHalfOfTheNextTerminator)
     EXPECT_EQ(Messages(), std::vector<std::string>{"\nNEW\r\n"});
 }
 
+TEST_F(MemoryPort, LfOfALineTakenUpToItsCrIsNoMessage)
+{
+    // A reader that took a CR LF line up to its CR (Read, GetChar) has taken the line; its LF,
+    // whether still to come or already here, stays a byte but is no message of its own.
+    port.SetInputTermination(INPUT_TERM_CRLF);
+    port.Inject("OLD\r");
+    port.Update();
+    EXPECT_EQ(port.Read(0.5f), "OLD\r");
+    port.Inject("\nNEW\r\n");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"\nNEW\r\n"});
+
+    port.Inject("X\r\nY\r\n");
+    port.Update();
+    EXPECT_EQ(port.GetChar(), 'X');
+    EXPECT_EQ(port.GetChar(), '\r');
+    EXPECT_EQ(Messages(), std::vector<std::string>{"\nY\r\n"});
+}
+
 TEST_F(MemoryPort, MessageReportedOnceAndReadTakesEverything)
 {
     port.Inject("S S 1.0 g\r\nS D");
