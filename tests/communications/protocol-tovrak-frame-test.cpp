@@ -1,6 +1,8 @@
 // The byte formats of the module protocol, from tables.
 #include "instrument/communications/protocol-constants.h"
 #include "instrument/communications/protocol-tovrak-frame.h"
+#include "tests/support/comma-locale.h"
+#include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +40,15 @@ TEST(TovrakFrame, CommandsAndValuesAreFramedByteForByte)
 
 TEST(TovrakFrame, NumbersIgnoreTheProgramLocale)
 {
-    const char* const names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "C.UTF-8"};
-    bool comma = false;
-    for (const char* name : names)
-        if (std::setlocale(LC_NUMERIC, name) != nullptr && *std::localeconv()->decimal_point == ',')
-        {
-            comma = true;
-            break;
-        }
-    EXPECT_EQ(FormatDouble(1.5), "1.5000000e+00");
-    EXPECT_DOUBLE_EQ(ParseDouble("1013.25"), 1013.25);
-    std::setlocale(LC_NUMERIC, "C");
-    if (!comma)
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    cTempRoot scratch;
+    const char* chosen = UseDecimalCommaLocale(scratch);
+    if (chosen == nullptr)
+        GTEST_SKIP() << "no locale with a decimal comma available";
+    const std::string printed = FormatDouble(1.5);
+    const double read = ParseDouble("1013.25");
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(printed, "1.5000000e+00") << chosen;
+    EXPECT_DOUBLE_EQ(read, 1013.25) << chosen;
 }
 
 TEST(TovrakFrame, OnlyCommandsHoldingAQuestionMarkExpectAReply)

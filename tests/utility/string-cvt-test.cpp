@@ -1,5 +1,5 @@
-#include "instrument/utility/program-runner.h"
 #include "instrument/utility/string-cvt.h"
+#include "tests/support/comma-locale.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -419,25 +419,8 @@ TEST_F(StringCvt, Dates)
 TEST_F(StringCvt, NumbersIgnoreTheProgramLocale)
 {
     // Qt sets the C locale from the environment; a locale with a decimal comma must not leak in.
-    // Without one installed, build one for this test (about a second), if the tools are there.
-    const char* const names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"};
-    const char* chosen = nullptr;
-    for (const char* name : names)
-        if (std::setlocale(LC_ALL, name) != nullptr)
-        {
-            chosen = name;
-            break;
-        }
     cTempRoot scratch;
-    if (chosen == nullptr)
-    {
-        cPosixProgramRunner runner;
-        runner.Run("localedef", {"-i", "de_DE", "-f", "UTF-8", scratch.Path() + "/de_DE.UTF-8"}, 20000);
-        ::setenv("LOCPATH", scratch.Path().c_str(), 1);
-        if (std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr)
-            chosen = "de_DE.UTF-8 (built)";
-        ::unsetenv("LOCPATH");
-    }
+    const char* chosen = UseDecimalCommaLocale(scratch);
     if (chosen == nullptr)
         GTEST_SKIP() << "no locale with a decimal comma available";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
