@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <poll.h>
 #include <termios.h>
@@ -137,21 +138,23 @@ TEST_F(SimBus, FaultSwitchesChangeTheAnswers)
     struct
     {
         const char* name;
-        sSimFaults faults;
+        std::function<void(sSimFaults&)> fault; // the one switch turned on
         const char* frame;
         std::string answer; // "" for silence
     } const cases[] = {
-        {"no reply", {true, 0, false, false, false, "", false, false}, "#1ID?\r", ""},
-        {"wrong echo", {false, 0, false, true, false, "", false, false}, "#1ID?\r", "1 XXID TOVRAK,VIRTUAL,0000000,0.0\r\n"},
-        {"wrong address", {false, 0, false, false, true, "", false, false}, "#1?\r", "9 1013.2500\r\n"},
-        {"garbage", {false, 0, false, false, false, "\xff\x01z", false, false}, "#1?\r", "\xff\x01z1 1013.2500\r\n"},
-        {"missing ready", {false, 0, false, false, false, "", true, false}, "#1SAVE\r", ""},
-        {"no terminator", {false, 0, false, false, false, "", false, true}, "#1?\r", "1 1013.2500"},
+        {"no reply", [](sSimFaults& f) { f.noReply = true; }, "#1ID?\r", ""},
+        {"wrong echo", [](sSimFaults& f) { f.wrongEcho = true; }, "#1ID?\r", "1 XXID TOVRAK,VIRTUAL,0000000,0.0\r\n"},
+        {"wrong address", [](sSimFaults& f) { f.wrongAddress = true; }, "#1?\r", "9 1013.2500\r\n"},
+        {"garbage", [](sSimFaults& f) { f.garbage = "\xff\x01z"; }, "#1?\r", "\xff\x01z1 1013.2500\r\n"},
+        {"missing ready", [](sSimFaults& f) { f.missingReady = true; }, "#1SAVE\r", ""},
+        {"no terminator", [](sSimFaults& f) { f.noTerminator = true; }, "#1?\r", "1 1013.2500"},
     };
     size_t frames = 0;
     for (const auto& c : cases)
     {
-        module->SetFaults(c.faults);
+        sSimFaults faults;
+        c.fault(faults);
+        module->SetFaults(faults);
         client->Send(c.frame);
         ASSERT_TRUE(bus.WaitForFrames(++frames, 2000000));
         if (c.answer.empty())
