@@ -1,45 +1,23 @@
 // The settings store's costs on this machine: one durable Store (committed and synced), one
 // Restore, and restoring every key as the managers do at start.
-#include "instrument/utility/path-root.h"
 #include "instrument/utility/power-on.h"
+#include "tests/support/temp-root.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <ftw.h>
-#include <stdexcept>
 #include <string>
 
 namespace
 {
-int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
-{
-    return ::remove(path);
-}
-
-// A fresh store in a folder of its own (TMPDIR, else /tmp: put it on the disk to measure).
+// A fresh store under a path root of its own (TMPDIR, else /tmp: put it on the disk to measure).
 class cBenchRoot
 {
 public:
-    cBenchRoot()
-    {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/hvx7300-bench-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-        cPathRoot::Set(path);
-        cPowerOn::SetupDatabase();
-    }
-    ~cBenchRoot()
-    {
-        cPowerOn::CloseDatabase();
-        cPathRoot::Set("");
-        ::nftw(path.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
-    }
+    cBenchRoot() { cPowerOn::SetupDatabase(); }
+    ~cBenchRoot() { cPowerOn::CloseDatabase(); }
 
 private:
-    std::string path;
+    cTempRoot root; // made before the store is set up and removed after it is closed
 };
 
 void BM_StoreDouble(benchmark::State& state)

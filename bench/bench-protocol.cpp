@@ -3,17 +3,15 @@
 // takes (it must sleep on the port, not spin).
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/utility/path-root.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-module.h"
+#include "tests/support/temp-root.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
-#include <ftw.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,23 +19,12 @@
 
 namespace
 {
-int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
-{
-    return ::remove(path);
-}
-
 // A module on a pseudo-terminal under a fresh path root, and the protocol on its port.
 class cBench
 {
 public:
     cBench()
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/hvx7300-bench-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-        cPathRoot::Set(path);
         module->SetReply("?", "1013.2500");
         bus.Add(module);
         if (!bus.Open("/dev/ttyUSB1"))
@@ -48,14 +35,9 @@ public:
         port.Connect(p);
         protocol.SetAddress('1');
     }
-    ~cBench()
-    {
-        bus.Close();
-        cPathRoot::Set("");
-        ::nftw(path.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
-    }
+    ~cBench() { bus.Close(); }
 
-    std::string path;
+    cTempRoot root; // first made, last removed
     std::shared_ptr<cSimTableModule> module = std::make_shared<cSimTableModule>('1');
     cSimBus bus;
     cCommUsb port{COMM_USB_1};

@@ -149,6 +149,19 @@ void cInstaller::Reply(const sInstallerFrame& to, uint8_t kind, const std::strin
     port->Update();
 }
 
+void cInstaller::AskAgain()
+{
+    Send(sInstallerFrame::AGAIN, static_cast<uint8_t>(lastSequence + 1));
+}
+
+bool cInstaller::AnsweredAgain(const sInstallerFrame& frame)
+{
+    if (!haveLast || frame.sequence != lastSequence)
+        return false;
+    port->Write(lastAnswer);
+    return true;
+}
+
 void cInstaller::Refuse(const sInstallerFrame& to, const std::string& reason)
 {
     lastError = reason;
@@ -216,16 +229,12 @@ int cInstaller::Update()
         if (got != eReceive::FRAME)
         {
             ++attempts;
-            Send(sInstallerFrame::AGAIN, static_cast<uint8_t>(lastSequence + 1));
+            AskAgain();
             continue;
         }
         attempts = 0;
-        if (haveLast && frame.sequence == lastSequence)
-        {
-            port->Write(lastAnswer);
-            continue;
-        }
-        Serve(frame, done, exitCode);
+        if (!AnsweredAgain(frame))
+            Serve(frame, done, exitCode);
     }
     if (installed)
         exitCode = 1;
@@ -422,15 +431,12 @@ bool cInstaller::ReceiveFile(const sInstallerFrame& request)
                 ok = false, reason = "file transfer gave up: no data";
                 break;
             }
-            Send(sInstallerFrame::AGAIN, static_cast<uint8_t>(lastSequence + 1));
+            AskAgain();
             continue;
         }
         failures = 0;
-        if (haveLast && frame.sequence == lastSequence)
-        {
-            port->Write(lastAnswer);
+        if (AnsweredAgain(frame))
             continue;
-        }
         uint32_t offset = 0;
         last = frame;
         if (frame.kind != sInstallerFrame::DATA)

@@ -139,6 +139,11 @@ private:
     void Send(uint8_t kind, uint8_t sequence, const std::string& payload = std::string());
     void Reply(const sInstallerFrame& to, uint8_t kind, const std::string& payload = std::string());
     void Refuse(const sInstallerFrame& to, const std::string& reason);
+    // Asks for the frame after the last one answered, which arrived broken or not at all.
+    void AskAgain();
+    // A frame with the number of the last one answered is that one again (its answer was
+    // lost): the answer goes out again, and true.
+    bool AnsweredAgain(const sInstallerFrame& frame);
     void Serve(const sInstallerFrame& frame, bool& done, int& exitCode);
     void SendFile(const sInstallerFrame& request);
     void FileList(const sInstallerFrame& request);

@@ -45,7 +45,7 @@ enum eLogLevel
 
 // A log with an owner, a device and a file name. Each SetString writes one line
 // "<owner>:<level>: <text>" (the text cut at its first line end) to the device; with
-// LOG_DEVICE_NONE, the device of every log built so far, nothing is written.
+// LOG_DEVICE_NONE, the device of a new log, nothing is written.
 class cLog
 {
 public:

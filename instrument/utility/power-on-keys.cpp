@@ -219,22 +219,14 @@ const sPowerOnKey* cPowerOn::FindKey(ePowerOn key)
 
 const std::vector<ePowerOn>& cPowerOn::SanitizeKeptKeys()
 {
-    static const std::vector<ePowerOn> kept = {
-        ePowerOn::MODEL,
-        ePowerOn::SERIAL_NUMBER,
-        ePowerOn::DOM_MONTH,
-        ePowerOn::DOM_DAY,
-        ePowerOn::DOM_YEAR,
-        ePowerOn::MASTER_PASSWORD,
-        ePowerOn::TOTAL_TIME,
-        ePowerOn::TOTAL_MOTOR_TIME,
-        ePowerOn::LOAD_CELL_OVERRANGE,
-        ePowerOn::LOAD_CELL_UNDERRANGE,
-        ePowerOn::LOCAL_GRAVITY_WARNING,
-        ePowerOn::LOCAL_GRAVITY_WARNING_CAL,
-        ePowerOn::SALES_SPECIAL,
-        ePowerOn::DEVIATION,
-    };
+    // Every key of the restricted table, so that a key added there is kept without a second list.
+    static const std::vector<ePowerOn> kept = [] {
+        std::vector<ePowerOn> keys;
+        for (const sPowerOnKey& entry : KeyTable())
+            if (entry.table == T::RESTRICTED && !entry.rowKey)
+                keys.push_back(entry.key);
+        return keys;
+    }();
     return kept;
 }
 

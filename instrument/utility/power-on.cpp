@@ -3,11 +3,11 @@
 #include "instrument/utility/error.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/safe-file.h"
 
 #include <sqlite3.h>
 
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -79,21 +79,15 @@ bool FileExists(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-bool SyncDirectoryOf(const std::string& path)
+// Flushes a file written through another handle (SQLite's, a stream) to the medium.
+bool SyncFile(const std::string& path)
 {
-    const size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
     return ok;
-}
-
-bool RemoveIfPresent(const std::string& path)
-{
-    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 std::string Quoted(const char* name)
@@ -317,7 +311,7 @@ bool MoveAside(const std::string& path, std::string* newPath)
                 return false;
             moved = true;
         }
-        SyncDirectoryOf(path);
+        cSafeFile::SyncFolderOf(path);
         *newPath = candidate;
         return moved;
     }
@@ -770,8 +764,8 @@ bool cPowerOn::Backup(const std::string& targetPath)
         return false;
     // Built beside the target and renamed over it, so a crash leaves the old backup whole.
     const std::string temporary = targetPath + ".tmp";
-    RemoveIfPresent(temporary);
-    RemoveIfPresent(temporary + "-journal");
+    cSafeFile::Remove(temporary);
+    cSafeFile::Remove(temporary + "-journal");
     sqlite3* target = nullptr;
     bool ok = sqlite3_open_v2(temporary.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
               SQLITE_OK;
@@ -785,20 +779,14 @@ bool cPowerOn::Backup(const std::string& targetPath)
         ok = ok && QueryText(target, "PRAGMA journal_mode=DELETE", &mode) && mode == "delete";
     }
     ok = sqlite3_close_v2(target) == SQLITE_OK && ok;
-    if (ok)
-    {
-        const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
-        ok = fd >= 0 && ::fsync(fd) == 0;
-        if (fd >= 0)
-            ::close(fd);
-    }
+    ok = ok && SyncFile(temporary);
     ok = ok && ::rename(temporary.c_str(), targetPath.c_str()) == 0;
     if (!ok)
     {
-        RemoveIfPresent(temporary);
+        cSafeFile::Remove(temporary);
         return false;
     }
-    SyncDirectoryOf(targetPath);
+    cSafeFile::SyncFolderOf(targetPath);
     return true;
 }
 
@@ -829,11 +817,7 @@ bool CopyFileDurably(const std::string& from, const std::string& to)
         if (!out || in.bad())
             return false;
     }
-    const int fd = ::open(to.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool ok = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return ok;
+    return SyncFile(to);
 }
 } // namespace
 
@@ -845,19 +829,19 @@ bool cPowerOn::RestoreBackup(const std::string& backupPath)
     const std::string incoming = path + ".restore";
     if (!CopyFileDurably(backupPath, incoming))
     {
-        RemoveIfPresent(incoming);
+        cSafeFile::Remove(incoming);
         return false;
     }
     // Every connection closed (the log checkpointed and gone) before the file is replaced;
     // a log left over from the old file must never be replayed into the restored one.
     CloseDatabase();
-    if (!RemoveIfPresent(path + "-wal") || !RemoveIfPresent(path + "-shm") ||
+    if (!cSafeFile::Remove(path + "-wal") || !cSafeFile::Remove(path + "-shm") ||
         ::rename(incoming.c_str(), path.c_str()) != 0)
     {
-        RemoveIfPresent(incoming);
+        cSafeFile::Remove(incoming);
         return false;
     }
-    SyncDirectoryOf(path);
+    cSafeFile::SyncFolderOf(path);
     return SetupDatabase();
 }
 
@@ -870,8 +854,8 @@ bool cPowerOn::RemoveDatabase()
     const std::string path = GetDbFilePath();
     bool ok = true;
     for (const char* suffix : {"", "-wal", "-shm"})
-        ok = RemoveIfPresent(path + suffix) && ok;
-    SyncDirectoryOf(path);
+        ok = cSafeFile::Remove(path + suffix) && ok;
+    cSafeFile::SyncFolderOf(path);
     return ok && !FileExists(path) && !FileExists(path + "-wal");
 }
 

@@ -1,6 +1,6 @@
 #include "instrument/utility/program-runner.h"
 
-#include <ctime>
+#include "instrument/utility/clock.h"
 
 #include <atomic>
 #include <cerrno>
@@ -45,11 +45,10 @@ struct sPipe
     }
 };
 
+// Real time even under a test clock: the child is a real process.
 int64_t MonotonicMs()
 {
-    struct timespec ts;
-    ::clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+    return cMonotonicClock().NowMicroseconds() / 1000;
 }
 } // namespace
 

@@ -104,13 +104,18 @@ bool cSafeFile::Rename(const std::string& from, const std::string& to, std::stri
 {
     if (::rename(from.c_str(), to.c_str()) != 0)
         return reason = Why("cannot rename " + from + " to", to), false;
-    const int dir = ::open(Folder(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0)
-    {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    SyncFolderOf(to);
     return true;
+}
+
+bool cSafeFile::SyncFolderOf(const std::string& path)
+{
+    const int dir = ::open(Folder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    const bool ok = ::fsync(dir) == 0;
+    ::close(dir);
+    return ok;
 }
 
 bool cSafeFile::IsLink(const std::string& path)

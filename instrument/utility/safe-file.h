@@ -26,6 +26,9 @@ public:
     // rename(2) followed by a flush of the folder, so the swap itself survives a power cut.
     static bool Rename(const std::string& from, const std::string& to, std::string& reason);
 
+    // Flushes the folder that holds path, so that a rename or a removal in it survives a power cut.
+    static bool SyncFolderOf(const std::string& path);
+
     // True when the name exists and is a symbolic link.
     static bool IsLink(const std::string& path);
 

@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr double BARO_ALLOWANCE = 0.05; // of the range, on both sides
+constexpr double BARO_ALLOWANCE = 0.05; // of the range
 
 bool KnownType(PType type)
 {
@@ -107,9 +107,8 @@ bool cUncertainty::setBaroDquartz(bool dquartz)
 
 bool cUncertainty::setBaroReading(double bar)
 {
-    const double lower = std::max(0.0, -BARO_ALLOWANCE * range);
-    const double upper = range + BARO_ALLOWANCE * range;
-    if (!std::isfinite(bar) || bar < lower || bar > upper)
+    // The range starts at 0, so the allowance widens it upwards only.
+    if (!std::isfinite(bar) || bar < 0.0 || bar > range + BARO_ALLOWANCE * range)
         return false;
     baroReading = bar;
     return true;

@@ -11,7 +11,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,16 +36,21 @@ struct Ethernet : ::testing::Test
         net.calls.clear();
     }
 
-    // Serves the port until the client shows up (or a second passes).
-    bool Accept()
+    // Serves the port until done holds (or a second passes).
+    bool ServeUntil(const std::function<bool()>& done)
     {
-        for (int i = 0; i < 100 && !eth->HasClient(); ++i)
+        for (int i = 0; i < 100 && !done(); ++i)
         {
             eth->Update();
             struct pollfd p = {eth->GetFileDescriptor(), POLLIN, 0};
             ::poll(&p, 1, 10);
         }
-        return eth->HasClient();
+        return done();
+    }
+
+    bool Accept()
+    {
+        return ServeUntil([this] { return eth->HasClient(); });
     }
 
     std::vector<std::string> Messages()
@@ -247,7 +252,9 @@ TEST_F(Ethernet, LinesSentBeforeTheClientClosesAreStillServed)
     // A scripted client sends its command and shuts its sending side, then waits for the reply.
     ASSERT_TRUE(client.Send("PORT?\rPART"));
     ASSERT_EQ(::shutdown(client.Descriptor(), SHUT_WR), 0);
-    ::usleep(20000); // the line and the end of the stream are both there for one read
+    // Waits until the line and the end of the stream are both there for one read.
+    struct pollfd p = {eth->GetFileDescriptor(), POLLRDHUP, 0};
+    ASSERT_EQ(::poll(&p, 1, 1000), 1);
     std::vector<std::string> served;
     while (eth->Update())
         if (eth->MessageAvailable())
@@ -310,12 +317,7 @@ TEST_F(Ethernet, TunnelToAModulePortEndsWhenTheClientGoes)
     ASSERT_TRUE(eth->SetTunnelPort(&module));
     clock.Advance(cComm::TUNNEL_SETTLE_US);
     ASSERT_TRUE(client->Send("#1ID?\r"));
-    for (int i = 0; i < 100 && module.Written().empty(); ++i)
-    {
-        struct pollfd p = {eth->GetFileDescriptor(), POLLIN, 0};
-        ::poll(&p, 1, 10);
-        eth->Update();
-    }
+    ServeUntil([&] { return !module.Written().empty(); });
     EXPECT_EQ(module.TakeWritten(), "#1ID?\r");
     module.Inject("1ID X\n");
     eth->Update();
@@ -323,12 +325,7 @@ TEST_F(Ethernet, TunnelToAModulePortEndsWhenTheClientGoes)
     EXPECT_TRUE(module.IsLocked());
 
     client.reset();
-    for (int i = 0; i < 100 && module.IsLocked(); ++i)
-    {
-        struct pollfd p = {eth->GetFileDescriptor(), POLLIN, 0};
-        ::poll(&p, 1, 10);
-        eth->Update();
-    }
+    ServeUntil([&] { return !module.IsLocked(); });
     EXPECT_FALSE(module.IsLocked());
     EXPECT_EQ(eth->GetTunnelPort(), nullptr);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh path root for one test: a temporary folder that stands for "/" and is removed
-// (with everything in it) when the test ends.
+// A fresh path root for one test or benchmark: a temporary folder that stands for "/" and is
+// removed (with everything in it) when it ends. No GoogleTest, so the benchmarks can link it.
 #include <string>
 
 class cTempRoot

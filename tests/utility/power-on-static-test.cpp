@@ -3,13 +3,9 @@
 #include "instrument/utility/option.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/power-on.h"
+#include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <ftw.h>
-#include <stdexcept>
-#include <string>
 
 namespace
 {
@@ -17,11 +13,6 @@ struct sEarlyUser
 {
     sEarlyUser()
     {
-        char pattern[] = "/tmp/hvx7300-static-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        root = pattern;
-        cPathRoot::Set(root);
         cPowerOn store;
         restoredDefault = store.Restore(ePowerOn::REMOTE_QX_UNIT, &qxUnit);
         stored = store.Store(ePowerOn::OPT_PYX, true);
@@ -31,7 +22,8 @@ struct sEarlyUser
         cPathRoot::Set("");
     }
 
-    std::string root;
+    // Removed at exit, also when only the test list is asked for and no test runs.
+    cTempRoot root;
     unsigned qxUnit = 0;
     bool restoredDefault = false;
     bool stored = false;
@@ -39,11 +31,6 @@ struct sEarlyUser
 };
 
 sEarlyUser early;
-
-int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
-{
-    return ::remove(path);
-}
 } // namespace
 
 TEST(PowerOnBeforeMain, StoreAndOptionsWorkInStaticConstructors)
@@ -53,5 +40,4 @@ TEST(PowerOnBeforeMain, StoreAndOptionsWorkInStaticConstructors)
     EXPECT_TRUE(early.stored);
     EXPECT_TRUE(early.pyxAtStart);
     EXPECT_TRUE(cOption::IsLoaded());
-    ::nftw(early.root.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
 }

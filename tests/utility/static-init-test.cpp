@@ -4,15 +4,13 @@
 #include "instrument/utility/log.h"
 #include "instrument/utility/micro-second-timer.h"
 #include "instrument/utility/option.h"
-#include "instrument/utility/path-root.h"
 #include "instrument/utility/power-on.h"
 #include "instrument/utility/string-cvt.h"
+#include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace
@@ -37,39 +35,24 @@ struct sEarlyUser
         errors.SetOwner("early");
         errors.Push(ERR_COMMUNICATION);
 
-        // The settings store and the option flags, in a root of this test's own.
-        std::error_code error;
-        std::string folder = (std::filesystem::temp_directory_path(error) / "hvx-static-init-XXXXXX").string();
-        if (!error && ::mkdtemp(&folder[0]) != nullptr)
-        {
-            root = folder;
-            cPathRoot::Set(root);
-            cPowerOn store;
-            stored = store.Store(ePowerOn::LOAD_CELL_OVERRANGE, 7u);
-            restored = store.Restore(ePowerOn::LOAD_CELL_OVERRANGE, &overrange);
-            const cOption option;
-            optionsLoaded = cOption::IsLoaded();
-        }
+        // The settings store and the option flags, in the root of this test's own.
+        cPowerOn store;
+        stored = store.Store(ePowerOn::LOAD_CELL_OVERRANGE, 7u);
+        restored = store.Restore(ePowerOn::LOAD_CELL_OVERRANGE, &overrange);
+        const cOption option;
+        optionsLoaded = cOption::IsLoaded();
 
         timer.Start();
         startedBeforeMain = timer.GetMicroseconds() >= 0.0;
     }
 
-    // Also when only the test list is asked for and no test runs.
-    ~sEarlyUser()
-    {
-        if (root.empty())
-            return;
-        cPowerOn::CloseDatabase();
-        cPathRoot::Set("");
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
+    // The root goes after this, also when only the test list is asked for and no test runs.
+    ~sEarlyUser() { cPowerOn::CloseDatabase(); }
 
     std::string radix;
     std::string localText;
     cLog log;
-    std::string root;
+    cTempRoot root;
     bool stored = false;
     bool restored = false;
     unsigned overrange = 0;
@@ -93,7 +76,7 @@ TEST(StaticInitialisation, ProgramWideStateWorksBeforeMain)
     EXPECT_TRUE(early.startedBeforeMain);
     EXPECT_GE(early.timer.GetMicroseconds(), 0.0);
 
-    ASSERT_FALSE(early.root.empty());
+    ASSERT_FALSE(early.root.Path().empty());
     EXPECT_TRUE(early.stored);
     EXPECT_TRUE(early.restored);
     EXPECT_EQ(early.overrange, 7u);
