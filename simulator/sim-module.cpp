@@ -146,10 +146,15 @@ int HeadAreaOfLine(const std::string& command)
 }
 } // namespace
 
+bool cSimTableModule::IsHeadLine(const std::string& command) const
+{
+    return headMemory && (writingArea >= 0 || HeadAreaOfLine(command) >= 0);
+}
+
 bool cSimTableModule::ClaimsGlobal(const std::string& command)
 {
     std::lock_guard<std::mutex> lock(mutex);
-    return headMemory && (writingArea >= 0 || HeadAreaOfLine(command) >= 0);
+    return IsHeadLine(command);
 }
 
 std::string cSimTableModule::AnswerHeadLine(const std::string& command)
@@ -182,7 +187,7 @@ std::string cSimTableModule::AnswerHeadLine(const std::string& command)
 
 std::string cSimTableModule::Answer(const std::string& command)
 {
-    if (headMemory && (writingArea >= 0 || HeadAreaOfLine(command) >= 0))
+    if (IsHeadLine(command))
         return AnswerHeadLine(command);
     if (headMemory && (command == "HD1?" || command == "HD2?"))
     {

@@ -113,6 +113,8 @@ protected:
     std::string Answer(const std::string& command) override;
 
 private:
+    // A line of a head-memory write: its start line, or any line while a write runs.
+    bool IsHeadLine(const std::string& command) const;
     std::string AnswerHeadLine(const std::string& command);
 
     std::map<std::string, std::string> replies; // query -> value text

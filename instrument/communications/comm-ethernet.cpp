@@ -121,11 +121,8 @@ bool cCommEthernet::SetDHCP(bool on)
 {
     if (on == settings.dhcp)
         return true;
-    DropClient();
     settings.dhcp = on;
-    const bool wasListening = IsConnected();
-    if (wasListening)
-        CloseDevice();
+    CloseDevice(); // the client goes with the listener
     InitialiseInterface();
     Connect();
     StoreSettings();

@@ -30,10 +30,8 @@ bool FromHex(const std::string& hex, std::string& out)
     if (hex.size() % 2 != 0 ||
         !std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }))
         return false;
-    std::string bytes;
     for (size_t i = 0; i < hex.size(); i += 2)
-        bytes += cProtocol::hextochar(hex.substr(i, 2));
-    out += bytes;
+        out += cProtocol::hextochar(hex.substr(i, 2));
     return true;
 }
 } // namespace

@@ -583,8 +583,7 @@ void cComm::EndTunnel()
 {
     cComm* peer = tunnelPeer;
     tunnelPeer = nullptr;
-    if (stopHeld.size() > 0)
-        stopHeld.clear();
+    stopHeld.clear();
     if (peer == nullptr)
         return;
     peer->tunnelOwner = nullptr;
@@ -610,11 +609,9 @@ void cComm::PumpTunnel()
     ReceivePending();
     if (tunnelPeer == nullptr)
         return; // the device went away while reading
-    if (InputSize() > 0)
+    const std::string bytes = cComm::Read();
+    if (!bytes.empty())
     {
-        const std::string bytes = inBuf.substr(inPos);
-        TakeInput(bytes.size());
-        unreported = 0;
         ForwardFromClient(bytes);
         if (tunnelPeer == nullptr)
             return;
@@ -642,7 +639,6 @@ void cComm::ForwardFromClient(const std::string& bytes)
             {
                 cLockAccess access(*peer, this);
                 peer->Write(pass);
-                peer->SendPending();
             }
             EndTunnel();
             // What follows the stop line is a command again.

@@ -113,7 +113,8 @@ enum eOutputTermination
     OUTPUT_TERM_COUNT = 3
 };
 
-// The texts, indexed by the enumerations above (input: "\r\n", "\r", "\n", "\r" or "\n").
+// The texts, indexed by the enumerations above (input: "\r\n", "\r", "\n", and for
+// CR or LF both bytes, "\r\n").
 struct sInputTermination
 {
     static const char* const text[INPUT_TERM_COUNT];

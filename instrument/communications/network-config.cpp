@@ -1,5 +1,6 @@
 #include "instrument/communications/network-config.h"
 
+#include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/program-runner.h"
 #include "instrument/utility/safe-file.h"
@@ -9,9 +10,9 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstring>
-#include <fstream>
 #include <net/if.h>
 #include <net/route.h>
 #include <netinet/in.h>
@@ -52,17 +53,11 @@ namespace
 // Eight hexadecimal digits of a route table field (host byte order of the kernel) to text.
 bool RouteFieldToText(const std::string& field, std::string& text)
 {
-    if (field.size() != 8)
-        return false;
     uint32_t value = 0;
-    for (char c : field)
-    {
-        if (!std::isxdigit(static_cast<unsigned char>(c)))
-            return false;
-        value = value * 16 + static_cast<uint32_t>(std::isdigit(static_cast<unsigned char>(c))
-                                                       ? c - '0'
-                                                       : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10);
-    }
+    const char* end = field.data() + field.size();
+    const auto parsed = std::from_chars(field.data(), end, value, 16);
+    if (field.size() != 8 || parsed.ec != std::errc() || parsed.ptr != end)
+        return false;
     struct in_addr a;
     a.s_addr = value; // the table holds the address as the kernel stores it
     char out[INET_ADDRSTRLEN];
@@ -74,11 +69,7 @@ bool RouteFieldToText(const std::string& field, std::string& text)
 
 std::string ReadSmallFile(const std::string& instrumentPath)
 {
-    std::ifstream in(cPathRoot::Resolve(instrumentPath));
-    std::ostringstream text;
-    if (in)
-        text << in.rdbuf();
-    return text.str().substr(0, 65536);
+    return cFileSystem::getFileContents(instrumentPath).substr(0, 65536);
 }
 } // namespace
 

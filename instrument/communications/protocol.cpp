@@ -105,7 +105,7 @@ double cProtocol::GetDoubleValue(const std::string& query, char decimalPoint)
 
 double cProtocol::GetDoubleValue(const std::string& query, int index)
 {
-    return GetDoubleValue(query + "," + std::to_string(index), '.');
+    return GetDoubleValue(query, index, '.');
 }
 
 double cProtocol::GetDoubleValue(const std::string& query, int index, char decimalPoint)
