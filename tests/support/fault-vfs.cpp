@@ -161,6 +161,13 @@ int ShmMap(sqlite3_file* file, int page, int size, int extend, void volatile** o
 
 int ShmLock(sqlite3_file* file, int offset, int n, int flags)
 {
+    // Only taking a lock fails; releasing always works, as SQLite expects.
+    if ((flags & SQLITE_SHM_LOCK) != 0)
+    {
+        const int rc = Injected(cFaultVfs::eOperation::SHM_LOCK, NameOf(file));
+        if (rc != SQLITE_OK)
+            return rc;
+    }
     return Of(file)->real()->pMethods->xShmLock(Of(file)->real(), offset, n, flags);
 }
 

@@ -17,7 +17,8 @@ public:
         READ,
         WRITE,
         SYNC,
-        LOCK
+        LOCK,
+        SHM_LOCK // the log's shared-memory locks, taken at the start of every transaction
     };
 
     struct sFault

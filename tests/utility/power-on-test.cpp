@@ -11,8 +11,11 @@
 
 #include <functional>
 #include <fcntl.h>
+#include <sched.h>
 #include <set>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -777,4 +780,82 @@ TEST_F(PowerOn, OlderFileGainsMissingColumnsAndRows)
     ASSERT_TRUE(cPowerOn::SetConfigurationIndex(CONFIGURATION_4));
     ASSERT_TRUE(store.Store(ePowerOn::LOCALE, 2u));
     EXPECT_TRUE(cPowerOn::CopyConfig(CONFIGURATION_4, CONFIGURATION_WORKING));
+}
+
+namespace
+{
+// Runs check in a child process that sees the settings folder through a read-only bind mount.
+// 77: the system allows no mount namespace here.
+int InReadOnlyMount(const std::string& folder, const std::function<int()>& check)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+    {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            ::_exit(77);
+        ::_exit(check());
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+} // namespace
+
+TEST_F(PowerOn, ReadOnlyCardIsReadWithOrWithoutALog)
+{
+    struct
+    {
+        const char* what;
+        bool cleanEnd; // closed (no log left) or ended without closing (log and shared memory left)
+    } const cases[] = {{"closed store", true}, {"store of a program that ended without closing", false}};
+    for (const auto& c : cases)
+    {
+        cPowerOn::CloseDatabase();
+        cPowerOn::RemoveDatabase();
+        ASSERT_TRUE(store.Store(ePowerOn::SERIAL_NUMBER, "41000444"));
+        cPowerOn::CloseDatabase();
+        const pid_t writer = ::fork();
+        if (writer == 0)
+            ::_exit(cPowerOn().Store(ePowerOn::TOTAL_TIME, 5555u) ? 0 : 1); // no close when cleanEnd is false
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        if (c.cleanEnd)
+        {
+            ASSERT_TRUE(cPowerOn::SetupDatabase());
+            cPowerOn::CloseDatabase();
+            ASSERT_FALSE(Exists(cPowerOn::GetDbFilePath() + "-wal")) << c.what;
+        }
+        else
+            ASSERT_TRUE(Exists(cPowerOn::GetDbFilePath() + "-wal")) << c.what;
+        const std::string before = root.ReadFile("/media/sdcard1/nvmem/poweron.db");
+
+        const int result = InReadOnlyMount(cPathRoot::SettingsDirectory(), [] {
+            cPowerOn p;
+            cError::Clear();
+            std::string serial;
+            unsigned total = 0;
+            unsigned baud = 0;
+            int failed = 0;
+            if (!p.Restore(ePowerOn::SERIAL_NUMBER, &serial) || serial != "41000444")
+                failed |= 1;
+            if (!p.Restore(ePowerOn::TOTAL_TIME, &total) || total != 5555u)
+                failed |= 2;
+            if (!p.Restore(ePowerOn::SERIAL_BAUD, &baud) || baud != 3u)
+                failed |= 4;
+            if (p.Store(ePowerOn::TOTAL_TIME, 1u) || cPowerOn::Sanitize())
+                failed |= 8;
+            if (!cError::HasErrorCode(ERR_NO_SD_CARD) || cError::GetString().find("read-only") == std::string::npos)
+                failed |= 16;
+            return failed;
+        });
+        if (result == 77)
+            GTEST_SKIP() << "no mount namespace on this system; the fault VFS plays a read-only medium instead";
+        EXPECT_EQ(result, 0) << c.what << " (1 serial, 2 counter, 4 default, 8 a write taken, 16 no error)";
+        EXPECT_EQ(root.ReadFile("/media/sdcard1/nvmem/poweron.db"), before) << c.what;
+        EXPECT_FALSE(Exists(cPowerOn::GetDbFilePath() + ".damaged-1")) << c.what;
+    }
 }
