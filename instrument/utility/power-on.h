@@ -2,7 +2,8 @@
 // The settings store "poweron.db": every setting of the instrument as text under its key,
 // stored the moment it is set. One SQLite connection serves every cPowerOn handle of the
 // process; it opens on first use (also during static construction) and stays open until
-// CloseDatabase() or the end of the process.
+// CloseDatabase() or the end of the process. It opens only while the SD card is mounted, and
+// only in one program at a time (a lock on its folder).
 //
 // Values are kept as text: doubles with 17 significant digits, "%.16e" (0.1 ->
 // "1.0000000000000001e-01"), booleans "1"/"0", integers in decimal. A key that was never stored reads as its default from the key table.
