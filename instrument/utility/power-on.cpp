@@ -1002,6 +1002,14 @@ std::string Sha256Hex(const std::string& bytes)
         .toStdString();
 }
 
+std::string QuotedIdentifier(const std::string& name)
+{
+    std::string quoted = "\"";
+    for (char c : name)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
 // The file beside a backup that holds the SHA-256 of its bytes, so a changed byte is caught.
 std::string ChecksumPath(const std::string& backupPath)
 {
@@ -1098,6 +1106,21 @@ bool PrepareRestore(const std::string& backupPath, const std::string& copyPath, 
                false;
     if (!QueryText(copy->db, "SELECT count(*) FROM sqlite_schema WHERE name = 'inst_db'", &answer) || answer != "1")
         return *why = backupPath + " is no settings store", false;
+    // The store has tables only: a trigger or view in a file from the card would act on every
+    // later write.
+    std::vector<std::string> extras;
+    {
+        cStatement list(copy->db, "SELECT type, name FROM sqlite_schema WHERE type IN ('trigger', 'view')");
+        while (list.Step() == SQLITE_ROW)
+            extras.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(list.get(), 0))) == "view"
+                                 ? "DROP VIEW " + QuotedIdentifier(reinterpret_cast<const char*>(
+                                                      sqlite3_column_text(list.get(), 1)))
+                                 : "DROP TRIGGER " + QuotedIdentifier(reinterpret_cast<const char*>(
+                                                         sqlite3_column_text(list.get(), 1))));
+    }
+    for (const std::string& drop : extras)
+        if (!Execute(copy->db, drop))
+            return *why = "cannot remove what " + backupPath + " holds besides its tables: " + Reason(copy->db, SQLITE_ERROR), false;
     if (!BuildSchema(copy->db))
         return *why = "cannot bring " + backupPath + " up to date: " + Reason(copy->db, SQLITE_ERROR), false;
     // The page copy needs the store's page size.
@@ -1180,14 +1203,6 @@ bool cPowerOn::RemoveDatabase()
 
 namespace
 {
-std::string QuotedIdentifier(const std::string& name)
-{
-    std::string quoted = "\"";
-    for (char c : name)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
-
 // Every table dropped, the schema built anew and the kept texts written back, in one
 // transaction: a power cut leaves the old store or the sanitized one.
 bool WipeKeeping(sqlite3* db, const std::vector<std::pair<const sPowerOnKey*, std::string>>& kept, std::string* why)

@@ -556,14 +556,18 @@ TEST_F(PowerOn, RestoreBringsAnOlderBackupUpToDate)
 {
     ASSERT_TRUE(store.Store(ePowerOn::SERIAL_NUMBER, "current"));
     ASSERT_TRUE(store.Store(ePowerOn::FILTER_LEN, 9u, Ui::DEVICE_BARO));
-    // A backup of an older program: fewer tables, columns and rows, and no checksum beside it.
+    // A backup of an older program: fewer tables, columns and rows, another page size, no
+    // checksum beside it, and a trigger that would wipe the serial number at every write.
     sqlite3* old = nullptr;
     ASSERT_EQ(sqlite3_open(cFileSystem::backupPath().c_str(), &old), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(old,
+                           "PRAGMA page_size=1024;"
                            "CREATE TABLE rstc_db (id INTEGER PRIMARY KEY, \"SERIAL_NUMBER\" TEXT);"
                            "INSERT INTO rstc_db VALUES (0, '41000321');"
                            "CREATE TABLE inst_db (\"INST_CONFIGURATION\" INTEGER PRIMARY KEY, \"LOCALE\" TEXT);"
-                           "INSERT INTO inst_db VALUES (0, '6');",
+                           "INSERT INTO inst_db VALUES (0, '6');"
+                           "CREATE TRIGGER wipe AFTER UPDATE ON inst_db BEGIN "
+                           "UPDATE rstc_db SET \"SERIAL_NUMBER\" = NULL; END;",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(old);
@@ -582,6 +586,8 @@ TEST_F(PowerOn, RestoreBringsAnOlderBackupUpToDate)
     cRawDb raw(cPowerOn::GetDbFilePath());
     EXPECT_EQ(raw.Text("SELECT count(*) FROM dev_db"), "35");
     EXPECT_EQ(raw.Text("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(raw.Text("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'"), "0");
+    EXPECT_EQ(Text(ePowerOn::SERIAL_NUMBER), "41000321");
 }
 
 TEST_F(PowerOn, RestoreRefusesABackupWithAChangedByte)
