@@ -37,16 +37,9 @@ bool SplitSensorKeyword(const std::string& keyword, int& sensor, std::string& it
     return false;
 }
 
-bool ParseNumber(const std::string& text, double& value)
-{
-    if (text.empty())
-        return false;
-    const char* end = text.data() + text.size();
-    const auto r = std::from_chars(text.data(), end, value);
-    return r.ec == std::errc() && r.ptr == end;
-}
-
-bool ParseCount(const std::string& text, unsigned& value)
+// The whole text as one number.
+template <typename T>
+bool ParseWhole(const std::string& text, T& value)
 {
     if (text.empty())
         return false;
@@ -316,7 +309,7 @@ bool cSimEnvironmental::Command(const std::string& keyword, const std::string& v
         }
         else if (item == "DKD")
             c.certificate = value;
-        else if (ParseNumber(value, number))
+        else if (ParseWhole(value, number))
         {
             double* field = item == "ZI" ? &c.factoryZero : item == "SI" ? &c.factorySpan : item == "ZC" ? &c.userZero : &c.userSpan;
             *field = number;
@@ -325,21 +318,21 @@ bool cSimEnvironmental::Command(const std::string& keyword, const std::string& v
     }
     if (keyword == "TR-" || keyword == "TR+")
     {
-        if (ParseNumber(value, number))
+        if (ParseWhole(value, number))
             (keyword == "TR-" ? m.headTempRangeMin : m.headTempRangeMax) = number;
         return true;
     }
     if (keyword == "LMXC" || keyword == "LMX")
     {
-        if (ParseCount(value, count))
+        if (ParseWhole(value, count))
             (keyword == "LMXC" ? m.userTableSize : m.factoryTableSize) = count;
         return true;
     }
     if (keyword == "LCC" || keyword == "LCM")
     {
         const size_t blank = value.find(' ');
-        if (blank != std::string::npos && ParseCount(value.substr(0, blank), count) && count <= 30 &&
-            ParseNumber(value.substr(blank + 1), number))
+        if (blank != std::string::npos && ParseWhole(value.substr(0, blank), count) && count <= 30 &&
+            ParseWhole(value.substr(blank + 1), number))
             (keyword == "LCC" ? m.userTable : m.factoryTable)[count] = number;
         return true;
     }
@@ -357,7 +350,7 @@ bool cSimEnvironmental::Command(const std::string& keyword, const std::string& v
     }
     if (keyword == "CI" || keyword == "SPD")
     {
-        if (ParseCount(value, count))
+        if (ParseWhole(value, count))
             (keyword == "CI" ? m.calibrationInterval : m.speed) = count;
         return true;
     }
