@@ -467,3 +467,21 @@ TEST_F(TemperatureProbe, DisplayUnitAndResolution)
     EXPECT_LT(probe.getTemperature().get_double(DEG_C), 30.0);
     EXPECT_NEAR(probe.GetUnfilteredReading(), 30.0, 1e-9);
 }
+
+TEST_F(TemperatureProbe, AnotherProtocolsTimeOutIsNotTheProbes)
+{
+    auto probe = Initialised();
+    // A module on another port stays silent: the class-wide flags are raised.
+    cProtocolTovrak* other = cCommunicationsMgr::GetTovrakProtocol(COMM_NONE);
+    other->responseTimeout = 1000;
+    auto silence = [&] { EXPECT_EQ(other->GetStringValue("ID?"), ""); };
+    silence();
+    ASSERT_TRUE(cProtocol::AnyTimeoutsOccurred());
+    silence();
+    EXPECT_TRUE(probe->SetZeroAbsolute(1.0));
+    silence();
+    EXPECT_TRUE(probe->SaveCal());
+    silence();
+    EXPECT_TRUE(probe->LoadAll());
+    EXPECT_EQ(probe->GetZero(), 1.0);
+}
