@@ -395,3 +395,34 @@ TEST_F(AmbientSensors, DisplayTextsUnitsAndResolution)
     rh.SetDecimalPoint(2);
     EXPECT_EQ(rh.getHumidityString(), "   50.00");
 }
+
+TEST_F(AmbientSensors, GarbledAnswersChangeNothing)
+{
+    struct
+    {
+        const char* name;
+        sSimFaults faults;
+    } cases[3];
+    cases[0].name = "wrong echo";
+    cases[0].faults.wrongEcho = true;
+    cases[1].name = "wrong address";
+    cases[1].faults.wrongAddress = true;
+    cases[2].name = "garbage in front";
+    cases[2].faults.garbage = "x?";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        module->SetMemory(sSimEnvMemory());
+        module->SetFaults(sSimFaults());
+        auto sensor = Initialised(BARO);
+        sSimEnvMemory changed;
+        changed.sensor[SIM_ENV_PRESSURE] = {0.01, 1.02, 0.03, 0.98, "X", "010126", "Y"};
+        module->SetMemory(changed);
+        module->SetFaults(c.faults);
+        EXPECT_FALSE(sensor->LoadAll());
+        EXPECT_EQ(sensor->GetZero(), 0.0);
+        EXPECT_EQ(sensor->GetSpan(), 1.0);
+        EXPECT_EQ(sensor->GetSerialNumber(), "0000000");
+        EXPECT_EQ(sensor->getID(), "TOVRAK,EMM,1000123,V1.08");
+    }
+}
