@@ -42,16 +42,31 @@ int TableOf(const std::string& keyword)
 
 cSimPressureModule::cSimPressureModule(char address) : cSimModule(address)
 {
-    for (auto& table : tables)
+}
+
+void cSimPressureModule::Reset()
+{
+    ClearReceived();
+    std::lock_guard<std::mutex> lock(mutex);
+    faults = sSimFaults();
+    sensorFaults = sSimSensorFaults();
+    working.clear();
+    Defaults(working, readingText);
+    committed = working;
+    saves = 0;
+    coefficients.fill(0.0f);
+    coefficientBlock.clear();
+    for (int t = 0; t < 2; ++t)
     {
         // An identity table over 0 to 1: true values a tenth apart, slopes 1, intercepts 0.
+        tables[t].fill(0.0);
         for (unsigned i = 0; i < 11; ++i)
-            table[i] = i / 10.0;
+            tables[t][i] = i / 10.0;
         for (unsigned i = 11; i < 21; ++i)
-            table[i] = 1.0;
+            tables[t][i] = 1.0;
+        committedTables[t] = tables[t];
+        tableBlocks[t].clear();
     }
-    committedTables[0] = tables[0];
-    committedTables[1] = tables[1];
 }
 
 void cSimPressureModule::SetSensorFaults(const sSimSensorFaults& f)
@@ -231,65 +246,73 @@ std::string cSimPressureModule::AnswerCommand(const std::string& command)
 
 cSimBarometer::cSimBarometer() : cSimPressureModule('*')
 {
-    SetReading("1013.2500");
-    for (const auto& [k, v] : std::map<std::string, std::string>{
-             {"ID", "TOVRAK,BAROMETER,BARO-0042,V1.07"},
-             {"U", "MBAR"},
-             {"T", "B"},
-             {"R-", "800"},
-             {"R+", "1200"},
-             {"ZC", "0"},
-             {"SC", "1"},
-             {"ZI", "0"},
-             {"SI", "1"},
-             {"ACC", "0.010%"},
-             {"DC", "030917"},
-             {"DKD", "CERT*0815"},
-             {"CI", "365"},
-             {"SPD", "12"},
-             {"OC", "0"},
-             {"ZDC", "1,5"},
-             {"SDC", "2,5"},
-             {"BDC", "010118"},
-             {"EDD", "7"},
-             {"GP", "1"},
-             {"GT", "2"},
-             {"DP", "3"},
-             {"DT", "4"},
-             {"OP", "5"},
-             {"LMXC", "9"},
-             {"LMX", "9"},
-             {"SN", "BARO-0042"},
-         })
-        SetValue(k, v);
+    Reset();
+}
+
+void cSimBarometer::Defaults(std::map<std::string, std::string>& values, std::string& reading) const
+{
+    reading = "1013.2500";
+    values = {
+        {"ID", "TOVRAK,BAROMETER,BARO-0042,V1.07"},
+        {"U", "MBAR"},
+        {"T", "B"},
+        {"R-", "800"},
+        {"R+", "1200"},
+        {"ZC", "0"},
+        {"SC", "1"},
+        {"ZI", "0"},
+        {"SI", "1"},
+        {"ACC", "0.020%"},
+        {"DC", "030917"},
+        {"DKD", "CERT*0815"},
+        {"CI", "365"},
+        {"SPD", "12"},
+        {"OC", "3"},
+        {"ZDC", "1,5"},
+        {"SDC", "2,5"},
+        {"BDC", "010118"},
+        {"EDD", "7"},
+        {"GP", "1"},
+        {"GT", "2"},
+        {"DP", "3"},
+        {"DT", "4"},
+        {"OP", "5"},
+        {"LMXC", "9"},
+        {"LMX", "9"},
+        {"SN", "BARO-0042"},
+    };
 }
 
 cSimVacuumSensor::cSimVacuumSensor() : cSimPressureModule('*')
 {
-    SetReading("0.5000");
-    for (const auto& [k, v] : std::map<std::string, std::string>{
-             {"ID", "TOVRAK,VACUUM,VAC-0007,V1.02"},
-             {"U", "MTORR"},
-             {"T", "A"},
-             {"R-", "0"},
-             {"R+", "2000"},
-             {"ZC", "0"},
-             {"SC", "1"},
-             {"ZI", "0"},
-             {"SI", "1"},
-             {"ACC", "0.050%"},
-             {"DC", "030917"},
-             {"DKD", "VAC*CERT"},
-             {"CI", "180"},
-             {"OC", "0"},
-             {"GP", "11"},
-             {"GT", "12"},
-             {"DP", "13"},
-             {"DT", "14"},
-             {"OP", "15"},
-             {"SN", "VAC-0007"},
-         })
-        SetValue(k, v);
+    Reset();
+}
+
+void cSimVacuumSensor::Defaults(std::map<std::string, std::string>& values, std::string& reading) const
+{
+    reading = "0.5000";
+    values = {
+        {"ID", "TOVRAK,VACUUM,VAC-0007,V1.02"},
+        {"U", "MTORR"},
+        {"T", "A"},
+        {"R-", "0"},
+        {"R+", "2000"},
+        {"ZC", "0"},
+        {"SC", "1"},
+        {"ZI", "0"},
+        {"SI", "1"},
+        {"ACC", "0.050%"},
+        {"DC", "030917"},
+        {"DKD", "VAC*CERT"},
+        {"CI", "180"},
+        {"OC", "0"},
+        {"GP", "11"},
+        {"GT", "12"},
+        {"DP", "13"},
+        {"DT", "14"},
+        {"OP", "15"},
+        {"SN", "VAC-0007"},
+    };
 }
 
 void cSimVacuumSensor::SetAbsoluteBase(bool on)

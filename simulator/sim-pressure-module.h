@@ -36,6 +36,9 @@ public:
 
     explicit cSimPressureModule(char address);
 
+    // Back to the module's state as delivered, every switch off and the record cleared.
+    void Reset();
+
     void SetSensorFaults(const sSimSensorFaults& f);
 
     // The reading text answered to "?" (in the module's unit, e.g. "1013.2500").
@@ -63,6 +66,8 @@ public:
 
 protected:
     std::string Answer(const std::string& command) override;
+    // The values of a module as delivered; called with the lock held.
+    virtual void Defaults(std::map<std::string, std::string>& values, std::string& reading) const = 0;
 
 private:
     using Table = std::array<double, TABLE_FIELDS>;
@@ -89,6 +94,9 @@ class cSimBarometer : public cSimPressureModule
 {
 public:
     cSimBarometer();
+
+protected:
+    void Defaults(std::map<std::string, std::string>& values, std::string& reading) const override;
 };
 
 // The vacuum sensor of the absolute base: at the global address on the sensor board's port,
@@ -101,6 +109,7 @@ public:
 
 protected:
     std::string Answer(const std::string& command) override;
+    void Defaults(std::map<std::string, std::string>& values, std::string& reading) const override;
 
 private:
     bool absoluteBase = true;

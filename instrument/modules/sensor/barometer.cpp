@@ -216,6 +216,9 @@ bool cBarometer::SaveDOC()
 
 bool cBarometer::SaveCal()
 {
+    // A text that could open a frame of its own is refused before anything is sent.
+    if (!IsModuleText(GetCertificateWithAsterisk()) || !IsModuleText(dateOfCal))
+        return false;
     if (!Command("ZC", ToCal(zero, BAROMETER)) || !Command("SC", span) ||
         !Command("DKD", GetCertificateWithAsterisk()))
         return false;
@@ -227,6 +230,9 @@ bool cBarometer::SaveCal()
 
 bool cBarometer::SaveFactory()
 {
+    // A text that could open a frame of its own is refused before anything is sent.
+    if (!IsModuleText(GetCertificateWithAsterisk()) || !IsModuleText(dateOfCal))
+        return false;
     if (!Command("ZI", ToCal(factoryZero, BAROMETER)) || !Command("SI", factorySpan))
         return false;
     workText = dateOfCal;

@@ -180,6 +180,9 @@ bool cVacuumSensor::SaveDOC()
 
 bool cVacuumSensor::SaveCal()
 {
+    // A text that could open a frame of its own is refused before anything is sent.
+    if (!IsModuleText(GetCertificateWithAsterisk()) || !IsModuleText(dateOfCal))
+        return false;
     if (!Command("ZC", ToCal(zero, BAROMETER)) || !Command("SC", span) ||
         !Command("DKD", GetCertificateWithAsterisk()))
         return false;
@@ -191,6 +194,9 @@ bool cVacuumSensor::SaveCal()
 
 bool cVacuumSensor::SaveFactory()
 {
+    // A text that could open a frame of its own is refused before anything is sent.
+    if (!IsModuleText(GetCertificateWithAsterisk()) || !IsModuleText(dateOfCal))
+        return false;
     if (!Command("ZI", ToCal(factoryZero, BAROMETER)) || !Command("SI", factorySpan))
         return false;
     workText = dateOfCal;
