@@ -2,6 +2,7 @@
 
 #include "instrument/communications/protocol-tovrak.h"
 #include "instrument/main/communications-mgr.h"
+#include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/option.h"
 
@@ -416,6 +417,11 @@ bool cSensor::update()
     if (updateTimer.GetMicroseconds() > static_cast<double>(updateMicroseconds))
         updateTimer.Start();
     return false;
+}
+
+void cSensor::SleepBriefly()
+{
+    cClock::Get().SleepMicroseconds(1000);
 }
 
 // ---- Filter --------------------------------------------------------------------------------

@@ -312,6 +312,19 @@ protected:
     bool Command(const std::string& command, const std::string& text);
     // A long block ("C?", "LCC?", "LCM?") under the long response time-out; the usual one after.
     bool QueryBlock(const std::string& query, std::string& value);
+    // Runs step until the time has passed on a fresh stopwatch, sleeping a millisecond between
+    // the calls (the polling of initialisation).
+    template <typename Step>
+    static void PollFor(unsigned long microseconds, Step step)
+    {
+        const cMicroSecondTimer polled;
+        while (polled.GetMicroseconds() < static_cast<double>(microseconds))
+        {
+            step();
+            SleepBriefly();
+        }
+    }
+    static void SleepBriefly();
     // Fills a linearity table from a "LCC <i> <v>,..." block; false when a field has no value.
     static bool ParseLinearityBlock(const std::string& block, cLinearity& table);
 
