@@ -233,9 +233,9 @@ TEST_F(SimEnvironmental, ModuleDataAndTheProbeRange)
 TEST_F(SimEnvironmental, DataModeIsAcknowledgedTwice)
 {
     EXPECT_EQ(line().Tell(":{", 2), READY + READY);
-    sSimEnvFaults f;
+    sSimSensorFaults f;
     f.noSecondReady = true;
-    module->SetEnvFaults(f);
+    module->SetSensorFaults(f);
     EXPECT_EQ(line().Tell(":{", 2, 300), READY);
 }
 
@@ -289,16 +289,16 @@ TEST_F(SimEnvironmental, NumbersMayComeWithADecimalComma)
 
 TEST_F(SimEnvironmental, FaultSwitches)
 {
-    sSimEnvFaults f;
+    sSimSensorFaults f;
     f.unansweredQuery = "RTDZC?";
     f.unacknowledgedCommand = "RTDSC";
     f.nonMatchingReading = true;
-    module->SetEnvFaults(f);
+    module->SetSensorFaults(f);
     EXPECT_EQ(line().Ask("RTDZC?", 300), "");
     EXPECT_EQ(line().Ask("RTDZI?"), "1 RTDZI 0.0000000\r\n");
-    // Carried out, but without the ready character.
+    // Lost: neither carried out nor acknowledged.
     EXPECT_EQ(line().Tell("RTDSC 1.0100000e+00", 1, 300), "");
-    EXPECT_DOUBLE_EQ(module->Written().sensor[SIM_ENV_HEAD_TEMP].userSpan, 1.01);
+    EXPECT_EQ(module->Written().sensor[SIM_ENV_HEAD_TEMP].userSpan, 1.0);
     EXPECT_EQ(line().Tell("RTDZC 1.0000000e+00"), READY);
     EXPECT_EQ(line().Ask("ENV?"), "1 ENV NO DATA\r\n");
 

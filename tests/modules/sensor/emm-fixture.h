@@ -38,7 +38,7 @@ protected:
     {
         module->SetMemory(sSimEnvMemory());
         module->SetReadings(sSimEnvReadings());
-        module->SetEnvFaults(sSimEnvFaults());
+        module->SetSensorFaults(sSimSensorFaults());
         module->SetFaults(sSimFaults());
         module->SetDecimalComma(false);
         protocol()->Reset();
@@ -59,11 +59,11 @@ protected:
         return module->GetReceived();
     }
 
-    static void SetEnvFault(const std::function<void(sSimEnvFaults&)>& change)
+    static void SetSensorFault(const std::function<void(sSimSensorFaults&)>& change)
     {
-        sSimEnvFaults f;
+        sSimSensorFaults f;
         change(f);
-        module->SetEnvFaults(f);
+        module->SetSensorFaults(f);
     }
 
     static inline cTempRoot* root = nullptr;

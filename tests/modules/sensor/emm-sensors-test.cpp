@@ -161,14 +161,14 @@ TEST_F(AmbientSensors, AnUnansweredQueryKeepsItsValueAndFailsTheTransfer)
     {
         SCOPED_TRACE(c.query);
         module->SetMemory(sSimEnvMemory());
-        module->SetEnvFaults(sSimEnvFaults());
+        module->SetSensorFaults(sSimSensorFaults());
         auto sensor = Initialised(c.kind);
         const double before = c.value(*sensor);
         sSimEnvMemory changed;
         for (auto& s : changed.sensor)
             s = {0.01, 1.02, 0.03, 0.98, "X", "010126", "Y"};
         module->SetMemory(changed);
-        SetEnvFault([&](sSimEnvFaults& f) { f.unansweredQuery = c.query; });
+        SetSensorFault([&](sSimSensorFaults& f) { f.unansweredQuery = c.query; });
         EXPECT_FALSE(sensor->LoadAll());
         EXPECT_EQ(c.value(*sensor), before);
         EXPECT_EQ(sensor->GetSerialNumber(), "X");
