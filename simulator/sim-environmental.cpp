@@ -89,6 +89,21 @@ cSimEnvironmental::cSimEnvironmental(char address) : cSimModule(address)
 {
 }
 
+void cSimEnvironmental::Reset()
+{
+    const cSimEnvironmental delivered(GetAddress());
+    SetFaults(sSimFaults());
+    ClearReceived();
+    std::lock_guard<std::mutex> lock(mutex);
+    moduleIdentity = delivered.moduleIdentity;
+    boardIdentity = delivered.boardIdentity;
+    readings = delivered.readings;
+    written = committed = delivered.written;
+    commits = 0;
+    decimalComma = false;
+    sensorFaults = sSimSensorFaults();
+}
+
 void cSimEnvironmental::SetModuleIdentity(const std::string& id)
 {
     std::lock_guard<std::mutex> lock(mutex);

@@ -95,6 +95,10 @@ class cSimEnvironmental : public cSimModule
 public:
     explicit cSimEnvironmental(char address = '1');
 
+    // Back to the module as delivered: memory, readings, identities, every switch off, the
+    // record cleared.
+    void Reset();
+
     // The "MSID?" and "ID?" answers.
     void SetModuleIdentity(const std::string& id);
     void SetBoardIdentity(const std::string& id);

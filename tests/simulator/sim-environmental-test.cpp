@@ -307,6 +307,12 @@ TEST_F(SimEnvironmental, FaultSwitches)
     common.noTerminator = true;
     module->SetFaults(common);
     EXPECT_EQ(line().Tell("C?", 216, 300).size(), 216u);
+
+    // Reset brings the module back as delivered, its switches off.
+    module->Reset();
+    EXPECT_EQ(line().Ask("RTDZC?"), "1 RTDZC 0.0000000\r\n");
+    EXPECT_EQ(line().Ask("ENV?"), "1 ENV 45.0000,22.5000,0.980000,21.9000,64,0\r\n");
+    EXPECT_EQ(module->CountCommits(), 0u);
 }
 
 TEST_F(SimEnvironmental, StaysSilentToWhatIsNotItsOwn)

@@ -36,11 +36,7 @@ protected:
 
     void SetUp() override
     {
-        module->SetMemory(sSimEnvMemory());
-        module->SetReadings(sSimEnvReadings());
-        module->SetSensorFaults(sSimSensorFaults());
-        module->SetFaults(sSimFaults());
-        module->SetDecimalComma(false);
+        module->Reset();
         protocol()->Reset();
         protocol()->responseTimeout = 200000;
         // Short, so that a command the module leaves unacknowledged costs little.
