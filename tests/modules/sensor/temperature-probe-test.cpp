@@ -79,7 +79,11 @@ TEST_F(TemperatureProbe, InitialiseWithoutModuleSendsNothing)
     SetSensorFault([](sSimSensorFaults& f) { f.unansweredQuery = "ENV?"; });
     cTemperatureProbe probe(COMM_USB_1, '1');
     ASSERT_FALSE(probe.connect());
-    EXPECT_EQ(Wire([&] { EXPECT_FALSE(probe.initialize()); }), tWire());
+    EXPECT_EQ(Wire([&] {
+                  EXPECT_FALSE(probe.initialize());
+                  EXPECT_FALSE(probe.LoadAll());
+              }),
+              tWire());
     EXPECT_FALSE(probe.isInitialized());
     for (unsigned f = 0; f < SENSOR_FEATURE_COUNT; ++f)
         EXPECT_EQ(probe.HasFeature(f), f == FEATURE_MODULE_PROTOCOL) << f;
