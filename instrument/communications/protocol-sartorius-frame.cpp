@@ -3,6 +3,7 @@
 #include "instrument/utility/log.h"
 #include "instrument/utility/string-cvt.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace xbpi
@@ -209,15 +210,24 @@ bool cPlatformStatus::Update(const std::list<unsigned char>& block)
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "Invalid Status Size:%zu", block.size());
         return false;
     }
-    previous = current;
+    const std::vector<unsigned char> bytes(block.begin(), block.end());
+    return Update(bytes.data(), bytes.size());
+}
+
+bool cPlatformStatus::Update(const unsigned char* block, size_t size)
+{
+    if (size != PLATFORM_STATUS_LENGTH)
+    {
+        log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "Invalid Status Size:%zu", size);
+        return false;
+    }
+    previous.swap(current);
     previousByte7 = byte7;
-    current = block;
-    auto it = current.begin();
-    byte0 = *it++;
+    current.assign(block, block + size); // the nodes of the block before the last are used again
+    byte0 = block[0];
     byte0Value = byte0;
-    for (unsigned char& b : bytes1to6)
-        b = *it++;
-    byte7 = *it;
+    std::copy(block + 1, block + 7, bytes1to6.begin());
+    byte7 = block[7];
     byte7Increase = byte7 >= previousByte7 ? byte7 - previousByte7 : 0;
     return true;
 }

@@ -126,6 +126,7 @@ class cPlatformStatus
 public:
     // False, and nothing changes, for a block of another size.
     bool Update(const std::list<unsigned char>& block);
+    bool Update(const unsigned char* block, size_t size);
 
     // Equal when both hold a block whose bytes 0 to 6 agree, or when neither holds one.
     bool operator==(const cPlatformStatus& other) const;

@@ -47,9 +47,12 @@ constexpr size_t DUMPED_BYTES = 64;
 
 void cProtocolSartorius::cFuncResponse::Clear()
 {
-    const int keep = status;
-    *this = cFuncResponse();
-    status = keep;
+    strings.clear();
+    bytes.clear();
+    count = 0;
+    static_cast<xbpi::sMeasuredValue&>(*this) = xbpi::sMeasuredValue();
+    hasData = false;
+    isNew = false;
 }
 
 std::string cProtocolSartorius::cFuncResponse::GetString(unsigned i) const
@@ -62,10 +65,12 @@ std::string cProtocolSartorius::cFuncResponse::GetString(unsigned i) const
     return strings[i];
 }
 
-void cProtocolSartorius::cResponseBank::Update(const cXBPIFunction& function, cFuncResponse response)
+void cProtocolSartorius::cResponseBank::Update(const cXBPIFunction& function, const cFuncResponse& response)
 {
-    response.isNew = true;
-    responses[function.code] = std::move(response);
+    // Assigned into the entry, whose storage is used again.
+    cFuncResponse& entry = responses[function.code];
+    entry = response;
+    entry.isNew = true;
 }
 
 cProtocolSartorius::cFuncResponse cProtocolSartorius::cResponseBank::GetResponse(const cXBPIFunction& function)
@@ -357,11 +362,7 @@ bool cProtocolSartorius::Update()
     {
         const std::vector<uint8_t> frame = std::move(heldFrames.front());
         heldFrames.pop_front();
-        if (ProcessFrame(frame.data(), frame.size()))
-        {
-            responseAvailable = true;
-            expectResponse = false;
-        }
+        Accept(frame);
     }
     if (pendingText.size() >= xbpi::MAX_PENDING && !overflowReported)
     {
@@ -389,7 +390,9 @@ void cProtocolSartorius::TakeBytes(const std::string& bytes, int64_t nowUs, int6
         switch (receiver.Take(static_cast<uint8_t>(c), nowUs))
         {
         case xbpi::cReceiver::EVENT_FRAME:
-            if (heldFrames.size() < MAX_HELD_FRAMES)
+            if (!responseAvailable && heldFrames.empty())
+                Accept(receiver.Frame());
+            else if (heldFrames.size() < MAX_HELD_FRAMES)
                 heldFrames.push_back(receiver.Frame());
             else
                 log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "frame dropped: %zu unread", heldFrames.size());
@@ -428,8 +431,14 @@ void cProtocolSartorius::ExchangeTimedOut(bool response, int64_t elapsedUs)
         expectReady = false;
     MarkTimeout();
     pending.clear();
-    assembling = cFuncResponse();
+    ClearAssembly();
     sendTimer.Start();
+}
+
+void cProtocolSartorius::ClearAssembly()
+{
+    assembling.Clear();
+    assembling.status = 0;
 }
 
 void cProtocolSartorius::DropReceived()
@@ -438,6 +447,15 @@ void cProtocolSartorius::DropReceived()
     overflowReported = false;
     receivedCount = 0;
     receiver.Reset();
+}
+
+void cProtocolSartorius::Accept(const std::vector<uint8_t>& frame)
+{
+    if (ProcessFrame(frame.data(), frame.size()))
+    {
+        responseAvailable = true;
+        expectResponse = false;
+    }
 }
 
 bool cProtocolSartorius::ProcessResponse(const std::list<unsigned char>& frame)
@@ -449,7 +467,7 @@ bool cProtocolSartorius::ProcessResponse(const std::list<unsigned char>& frame)
 bool cProtocolSartorius::ProcessFrame(const uint8_t* frame, size_t size)
 {
     // A response is put together from one frame's blocks only.
-    assembling = cFuncResponse();
+    ClearAssembly();
     const xbpi::eReply result = xbpi::ParseReply(
         frame, size, measuredRecord.massUnit, [this]() { return pending.empty() ? nullptr : &pending.front(); },
         [this](const sBlock& block) { RecordBlock(block); });
@@ -459,13 +477,13 @@ bool cProtocolSartorius::ProcessFrame(const uint8_t* frame, size_t size)
     for (const cXBPIFunction& f : pending)
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "(%s) not processed", f.description.c_str());
     pending.clear();
-    assembling = cFuncResponse();
+    ClearAssembly();
     return true;
 }
 
 void cProtocolSartorius::RecordBlock(const sBlock& b)
 {
-    const cXBPIFunction f = pending.front();
+    const cXBPIFunction& f = pending.front(); // valid until it leaves the queue, last below
     bool store = false;
     switch (b.kind)
     {
@@ -492,7 +510,7 @@ void cProtocolSartorius::RecordBlock(const sBlock& b)
             assembling.bytes.insert(assembling.bytes.end(), b.text.begin(), b.text.end());
             blockBytes.assign(b.text.begin(), b.text.end());
             if (b.platformStatus)
-                platformStatus.Update(std::list<unsigned char>(b.text.begin(), b.text.end()));
+                platformStatus.Update(reinterpret_cast<const unsigned char*>(b.text.data()), b.text.size());
         }
         // A serial number is kept in the response only.
         dataText = b.type == cXBPIFunction::DT_STRING && !b.textBytes ? std::string() : b.text;
@@ -536,7 +554,7 @@ void cProtocolSartorius::RecordBlock(const sBlock& b)
     {
         pending.pop_front();
         // Each function's response starts afresh: no status of the one before carries over.
-        assembling = cFuncResponse();
+        ClearAssembly();
     }
 }
 
@@ -688,7 +706,7 @@ void cProtocolSartorius::Reset()
     heldFrames.clear();
     DropReceived();
     dataText.clear();
-    assembling = cFuncResponse();
+    ClearAssembly();
     restartTimer = true;
 }
 

@@ -52,7 +52,7 @@ public:
     {
     public:
         // Stores a copy marked new.
-        void Update(const cXBPIFunction& function, cFuncResponse response);
+        void Update(const cXBPIFunction& function, const cFuncResponse& response);
         // A copy of the entry, whose new mark is then cleared; an empty response when none.
         cFuncResponse GetResponse(const cXBPIFunction& function);
         bool HasNewResponse(const cXBPIFunction& function) const;
@@ -234,6 +234,9 @@ private:
     void TakeBytes(const std::string& bytes, int64_t nowUs, int64_t sinceSendUs);
     void ExchangeTimedOut(bool response, int64_t elapsedUs);
     void DropReceived();
+    void ClearAssembly();
+    // Decodes a complete frame; an accepted one is the available response.
+    void Accept(const std::vector<uint8_t>& frame);
     std::string PendingDescriptions() const;
     // The answer of a text query after its first blank (all of it without one).
     std::string AnswerAfterBlank(const std::string& query);
