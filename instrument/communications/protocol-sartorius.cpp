@@ -626,6 +626,10 @@ bool cProtocolSartorius::WaitForResponse(long timeoutUs, bool report)
         // The exchange ended by its own time-out in Update: nothing can answer it any more.
         if (!expectResponse && !expectReady)
             return false;
+        // Nothing moves through a locked port; its descriptor may stay readable, so waiting on
+        // it would spin.
+        if (port->IsLocked())
+            break;
         const int64_t waited = static_cast<int64_t>(waitTimer.GetMicroseconds());
         if (waited > timeoutUs)
             break;

@@ -271,12 +271,19 @@ TEST_F(XbpiEngine, RefusedRequestsSendNothing)
     EXPECT_EQ(port.TakeWritten().size(), 2u + 2 + 1 + 63 + 1); // L, header, code, text header, text, sum
     sar.Reset();
 
-    // A locked port: nothing is sent.
+    // A locked port: nothing is sent, and an exchange under way ends its wait at once.
     int holder = 0;
     ASSERT_TRUE(port.Lock(&holder));
     EXPECT_FALSE(sar.SendCommandAndWait(sar.setXbpi));
     ASSERT_TRUE(port.Unlock(&holder));
     EXPECT_EQ(Sent(), "");
+    ASSERT_TRUE(sar.SendCommand({sar.setXbpi}));
+    ASSERT_TRUE(port.Lock(&holder));
+    const int64_t before = clock.Peek();
+    EXPECT_FALSE(sar.WaitForResponse(sar.readyTimeout, true));
+    EXPECT_EQ(clock.Peek(), before);
+    EXPECT_TRUE(sar.isReadyForAsyncQuery());
+    ASSERT_TRUE(port.Unlock(&holder));
 }
 
 TEST_F(XbpiEngine, TheReceiverFindsTheNextGoodFrame)
