@@ -1,4 +1,7 @@
 #include "instrument/main/objects.h"
 
-// Constant-initialised, so it reads null before any static constructor runs.
+// Constant-initialised, so they read null before any static constructor runs.
 cLoadCell* cObjects::loadCell = nullptr;
+cBarometer* cObjects::barometer = nullptr;
+cExternalBarometer* cObjects::externalBarometer = nullptr;
+cSensorMgr* cObjects::senMgr = nullptr;

@@ -1,10 +1,18 @@
 #pragma once
-// The program-wide objects, reached by every part of the program that needs them.
+// The program-wide objects, reached by every part of the program that needs them. Pointers,
+// set by the program's start-up, null until then.
+class cBarometer;
+class cExternalBarometer;
 class cLoadCell;
+class cSensorMgr;
 
 class cObjects
 {
 public:
     // The active load cell: null until the sensor board has identified the weighing module.
     static cLoadCell* loadCell;
+    // The internal barometer module (port 21) and the external barometer (port 19).
+    static cBarometer* barometer;
+    static cExternalBarometer* externalBarometer;
+    static cSensorMgr* senMgr;
 };

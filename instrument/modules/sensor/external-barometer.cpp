@@ -1,11 +1,11 @@
 #include "instrument/modules/sensor/external-barometer.h"
 
 #include "instrument/main/communications-mgr.h"
+#include "instrument/modules/sensor/number-text.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace
@@ -227,15 +227,8 @@ bool cExternalBarometer::InitializeParos()
 
 bool cExternalBarometer::ReadNumber(const std::string& text, double& value)
 {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    if (i < text.size() && text[i] == '.')
-        ++i;
     // A field that does not start with a number is no reading (it would read as 0 bar).
-    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i])))
+    if (!StartsWithNumber(text))
         return false;
     cStringCvt field;
     field = text;
