@@ -36,6 +36,35 @@ public:
     }
     bool initialize() override { return this->initialized = this->connected; }
 
+    // The base arithmetic without module traffic; saves recorded.
+    bool SetZero(double v) override { return cSensor::SetZero(v); }
+    bool SetZeroAbsolute(double v) override { return cSensor::SetZeroAbsolute(v); }
+    bool ClearZero() override { return cSensor::ClearZero(); }
+    bool SetFactoryZero(double v) override { return cSensor::SetFactoryZero(v); }
+    bool SetFactoryZeroAbsolute(double v) override { return cSensor::SetFactoryZeroAbsolute(v); }
+    bool ClearFactoryZero() override { return cSensor::ClearFactoryZero(); }
+    bool SetSpan(double v) override { return cSensor::SetSpan(v); }
+    bool SetSpanAbsolute(double v) override { return cSensor::SetSpanAbsolute(v); }
+    bool ClearSpan() override { return cSensor::ClearSpan(); }
+    bool SetFactorySpan(double v) override { return cSensor::SetFactorySpan(v); }
+    bool SetFactorySpanAbsolute(double v) override { return cSensor::SetFactorySpanAbsolute(v); }
+    bool ClearFactorySpan() override { return cSensor::ClearFactorySpan(); }
+    bool RestoreFactoryCal() override { return cSensor::RestoreFactoryCal(); }
+    bool SaveCal() override { return Saved("cal"); }
+    bool SaveZero() override { return Saved("zero"); }
+    bool SaveSpan() override { return Saved("span"); }
+    bool SaveFactoryZero() override { return Saved("factory zero"); }
+    bool SaveFactorySpan() override { return Saved("factory span"); }
+    bool SaveFactory() override { return Saved("factory"); }
+    bool SaveLinearity() override { return Saved("linearity"); }
+    bool SaveFactoryLinearity() override { return Saved("factory linearity"); }
+    bool Saved(const char* what)
+    {
+        saves.push_back(what);
+        return true;
+    }
+    std::vector<std::string> saves;
+
     void Up(double min, double max, double value)
     {
         this->connected = this->initialized = true;
