@@ -64,6 +64,12 @@ public:
         return true;
     }
     std::vector<std::string> saves;
+    bool SetResolution(unsigned digits) override
+    {
+        askedResolution = digits;
+        return S::SetResolution(digits);
+    }
+    unsigned askedResolution = 0;
 
     void Up(double min, double max, double value)
     {
