@@ -2,6 +2,8 @@
 // with its vacuum reading, the status byte and the pressure type.
 #include "board-fixture.h"
 
+#include "instrument/communications/comm-memory.h"
+
 #include <cmath>
 
 namespace
@@ -417,6 +419,28 @@ TEST_F(SensorBoard, ABoardExchangeWaitsForAVacuumReadingOnlySoLong)
         vacuumSteps += done && stateBefore == cSensorBoard::SENSOR_BOARD_VACUUM;
         return vacuumSteps == 2;
     }));
+}
+
+// A module on another port that does not answer: its protocol object times out.
+void AnotherModuleTimesOut()
+{
+    cCommMemory silentPort;
+    silentPort.Connect();
+    cProtocolTovrak other(silentPort);
+    other.responseTimeout = 1000;
+    other.GetStringValue("?");
+}
+
+TEST_F(SensorBoard, AnotherModulesSilenceIsNotTakenForTheBoards)
+{
+    Start();
+    AnotherModuleTimesOut();
+    EXPECT_TRUE(board->initialize());
+    EXPECT_EQ(board->getHardwareVersion(), 1) << "the identity was taken";
+    AnotherModuleTimesOut();
+    cError::Clear();
+    EXPECT_TRUE(board->getEMM()->initialize());
+    EXPECT_FALSE(cError::HasErrorCode(ERR_EMM_NOT_FOUND));
 }
 
 // A clock that counts how often it is read, so that a wait that spins shows.
