@@ -1,6 +1,9 @@
 #include "instrument/main/parser.h"
 
+#include "instrument/main/display-update.h"
+#include "instrument/main/objects.h"
 #include "instrument/main/remmgr.h"
+#include "instrument/modules/loadcell/load-cell.h"
 
 #include <utility>
 
@@ -35,16 +38,10 @@ Ui::eDevice cParser::activeRemoteDevice = Ui::DEVICE_HEAD;
 namespace
 {
 // Function-local, so that a parser built before main finds them constructed.
-std::function<void()>& DisplayRefreshHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
-
 // Until a weighing module is identified there is no load cell, and none is busy.
 bool ActiveLoadCellIsBusy()
 {
-    return false;
+    return cObjects::loadCell != nullptr && cObjects::loadCell->isBusy();
 }
 
 std::function<void()>& MotorHoldReleaseHook()
@@ -91,10 +88,14 @@ const cParser::sCommand* cParser::Find(const tTable& table, const std::string& k
     return it != table.end() && it->second->handler != nullptr ? it->second : nullptr;
 }
 
-cParser::cParser()
+cParser::cParser() : cParser(TOVRAK_TABLE, TOVRAK_TABLE_SIZE, HVX7000_TABLE, HVX7000_TABLE_SIZE)
 {
-    Fill(tovrakTable, TOVRAK_TABLE, TOVRAK_TABLE_SIZE);
-    Fill(hvx7000Table, HVX7000_TABLE, HVX7000_TABLE_SIZE);
+}
+
+cParser::cParser(const sCommand* tovrak, size_t tovrakSize, const sCommand* hvx7000, size_t hvx7000Size)
+{
+    Fill(tovrakTable, tovrak, tovrakSize);
+    Fill(hvx7000Table, hvx7000, hvx7000Size);
     response = NO_RESP;
 }
 
@@ -183,13 +184,7 @@ void cParser::parameterError(eErrorCode code, const std::string& text)
 
 void cParser::UpdateDisplay()
 {
-    if (DisplayRefreshHook())
-        DisplayRefreshHook()();
-}
-
-void cParser::SetDisplayRefreshHook(std::function<void()> hook)
-{
-    DisplayRefreshHook() = std::move(hook);
+    cDisplayUpdate::Request(true);
 }
 
 void cParser::SetMotorHoldReleaseHook(std::function<void()> hook)

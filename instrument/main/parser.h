@@ -109,10 +109,9 @@ public:
     // The common refusal: the code with "Parameter Error: " and the text, pushed.
     void parameterError(eErrorCode code, const std::string& text);
 
-    // Asks the window to refresh its texts, through the hook the instrument manager installs
-    // (nothing happens before it does).
+    // Asks the window to refresh its texts (through the receiver the instrument manager
+    // installs; nothing happens before it does).
     static void UpdateDisplay();
-    static void SetDisplayRefreshHook(std::function<void()> hook);
     // Releases the motor's error hold once the remote error queue is empty; installed by the
     // sensor board.
     static void SetMotorHoldReleaseHook(std::function<void()> hook);
@@ -133,6 +132,10 @@ public:
     std::string stop(std::string parameter);
     std::string setCommandSet(std::string parameter);
     std::string getCommandSet(std::string parameter);
+
+protected:
+    // A parser over tables of its own (a test's handlers of a derived class).
+    cParser(const sCommand* tovrak, size_t tovrakSize, const sCommand* hvx7000, size_t hvx7000Size);
 
 private:
     using tTable = std::map<std::string, const sCommand*>;

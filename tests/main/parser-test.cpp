@@ -2,6 +2,10 @@
 // error queue, the repeat mode and the command set, and both keyword tables row by row.
 #include "instrument/main/parser.h"
 
+#include "instrument/main/display-update.h"
+#include "instrument/main/objects.h"
+#include "instrument/modules/loadcell/load-cell.h"
+
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -438,14 +442,11 @@ struct Parser : ::testing::Test
     {
         Root();
         cError::Clear();
-        refreshes = 0;
         releases = 0;
-        cParser::SetDisplayRefreshHook([this] { ++refreshes; });
         cParser::SetMotorHoldReleaseHook([this] { ++releases; });
     }
     void TearDown() override
     {
-        cParser::SetDisplayRefreshHook(nullptr);
         cParser::SetMotorHoldReleaseHook(nullptr);
         cError::Clear();
     }
@@ -470,8 +471,13 @@ struct Parser : ::testing::Test
         return texts;
     }
 
+    struct cRefreshCounter : cDisplayUpdate
+    {
+        void setUpdateDisplay(bool update) override { count += update ? 1 : 0; }
+        int count = 0;
+    } refreshes;
+    cScopedDisplayUpdate scopedRefresh{refreshes};
     cParser parser;
-    int refreshes = 0;
     int releases = 0;
 };
 } // namespace
@@ -694,12 +700,12 @@ TEST_F(Parser, CommandSetParameter)
     for (const auto& c : cases)
     {
         parser.SetCommandSet(static_cast<cParser::eCommandSet>(c.from));
-        const int before = refreshes;
+        const int before = refreshes.count;
         EXPECT_TRUE(parser.Update(c.line)) << c.line;
         EXPECT_FALSE(parser.ResponseAvailable()) << c.line;
         EXPECT_EQ(parser.GetCommandSet(), c.to) << c.line;
         EXPECT_EQ(TakeErrors(), c.errors) << c.line;
-        EXPECT_EQ(refreshes, before + 1) << "refresh in every case: " << c.line;
+        EXPECT_EQ(refreshes.count, before + 1) << "refresh in every case: " << c.line;
     }
 }
 
@@ -802,4 +808,125 @@ TEST(ParserTables, CountsSharedHandlersAndAliases)
                 EXPECT_FALSE(c >= 'a' && c <= 'z') << r.keyword;
         }
     }
+}
+
+namespace
+{
+// A load cell whose state the test sets; busy by the base class's own rule.
+class cTestLoadCell final : public cLoadCell
+{
+public:
+    void SetState(eLoadCellState s) { state = s; }
+
+    int Update() override { return 0; }
+    bool setOnline(bool) override { return true; }
+    bool isStable() override { return true; }
+    bool zero() override { return true; }
+    bool span() override { return true; }
+    bool tare(bool) override { return true; }
+    bool cal_test() override { return true; }
+    bool exercise() override { return true; }
+    bool abortExercise() override { return true; }
+    bool isBusy() override { return BusyState(); }
+    bool saveSettings() override { return true; }
+    Temperature getLoadCellTemperature() override { return Temperature(); }
+    bool isWithinTolerance(eLoadCellCalType) override { return true; }
+    void setCalibrated(eLoadCellCalType) override {}
+};
+
+// A parser whose HVX7000 table holds handlers that answer at once, beside the real
+// command-set handlers.
+class cBusyParser : public cParser
+{
+public:
+    cBusyParser() : cParser(nullptr, 0, TABLE, TABLE_SIZE) { SetCommandSet(CMDSET_HVX7000); }
+
+    std::string Echo(std::string parameter) { return "ECHO " + parameter; }
+
+    static const sCommand TABLE[];
+    static const size_t TABLE_SIZE;
+};
+
+const cParser::sCommand cBusyParser::TABLE[] = {
+    {"PUN", "echo", static_cast<cParser::tHandler>(&cBusyParser::Echo)},
+    {"PUN=", "echo", static_cast<cParser::tHandler>(&cBusyParser::Echo)},
+    {"XCMDX", "echo", static_cast<cParser::tHandler>(&cBusyParser::Echo)},
+    {"RNG", "notBuilt", nullptr},
+    {"CMD", "getCommandSet", &cParser::getCommandSet},
+    {"CMD=", "setCommandSet", &cParser::setCommandSet},
+};
+const size_t cBusyParser::TABLE_SIZE = sizeof(TABLE) / sizeof(TABLE[0]);
+
+struct BusyRule : Parser
+{
+    void TearDown() override
+    {
+        cObjects::loadCell = nullptr;
+        Parser::TearDown();
+    }
+    cTestLoadCell loadCell;
+    cBusyParser busyParser;
+};
+} // namespace
+
+TEST_F(BusyRule, OnlyCommandSetKeywordsRunWhileTheLoadCellIsBusy)
+{
+    struct
+    {
+        std::string line;
+        std::string idle;
+        std::string busy;
+    } const cases[] = {
+        {"PUN", "ECHO ", "STS = 1"},
+        {"PUN = 3", "ECHO 3", "STS = 1"},
+        {"XCMDX 1", "ECHO 1", "ECHO 1"}, // "CMD" anywhere in the keyword
+        {"CMD", "HVX7000", "HVX7000"},
+        {"RNG", "RNG ?", "RNG ?"},       // no handler: answered as unknown, busy or not
+        {"NOSUCH", "NOSUCH ?", "NOSUCH ?"},
+    };
+    struct
+    {
+        const char* what;
+        cLoadCell* cell;
+        cLoadCell::eLoadCellState state;
+        bool busy;
+    } const conditions[] = {
+        {"no load cell", nullptr, cLoadCell::LOADCELL_ZERO, false},
+        {"reading", &loadCell, cLoadCell::LOADCELL_UPDATE, false},
+        {"offline", &loadCell, cLoadCell::LOADCELL_OFFLINE, false},
+        {"initialising", &loadCell, cLoadCell::LOADCELL_INITIALIZE, true},
+        {"in a zero", &loadCell, cLoadCell::LOADCELL_ZERO, true},
+        {"in a span", &loadCell, cLoadCell::LOADCELL_SPAN, true},
+    };
+    for (const auto& condition : conditions)
+    {
+        loadCell.SetState(condition.state);
+        cObjects::loadCell = condition.cell;
+        for (const auto& c : cases)
+        {
+            cError::Clear();
+            EXPECT_TRUE(busyParser.Update(c.line)) << condition.what << ": " << c.line;
+            ASSERT_TRUE(busyParser.ResponseAvailable()) << condition.what << ": " << c.line;
+            EXPECT_EQ(busyParser.GetResponse(), condition.busy ? c.busy : c.idle) << condition.what << ": " << c.line;
+            EXPECT_EQ(cError::size(), busyParser.GetResponse().back() == '?' ? 1u : 0u) << c.line;
+        }
+        // Leaving the set works while busy.
+        EXPECT_TRUE(busyParser.Update("CMD=TOVRAK")) << condition.what;
+        EXPECT_EQ(busyParser.GetCommandSet(), 0u) << condition.what;
+        busyParser.SetCommandSet(cParser::CMDSET_HVX7000);
+    }
+}
+
+TEST_F(BusyRule, RealTablesServeTheCommandSetKeywordsWhileBusy)
+{
+    loadCell.SetState(cLoadCell::LOADCELL_ZERO);
+    cObjects::loadCell = &loadCell;
+    parser.SetCommandSet(cParser::CMDSET_HVX7000);
+    EXPECT_EQ(Reply("CMD"), "HVX7000");
+    EXPECT_EQ(Reply("CMDSET?"), "HVX7000");
+    EXPECT_EQ(Reply("UNITS?"), "UNITS? ?");
+    EXPECT_EQ(Reply("CMDSET TOVRAK"), "");
+    EXPECT_EQ(parser.GetCommandSet(), 0u);
+    // The maker's set knows no busy rule.
+    EXPECT_EQ(Reply("CMDSET?"), "TOVRAK");
 }
