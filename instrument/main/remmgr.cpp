@@ -6,6 +6,8 @@
 #include "instrument/communications/comm-wifi.h"
 #include "instrument/main/communications-mgr.h"
 
+#include "instrument/utility/clock.h"
+
 #include <cctype>
 
 bool cRemoteMgr::remoteActivity = false;
@@ -280,15 +282,35 @@ void cRemoteMgr::clearRemoteComms()
 {
     log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "Clearing Remote Comms");
     for (const eSource source : POLLED)
-        DrainPort(*GetSource(source));
+    {
+        cComm* port = GetSource(source);
+        // The GPIB interface module hands over one message per status poll: it is polled
+        // until it has been quiet for a while, so that what its controller sent before is
+        // dropped too.
+        const bool gpibModule = port == gpib.get();
+        DrainPort(*port, gpibModule ? GPIB_DRAIN_QUIET_US : 0);
+    }
 }
 
-void cRemoteMgr::DrainPort(cComm& port)
+void cRemoteMgr::DrainPort(cComm& port, int64_t quietUs)
 {
-    for (unsigned n = 0; n < DRAIN_LIMIT && port.Update(); ++n)
-        if (port.MessageAvailable())
-            port.GetString();
-    port.DataRequested(); // a talk request from before is not answered either
+    cMicroSecondTimer quiet;
+    cMicroSecondTimer total;
+    unsigned taken = 0;
+    while (true)
+    {
+        for (; taken < DRAIN_LIMIT && port.Update(); ++taken)
+        {
+            if (port.MessageAvailable())
+                port.GetString();
+            quiet.Start();
+        }
+        port.DataRequested(); // a talk request from before is not answered either
+        if (quietUs <= 0 || taken >= DRAIN_LIMIT || quiet.GetMicroseconds() >= static_cast<double>(quietUs) ||
+            total.GetMicroseconds() >= static_cast<double>(GPIB_DRAIN_LIMIT_US))
+            return;
+        cClock::Get().SleepMicroseconds(1000);
+    }
 }
 
 int cRemoteMgr::RemoteProcess(eSource source)

@@ -46,8 +46,11 @@ public:
     static constexpr size_t PARSER_COUNT = 10;
     // Lines one RemoteProcess call serves at most; the rest wait for the next tick.
     static constexpr unsigned LINES_PER_TICK = 512;
-    // Drain steps per port when the gate opens.
+    // Messages dropped per port at most when the gate opens.
     static constexpr unsigned DRAIN_LIMIT = 4096;
+    // The GPIB module is polled until quiet this long, for this long at most.
+    static constexpr int64_t GPIB_DRAIN_QUIET_US = 30000;
+    static constexpr int64_t GPIB_DRAIN_LIMIT_US = 250000;
 
     // Bits of the service-request mask.
     static constexpr unsigned SRQ_ERROR = 1u << 0;
@@ -146,7 +149,7 @@ private:
     void ServeTalkRequest(eSource source);
     void Repeat(eSource source, cComm& port);
     void AddRemoteHistory(eSource source, const std::string& text, bool isInput);
-    void DrainPort(cComm& port);
+    void DrainPort(cComm& port, int64_t quietUs);
     void RequestRefresh();
 
     eSource lastSource = SOURCE_GPIB;
