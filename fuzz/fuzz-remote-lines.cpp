@@ -6,6 +6,7 @@
 #include "instrument/utility/clock.h"
 #include "instrument/utility/path-root.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>

@@ -287,7 +287,7 @@ void cRemoteMgr::clearRemoteComms()
         // The GPIB interface module hands over one message per status poll: it is polled
         // until it has been quiet for a while, so that what its controller sent before is
         // dropped too.
-        const bool gpibModule = port == gpib.get();
+        const bool gpibModule = port == gpib.get() && port->IsConnected();
         DrainPort(*port, gpibModule ? GPIB_DRAIN_QUIET_US : 0);
     }
 }

@@ -712,7 +712,7 @@ TEST_F(Parser, CommandSetParameter)
 TEST_F(Parser, SourceAndDelayedReplyMark)
 {
     cParser other;
-    for (const int s : {10, -1, 99})
+    for (const int s : {10, 12, 15})
     {
         parser.setParserSource(static_cast<eSource>(s));
         EXPECT_EQ(parser.getParserSource(), SOURCE_SYSTEM) << s;

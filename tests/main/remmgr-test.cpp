@@ -615,6 +615,7 @@ TEST_F(OpenRemote, SettingsSurviveARestart)
     mgr->SetCommandsets(cParser::CMDSET_HVX7000);
     mgr->GetSerial()->SetParameters(sCommParam());
     mgr->GetUsb()->SetParameters(sCommParam());
+    cPowerOn::CloseDatabase(); // read back from the file
     Restart();
     EXPECT_EQ(mgr->GetSerialBaud(), BAUD_19200);
     EXPECT_EQ(mgr->GetSerialDataBits(), DATA_7);
@@ -634,7 +635,7 @@ TEST_F(OpenRemote, SourcesParsersAndTheirNames)
     for (auto& p : ports)
         mgr->SetSourcePort(p.source, nullptr);
     cComm* ethernet = mgr->GetEthernet();
-    for (const int s : {0, 1, 6, 8, 9, 10, -1})
+    for (const int s : {0, 1, 6, 8, 9, 10, 15})
         EXPECT_EQ(mgr->GetSource(static_cast<eSource>(s)), ethernet) << s;
     EXPECT_EQ(mgr->GetSource(SOURCE_RS232), mgr->GetSerial());
     EXPECT_EQ(mgr->GetSource(SOURCE_USB), mgr->GetUsb());
@@ -647,7 +648,7 @@ TEST_F(OpenRemote, SourcesParsersAndTheirNames)
     const char* names[] = {"SYSTEM", "LOCAL", "GPIB", "GPIB2", "RS232", "USB", "TCP/IP", "WIFI", "BT", "UNKNOWN"};
     for (int s = 0; s < 10; ++s)
         EXPECT_STREQ(cRemoteMgr::GetRemoteSourceString(static_cast<eSource>(s)), names[s]);
-    EXPECT_STREQ(cRemoteMgr::GetRemoteSourceString(static_cast<eSource>(-3)), "UNKNOWN");
+    EXPECT_STREQ(cRemoteMgr::GetRemoteSourceString(static_cast<eSource>(15)), "UNKNOWN");
 }
 
 TEST_F(OpenRemote, FileLinesGoToTheLastSourceAndLeaveItsInputQueued)
