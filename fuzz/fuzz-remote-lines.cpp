@@ -5,11 +5,14 @@
 #include "instrument/main/remmgr.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <ftw.h>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -19,12 +22,29 @@ void Check(bool condition)
         std::abort();
 }
 
-// The command-set handlers store their setting: keep the store in a scratch folder.
+std::string scratch;
+
+int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+    return ::remove(path);
+}
+
+void RemoveScratch()
+{
+    cPowerOn::CloseDatabase();
+    ::nftw(scratch.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+// The settings handlers store what they set: the store goes to a scratch folder, in memory
+// where there is one (every store is flushed to its medium).
 bool ScratchRoot()
 {
-    char pattern[] = "/tmp/hvx7300-fuzz-remote-XXXXXX";
-    Check(::mkdtemp(pattern) != nullptr);
-    cPathRoot::Set(pattern);
+    std::string pattern = std::string(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
+                          "/hvx7300-fuzz-remote-XXXXXX";
+    Check(::mkdtemp(pattern.data()) != nullptr);
+    scratch = pattern;
+    cPathRoot::Set(scratch);
+    std::atexit(RemoveScratch);
     return true;
 }
 

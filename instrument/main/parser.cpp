@@ -76,10 +76,15 @@ bool cParser::Split(const std::string& line, std::string& keyword, std::string& 
     return true;
 }
 
-void cParser::Fill(tTable& table, const sCommand* rows, size_t count)
+const cParser::tTable& cParser::TableOf(const sCommand* rows, size_t count)
 {
-    for (size_t i = 0; i < count; ++i)
-        table.emplace(rows[i].keyword, &rows[i]);
+    // The tables never change once built, so one map per table serves all parsers.
+    static std::map<const sCommand*, tTable> maps;
+    tTable& table = maps[rows];
+    if (table.empty())
+        for (size_t i = 0; i < count; ++i)
+            table.emplace(rows[i].keyword, &rows[i]);
+    return table;
 }
 
 const cParser::sCommand* cParser::Find(const tTable& table, const std::string& keyword)
@@ -93,9 +98,8 @@ cParser::cParser() : cParser(TOVRAK_TABLE, TOVRAK_TABLE_SIZE, HVX7000_TABLE, HVX
 }
 
 cParser::cParser(const sCommand* tovrak, size_t tovrakSize, const sCommand* hvx7000, size_t hvx7000Size)
+    : tovrakTable(&TableOf(tovrak, tovrakSize)), hvx7000Table(&TableOf(hvx7000, hvx7000Size))
 {
-    Fill(tovrakTable, tovrak, tovrakSize);
-    Fill(hvx7000Table, hvx7000, hvx7000Size);
     response = NO_RESP;
 }
 
@@ -123,7 +127,7 @@ bool cParser::Update(const std::string& text)
 
 bool cParser::DispatchTovrak(const std::string& keyword, const std::string& parameter)
 {
-    const sCommand* row = Find(tovrakTable, keyword);
+    const sCommand* row = Find(*tovrakTable, keyword);
     if (row == nullptr)
         return false;
     found = row;
@@ -139,7 +143,7 @@ void cParser::DispatchHvx7000(const std::string& line, std::string keyword, cons
 {
     if (line.find('=') != std::string::npos)
         keyword += '=';
-    const sCommand* row = Find(hvx7000Table, keyword);
+    const sCommand* row = Find(*hvx7000Table, keyword);
     if (row == nullptr)
     {
         error.SetError(ERR_REMOTE_BAD_COMMAND);

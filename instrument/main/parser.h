@@ -1,7 +1,7 @@
 #pragma once
 // The command parser: one remote command line in, one handler call and one reply text out.
-// Every remote source has a parser of its own (the remote manager owns ten); each holds the
-// keyword tables of both command sets, the set it speaks, its reply, its last command and
+// Every remote source has a parser of its own (the remote manager owns ten); each looks up the
+// keyword tables of both command sets and keeps the set it speaks, its reply, its last command and
 // query, and its repeat flag. The handlers are member functions; each takes the parameter text
 // and returns the reply ("" sends nothing). A refused parameter goes to the remote error queue.
 #include "instrument/utility/device.h"
@@ -139,7 +139,8 @@ protected:
 
 private:
     using tTable = std::map<std::string, const sCommand*>;
-    static void Fill(tTable& table, const sCommand* rows, size_t count);
+    // The lookup map of a table, built on first use and shared by every parser that speaks it.
+    static const tTable& TableOf(const sCommand* rows, size_t count);
     // The row of a keyword whose handler exists, or nullptr.
     static const sCommand* Find(const tTable& table, const std::string& keyword);
     bool DispatchTovrak(const std::string& keyword, const std::string& parameter);
@@ -149,8 +150,8 @@ private:
     void SetCommandSets(eCommandSet set);
 
     cOption option;
-    tTable tovrakTable;
-    tTable hvx7000Table;
+    const tTable* tovrakTable;
+    const tTable* hvx7000Table;
     const sCommand* found = nullptr;
     unsigned commandSet = CMDSET_TOVRAK;
     bool responseAvailable = false;
