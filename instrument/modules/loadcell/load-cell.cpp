@@ -165,109 +165,82 @@ bool cLoadCell::getStateChange()
 
 void cLoadCell::SetLoadCellState(eLoadCellState s)
 {
-    state = s;
-    stateChanged = true;
+    Change(state, s);
 }
 
 void cLoadCell::SetLoadCellState(eInitializeState s)
 {
-    initializeState = s;
-    stateChanged = true;
+    Change(initializeState, s);
 }
 
 void cLoadCell::SetLoadCellState(eLoadCellUpdateState s)
 {
-    updateState = s;
-    stateChanged = true;
+    Change(updateState, s);
 }
 
 void cLoadCell::SetLoadCellState(eLoadCellZeroState s)
 {
-    zeroState = s;
-    stateChanged = true;
+    Change(zeroState, s);
 }
 
 void cLoadCell::SetLoadCellState(eLoadCellSpanState s)
 {
-    spanState = s;
-    stateChanged = true;
+    Change(spanState, s);
 }
 
 void cLoadCell::SetLoadCellState(eLoadCellExerciseState s)
 {
-    exerciseState = s;
-    stateChanged = true;
+    Change(exerciseState, s);
 }
 
 void cLoadCell::SetLoadCellState(eLoadCellTareState s)
 {
-    tareState = s;
-    stateChanged = true;
+    Change(tareState, s);
 }
 
 void cLoadCell::SetLoadCellState(eLoadCellCalTestState s)
 {
-    calTestState = s;
-    stateChanged = true;
+    Change(calTestState, s);
 }
 
 cLoadCell::eLoadCellZeroState cLoadCell::getZeroState()
 {
-    if (zeroState == ZERO_DONE && state == LOADCELL_ZERO)
-        SetLoadCellState(LOADCELL_UPDATE);
-    return zeroState;
+    return EndWhenDone(zeroState, ZERO_DONE, LOADCELL_ZERO);
 }
 
 cLoadCell::eLoadCellSpanState cLoadCell::getSpanState()
 {
-    if (spanState == SPAN_DONE && state == LOADCELL_SPAN)
-        SetLoadCellState(LOADCELL_UPDATE);
-    return spanState;
+    return EndWhenDone(spanState, SPAN_DONE, LOADCELL_SPAN);
 }
 
 cLoadCell::eLoadCellExerciseState cLoadCell::getExerciseState()
 {
-    if (exerciseState == EXERCISE_DONE && state == LOADCELL_EXERCISE)
-        SetLoadCellState(LOADCELL_UPDATE);
-    return exerciseState;
+    return EndWhenDone(exerciseState, EXERCISE_DONE, LOADCELL_EXERCISE);
 }
 
 cLoadCell::eLoadCellTareState cLoadCell::getTareState()
 {
-    if (tareState == TARE_DONE && state == LOADCELL_TARE)
-        SetLoadCellState(LOADCELL_UPDATE);
-    return tareState;
+    return EndWhenDone(tareState, TARE_DONE, LOADCELL_TARE);
 }
 
 cLoadCell::eLoadCellCalTestState cLoadCell::getCalTestState()
 {
-    if (calTestState == CALTEST_DONE && state == LOADCELL_CAL_TEST)
-        SetLoadCellState(LOADCELL_UPDATE);
-    return calTestState;
+    return EndWhenDone(calTestState, CALTEST_DONE, LOADCELL_CAL_TEST);
 }
 
 cLoadCell::eLoadCellZeroState cLoadCell::getRemoteZeroState()
 {
-    const eLoadCellZeroState result = remoteZeroState;
-    if (result == ZERO_SUCCESS || result == ZERO_FAIL)
-        remoteZeroState = ZERO_DONE;
-    return result;
+    return ReportOnce(remoteZeroState, ZERO_SUCCESS, ZERO_FAIL, ZERO_DONE);
 }
 
 cLoadCell::eLoadCellSpanState cLoadCell::getRemoteSpanState()
 {
-    const eLoadCellSpanState result = remoteSpanState;
-    if (result == SPAN_SUCCESS || result == SPAN_FAIL)
-        remoteSpanState = SPAN_DONE;
-    return result;
+    return ReportOnce(remoteSpanState, SPAN_SUCCESS, SPAN_FAIL, SPAN_DONE);
 }
 
 cLoadCell::eLoadCellExerciseState cLoadCell::getRemoteExerciseState()
 {
-    const eLoadCellExerciseState result = remoteExerciseState;
-    if (result == EXERCISE_SUCCESS || result == EXERCISE_FAIL)
-        remoteExerciseState = EXERCISE_DONE;
-    return result;
+    return ReportOnce(remoteExerciseState, EXERCISE_SUCCESS, EXERCISE_FAIL, EXERCISE_DONE);
 }
 
 const std::string& cLoadCell::getSpanStateString()

@@ -419,6 +419,30 @@ protected:
     cMicroSecondTimer powerOnTimer;
 
 private:
+    template <typename T>
+    void Change(T& member, T value)
+    {
+        member = value;
+        stateChanged = true;
+    }
+    // A sub-state at its done value while its activity is still the state ends the activity.
+    template <typename T>
+    T EndWhenDone(T subState, T done, eLoadCellState activity)
+    {
+        if (subState == done && state == activity)
+            SetLoadCellState(LOADCELL_UPDATE);
+        return subState;
+    }
+    // A success or failure is reported once; the copy then reads the done value.
+    template <typename T>
+    static T ReportOnce(T& remote, T success, T failure, T done)
+    {
+        const T result = remote;
+        if (result == success || result == failure)
+            remote = done;
+        return result;
+    }
+
     bool Begin(eLoadCellState activity, bool tareSet = true);
     void ConfigureLinearity(cLinearity& table);
     bool LoadTable(cLinearity& table, ePowerOn trueKey, ePowerOn slopeKey, ePowerOn interceptKey);
