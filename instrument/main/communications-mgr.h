@@ -4,6 +4,7 @@
 // It is the first program-wide object, so everything here works during static construction.
 #include "instrument/communications/comm.h"
 
+class cCommGpib;
 class cProtocolTovrak;
 
 // The modules and the remote interfaces, each on a fixed port (MODULE_COMM_PORT).
@@ -51,6 +52,11 @@ public:
     // kept until the process ends; every user of the port shares it. The placeholder port's
     // protocol for 0 and every number without a port. Never null.
     static cProtocolTovrak* GetTovrakProtocol(eCommPort port);
+
+    // The one GPIB port object, on the interface module's line (MODULE_GPIB_INTERFACE), created
+    // on first use and kept until the process ends. It talks through GetTovrakProtocol of the
+    // line it is set to (SetCommPort), which this registry hands it.
+    static cCommGpib* GetGpib();
 
     // GetSartoriusProtocol(eCommPort) belongs here beside GetTovrakProtocol.
 };

@@ -2,6 +2,7 @@
 #include "instrument/communications/comm-gpib.h"
 #include "instrument/communications/protocol-tovrak.h"
 #include "instrument/communications/protocol.h"
+#include "instrument/main/communications-mgr.h"
 #include "instrument/utility/clock.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-gpib.h"
@@ -16,6 +17,12 @@
 
 namespace
 {
+// The registry's protocol of a line, as the communications manager hands it to its GPIB port.
+cProtocolTovrak* RegistryProtocol(eCommPort port)
+{
+    return cCommunicationsMgr::GetTovrakProtocol(port);
+}
+
 class GpibPort : public ::testing::Test
 {
 protected:
@@ -43,7 +50,7 @@ protected:
     cTempRoot root;
     std::shared_ptr<cSimGpibInterface> module = std::make_shared<cSimGpibInterface>('1');
     cSimBus bus;
-    cCommGpib gpib;
+    cCommGpib gpib{RegistryProtocol};
 };
 } // namespace
 
@@ -164,7 +171,7 @@ TEST(GpibPortWithSilentModule, LeavesTheClassWideFlagsToTheSensors)
     cSimBus bus;
     bus.Add(module);
     ASSERT_TRUE(bus.Open("/dev/ttyS2"));
-    cCommGpib gpib(static_cast<eCommPort>(3));
+    cCommGpib gpib(RegistryProtocol, static_cast<eCommPort>(3));
     ASSERT_TRUE(gpib.Connect());
     cProtocol::AnyTimeoutsOccurred();
     // Status polls for a second of 5 ms remote ticks, each poll timing out.
@@ -184,7 +191,7 @@ TEST(GpibPortWithoutModule, GivesUpWithinItsTimeOuts)
     cTempRoot root;
     cTestClock clock(100);
     cScopedClock scoped(clock);
-    cCommGpib gpib(static_cast<eCommPort>(3));
+    cCommGpib gpib(RegistryProtocol, static_cast<eCommPort>(3));
     EXPECT_FALSE(gpib.Initialize());
     EXPECT_EQ(gpib.GetVersion(), "");
     EXPECT_FALSE(gpib.SetPrimaryAddress(5));
