@@ -186,6 +186,42 @@ TEST(GpibPortWithSilentModule, LeavesTheClassWideFlagsToTheSensors)
     EXPECT_FALSE(cProtocol::AnyErrorsOccurred());
 }
 
+TEST(GpibPortWithSilentModule, InitializeAnswersWhetherThePortIsConnected)
+{
+    // The module stays silent: the port is connected all the same, and the missing identity
+    // shows as an empty version.
+    cTempRoot root;
+    cTestClock clock(100);
+    cScopedClock scoped(clock);
+    auto module = std::make_shared<cSimGpibInterface>('1');
+    sSimFaults silent;
+    silent.noReply = true;
+    module->SetFaults(silent);
+    cSimBus bus;
+    bus.Add(module);
+    ASSERT_TRUE(bus.Open("/dev/ttyS2"));
+    cCommGpib gpib(RegistryProtocol, static_cast<eCommPort>(3));
+    EXPECT_TRUE(gpib.Initialize());
+    EXPECT_TRUE(gpib.IsConnected());
+    EXPECT_EQ(gpib.GetVersion(), "");
+}
+
+TEST(GpibPortWithoutProtocol, NeverConnects)
+{
+    // A port built without saying which protocol serves its line has no module to talk to.
+    cTempRoot root;
+    cSimBus bus;
+    bus.Add(std::make_shared<cSimGpibInterface>('1'));
+    ASSERT_TRUE(bus.Open("/dev/ttyS2"));
+    cCommGpib gpib(nullptr, static_cast<eCommPort>(3));
+    EXPECT_EQ(gpib.GetProtocolTovrak(), nullptr);
+    EXPECT_FALSE(gpib.Initialize());
+    EXPECT_FALSE(gpib.Connect());
+    EXPECT_FALSE(gpib.SetPrimaryAddress(5));
+    EXPECT_FALSE(gpib.Update());
+    EXPECT_EQ(bus.CountFrames(), 0u);
+}
+
 TEST(GpibPortWithoutModule, GivesUpWithinItsTimeOuts)
 {
     cTempRoot root;
