@@ -7,11 +7,15 @@
 #include "instrument/utility/error.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-module.h"
+#include "tests/support/comma-locale.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <clocale>
+#include <locale>
+#include <stdexcept>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -142,6 +146,34 @@ TEST_F(ModuleProtocol, NumbersComeWithTheirDecimalCharacter)
     EXPECT_DOUBLE_EQ(protocol.GetDoubleValue("SDC?", ','), 1.0); // an empty answer gives 1
     EXPECT_EQ(protocol.GetUnsignedValue("SDC?"), 0u);
     EXPECT_EQ(protocol.GetCharValue("SDC?"), '\0');
+}
+
+TEST_F(ModuleProtocol, NumbersOnTheWireIgnoreTheProgramLocale)
+{
+    // The display language may switch the program to a decimal comma; what goes to and comes
+    // from a module is the same, through every layer from the command to the parsed answer.
+    const char* chosen = UseDecimalCommaLocale(root);
+    if (chosen == nullptr)
+        GTEST_SKIP() << "no locale with a decimal comma available";
+    try
+    {
+        std::locale::global(std::locale(chosen));
+    }
+    catch (const std::runtime_error&)
+    {
+        // Built for the C library only: the C library's locale is the one that counts here.
+    }
+    bool sent = false;
+    const std::string wire = Wire(1, [&] { sent = protocol.SendCommand("C", 3, -0.25); });
+    board->SetReply("ZDC?", "1,0132");
+    const double withComma = protocol.GetDoubleValue("ZDC?", ',');
+    const double withPoint = protocol.GetDoubleValue("?");
+    std::setlocale(LC_ALL, "C");
+    std::locale::global(std::locale::classic());
+    EXPECT_TRUE(sent) << chosen;
+    EXPECT_EQ(wire, "#1C 3 -2.5000000e-01\r") << chosen;
+    EXPECT_DOUBLE_EQ(withComma, 1.0132) << chosen;
+    EXPECT_DOUBLE_EQ(withPoint, 1013.25) << chosen;
 }
 
 TEST_F(ModuleProtocol, ImproperRepliesRaiseErrorFourAndGiveNothing)
