@@ -178,7 +178,7 @@ int cRemoteMgr::Initialize(eCommPort, eCommPort usb, eCommPort serial, eCommPort
         port->Connect();
     }
     if (!gpib)
-        gpib = std::make_unique<cCommGpib>();
+        gpib = cCommunicationsMgr::GetGpib();
     gpib->SetCommPort(gpibPort);
     gpib->Connect();
     gpib->SetPrimaryAddress(1);
@@ -287,7 +287,7 @@ void cRemoteMgr::clearRemoteComms()
         // The GPIB interface module hands over one message per status poll: it is polled
         // until it has been quiet for a while, so that what its controller sent before is
         // dropped too.
-        const bool gpibModule = port == gpib.get() && port->IsConnected();
+        const bool gpibModule = port == gpib && port->IsConnected();
         DrainPort(*port, gpibModule ? GPIB_DRAIN_QUIET_US : 0);
     }
 }
@@ -500,9 +500,9 @@ cCommWiFi* cRemoteMgr::GetWiFi()
 cCommGpib* cRemoteMgr::GetGpib(unsigned logical)
 {
     if (!gpib)
-        gpib = std::make_unique<cCommGpib>();
+        gpib = cCommunicationsMgr::GetGpib();
     gpib->SetLogicalAddress(logical);
-    return gpib.get();
+    return gpib;
 }
 
 const char* cRemoteMgr::GetRemoteSourceString(eSource source)

@@ -170,7 +170,7 @@ private:
     std::deque<std::string> history;
 
     std::array<std::unique_ptr<cParser>, PARSER_COUNT> parsers;
-    std::unique_ptr<cCommGpib> gpib;
+    cCommGpib* gpib = nullptr; // the registry's one GPIB port
     std::array<cComm*, PARSER_COUNT> portOverride{};
     std::string responseBuffer;
 };

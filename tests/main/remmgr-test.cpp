@@ -191,7 +191,14 @@ TEST_F(OpenRemote, EveryLineOfOneTickIsServedOnItsOwnPortInOrder)
 
 TEST_F(OpenRemote, OverlongLineIsDroppedWholeAndTheNextServed)
 {
-    const std::string reply = Send(SOURCE_RS232, std::string(5000, 'A') + "\nCMDSET?\n");
+    // A port takes a bounded share of bytes per tick, so the line after the flood comes a tick later.
+    Port(SOURCE_RS232).Inject(std::string(5000, 'A') + "\nCMDSET?\n");
+    std::string reply;
+    for (int tick = 0; tick < 4 && reply.empty(); ++tick)
+    {
+        mgr->Update();
+        reply = Port(SOURCE_RS232).TakeWritten();
+    }
     EXPECT_EQ(reply, "ETOVRAK\r\n") << "the overflow error is queued, so the reply carries the flag";
     std::vector<std::string> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
