@@ -216,7 +216,7 @@ TEST_F(SensorBoard, ARefusedAnswerChangesNoReadingAndStillAdvances)
     {
         const char* what;
         sSimBoardFaults board;
-        sSimEnvFaults env;
+        sSimSensorFaults env;
         unsigned refused;
     } cases[] = {
         {"no keyword", {}, {}, 0},
@@ -231,7 +231,7 @@ TEST_F(SensorBoard, ARefusedAnswerChangesNoReadingAndStillAdvances)
     for (const auto& c : cases)
     {
         sim->SetBoardFaults(c.board);
-        env()->SetEnvFaults(c.env);
+        env()->SetSensorFaults(c.env);
         const unsigned refusedBefore = board->getRefusedEnvAnswers();
         // Through the vacuum step back to the poll, then one answer more.
         ASSERT_TRUE(StepUntil([&] { return board->sensorBoardState == cSensorBoard::SENSOR_BOARD_ENV; }));
@@ -241,7 +241,7 @@ TEST_F(SensorBoard, ARefusedAnswerChangesNoReadingAndStillAdvances)
         EXPECT_EQ(board->getEMM()->getEMMRH()->GetUnfilteredReading(), humidity) << c.what << ": taken as a reading";
     }
     sim->SetBoardFaults(sSimBoardFaults());
-    env()->SetEnvFaults(sSimEnvFaults());
+    env()->SetSensorFaults(sSimSensorFaults());
     ASSERT_TRUE(NextEnvAnswer());
     EXPECT_NEAR(board->getEMM()->getEMMRH()->GetUnfilteredReading(), 12.5, 1e-9);
 }
