@@ -138,8 +138,9 @@ bool BuildRequest(const std::vector<cXBPIFunction>& functions, std::string& fram
     frame.clear();
     if (functions.empty())
         return false;
-    std::vector<unsigned char> body;
-    body.reserve(16 * functions.size());
+    // Used again by every request of the thread: a reading cycle allocates nothing here.
+    static thread_local std::vector<unsigned char> body;
+    body.clear();
     body.push_back(0); // L, set below
     body.push_back(REQUEST_HEADER);
     for (const cXBPIFunction& f : functions)

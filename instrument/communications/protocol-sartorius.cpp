@@ -230,7 +230,7 @@ bool cProtocolSartorius::SendCommand(const std::vector<cXBPIFunction>& functions
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "Empty Func output queue");
         return false;
     }
-    std::string frame;
+    std::string& frame = requestFrame;
     if (!xbpi::BuildRequest(functions, frame))
     {
         // A negative code, an input over 63 bytes or a frame too long for its length byte:
@@ -269,15 +269,17 @@ bool cProtocolSartorius::SendCommand(const std::vector<cXBPIFunction>& functions
     {
         pending.push_back(f);
         responseBank.Clear(f);
-        sentText += f.description + ",";
+        sentText += f.description;
+        sentText += ',';
     }
     if (functions.front().code == xbpi::CODE_WRITE_MEMORY_BANK)
         log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "%s : %s", writeMemoryBank.input2.c_str(),
                     xbpi::HexDump(frame).c_str());
     if (!port->Write(frame))
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "Write failed");
-    for (const cXBPIFunction& f : pending)
+    for (size_t i = 0; i < pending.size(); ++i)
     {
+        const cXBPIFunction& f = pending[i];
         if (f.responseType == cXBPIFunction::DT_ACK)
             expectReady = true;
         else
@@ -474,8 +476,8 @@ bool cProtocolSartorius::ProcessFrame(const uint8_t* frame, size_t size)
     if (result != xbpi::REPLY_ACCEPTED)
         return false;
     // A frame answers what is pending or loses it.
-    for (const cXBPIFunction& f : pending)
-        log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "(%s) not processed", f.description.c_str());
+    for (size_t i = 0; i < pending.size(); ++i)
+        log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "(%s) not processed", pending[i].description.c_str());
     pending.clear();
     ClearAssembly();
     return true;
@@ -588,7 +590,10 @@ std::string cProtocolSartorius::Read()
     expectResponse = false;
     readText.swap(dataText);
     dataText.clear();
-    DropReceived();
+    // A frame on its way stays gathered: only what was counted of this reply goes.
+    pendingText.clear();
+    overflowReported = false;
+    receivedCount = 0;
     return readText;
 }
 
@@ -664,8 +669,8 @@ bool cProtocolSartorius::WaitForResponse(long timeoutUs, bool report)
 std::string cProtocolSartorius::PendingDescriptions() const
 {
     std::string text;
-    for (const cXBPIFunction& f : pending)
-        text += f.description + ",";
+    for (size_t i = 0; i < pending.size(); ++i)
+        text += pending[i].description + ",";
     return text;
 }
 

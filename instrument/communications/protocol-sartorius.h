@@ -17,6 +17,7 @@
 #include "instrument/utility/error.h"
 #include "instrument/utility/log.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <list>
@@ -225,6 +226,39 @@ public:
     cXBPIFunction readFilterTimeConstant;
 
 private:
+    // The functions sent and not yet answered, oldest first. Slots are assigned again rather
+    // than made anew, so a reading cycle allocates nothing for them.
+    class cPendingQueue
+    {
+    public:
+        void push_back(const cXBPIFunction& f)
+        {
+            if (count == slots.size())
+            {
+                std::rotate(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(head), slots.end());
+                head = 0;
+                slots.push_back(f);
+            }
+            else
+                slots[(head + count) % slots.size()] = f;
+            ++count;
+        }
+        const cXBPIFunction& front() const { return slots[head]; }
+        void pop_front()
+        {
+            head = --count == 0 ? 0 : (head + 1) % slots.size();
+        }
+        const cXBPIFunction& operator[](size_t i) const { return slots[(head + i) % slots.size()]; }
+        void clear() { head = count = 0; }
+        bool empty() const { return count == 0; }
+        size_t size() const { return count; }
+
+    private:
+        std::vector<cXBPIFunction> slots;
+        size_t head = 0;
+        size_t count = 0;
+    };
+
     // Frames waiting for the engine while a response is unread; beyond this the newest go.
     static constexpr size_t MAX_HELD_FRAMES = 256;
 
@@ -241,7 +275,8 @@ private:
     // The answer of a text query after its first blank (all of it without one).
     std::string AnswerAfterBlank(const std::string& query);
 
-    std::deque<cXBPIFunction> pending;
+    cPendingQueue pending;
+    std::string requestFrame;
     bool executeQueue = false;
     bool restartTimer = true;
     bool overflowReported = false;
