@@ -2,6 +2,7 @@
 
 // Constant-initialised, so they read null before any static constructor runs.
 cLoadCell* cObjects::loadCell = nullptr;
+cSensorBoard* cObjects::sensorBoard = nullptr;
 cBarometer* cObjects::barometer = nullptr;
 cExternalBarometer* cObjects::externalBarometer = nullptr;
 cSensorMgr* cObjects::senMgr = nullptr;

@@ -4,6 +4,7 @@
 class cBarometer;
 class cExternalBarometer;
 class cLoadCell;
+class cSensorBoard;
 class cSensorMgr;
 
 class cObjects
@@ -11,6 +12,8 @@ class cObjects
 public:
     // The active load cell: null until the sensor board has identified the weighing module.
     static cLoadCell* loadCell;
+    // The sensor board (port 18), owner of the environmental monitor and the vacuum sensor.
+    static cSensorBoard* sensorBoard;
     // The internal barometer module (port 21) and the external barometer (port 19).
     static cBarometer* barometer;
     static cExternalBarometer* externalBarometer;

@@ -1,5 +1,10 @@
 #include "instrument/main/sensor-mgr-board.h"
 
+#include "instrument/main/objects.h"
+#include "instrument/main/sensor-mgr-board-access.h"
+
+#include <memory>
+
 namespace
 {
 cSensorMgrBoard* installed = nullptr;
@@ -15,6 +20,18 @@ cSensorMgrBoard& cSensorMgrBoard::Get()
 {
     if (installed != nullptr)
         return *installed;
+    // The program's sensor board, once there is one.
+    static std::unique_ptr<cSensorBoardAccess> access;
+    static cSensorBoard* accessed = nullptr;
+    if (cObjects::sensorBoard != nullptr)
+    {
+        if (accessed != cObjects::sensorBoard)
+        {
+            access = std::make_unique<cSensorBoardAccess>(*cObjects::sensorBoard);
+            accessed = cObjects::sensorBoard;
+        }
+        return *access;
+    }
     // Built on first use: the sensors need the port registry.
     static cSensorMgrBoard noBoard;
     return noBoard;

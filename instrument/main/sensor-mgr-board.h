@@ -1,9 +1,9 @@
 #pragma once
 // What the sensor manager reaches on the sensor board: the board's start-up, the pressure type
 // it is told, the environmental monitor's four sensors with their shared units and stable
-// limits, and the vacuum sensor. The program installs the board's own access at start-up; the
-// built-in one stands for an instrument without a board: its sensors are never connected and
-// it keeps units and limits as given. Tests derive from it.
+// limits, and the vacuum sensor. Get() answers the access to cObjects::sensorBoard once there
+// is one (cSensorBoardAccess); without a board, this class itself stands for one whose sensors
+// are never connected and which keeps units and limits as given. Tests install their own.
 #include "instrument/modules/sensor/emm-sensors.h"
 #include "instrument/modules/sensor/temperature-probe.h"
 #include "instrument/modules/sensor/vacuum-sensor.h"
