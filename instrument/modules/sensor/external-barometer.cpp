@@ -28,6 +28,17 @@ constexpr int64_t IDLE_SLICE_US = 1000;
 cExternalBarometer::cExternalBarometer(eCommPort commPort) : cSensor(commPort)
 {
     port = cCommunicationsMgr::GetComm(commPort);
+    Construct();
+}
+
+cExternalBarometer::cExternalBarometer(eCommPort commPort, cComm& device) : cSensor(commPort)
+{
+    port = &device;
+    Construct();
+}
+
+void cExternalBarometer::Construct()
+{
     pressure = Pressure(1.0, BAR, ABSOLUTE);
     port->SetBaud(BAUD_57600);
     prefix = PAROS_PREFIX;
@@ -99,11 +110,21 @@ std::string cExternalBarometer::getParosQuery(const std::string& command)
     const bool framed = command.find('\r') != std::string::npos && command.find('\n') != std::string::npos;
     if (!framed)
         text += "\r\n";
-    std::string answer = getQuery(text);
-    if (answer.size() > PAROS_ECHO)
-        answer.erase(0, PAROS_ECHO);
-    cvt = answer;
-    return cvt.GetStringTrimmed();
+    return ParosAnswer(getQuery(text));
+}
+
+std::string cExternalBarometer::ParosAnswer(const std::string& line)
+{
+    cStringCvt answer;
+    answer = line.size() > PAROS_ECHO ? line.substr(PAROS_ECHO) : line;
+    return answer.GetStringTrimmed();
+}
+
+std::string cExternalBarometer::MakersUnitText(const std::string& line, bool scpiDialect)
+{
+    if (scpiDialect)
+        return line.size() > 4 ? line.substr(1, line.size() - 4) : line;
+    return line.size() > 1 ? line.substr(1) : line;
 }
 
 // ---- Connection -------------------------------------------------------------------------------
@@ -134,18 +155,7 @@ bool cExternalBarometer::connect()
     cvt = idn;
     const std::string identity = cvt.GetStringNoTerm();
     const bool isScpi = getQuery("CMDSET?\r\n").find("SCPI") != std::string::npos;
-    if (isScpi)
-    {
-        receiveBuffer = getQuery("UNIT?\r\n");
-        if (receiveBuffer.size() > 4)
-            receiveBuffer = receiveBuffer.substr(1, receiveBuffer.size() - 4);
-    }
-    else
-    {
-        receiveBuffer = getQuery("UNITS?\r\n");
-        if (receiveBuffer.size() > 1)
-            receiveBuffer.erase(0, 1);
-    }
+    receiveBuffer = MakersUnitText(getQuery(isScpi ? "UNIT?\r\n" : "UNITS?\r\n"), isScpi);
     const PressureUnits unit = Pressure::get_units(receiveBuffer);
     receiveBuffer.clear();
     if (unit == INVALID)
@@ -225,8 +235,11 @@ bool cExternalBarometer::InitializeParos()
 
 // ---- Readings ---------------------------------------------------------------------------------
 
-bool cExternalBarometer::ReadNumber(const std::string& text, double& value)
+bool cExternalBarometer::ReadingFromLine(const std::string& line, size_t skip, double& value)
 {
+    if (line.size() <= skip)
+        return false;
+    const std::string text = line.substr(skip);
     // A field that does not start with a number is no reading (it would read as 0 bar).
     if (!StartsWithNumber(text))
         return false;
@@ -285,7 +298,7 @@ bool cExternalBarometer::update()
         }
         const size_t skip = dquartz ? PAROS_SKIP : scpi ? 0 : TOVRAK_SKIP;
         double value = 0.0;
-        if (receiveBuffer.size() > skip && ReadNumber(receiveBuffer.substr(skip), value))
+        if (ReadingFromLine(receiveBuffer, skip, value))
             TakeReading(value);
         answerPending = false;
         receiveBuffer.clear();

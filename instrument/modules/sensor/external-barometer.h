@@ -30,6 +30,8 @@ public:
 
     // Opens the port at 57600 baud and tries to connect.
     explicit cExternalBarometer(eCommPort port = COMM_USB_2);
+    // Over a given port object (tests and benchmarks); not owned.
+    cExternalBarometer(eCommPort port, cComm& device);
 
     // Finds the dialect; true when connected (at once when already connected).
     bool connect() override;
@@ -88,12 +90,20 @@ public:
 
     const cFilter& getAmbientFilter() const { return ambientFilter; }
 
-private:
-    // Reads the number at the start of a reading answer; false when there is none or it is
-    // not finite.
-    static bool ReadNumber(const std::string& text, double& value);
+    // The answer handling of the dialects, over the bytes of one answer line.
+    // A quartz answer without its 8-character echo, cut at its line end and trimmed.
+    static std::string ParosAnswer(const std::string& line);
+    // The unit text of the maker's "UNITS?" answer (first character dropped) or of the SCPI
+    // "UNIT?" answer (first and last three dropped).
+    static std::string MakersUnitText(const std::string& line, bool scpiDialect);
+    // The reading of an answer line after the dialect's skipped characters: false when there
+    // is no number or it is not finite.
+    static bool ReadingFromLine(const std::string& line, size_t skip, double& value);
     // The unit of the quartz transducer's unit code.
     static PressureUnits ParosUnit(unsigned code);
+
+private:
+    void Construct();
     // Sleeps until input comes or the time is up.
     void WaitForInput(int64_t leftUs);
     void TakeReading(double value);
