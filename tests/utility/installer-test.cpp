@@ -802,12 +802,18 @@ TEST_F(InstallerOverTcp, ReceivesVerifiesAndInstallsAnImage)
     const std::string image = Image(5000, 'h');
     cTcpSession session;
     cServiceComputer& host = session.host;
-    // Refusals first: a path, a frame spoiled on the way, an image under a foreign key.
+    // Refusals first: a path, a frame spoiled on the way, an image under a foreign key, signed
+    // firmware and a signed file that is no program sent as the program.
     cTestSigningKey stranger;
+    const std::string firmware = ":0408000001020304EA\r\n:00000001FF\r\n";
     host.SendFile("../hvx7300", image, cInstaller::TARGET_STAGING);
     host.Command('V', "", cServiceComputer::eFault::BIT_FLIP);
     host.SendFile("hvx7300.sig", stranger.Sign(kProgram, image), cInstaller::TARGET_STAGING);
     host.SendFile("hvx7300", image, cInstaller::TARGET_PROGRAM, 700);
+    host.SendFile("18280_2.14.hex.sig", maker.Sign("firmware 18280_2.14", firmware), cInstaller::TARGET_STAGING);
+    host.SendFile("18280_2.14.hex", firmware, cInstaller::TARGET_PROGRAM);
+    host.SendFile("notes.txt.sig", Sign("notes"), cInstaller::TARGET_STAGING);
+    host.SendFile("notes.txt", "notes", cInstaller::TARGET_PROGRAM);
     host.SendFile("hvx7300.sig", Sign(image), cInstaller::TARGET_STAGING);
     host.SendFile("hvx7300", image, cInstaller::TARGET_PROGRAM, 700);
     host.Command('B');
@@ -815,9 +821,11 @@ TEST_F(InstallerOverTcp, ReceivesVerifiesAndInstallsAnImage)
 
     EXPECT_TRUE(session.closed) << "the installer ends by closing the connection";
     const auto refusals = host.Of('N');
-    ASSERT_EQ(refusals.size(), 2u);
+    ASSERT_EQ(refusals.size(), 4u);
     EXPECT_EQ(refusals[0].payload, "unacceptable file name");
     EXPECT_EQ(refusals[1].payload, "image refused: not signed for program hvx7300 by a trusted key");
+    EXPECT_EQ(refusals[2].payload, "image refused: not signed for program hvx7300 by a trusted key");
+    EXPECT_EQ(refusals[3].payload, "not installed: not an executable program");
     // The spoiled frame only: the rest of the command line's end is no broken frame.
     EXPECT_EQ(host.Of('Q').size(), 1u);
     EXPECT_EQ(root.ReadFile(cInstaller::PROGRAM_FILE), image);
