@@ -176,7 +176,10 @@ std::deque<std::string> cFileSystem::getFileNames(const std::string& folder, con
     return names;
 }
 
-bool cFileSystem::usbDriveMounted()
+namespace
+{
+// True when the mount table names a file system mounted at the instrument path.
+bool IsMountPoint(const std::string& instrumentPath)
 {
     std::ifstream mounts(cPathRoot::Resolve("/proc/mounts"));
     std::string line;
@@ -185,10 +188,21 @@ bool cFileSystem::usbDriveMounted()
         std::istringstream fields(line);
         std::string device;
         std::string mountPoint;
-        if (fields >> device >> mountPoint && DecodeMountField(mountPoint) == getUsbPath())
+        if (fields >> device >> mountPoint && DecodeMountField(mountPoint) == instrumentPath)
             return true;
     }
     return false;
+}
+} // namespace
+
+bool cFileSystem::usbDriveMounted()
+{
+    return IsMountPoint(getUsbPath());
+}
+
+bool cFileSystem::sdCardMounted()
+{
+    return IsMountPoint(getSdPath());
 }
 
 bool cFileSystem::eject(const std::string& path)
@@ -226,7 +240,9 @@ bool cFileSystem::restoreNonVolatileBackup()
 
 bool cFileSystem::sanitizeNonVolatile()
 {
-    const bool ok = cPowerOn::RemoveDatabase();
+    // Wiped in place in one transaction, keeping the identity and lifetime counters: removing
+    // the file first would lose them to a power cut before they are written back.
+    const bool ok = cPowerOn::Sanitize();
     synchronize();
     log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "sanitize file:%s success:%d\r\n",
                 cPowerOn::GetDbFilePath().c_str(), ok ? 1 : 0);

@@ -36,13 +36,18 @@ public:
     static std::string getUsbPath() { return "/media/sda1"; }
     // True while the mount table ("/proc/mounts") has a file system mounted at the USB path.
     static bool usbDriveMounted();
+    // True while the mount table has a file system mounted at the SD card path; the settings
+    // store is opened only then.
+    static bool sdCardMounted();
     // Lazily unmounts the file system at path. On failure prints "umount error:" with the
     // system's reason and answers false.
     static bool eject(const std::string& path);
     static void synchronize();
 
-    // The settings database: a consistent copy to its path + ".bak"; that copy put back; the
-    // database and its log files removed (the next use builds a fresh store).
+    // The settings database: a consistent copy to its path + ".bak" (with its checksum in
+    // ".bak.sha256"); that copy put back, or nothing changed when it cannot be; the database
+    // wiped but for the identity and lifetime counters, or nothing changed when they cannot be
+    // read.
     static bool backupNonVolatile();
     static bool restoreNonVolatileBackup();
     static bool sanitizeNonVolatile();

@@ -1,13 +1,17 @@
 #include "instrument/utility/power-on.h"
 
 #include "instrument/utility/error.h"
+#include "instrument/utility/file-system.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/safe-file.h"
 
+#include <QCryptographicHash>
+
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -15,6 +19,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,17 +41,34 @@
 // sync only at checkpoints and a power cut could take back the last settings. The log is moved
 // into the database by Checkpoint() at quiet moments on the owning thread (and by SQLite's
 // automatic checkpoint as a backstop); no other process or thread touches the connection.
+//
+// Only a file SQLite calls damaged (not a database, corrupt, a failed quick_check) is moved
+// aside and replaced by defaults; any other failure to open (no card, an I/O error, no free
+// descriptor, busy, locked, another program holding the store) leaves the file as it is and is
+// tried again at the next use. On a read-only medium the store is opened read-only: every
+// setting reads, every write is refused. One program at a time uses the store: it holds an
+// exclusive lock on the store's folder while the connection is open.
 
 namespace
 {
 const char* const DB_FILE_NAME = "poweron.db";
 constexpr int BUSY_TIMEOUT_MS = 50;
+// A stored text is bounded, so that no caller can grow the store (and the time to open it)
+// without limit.
+constexpr size_t MAX_TEXT_BYTES = 64 * 1024;
+// A backup larger than this is no store of ours.
+constexpr size_t MAX_BACKUP_BYTES = 64 * 1024 * 1024;
+// A refused write repeats its error only after this long without one.
+constexpr double REPEAT_ERROR_MS = 60000.0;
 
 struct sStoreState
 {
     sqlite3* db = nullptr;
     std::string path;
-    std::string reportedFailurePath; // so a missing card is reported once, not on every call
+    bool readOnly = false;
+    int folderLock = -1;           // descriptor of the store's folder, exclusively locked
+    std::string reportedProblem;   // so a missing card is reported once, not on every call
+    std::set<std::string> columns; // read-only store: "table.column" present in the file
     eConfiguration configuration = CONFIGURATION_WORKING;
     std::vector<sqlite3_stmt*> storeStatements;
     std::vector<sqlite3_stmt*> restoreStatements;
@@ -60,17 +82,49 @@ sStoreState& State()
     return *state;
 }
 
-// Problems the user must see: a store that cannot be opened (ERR_NO_SD_CARD, changes are
-// not kept) and one that was damaged and replaced by defaults (ERR_NVMEM_RESTORE).
-void ReportStoreProblem(eErrorCode code, const std::string& text)
+// Problems the user must see: no card (ERR_NO_SD_CARD, changes are not kept), a read-only
+// card (the same code, its own text), a store that cannot be opened or was damaged and
+// replaced by defaults (ERR_NVMEM_RESTORE).
+void ReportStoreProblem(eErrorCode code, const std::string& text, bool join = true)
 {
     log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "settings store error %d: %s\n", code,
                 text.c_str());
     cError error;
     error.SetOwner("poweron");
     error.SetSource(SOURCE_SYSTEM);
-    error.SetError(code, text, true);
+    error.SetError(code, text, join);
     error.Push();
+}
+
+// The same problem is raised once until the store opens again.
+void ReportStoreProblemOnce(eErrorCode code, const std::string& text, bool join = true)
+{
+    const std::string problem = std::to_string(code) + ":" + text;
+    if (State().reportedProblem == problem)
+        return;
+    State().reportedProblem = problem;
+    ReportStoreProblem(code, text, join);
+}
+
+std::string ReadOnlyText()
+{
+    return "SD card is read-only. Changes will not be saved.";
+}
+
+// A write refused on a read-only card: raised again only after a quiet minute.
+void ReportReadOnlyWrite(const std::string& what)
+{
+    log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "settings store read-only, not saved: %s\n",
+                what.c_str());
+    cError error;
+    error.SetOwner("poweron");
+    error.SetSource(SOURCE_SYSTEM);
+    error.PushExclusive(REPEAT_ERROR_MS, ERR_NO_SD_CARD, ReadOnlyText());
+}
+
+void LogStoreFailure(const std::string& text)
+{
+    log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "settings store: %s\n", text.c_str());
 }
 
 bool FileExists(const std::string& path)
@@ -200,10 +254,10 @@ bool QueryText(sqlite3* db, const std::string& sql, std::string* answer)
     return true;
 }
 
-bool BuildSchema(sqlite3* db)
+// Every table, column and row of the key table, in the transaction the caller holds. An older
+// file gains what it lacks.
+bool BuildSchemaSteps(sqlite3* db)
 {
-    if (!Execute(db, "BEGIN IMMEDIATE"))
-        return false;
     bool ok = true;
     for (ePowerOnTable table : ALL_TABLES)
     {
@@ -238,55 +292,156 @@ bool BuildSchema(sqlite3* db)
                      row.Run();
             }
     }
-    if (ok)
-        return Execute(db, "COMMIT");
+    return ok;
+}
+
+bool BuildSchema(sqlite3* db)
+{
+    if (!Execute(db, "BEGIN IMMEDIATE"))
+        return false;
+    if (BuildSchemaSteps(db) && Execute(db, "COMMIT"))
+        return true;
     Execute(db, "ROLLBACK");
     return false;
+}
+
+// SQLite's reason with the system's, when there is one ("disk I/O error: Input/output error").
+std::string Reason(sqlite3* db, int rc)
+{
+    std::string why = db != nullptr && sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int system = db != nullptr ? sqlite3_system_errno(db) : 0;
+    if (system != 0)
+        why += std::string(": ") + std::strerror(system);
+    return why;
 }
 
 enum class eOpenResult
 {
     OPENED,
-    DAMAGED, // the file is there but cannot be used as a settings store
-    FAILED   // nothing usable and nothing to move aside (no medium, full, locked, ...)
+    DAMAGED, // SQLite says the file is no database or corrupt: moved aside, defaults built
+    FAILED   // anything else: the file is left as it is and tried again at the next use
 };
 
-bool IsEnvironmentalFailure(int rc)
+bool IsDamage(int rc)
 {
     const int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-           primary == SQLITE_FULL;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-eOpenResult TryOpen(const std::string& path, sqlite3** out, std::string* why)
+// "file:" URI of a path, for the read-only options.
+std::string FileUri(const std::string& path)
 {
-    const bool existed = FileExists(path);
+    std::string uri = "file:";
+    for (unsigned char c : path)
+    {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f)
+        {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+        else
+            uri += static_cast<char>(c);
+    }
+    return uri;
+}
+
+// The columns a read-only file holds: a key whose column is missing was never stored.
+std::set<std::string> PresentColumns(sqlite3* db)
+{
+    std::set<std::string> columns;
+    for (ePowerOnTable table : ALL_TABLES)
+    {
+        cStatement info(db, "SELECT name FROM pragma_table_info(?1)");
+        const std::string name = cPowerOn::TableName(table);
+        if (!info.Bind(1, name))
+            continue;
+        while (info.Step() == SQLITE_ROW)
+            columns.insert(name + "." + reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0)));
+    }
+    return columns;
+}
+
+// A store on a read-only medium. A cleanly closed store has no log and no shared-memory file,
+// which SQLite cannot create there: such a file is read as immutable. A store with a log is
+// read with it.
+eOpenResult TryOpenReadOnly(const std::string& path, sqlite3** out, std::string* why)
+{
+    off_t logSize = 0;
+    const bool hasLog = cSafeFile::IsRegular(path + "-wal", &logSize) && logSize > 0;
+    const std::string uri = FileUri(path) + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     std::string answer;
     bool ok = rc == SQLITE_OK;
     if (ok)
     {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
-        ok = QueryText(db, "PRAGMA journal_mode=WAL", &answer) && answer == "wal" &&
-             Execute(db, "PRAGMA synchronous=FULL") && QueryText(db, "PRAGMA quick_check", &answer) &&
-             answer == "ok" && BuildSchema(db);
+        ok = QueryText(db, "PRAGMA quick_check", &answer) && answer == "ok";
         if (!ok)
-            rc = sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errcode(db) : SQLITE_CORRUPT;
+            rc = sqlite3_extended_errcode(db);
     }
     if (ok)
     {
         *out = db;
         return eOpenResult::OPENED;
     }
-    *why = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    if (!answer.empty() && answer != "ok" && answer != "wal")
-        *why += " (" + answer + ")";
+    // Nothing can be moved aside on a read-only medium: a damaged file only fails.
+    *why = Reason(db, rc) + (answer.empty() || answer == "ok" ? "" : " (" + answer + ")") + " (read-only medium)";
     sqlite3_close_v2(db);
-    if (!existed || IsEnvironmentalFailure(rc))
-        return eOpenResult::FAILED;
-    return eOpenResult::DAMAGED;
+    return eOpenResult::FAILED;
+}
+
+eOpenResult TryOpen(const std::string& path, sqlite3** out, bool* readOnly, std::string* why)
+{
+    *readOnly = false;
+    off_t size = 0;
+    const bool existed = FileExists(path);
+    // A power cut on a FAT card can leave the file empty; SQLite would take it for a new store.
+    if (existed && cSafeFile::IsRegular(path, &size) && size == 0)
+    {
+        *why = "the file is empty";
+        return eOpenResult::DAMAGED;
+    }
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK && existed && sqlite3_db_readonly(db, "main") == 1)
+    {
+        sqlite3_close_v2(db);
+        *readOnly = true;
+        return TryOpenReadOnly(path, out, why);
+    }
+    std::string answer;
+    bool checkFailed = false; // quick_check ran and found faults
+    bool ok = rc == SQLITE_OK;
+    if (ok)
+    {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+        ok = QueryText(db, "PRAGMA journal_mode=WAL", &answer) && answer == "wal" &&
+             Execute(db, "PRAGMA synchronous=FULL");
+        if (ok)
+        {
+            ok = QueryText(db, "PRAGMA quick_check", &answer);
+            checkFailed = ok && answer != "ok";
+            ok = ok && !checkFailed && BuildSchema(db);
+        }
+        if (!ok)
+            rc = sqlite3_extended_errcode(db);
+    }
+    if (ok)
+    {
+        *out = db;
+        return eOpenResult::OPENED;
+    }
+    *why = checkFailed ? "quick_check: " + answer : Reason(db, rc);
+    if (!checkFailed && rc == SQLITE_OK && !answer.empty())
+        *why = "journal mode " + answer; // the log could not be switched on
+    sqlite3_close_v2(db);
+    if (existed && (checkFailed || IsDamage(rc)))
+        return eOpenResult::DAMAGED;
+    return eOpenResult::FAILED;
 }
 
 // Moves a damaged store with its log files (or log files left without their database) aside
@@ -330,24 +485,75 @@ void FinalizeStatements(sStoreState& state)
     }
 }
 
+void ReleaseFolderLock(sStoreState& state)
+{
+    if (state.folderLock < 0)
+        return;
+    ::close(state.folderLock); // closing the descriptor drops the lock
+    state.folderLock = -1;
+}
+
 void CloseConnection(sStoreState& state)
 {
-    if (state.db == nullptr)
-        return;
-    FinalizeStatements(state);
-    // Closing the last connection checkpoints the log and deletes it.
-    sqlite3_close_v2(state.db);
-    state.db = nullptr;
+    if (state.db != nullptr)
+    {
+        FinalizeStatements(state);
+        // Closing the last connection checkpoints the log and deletes it.
+        sqlite3_close_v2(state.db);
+        state.db = nullptr;
+    }
     state.path.clear();
+    state.readOnly = false;
+    state.columns.clear();
+    ReleaseFolderLock(state);
+}
+
+// One program per store: a second one would see its writes vanish when the first restores
+// or sanitizes. The lock is on the folder, so no file is left behind.
+bool LockFolder(sStoreState& state, const std::string& folder, std::string* why)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        *why = "cannot open " + folder + ": " + std::strerror(errno);
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    {
+        const int error = errno;
+        ::close(fd);
+        *why = error == EWOULDBLOCK ? "the settings store in " + folder + " is in use by another program"
+                                    : "cannot lock " + folder + ": " + std::strerror(error);
+        return false;
+    }
+    state.folderLock = fd;
+    return true;
 }
 
 bool OpenConnection(sStoreState& state, const std::string& path)
 {
+    // Without the card its mount point is a folder of the root file system: a store built
+    // there would vanish under the card when it is mounted.
+    if (!cFileSystem::sdCardMounted())
+    {
+        ReportStoreProblemOnce(ERR_NO_SD_CARD, cFileSystem::getSdPath() + " is not mounted");
+        return false;
+    }
     const size_t slash = path.rfind('/');
-    if (slash != std::string::npos && slash > 0)
-        cPathRoot::MakeDirectories(path.substr(0, slash));
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
     std::string why;
-    eOpenResult result = TryOpen(path, &state.db, &why);
+    if (slash != std::string::npos && slash > 0 && !cPathRoot::MakeDirectories(folder))
+        why = "cannot create " + folder + ": " + std::strerror(errno);
+    else
+        LockFolder(state, folder, &why);
+    if (state.folderLock < 0)
+    {
+        ReportStoreProblemOnce(ERR_NVMEM_RESTORE, "settings store not opened (" + why +
+                                                      "); settings not read, changes will not be saved");
+        return false;
+    }
+    bool readOnly = false;
+    eOpenResult result = TryOpen(path, &state.db, &readOnly, &why);
     if (result == eOpenResult::DAMAGED)
     {
         std::string movedTo;
@@ -355,21 +561,30 @@ bool OpenConnection(sStoreState& state, const std::string& path)
         {
             ReportStoreProblem(ERR_NVMEM_RESTORE,
                                "settings store unreadable (" + why + "), moved to " + movedTo + "; defaults in use");
-            result = TryOpen(path, &state.db, &why);
+            result = TryOpen(path, &state.db, &readOnly, &why);
+        }
+        else
+        {
+            why += "; it could not be moved aside: " + std::string(std::strerror(errno));
+            result = eOpenResult::FAILED;
         }
     }
     if (result != eOpenResult::OPENED)
     {
         state.db = nullptr;
-        if (state.reportedFailurePath != path)
-        {
-            state.reportedFailurePath = path;
-            ReportStoreProblem(ERR_NO_SD_CARD, path + ": " + why);
-        }
+        ReleaseFolderLock(state);
+        ReportStoreProblemOnce(ERR_NVMEM_RESTORE, path + " not opened (" + why +
+                                                      "); settings not read, changes will not be saved");
         return false;
     }
     state.path = path;
-    state.reportedFailurePath.clear();
+    state.readOnly = readOnly;
+    state.reportedProblem.clear();
+    if (readOnly)
+    {
+        state.columns = PresentColumns(state.db);
+        ReportReadOnlyWrite(path + " opened read-only");
+    }
     const size_t count = static_cast<size_t>(ePowerOn::POWER_ON_END);
     state.storeStatements.assign(count, nullptr);
     state.restoreStatements.assign(count, nullptr);
@@ -466,6 +681,9 @@ eRead ReadStored(const sPowerOnKey& key, Ui::eDevice device, std::string* text)
     sqlite3* db = Connection();
     if (db == nullptr)
         return eRead::FAILED;
+    // A read-only file from an older program may lack the column: never stored.
+    if (State().readOnly && State().columns.count(std::string(cPowerOn::TableName(key.table)) + "." + key.name) == 0)
+        return eRead::NEVER_STORED;
     sqlite3_stmt* statement = PreparedFor(db, State().restoreStatements, key, false);
     if (statement == nullptr)
         return eRead::FAILED;
@@ -661,9 +879,21 @@ bool cPowerOn::StoreText(ePowerOn key, const std::string& text, Ui::eDevice devi
     const sPowerOnKey* entry = SettingKey(key, device);
     if (entry == nullptr)
         return false;
+    if (text.size() > MAX_TEXT_BYTES)
+    {
+        ReportStoreProblem(ERR_PARAMETER, std::string("the text for ") + entry->name + " is " +
+                                              std::to_string(text.size()) + " bytes long, at most " +
+                                              std::to_string(MAX_TEXT_BYTES) + " are stored; not saved");
+        return false;
+    }
     sqlite3* db = Connection();
     if (db == nullptr)
         return false;
+    if (State().readOnly)
+    {
+        ReportReadOnlyWrite(entry->name);
+        return false;
+    }
     sqlite3_stmt* statement = PreparedFor(db, State().storeStatements, *entry, true);
     if (statement == nullptr)
         return false;
@@ -698,6 +928,11 @@ bool cPowerOn::CopyConfig(eConfiguration from, eConfiguration to)
     sqlite3* db = Connection();
     if (db == nullptr)
         return false;
+    if (State().readOnly)
+    {
+        ReportReadOnlyWrite("configuration copy");
+        return false;
+    }
     const std::string inst = Join(SettingColumns(ePowerOnTable::INSTRUMENT, true), ", ");
     const std::string dev = Join(SettingColumns(ePowerOnTable::DEVICE, true), ", ");
     const std::string instKey = Quoted("INST_CONFIGURATION");
@@ -752,10 +987,42 @@ bool cPowerOn::IsOpen()
 bool cPowerOn::Checkpoint()
 {
     sqlite3* db = State().db;
-    if (db == nullptr)
-        return true;
+    if (db == nullptr || State().readOnly)
+        return false;
     return sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK;
 }
+
+namespace
+{
+std::string Sha256Hex(const std::string& bytes)
+{
+    return QCryptographicHash::hash(QByteArray::fromRawData(bytes.data(), static_cast<int>(bytes.size())),
+                                    QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+std::string QuotedIdentifier(const std::string& name)
+{
+    std::string quoted = "\"";
+    for (char c : name)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+// The file beside a backup that holds the SHA-256 of its bytes, so a changed byte is caught.
+std::string ChecksumPath(const std::string& backupPath)
+{
+    return backupPath + ".sha256";
+}
+
+// Closes a connection on every path out.
+struct sConnection
+{
+    sqlite3* db = nullptr;
+    ~sConnection() { sqlite3_close_v2(db); }
+};
+} // namespace
 
 bool cPowerOn::Backup(const std::string& targetPath)
 {
@@ -764,26 +1031,39 @@ bool cPowerOn::Backup(const std::string& targetPath)
         return false;
     // Built beside the target and renamed over it, so a crash leaves the old backup whole.
     const std::string temporary = targetPath + ".tmp";
+    const std::string checksum = ChecksumPath(targetPath);
     cSafeFile::Remove(temporary);
     cSafeFile::Remove(temporary + "-journal");
-    sqlite3* target = nullptr;
-    bool ok = sqlite3_open_v2(temporary.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-              SQLITE_OK;
-    if (ok)
+    bool ok;
     {
-        sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
-        ok = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
-        ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
-        // A plain single-file database: the copy carries the source's WAL flag otherwise.
-        std::string mode;
-        ok = ok && QueryText(target, "PRAGMA journal_mode=DELETE", &mode) && mode == "delete";
+        sConnection target;
+        ok = sqlite3_open_v2(temporary.c_str(), &target.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+             SQLITE_OK;
+        if (ok)
+        {
+            sqlite3_backup* backup = sqlite3_backup_init(target.db, "main", source, "main");
+            ok = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+            ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+            // A plain single-file database: the copy carries the source's WAL flag otherwise.
+            std::string mode;
+            ok = ok && QueryText(target.db, "PRAGMA journal_mode=DELETE", &mode) && mode == "delete";
+        }
+        ok = sqlite3_close_v2(target.db) == SQLITE_OK && ok;
+        target.db = nullptr;
     }
-    ok = sqlite3_close_v2(target) == SQLITE_OK && ok;
-    ok = ok && SyncFile(temporary);
-    ok = ok && ::rename(temporary.c_str(), targetPath.c_str()) == 0;
+    std::string bytes;
+    std::string reason;
+    ok = ok && SyncFile(temporary) && cSafeFile::ReadRegular(temporary, MAX_BACKUP_BYTES, bytes, reason) &&
+         cSafeFile::WriteNew(checksum + ".tmp", Sha256Hex(bytes) + "\n", 0644, reason);
+    // The backup and then its checksum: a crash between the two renames leaves a pair that
+    // does not match, which a restore refuses.
+    ok = ok && ::rename(temporary.c_str(), targetPath.c_str()) == 0 &&
+         ::rename((checksum + ".tmp").c_str(), checksum.c_str()) == 0;
     if (!ok)
     {
+        LogStoreFailure("backup to " + targetPath + " failed" + (reason.empty() ? "" : ": " + reason));
         cSafeFile::Remove(temporary);
+        cSafeFile::Remove(checksum + ".tmp");
         return false;
     }
     cSafeFile::SyncFolderOf(targetPath);
@@ -792,57 +1072,119 @@ bool cPowerOn::Backup(const std::string& targetPath)
 
 namespace
 {
-bool IsUsableBackup(const std::string& path)
+// A copy of a backup, checked and brought up to the current tables and columns, open in
+// *copy. False with the reason when the backup cannot be used.
+bool PrepareRestore(const std::string& backupPath, const std::string& copyPath, sqlite3* store, sConnection* copy,
+                    std::string* why)
 {
-    if (!FileExists(path))
+    std::string bytes;
+    if (!cSafeFile::ReadRegular(backupPath, MAX_BACKUP_BYTES, bytes, *why))
         return false;
-    sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    std::string sum;
+    std::string sumReason;
+    if (cSafeFile::ReadRegular(ChecksumPath(backupPath), 1024, sum, sumReason))
+    {
+        const std::string expected = sum.substr(0, sum.find_first_of(" \r\n"));
+        if (expected != Sha256Hex(bytes))
+            return *why = backupPath + " does not match its checksum", false;
+    }
+    else if (FileExists(ChecksumPath(backupPath)))
+        return *why = sumReason, false;
+    else // a backup written before checksums were kept: its own check must do
+        log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "settings backup %s has no checksum\n",
+                    backupPath.c_str());
+    cSafeFile::Remove(copyPath + "-journal");
+    if (!cSafeFile::WriteNew(copyPath, bytes, 0644, *why))
+        return false;
+    if (sqlite3_open_v2(copyPath.c_str(), &copy->db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return *why = Reason(copy->db, SQLITE_CANTOPEN), false;
+    sqlite3_extended_result_codes(copy->db, 1);
     std::string answer;
-    ok = ok && QueryText(db, "PRAGMA quick_check", &answer) && answer == "ok" &&
-         QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'inst_db'", &answer) && answer == "1";
-    sqlite3_close_v2(db);
-    return ok;
+    if (!QueryText(copy->db, "PRAGMA journal_mode=DELETE", &answer) || !QueryText(copy->db, "PRAGMA quick_check", &answer) ||
+        answer != "ok")
+        return *why = backupPath + " is damaged (" + (answer.empty() ? Reason(copy->db, SQLITE_ERROR) : answer) + ")",
+               false;
+    if (!QueryText(copy->db, "SELECT count(*) FROM sqlite_schema WHERE name = 'inst_db'", &answer) || answer != "1")
+        return *why = backupPath + " is no settings store", false;
+    // The store has tables only: a trigger or view in a file from the card would act on every
+    // later write.
+    std::vector<std::string> extras;
+    {
+        cStatement list(copy->db, "SELECT type, name FROM sqlite_schema WHERE type IN ('trigger', 'view')");
+        while (list.Step() == SQLITE_ROW)
+            extras.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(list.get(), 0))) == "view"
+                                 ? "DROP VIEW " + QuotedIdentifier(reinterpret_cast<const char*>(
+                                                      sqlite3_column_text(list.get(), 1)))
+                                 : "DROP TRIGGER " + QuotedIdentifier(reinterpret_cast<const char*>(
+                                                         sqlite3_column_text(list.get(), 1))));
+    }
+    for (const std::string& drop : extras)
+        if (!Execute(copy->db, drop))
+            return *why = "cannot remove what " + backupPath + " holds besides its tables: " + Reason(copy->db, SQLITE_ERROR), false;
+    if (!BuildSchema(copy->db))
+        return *why = "cannot bring " + backupPath + " up to date: " + Reason(copy->db, SQLITE_ERROR), false;
+    // The page copy needs the store's page size.
+    std::string storePageSize;
+    if (!QueryText(store, "PRAGMA page_size", &storePageSize) || !QueryText(copy->db, "PRAGMA page_size", &answer))
+        return *why = Reason(copy->db, SQLITE_ERROR), false;
+    if (answer != storePageSize && (!Execute(copy->db, "PRAGMA page_size=" + std::to_string(std::stoi(storePageSize))) ||
+                                    !Execute(copy->db, "VACUUM")))
+        return *why = "cannot convert the page size of " + backupPath + ": " + Reason(copy->db, SQLITE_ERROR), false;
+    return true;
 }
 
-bool CopyFileDurably(const std::string& from, const std::string& to)
+// Copies every page of one database over another in one transaction of the target.
+bool CopyPages(sqlite3* from, sqlite3* to, std::string* why)
 {
-    std::ifstream in(from, std::ios::binary);
-    if (!in)
-        return false;
-    {
-        std::ofstream out(to, std::ios::binary | std::ios::trunc);
-        out << in.rdbuf();
-        out.flush();
-        if (!out || in.bad())
-            return false;
-    }
-    return SyncFile(to);
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (backup == nullptr)
+        return *why = Reason(to, SQLITE_ERROR), false;
+    const int rc = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (rc == SQLITE_DONE && finished == SQLITE_OK)
+        return true;
+    *why = sqlite3_errstr(rc == SQLITE_DONE ? finished : rc);
+    return false;
 }
 } // namespace
 
 bool cPowerOn::RestoreBackup(const std::string& backupPath)
 {
-    if (!IsUsableBackup(backupPath))
-        return false;
-    const std::string path = GetDbFilePath();
-    const std::string incoming = path + ".restore";
-    if (!CopyFileDurably(backupPath, incoming))
+    sStoreState& state = State();
+    sqlite3* db = Connection();
+    std::string why;
+    if (db == nullptr)
+        why = "the store is not open";
+    else if (state.readOnly)
+        why = "the store is read-only";
+    const std::string copyPath = GetDbFilePath() + ".restore";
+    sConnection copy;
+    bool ok = why.empty() && PrepareRestore(backupPath, copyPath, db, &copy, &why);
+    if (ok)
     {
-        cSafeFile::Remove(incoming);
-        return false;
+        // The current store stays in a copy in memory until the restored one has opened.
+        sConnection previous;
+        ok = sqlite3_open(":memory:", &previous.db) == SQLITE_OK && CopyPages(db, previous.db, &why);
+        FinalizeStatements(state);
+        // One write transaction of the store: a crash leaves the old store or the restored one.
+        ok = ok && CopyPages(copy.db, db, &why);
+        std::string answer;
+        if (ok && !(QueryText(db, "PRAGMA quick_check", &answer) && answer == "ok" && BuildSchema(db)))
+        {
+            why = "the restored store does not open (" + (answer.empty() ? Reason(db, SQLITE_ERROR) : answer) + ")";
+            std::string back;
+            if (!CopyPages(previous.db, db, &back))
+                why += "; the previous store could not be put back: " + back;
+            ok = false;
+        }
     }
-    // Every connection closed (the log checkpointed and gone) before the file is replaced;
-    // a log left over from the old file must never be replayed into the restored one.
-    CloseDatabase();
-    if (!cSafeFile::Remove(path + "-wal") || !cSafeFile::Remove(path + "-shm") ||
-        ::rename(incoming.c_str(), path.c_str()) != 0)
-    {
-        cSafeFile::Remove(incoming);
-        return false;
-    }
-    cSafeFile::SyncFolderOf(path);
-    return SetupDatabase();
+    sqlite3_close_v2(copy.db);
+    copy.db = nullptr;
+    cSafeFile::Remove(copyPath);
+    cSafeFile::Remove(copyPath + "-journal");
+    if (!ok)
+        LogStoreFailure("restore from " + backupPath + " did not take: " + why);
+    return ok;
 }
 
 bool cPowerOn::RemoveDatabase()
@@ -859,20 +1201,83 @@ bool cPowerOn::RemoveDatabase()
     return ok && !FileExists(path) && !FileExists(path + "-wal");
 }
 
+namespace
+{
+// Every table dropped, the schema built anew and the kept texts written back, in one
+// transaction: a power cut leaves the old store or the sanitized one.
+bool WipeKeeping(sqlite3* db, const std::vector<std::pair<const sPowerOnKey*, std::string>>& kept, std::string* why)
+{
+    if (!Execute(db, "BEGIN IMMEDIATE"))
+        return *why = Reason(db, SQLITE_ERROR), false;
+    std::vector<std::string> tables;
+    {
+        cStatement list(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+        int rc;
+        while ((rc = list.Step()) == SQLITE_ROW)
+            tables.push_back(reinterpret_cast<const char*>(sqlite3_column_text(list.get(), 0)));
+        if (rc != SQLITE_DONE)
+            tables.clear(), *why = Reason(db, rc);
+    }
+    bool ok = why->empty();
+    for (const std::string& table : tables)
+        ok = ok && Execute(db, "DROP TABLE " + QuotedIdentifier(table));
+    ok = ok && BuildSchemaSteps(db);
+    for (const auto& [key, text] : kept)
+    {
+        if (!ok)
+            break;
+        cStatement write(db, std::string("UPDATE ") + cPowerOn::TableName(key->table) + " SET " + Quoted(key->name) +
+                                 " = ?1 WHERE id = 0");
+        ok = write.Bind(1, text) && write.Run() && sqlite3_changes(db) == 1;
+    }
+    if (ok && Execute(db, "COMMIT"))
+        return true;
+    if (why->empty())
+        *why = Reason(db, SQLITE_ERROR);
+    Execute(db, "ROLLBACK");
+    return false;
+}
+} // namespace
+
 bool cPowerOn::Sanitize()
 {
-    std::vector<std::pair<ePowerOn, std::string>> kept;
+    sStoreState& state = State();
+    sqlite3* db = Connection();
+    std::string why;
+    if (db == nullptr)
+        why = "the store is not open";
+    else if (state.readOnly)
+        why = "the store is read-only";
+    // Every kept key read first: one that cannot be read stops the wipe before it begins.
+    std::vector<std::pair<const sPowerOnKey*, std::string>> kept;
     for (ePowerOn key : SanitizeKeptKeys())
     {
+        if (!why.empty())
+            break;
+        const sPowerOnKey* entry = FindKey(key);
         std::string text;
-        if (RestoreStoredText(key, &text))
-            kept.emplace_back(key, text);
+        const eRead read = ReadStored(*entry, Ui::DEVICE_HEAD, &text);
+        if (read == eRead::FAILED)
+            why = std::string("cannot read ") + entry->name + ": " + Reason(db, SQLITE_ERROR);
+        else if (read == eRead::STORED)
+            kept.emplace_back(entry, text);
     }
-    if (!RemoveDatabase())
-        return false;
-    SetConfigurationIndex(CONFIGURATION_WORKING);
-    bool ok = SetupDatabase();
-    for (const auto& [key, text] : kept)
-        ok = StoreText(key, text, Ui::DEVICE_HEAD) && ok;
+    bool ok = why.empty();
+    if (ok)
+    {
+        FinalizeStatements(state);
+        // The wiped values are overwritten in the file, not only unlinked from it.
+        std::string secureDelete = "0";
+        QueryText(db, "PRAGMA secure_delete", &secureDelete);
+        Execute(db, "PRAGMA secure_delete=ON");
+        ok = WipeKeeping(db, kept, &why);
+        Execute(db, "PRAGMA secure_delete=" + std::to_string(std::atoi(secureDelete.c_str())));
+        if (ok)
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+    if (ok)
+        SetConfigurationIndex(CONFIGURATION_WORKING);
+    else
+        LogStoreFailure("sanitize did not take, nothing changed: " + why);
     return ok;
 }

@@ -2,7 +2,8 @@
 // The settings store "poweron.db": every setting of the instrument as text under its key,
 // stored the moment it is set. One SQLite connection serves every cPowerOn handle of the
 // process; it opens on first use (also during static construction) and stays open until
-// CloseDatabase() or the end of the process.
+// CloseDatabase() or the end of the process. It opens only while the SD card is mounted, and
+// only in one program at a time (a lock on its folder).
 //
 // Values are kept as text: doubles with 17 significant digits, "%.16e" (0.1 ->
 // "1.0000000000000001e-01"), booleans "1"/"0", integers in decimal. A key that was never stored reads as its default from the key table.
@@ -182,7 +183,8 @@ public:
 
     // Every write is durable when it returns true (committed to the write-ahead log and
     // flushed to the medium). The device matters only for device keys; instrument-wide keys
-    // use row 0 whatever device is given.
+    // use row 0 whatever device is given. A text longer than 64 KiB is refused, and so is every
+    // write to a store on a read-only medium.
     bool Store(ePowerOn key, bool value, Ui::eDevice device = Ui::DEVICE_HEAD);
     bool Store(ePowerOn key, unsigned int value, Ui::eDevice device = Ui::DEVICE_HEAD);
     bool Store(ePowerOn key, int value, Ui::eDevice device = Ui::DEVICE_HEAD);
@@ -224,20 +226,25 @@ public:
     static bool IsOpen();
 
     // Moves the write-ahead log into the database file. Cheap when there is nothing to move;
-    // meant for quiet moments of the event loop. False when the store is not usable.
+    // meant for quiet moments of the event loop. False when the store is closed, failed to open
+    // or read-only.
     static bool Checkpoint();
 
-    // A consistent copy of the whole store in a file of its own, replaced atomically.
+    // A consistent copy of the whole store in a file of its own, replaced atomically, with the
+    // SHA-256 of its bytes in targetPath + ".sha256".
     static bool Backup(const std::string& targetPath);
-    // Replaces the store with a copy made by Backup: the connection is closed, the database
-    // and its -wal and -shm files replaced, and the store opened again. A missing or damaged
-    // backup fails and leaves the store as it was.
+    // Replaces the store's content with a copy made by Backup. The copy is checked (checksum,
+    // quick_check) and brought up to the current tables and columns in a file of its own, then
+    // copied into the open store in one transaction; the previous content is put back when the
+    // result does not open. False, with the store as it was, when the backup is missing,
+    // damaged, changed or cannot be used.
     static bool RestoreBackup(const std::string& backupPath);
     // Checkpoints, closes and deletes the database with its -wal and -shm files. True when
     // none of them remains. The next use builds a fresh store.
     static bool RemoveDatabase();
-    // Wipes the store and builds a fresh one that keeps only the restricted keys (identity and
-    // lifetime counters, SanitizeKeptKeys()) of the working configuration.
+    // Wipes the store, keeping only the restricted keys (identity and lifetime counters,
+    // SanitizeKeptKeys()), in one transaction. False, with nothing changed, when a kept key
+    // cannot be read or the store cannot be written.
     static bool Sanitize();
     static const std::vector<ePowerOn>& SanitizeKeptKeys();
 

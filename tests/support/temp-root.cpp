@@ -26,6 +26,9 @@ cTempRoot::cTempRoot()
         throw std::runtime_error("mkdtemp failed");
     path = pattern;
     cPathRoot::Set(path);
+    // The SD card is mounted, as on a working instrument; a test of a missing card rewrites it.
+    if (!WriteFile("/proc/mounts", "/dev/mmcblk0p1 /media/sdcard1 vfat rw,relatime 0 0\n"))
+        throw std::runtime_error("cannot write the mount table");
 }
 
 cTempRoot::~cTempRoot()

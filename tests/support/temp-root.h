@@ -1,6 +1,7 @@
 #pragma once
 // A fresh path root for one test or benchmark: a temporary folder that stands for "/" and is
-// removed (with everything in it) when it ends. No GoogleTest, so the benchmarks can link it.
+// removed (with everything in it) when it ends. Its "/proc/mounts" has the SD card mounted at
+// "/media/sdcard1". No GoogleTest, so the benchmarks can link it.
 #include <string>
 
 class cTempRoot

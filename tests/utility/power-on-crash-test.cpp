@@ -1,7 +1,9 @@
 // A writer killed with SIGKILL at random moments must leave a sound store in which every key
 // holds the value it had before the interrupted write or the one after it, and every write
-// the writer saw succeed. The writer is this test program itself, started again with a filter
-// that runs only the writer loop.
+// the writer saw succeed; one killed while it sanitizes must leave the identity and lifetime
+// counters. The writer is this test program itself, started again with a filter that runs
+// only the writer loop.
+#include "instrument/utility/error.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/power-on.h"
 #include "tests/support/temp-root.h"
@@ -92,14 +94,15 @@ struct sChild
     int progress = -1; // read end: one 4-byte count per completed write
 };
 
-sChild StartWriter(const std::string& self, const std::string& root)
+sChild StartWriter(const std::string& self, const std::string& root,
+                   const std::string& test = "PowerOnCrashWriter.WritesUntilKilled")
 {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         return {};
     // Everything the child needs is built before fork: between fork and exec only
     // async-signal-safe calls.
-    const std::string filter = "--gtest_filter=PowerOnCrashWriter.WritesUntilKilled";
+    const std::string filter = "--gtest_filter=" + test;
     const std::string rootVariable = std::string(ROOT_VARIABLE) + "=" + root;
     const std::string pipeVariable = std::string(PIPE_VARIABLE) + "=" + std::to_string(fds[1]);
     std::vector<char*> argv = {const_cast<char*>(self.c_str()), const_cast<char*>(filter.c_str()), nullptr};
@@ -225,4 +228,114 @@ TEST(PowerOnCrash, EveryKeyHoldsItsOldOrNewValueAfterSigkill)
         EXPECT_LE(inStore, writesSeen + acknowledged + 1) << "after kill " << kill;
         writesSeen = inStore;
     }
+}
+
+namespace
+{
+// What the sanitizing writer must never lose.
+const std::pair<ePowerOn, const char*> IDENTITY[] = {
+    {ePowerOn::MODEL, "HVX7300-X"},       {ePowerOn::SERIAL_NUMBER, "41000123"},
+    {ePowerOn::DOM_YEAR, "2026"},         {ePowerOn::TOTAL_TIME, "987654"},
+    {ePowerOn::TOTAL_MOTOR_TIME, "4321"}, {ePowerOn::LOAD_CELL_OVERRANGE, "17"},
+    {ePowerOn::DEVIATION, "A-12"},
+};
+} // namespace
+
+// The sanitizing writer: settings written and wiped again, until it is killed.
+TEST(PowerOnCrashWriter, SanitizesUntilKilled)
+{
+    const char* root = std::getenv(ROOT_VARIABLE);
+    const char* pipe = std::getenv(PIPE_VARIABLE);
+    if (root == nullptr || pipe == nullptr)
+        GTEST_SKIP() << "started only by the crash test";
+    cPathRoot::Set(root);
+    const int fd = std::atoi(pipe);
+    cPowerOn store;
+    for (uint32_t round = 1;; ++round)
+    {
+        if (!store.Store(ePowerOn::ASSET_TAG, std::string(3000, 'a')) ||
+            !store.Store(ePowerOn::LOAD_CELL_LIN_SLP_1, 1.5) || !cPowerOn::CopyConfig(CONFIGURATION_WORKING, CONFIGURATION_3) ||
+            !cPowerOn::Sanitize())
+            ::_exit(3);
+        if (::write(fd, &round, sizeof round) != sizeof round)
+            ::_exit(4);
+    }
+}
+
+TEST(PowerOnCrash, IdentityAndCountersSurviveSigkillDuringSanitize)
+{
+    cTempRoot root;
+    const std::string self = SelfPath();
+    ASSERT_FALSE(self.empty());
+    cPowerOn store;
+    for (const auto& [key, text] : IDENTITY)
+        ASSERT_TRUE(store.Store(key, std::string(text)));
+    cPowerOn::CloseDatabase();
+
+    const unsigned seed = std::random_device()();
+    std::mt19937 random(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    for (int kill = 0; kill < 100; ++kill)
+    {
+        sChild child = StartWriter(self, root.Path(), "PowerOnCrashWriter.SanitizesUntilKilled");
+        ASSERT_GT(child.pid, 0);
+        uint32_t rounds = 0;
+        ASSERT_TRUE(ReadProgress(child.progress, &rounds, true)) << "writer did not start";
+        ::usleep(std::uniform_int_distribution<unsigned>(0, 30000)(random));
+        ::kill(child.pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself, status " << status;
+        ::close(child.progress);
+
+        ASSERT_EQ(IntegrityCheck(cPowerOn::GetDbFilePath()), "ok") << "after kill " << kill;
+        for (const auto& [key, text] : IDENTITY)
+        {
+            std::string stored;
+            EXPECT_TRUE(cPowerOn::RestoreStoredText(key, &stored)) << cPowerOn::FindKey(key)->name << ", kill " << kill;
+            EXPECT_EQ(stored, text) << cPowerOn::FindKey(key)->name << ", kill " << kill;
+        }
+        // Every table whole: the wipe was undone or done, never half.
+        unsigned filterLevel = 0;
+        EXPECT_TRUE(store.Restore(ePowerOn::FILTER_LEVEL, &filterLevel, Ui::DEVICE_AMB_TEMP)) << "kill " << kill;
+        EXPECT_TRUE(cPowerOn::CopyConfig(CONFIGURATION_3, CONFIGURATION_1)) << "kill " << kill;
+        cPowerOn::CloseDatabase();
+        if (HasFailure())
+            break;
+    }
+}
+
+TEST(PowerOnCrash, ASecondProgramIsRefusedWhileTheFirstHoldsTheStore)
+{
+    cTempRoot root;
+    const std::string self = SelfPath();
+    ASSERT_FALSE(self.empty());
+    cPowerOn store;
+    ASSERT_TRUE(store.Store(ePowerOn::SERIAL_NUMBER, std::string("41000123")));
+    for (const sWritten& w : WRITTEN)
+        ASSERT_TRUE(store.Store(w.key, ValueText(1, w.key), w.device));
+    cPowerOn::CloseDatabase();
+
+    sChild child = StartWriter(self, root.Path());
+    ASSERT_GT(child.pid, 0);
+    uint32_t acknowledged = 0;
+    ASSERT_TRUE(ReadProgress(child.progress, &acknowledged, true)) << "writer did not start";
+    cError::Clear();
+    const bool stored = store.Store(ePowerOn::SERIAL_NUMBER, std::string("41000999"));
+    const bool sanitized = cPowerOn::Sanitize();
+    ::kill(child.pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
+    ::close(child.progress);
+    EXPECT_FALSE(stored);
+    EXPECT_FALSE(sanitized);
+    EXPECT_NE(cError::GetString().find("in use by another program"), std::string::npos) << cError::GetString();
+    // Once the writer is gone this program opens the store, with nothing of its own taken.
+    std::string serial;
+    EXPECT_TRUE(cPowerOn::RestoreStoredText(ePowerOn::SERIAL_NUMBER, &serial));
+    EXPECT_EQ(serial, "41000123");
+    unsigned round = 0;
+    size_t next = 0;
+    EXPECT_TRUE(Position(&round, &next));
+    cPowerOn::CloseDatabase();
 }

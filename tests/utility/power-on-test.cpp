@@ -2,6 +2,7 @@
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/power-on.h"
+#include "instrument/utility/safe-file.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,12 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <fcntl.h>
+#include <sched.h>
 #include <set>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,44 +108,40 @@ TEST_F(PowerOn, KeyTableIsConsistent)
     EXPECT_EQ(std::string(cPowerOn::FindKey(ePowerOn::LOAD_CELL_REF_0 + 10)->name), "LOAD_CELL_REF_10");
 }
 
-TEST_F(PowerOn, FreshStoreGivesEveryDefault)
+TEST_F(PowerOn, FreshStoreReadsDefaultsAsTheirTypes)
 {
-    for (const sPowerOnKey& key : cPowerOn::Keys())
+    struct
     {
-        if (key.rowKey)
-            continue;
-        std::string text = "untouched";
-        const bool found = store.Restore(key.key, &text, Ui::DEVICE_VACUUM);
-        if (key.defaultText != nullptr)
-        {
-            EXPECT_TRUE(found) << key.name;
-            EXPECT_EQ(text, key.defaultText) << key.name;
-        }
-        else
-        {
-            EXPECT_FALSE(found) << key.name;
-            EXPECT_EQ(text, "untouched") << key.name;
-        }
+        ePowerOn key;
+        unsigned asUnsigned;
+    } const unsignedKeys[] = {
+        {ePowerOn::REMOTE_QX_UNIT, 3}, {ePowerOn::SERIAL_BAUD, 3}, {ePowerOn::DISPLAYED_RESOLUTION, 7},
+        {ePowerOn::FILTER_LEVEL, 2},   {ePowerOn::GPIB_ADDRESS, 1}, {ePowerOn::TERM_CHAR, 0},
+    };
+    for (const auto& c : unsignedKeys)
+    {
+        unsigned u = 99;
+        EXPECT_TRUE(store.Restore(c.key, &u)) << cPowerOn::FindKey(c.key)->name;
+        EXPECT_EQ(u, c.asUnsigned) << cPowerOn::FindKey(c.key)->name;
     }
-
-    unsigned u = 0;
-    double d = 0;
-    bool b = false;
-    EXPECT_TRUE(store.Restore(ePowerOn::REMOTE_QX_UNIT, &u));
-    EXPECT_EQ(u, 3u);
-    EXPECT_TRUE(store.Restore(ePowerOn::SERIAL_BAUD, &u));
-    EXPECT_EQ(u, 3u);
+    double d = -1;
     EXPECT_TRUE(store.Restore(ePowerOn::REFERENCE_LEVEL_LOCAL_GRAVITY, &d));
     EXPECT_EQ(d, 9.7923088);
+    d = -1;
+    EXPECT_TRUE(store.Restore(ePowerOn::LOAD_CELL_REF_0, &d));
+    EXPECT_EQ(d, 0.0);
+    EXPECT_TRUE(store.Restore(ePowerOn::LOAD_CELL_REF_0 + 10, &d));
+    EXPECT_EQ(d, 10.0);
+    bool b = false;
     EXPECT_TRUE(store.Restore(ePowerOn::LOCAL_GRAVITY_WARNING, &b));
     EXPECT_TRUE(b);
-    EXPECT_TRUE(store.Restore(ePowerOn::LOAD_CELL_REF_0 /* + 10 */, &d));
-    EXPECT_TRUE(store.Restore(ePowerOn(109), &d));
-    EXPECT_EQ(d, 10.0);
-    EXPECT_TRUE(cPowerOn::GetDefaultValue(ePowerOn::DISPLAYED_RESOLUTION, &u));
-    EXPECT_EQ(u, 7u);
+
+    // A key without a default reads nothing and leaves the variable alone.
+    d = 42.0;
+    EXPECT_FALSE(store.Restore(ePowerOn::FILTER_WINDOW, &d, Ui::DEVICE_BARO));
+    EXPECT_EQ(d, 42.0);
     EXPECT_FALSE(cPowerOn::GetDefaultValue(ePowerOn::FILTER_WINDOW, &d));
-    EXPECT_FALSE(cPowerOn::GetDefaultValue(ePowerOn::INST_CONFIGURATION, &u));
+    EXPECT_FALSE(cPowerOn::GetDefaultValue(ePowerOn::INST_CONFIGURATION, &b));
 }
 
 TEST_F(PowerOn, KeysCallersUseByNumberHaveTheirNumbers)
@@ -244,12 +246,18 @@ TEST_F(PowerOn, DefaultsCallersRelyOnAreTheirTextsByteForByte)
         {ePowerOn::LOAD_CELL_MASS_UNITS, "1"},
         {ePowerOn::OPT_QX_COMPATIBILITY1, "0"},
     };
+    // Read through a fresh store as every caller meets them, in every device row.
     for (const auto& d : defaults)
     {
         const sPowerOnKey* entry = cPowerOn::FindKey(d.key);
         ASSERT_NE(entry, nullptr);
-        ASSERT_NE(entry->defaultText, nullptr) << entry->name;
-        EXPECT_STREQ(entry->defaultText, d.text) << entry->name;
+        for (Ui::eDevice device : {Ui::DEVICE_HEAD, Ui::DEVICE_VACUUM})
+        {
+            std::string text = "untouched";
+            EXPECT_TRUE(store.Restore(d.key, &text, device)) << entry->name;
+            EXPECT_EQ(text, d.text) << entry->name;
+        }
+        EXPECT_EQ(Stored(d.key), "<never stored>") << entry->name;
     }
     // Restored at start and replaced by its default when outside 10..100: the default must lie inside.
     double bright = 0;
@@ -503,17 +511,153 @@ TEST_F(PowerOn, SanitizeKeepsExactlyTheRestrictedKeys)
     EXPECT_EQ(cPowerOn::SanitizeKeptKeys().size(), 14u);
 }
 
-TEST_F(PowerOn, WipeRemovesTheDatabaseWithItsLogSoNothingReplays)
+TEST_F(PowerOn, SanitizeOfTheFileSystemKeepsIdentityAndWipesTheRestFromTheFile)
 {
-    ASSERT_TRUE(store.Store(ePowerOn::ASSET_TAG, "written just before"));
-    const std::string path = cPowerOn::GetDbFilePath();
-    ASSERT_TRUE(Exists(path + "-wal"));
+    ASSERT_TRUE(store.Store(ePowerOn::SERIAL_NUMBER, "41000777"));
+    ASSERT_TRUE(store.Store(ePowerOn::TOTAL_TIME, 123456u));
+    const std::string secret = "asset tag that must leave the card";
+    ASSERT_TRUE(store.Store(ePowerOn::ASSET_TAG, secret));
+    ASSERT_TRUE(store.Store(ePowerOn::LOAD_CELL_LIN_SLP_1, 1.25));
     ASSERT_TRUE(cFileSystem::sanitizeNonVolatile());
+    EXPECT_EQ(Stored(ePowerOn::SERIAL_NUMBER), "41000777");
+    EXPECT_EQ(Stored(ePowerOn::TOTAL_TIME), "123456");
+    EXPECT_EQ(Stored(ePowerOn::ASSET_TAG), "<never stored>");
+    EXPECT_EQ(Stored(ePowerOn::LOAD_CELL_LIN_SLP_1), "<never stored>");
+    // The store goes on as a working store, and the wiped text is gone from the medium.
+    ASSERT_TRUE(store.Store(ePowerOn::LOCALE, 3u));
+    cPowerOn::CloseDatabase();
+    for (const char* suffix : {"", "-wal"})
+        EXPECT_EQ(root.ReadFile("/media/sdcard1/nvmem/poweron.db" + std::string(suffix)).find(secret),
+                  std::string::npos)
+            << suffix;
+    EXPECT_EQ(Text(ePowerOn::LOCALE), "3");
+    EXPECT_EQ(Text(ePowerOn::SERIAL_NUMBER), "41000777");
+}
+
+TEST_F(PowerOn, SanitizeOfALockedStoreChangesNothing)
+{
+    ASSERT_TRUE(store.Store(ePowerOn::SERIAL_NUMBER, "41000888"));
+    ASSERT_TRUE(store.Store(ePowerOn::ASSET_TAG, "still here"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(cPowerOn::GetDbFilePath().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(cPowerOn::Sanitize());
+    EXPECT_FALSE(cFileSystem::sanitizeNonVolatile());
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(Stored(ePowerOn::ASSET_TAG), "still here");
+    EXPECT_EQ(Stored(ePowerOn::SERIAL_NUMBER), "41000888");
+    ASSERT_TRUE(cPowerOn::Sanitize());
+    EXPECT_EQ(Stored(ePowerOn::ASSET_TAG), "<never stored>");
+    EXPECT_EQ(Stored(ePowerOn::SERIAL_NUMBER), "41000888");
+}
+
+TEST_F(PowerOn, RestoreBringsAnOlderBackupUpToDate)
+{
+    ASSERT_TRUE(store.Store(ePowerOn::SERIAL_NUMBER, "current"));
+    ASSERT_TRUE(store.Store(ePowerOn::FILTER_LEN, 9u, Ui::DEVICE_BARO));
+    // A backup of an older program: fewer tables, columns and rows, another page size, no
+    // checksum beside it, and a trigger that would wipe the serial number at every write.
+    sqlite3* old = nullptr;
+    ASSERT_EQ(sqlite3_open(cFileSystem::backupPath().c_str(), &old), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(old,
+                           "PRAGMA page_size=1024;"
+                           "CREATE TABLE rstc_db (id INTEGER PRIMARY KEY, \"SERIAL_NUMBER\" TEXT);"
+                           "INSERT INTO rstc_db VALUES (0, '41000321');"
+                           "CREATE TABLE inst_db (\"INST_CONFIGURATION\" INTEGER PRIMARY KEY, \"LOCALE\" TEXT);"
+                           "INSERT INTO inst_db VALUES (0, '6');"
+                           "CREATE TRIGGER wipe AFTER UPDATE ON inst_db BEGIN "
+                           "UPDATE rstc_db SET \"SERIAL_NUMBER\" = NULL; END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(old);
+
+    ASSERT_TRUE(cFileSystem::restoreNonVolatileBackup());
+    EXPECT_EQ(Text(ePowerOn::SERIAL_NUMBER), "41000321");
+    EXPECT_EQ(Text(ePowerOn::LOCALE), "6");
+    EXPECT_EQ(Stored(ePowerOn::FILTER_LEN, Ui::DEVICE_BARO), "<never stored>");
+    EXPECT_EQ(Text(ePowerOn::FILTER_LEVEL, Ui::DEVICE_BARO), "2");
+    // A whole, writable store in write-ahead-log mode, also after it is opened again.
+    ASSERT_TRUE(store.Store(ePowerOn::FILTER_LEN, 4u, Ui::DEVICE_AMB_TEMP));
+    ASSERT_TRUE(cPowerOn::CopyConfig(CONFIGURATION_WORKING, CONFIGURATION_4));
+    EXPECT_TRUE(Exists(cPowerOn::GetDbFilePath() + "-wal"));
+    cPowerOn::CloseDatabase();
+    EXPECT_EQ(Text(ePowerOn::FILTER_LEN, Ui::DEVICE_AMB_TEMP), "4");
+    cRawDb raw(cPowerOn::GetDbFilePath());
+    EXPECT_EQ(raw.Text("SELECT count(*) FROM dev_db"), "35");
+    EXPECT_EQ(raw.Text("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(raw.Text("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'"), "0");
+    EXPECT_EQ(Text(ePowerOn::SERIAL_NUMBER), "41000321");
+}
+
+TEST_F(PowerOn, RestoreRefusesABackupWithAChangedByte)
+{
+    ASSERT_TRUE(store.Store(ePowerOn::SERIAL_NUMBER, "41000555"));
+    ASSERT_TRUE(cFileSystem::backupNonVolatile());
+    EXPECT_EQ(root.ReadFile("/media/sdcard1/nvmem/poweron.db.bak.sha256").size(), 65u);
+    ASSERT_TRUE(store.Store(ePowerOn::SERIAL_NUMBER, "41000666"));
+
+    // One digit of a stored value changed: a sound database, a wrong serial number.
+    std::string backup = root.ReadFile("/media/sdcard1/nvmem/poweron.db.bak");
+    const size_t at = backup.find("41000555");
+    ASSERT_NE(at, std::string::npos);
+    backup[at + 7] = '9';
+    ASSERT_TRUE(root.WriteFile("/media/sdcard1/nvmem/poweron.db.bak", backup));
+    {
+        cRawDb check(cFileSystem::backupPath());
+        ASSERT_EQ(check.Text("PRAGMA quick_check"), "ok");
+    }
+    EXPECT_FALSE(cFileSystem::restoreNonVolatileBackup());
+    EXPECT_EQ(Text(ePowerOn::SERIAL_NUMBER), "41000666");
+    EXPECT_FALSE(Exists(cPowerOn::GetDbFilePath() + ".restore"));
+
+    // A fresh backup restores.
+    ASSERT_TRUE(cFileSystem::backupNonVolatile());
+    ASSERT_TRUE(store.Store(ePowerOn::SERIAL_NUMBER, "41000777"));
+    ASSERT_TRUE(cFileSystem::restoreNonVolatileBackup());
+    EXPECT_EQ(Text(ePowerOn::SERIAL_NUMBER), "41000666");
+}
+
+TEST_F(PowerOn, AnotherHolderOfTheStoreIsRefusedUntilItLetsGo)
+{
+    ASSERT_TRUE(store.Store(ePowerOn::SERIAL_NUMBER, "41000111"));
+    cPowerOn::CloseDatabase();
+    // What a second program holds while it runs.
+    const int folder = ::open(cPathRoot::SettingsDirectory().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX | LOCK_NB), 0);
+    cError::Clear();
+    std::string serial = "untouched";
+    EXPECT_FALSE(store.Restore(ePowerOn::SERIAL_NUMBER, &serial));
+    EXPECT_FALSE(store.Store(ePowerOn::SERIAL_NUMBER, "41000222"));
+    EXPECT_TRUE(cError::HasErrorCode(ERR_NVMEM_RESTORE));
+    EXPECT_NE(cError::GetString().find("in use by another program"), std::string::npos) << cError::GetString();
+    EXPECT_EQ(cError::size(), 1u);
+    ::close(folder);
+    EXPECT_EQ(Text(ePowerOn::SERIAL_NUMBER), "41000111");
+}
+
+TEST_F(PowerOn, TextsAreBoundedAt64KiB)
+{
+    const std::string longest(64 * 1024, 'x');
+    ASSERT_TRUE(store.Store(ePowerOn::ASSET_TAG, longest));
+    cError::Clear();
+    EXPECT_FALSE(store.Store(ePowerOn::ASSET_TAG, longest + "y"));
+    EXPECT_TRUE(cError::HasErrorCode(ERR_PARAMETER));
+    EXPECT_NE(cError::GetString().find("ASSET_TAG"), std::string::npos);
+    EXPECT_EQ(Text(ePowerOn::ASSET_TAG), longest);
+}
+
+TEST_F(PowerOn, CheckpointAnswersFalseWithoutAnOpenStore)
+{
     EXPECT_FALSE(cPowerOn::IsOpen());
-    for (const char* suffix : {"", "-wal", "-shm"})
-        EXPECT_FALSE(Exists(path + suffix)) << suffix;
+    EXPECT_FALSE(cPowerOn::Checkpoint());
     ASSERT_TRUE(cPowerOn::SetupDatabase());
-    EXPECT_EQ(Text(ePowerOn::ASSET_TAG), "");
+    EXPECT_TRUE(cPowerOn::Checkpoint());
+    ASSERT_TRUE(root.WriteFile("/proc/mounts", ""));
+    cPowerOn::CloseDatabase();
+    EXPECT_FALSE(cPowerOn::SetupDatabase());
+    EXPECT_FALSE(cPowerOn::Checkpoint());
 }
 
 TEST_F(PowerOn, DamagedDatabaseIsMovedAsideAndAFreshStoreBuilt)
@@ -556,19 +700,55 @@ TEST_F(PowerOn, TruncatedDatabaseIsMovedAside)
     EXPECT_TRUE(Exists(cPowerOn::GetDbFilePath() + ".damaged-1"));
 }
 
-TEST_F(PowerOn, MissingMediumFailsWithoutPretending)
+TEST_F(PowerOn, MissingCardIsSeenBeforeAnyFolderIsMade)
 {
-    // The settings folder cannot be made: its parent is a file.
-    ASSERT_TRUE(root.WriteFile("/media/sdcard1", "not a folder"));
+    struct
+    {
+        const char* what;
+        const char* mounts;
+    } const cases[] = {
+        {"empty mount table", ""},
+        {"only the USB drive", "/dev/sda1 /media/sda1 vfat rw 0 0\n"},
+        {"a longer mount point", "/dev/mmcblk0p1 /media/sdcard10 vfat rw 0 0\n"},
+        {"a folder below it", "/dev/mmcblk0p1 /media/sdcard1/x vfat rw 0 0\n"},
+    };
     cError::Clear();
-    EXPECT_FALSE(store.Store(ePowerOn::LOCALE, 1u));
-    EXPECT_TRUE(cError::HasErrorCode(ERR_NO_SD_CARD));
-    unsigned locale = 99;
-    EXPECT_FALSE(store.Restore(ePowerOn::LOCALE, &locale));
-    EXPECT_EQ(locale, 0u); // the default is given all the same
-    EXPECT_FALSE(cPowerOn::CopyConfig(CONFIGURATION_WORKING, CONFIGURATION_1));
-    EXPECT_FALSE(cFileSystem::backupNonVolatile());
+    for (const auto& c : cases)
+    {
+        cPowerOn::CloseDatabase();
+        ASSERT_TRUE(root.WriteFile("/proc/mounts", c.mounts));
+        // The mount point is there as an empty folder of the root file system.
+        ASSERT_TRUE(cPathRoot::MakeDirectories(cPathRoot::Resolve("/media/sdcard1")));
+        EXPECT_FALSE(store.Store(ePowerOn::LOCALE, 1u)) << c.what;
+        unsigned locale = 99;
+        EXPECT_FALSE(store.Restore(ePowerOn::LOCALE, &locale)) << c.what;
+        EXPECT_EQ(locale, 0u) << c.what; // the default is given all the same
+        EXPECT_FALSE(cPowerOn::CopyConfig(CONFIGURATION_WORKING, CONFIGURATION_1)) << c.what;
+        EXPECT_FALSE(cFileSystem::backupNonVolatile()) << c.what;
+        EXPECT_FALSE(cPowerOn::Checkpoint()) << c.what;
+        EXPECT_FALSE(Exists(cPathRoot::SettingsDirectory())) << c.what;
+    }
     EXPECT_EQ(cError::size(), 1u); // raised once, not at every call
+    EXPECT_TRUE(cError::HasErrorCode(ERR_NO_SD_CARD));
+    // The card comes: the next call opens the store.
+    ASSERT_TRUE(root.WriteFile("/proc/mounts", "/dev/mmcblk0p1 /media/sdcard1 vfat rw 0 0\n"));
+    EXPECT_TRUE(store.Store(ePowerOn::LOCALE, 2u));
+    EXPECT_EQ(Text(ePowerOn::LOCALE), "2");
+}
+
+TEST_F(PowerOn, EmptyFileIsMovedAsideWithAnError)
+{
+    ASSERT_TRUE(root.WriteFile("/media/sdcard1/nvmem/poweron.db", ""));
+    cError::Clear();
+    unsigned baud = 0;
+    EXPECT_TRUE(store.Restore(ePowerOn::SERIAL_BAUD, &baud));
+    EXPECT_EQ(baud, 3u);
+    off_t size = -1;
+    EXPECT_TRUE(cSafeFile::IsRegular(cPowerOn::GetDbFilePath() + ".damaged-1", &size));
+    EXPECT_EQ(size, 0);
+    EXPECT_TRUE(cError::HasErrorCode(ERR_NVMEM_RESTORE));
+    EXPECT_NE(cError::GetString().find("empty"), std::string::npos) << cError::GetString();
+    EXPECT_TRUE(store.Store(ePowerOn::SERIAL_BAUD, 5u));
 }
 
 TEST_F(PowerOn, CheckpointAndReopenKeepEverythingAndLeakNoDescriptors)
@@ -606,4 +786,82 @@ TEST_F(PowerOn, OlderFileGainsMissingColumnsAndRows)
     ASSERT_TRUE(cPowerOn::SetConfigurationIndex(CONFIGURATION_4));
     ASSERT_TRUE(store.Store(ePowerOn::LOCALE, 2u));
     EXPECT_TRUE(cPowerOn::CopyConfig(CONFIGURATION_4, CONFIGURATION_WORKING));
+}
+
+namespace
+{
+// Runs check in a child process that sees the settings folder through a read-only bind mount.
+// 77: the system allows no mount namespace here.
+int InReadOnlyMount(const std::string& folder, const std::function<int()>& check)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+    {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            ::_exit(77);
+        ::_exit(check());
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+} // namespace
+
+TEST_F(PowerOn, ReadOnlyCardIsReadWithOrWithoutALog)
+{
+    struct
+    {
+        const char* what;
+        bool cleanEnd; // closed (no log left) or ended without closing (log and shared memory left)
+    } const cases[] = {{"closed store", true}, {"store of a program that ended without closing", false}};
+    for (const auto& c : cases)
+    {
+        cPowerOn::CloseDatabase();
+        cPowerOn::RemoveDatabase();
+        ASSERT_TRUE(store.Store(ePowerOn::SERIAL_NUMBER, "41000444"));
+        cPowerOn::CloseDatabase();
+        const pid_t writer = ::fork();
+        if (writer == 0)
+            ::_exit(cPowerOn().Store(ePowerOn::TOTAL_TIME, 5555u) ? 0 : 1); // no close when cleanEnd is false
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        if (c.cleanEnd)
+        {
+            ASSERT_TRUE(cPowerOn::SetupDatabase());
+            cPowerOn::CloseDatabase();
+            ASSERT_FALSE(Exists(cPowerOn::GetDbFilePath() + "-wal")) << c.what;
+        }
+        else
+            ASSERT_TRUE(Exists(cPowerOn::GetDbFilePath() + "-wal")) << c.what;
+        const std::string before = root.ReadFile("/media/sdcard1/nvmem/poweron.db");
+
+        const int result = InReadOnlyMount(cPathRoot::SettingsDirectory(), [] {
+            cPowerOn p;
+            cError::Clear();
+            std::string serial;
+            unsigned total = 0;
+            unsigned baud = 0;
+            int failed = 0;
+            if (!p.Restore(ePowerOn::SERIAL_NUMBER, &serial) || serial != "41000444")
+                failed |= 1;
+            if (!p.Restore(ePowerOn::TOTAL_TIME, &total) || total != 5555u)
+                failed |= 2;
+            if (!p.Restore(ePowerOn::SERIAL_BAUD, &baud) || baud != 3u)
+                failed |= 4;
+            if (p.Store(ePowerOn::TOTAL_TIME, 1u) || cPowerOn::Sanitize())
+                failed |= 8;
+            if (!cError::HasErrorCode(ERR_NO_SD_CARD) || cError::GetString().find("read-only") == std::string::npos)
+                failed |= 16;
+            return failed;
+        });
+        if (result == 77)
+            GTEST_SKIP() << "no mount namespace on this system; the fault VFS plays a read-only medium instead";
+        EXPECT_EQ(result, 0) << c.what << " (1 serial, 2 counter, 4 default, 8 a write taken, 16 no error)";
+        EXPECT_EQ(root.ReadFile("/media/sdcard1/nvmem/poweron.db"), before) << c.what;
+        EXPECT_FALSE(Exists(cPowerOn::GetDbFilePath() + ".damaged-1")) << c.what;
+    }
 }

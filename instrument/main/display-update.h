@@ -1,0 +1,30 @@
+#pragma once
+// The instrument manager's display refresh as the modules below it reach it: a module that has
+// changed something every screen shows (an overrange count, a unit, a linearity) asks for all
+// screen texts to be formed again on the next display tick. The instrument manager installs
+// itself when it is built; until then a request goes nowhere.
+class cDisplayUpdate
+{
+public:
+    virtual ~cDisplayUpdate() = default;
+
+    // true asks for a refresh on the next display tick.
+    virtual void setUpdateDisplay(bool update) = 0;
+
+    // The installed receiver (nullptr until one is installed); the caller keeps ownership and
+    // uninstalls it (nullptr) before destroying it.
+    static cDisplayUpdate* Get();
+    static void Install(cDisplayUpdate* receiver);
+    // setUpdateDisplay on the installed receiver, if there is one.
+    static void Request(bool update);
+};
+
+// Installs a receiver for the life of a scope (tests).
+class cScopedDisplayUpdate
+{
+public:
+    explicit cScopedDisplayUpdate(cDisplayUpdate& receiver) { cDisplayUpdate::Install(&receiver); }
+    ~cScopedDisplayUpdate() { cDisplayUpdate::Install(nullptr); }
+    cScopedDisplayUpdate(const cScopedDisplayUpdate&) = delete;
+    cScopedDisplayUpdate& operator=(const cScopedDisplayUpdate&) = delete;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// A load cell without a module, for the tests and the benchmarks: every activity starts through
+// the base's common forms and nothing is sent anywhere. The state the module would report is
+// set directly.
+#include "instrument/modules/loadcell/load-cell.h"
+
+class cBareLoadCell : public cLoadCell
+{
+public:
+    int Update() override { return 0; }
+    bool setOnline(bool online) override { return SwitchOnline(online); }
+    bool isStable() override { return stable == STABILITY_STABLE; }
+    bool zero() override { return BeginZero(); }
+    bool span() override { return BeginSpan(); }
+    bool tare(bool set) override { return BeginTare(set); }
+    bool cal_test() override { return BeginCalTest(); }
+    bool exercise() override { return BeginExercise(); }
+    bool abortExercise() override { return true; }
+    bool isBusy() override { return BusyState(); }
+    bool saveSettings() override { return true; }
+    Temperature getLoadCellTemperature() override { return Temperature(25.0, DEG_C); }
+    bool isWithinTolerance(eLoadCellCalType) override { return true; }
+    void setCalibrated(eLoadCellCalType) override {}
+};
