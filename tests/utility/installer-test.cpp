@@ -711,6 +711,8 @@ public:
                 closed = host.Finished() && !host.answers.empty() && host.answers.back().kind == 'A' &&
                          client.ClosedByPeer(20);
             }
+            // A service computer that gave up goes away, and with it the installer.
+            client.Close();
         });
         std::string line;
         for (int polls = 0; polls < 2000 && line.empty(); ++polls)
