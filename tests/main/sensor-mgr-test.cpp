@@ -1,6 +1,8 @@
 // The sensor manager's devices, units, conversions, readings, decimals and pressures.
 #include "tests/main/sensor-mgr-fixture.h"
 
+#include "instrument/communications/comm-memory.h"
+
 #include <cmath>
 
 using Ui::DEVICE_AMB_PRESS;
@@ -373,4 +375,31 @@ TEST_F(SensorMgrTest, BarometricAndResidualPressures)
     EXPECT_DOUBLE_EQ(cSensorMgr::GetStandardAtmosphereNative(), 1.01325);
     cOption::bOptions[eOption::METRIC] = true;
     EXPECT_DOUBLE_EQ(cSensorMgr::GetStandardAtmosphereNative(), 1.0);
+}
+
+TEST_F(SensorMgrTest, TheExternalBarometersCalibrationUnitServesWhileItServes)
+{
+    // A quartz transducer answering in mbar, on an in-memory port.
+    cCommMemory port(COMM_USB_2);
+    port.Connect(sCommParam());
+    port.onWrite = [&](const std::string& text) {
+        if (text == "*0100SN\r\n")
+            port.Inject("*0001SN=77\r\n");
+        else if (text == "*0100UN\r\n")
+            port.Inject("*0001UN=2\r\n");
+        else if (text.compare(0, 5, "*0100") == 0)
+            port.Inject("*0001XX=1\r\n");
+    };
+    cExternalBarometer quartz(COMM_NONE, port);
+    ASSERT_TRUE(quartz.isInitialized());
+    cObjects::externalBarometer = &quartz;
+    mgr.FindSensors(COMM_USB_1, COMM_USB_4, COMM_USB_2);
+    ASSERT_EQ(&mgr.GetSensor(DEVICE_BARO), &quartz);
+    // The internal barometer, absent, knows no unit.
+    ASSERT_EQ(baro.getCalUnits(), INVALID);
+    EXPECT_EQ(mgr.GetCalUnits(DEVICE_BARO).GetUnsigned(0), static_cast<unsigned>(MBAR));
+    EXPECT_NEAR(mgr.current_to_calunits(DEVICE_BARO, 1.0), 1000.0, 1e-9);
+    EXPECT_NEAR(mgr.calunits_to_current(DEVICE_BARO, 1000.0), 1.0, 1e-12);
+    EXPECT_EQ(mgr.GetDeviceName(DEVICE_BARO).GetString(), "EXTERNALBARO");
+    cObjects::externalBarometer = &ext;
 }
