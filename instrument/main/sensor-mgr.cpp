@@ -507,8 +507,9 @@ bool cSensorMgr::Units(Ui::eDevice device, cStringCvt text)
         return false;
     const unsigned number = text.GetUnsigned(0);
     const bool temperature = IsTemperatureDev(device);
-    if (temperature ? !Temperature::isValidUnit(static_cast<TemperatureUnits>(number))
-                    : !Pressure::isValidUnit(static_cast<PressureUnits>(number)))
+    // Range first: a number beyond the enumeration is no value of it.
+    if (temperature ? number > DEG_R || !Temperature::isValidUnit(static_cast<TemperatureUnits>(number))
+                    : number >= LASTPUNIT || !Pressure::isValidUnit(static_cast<PressureUnits>(number)))
         return false;
     const PressureUnits unit = static_cast<PressureUnits>(number);
     switch (device)
@@ -569,7 +570,7 @@ bool cSensorMgr::Units(Ui::eUnitsTarget target, cStringCvt text)
             return false;
         const unsigned number = text.GetUnsigned(0);
         const unsigned field = target - Ui::UNITS_TARGET_AUX1;
-        if (!Pressure::isValidUnit(static_cast<PressureUnits>(number)) ||
+        if (number >= LASTPUNIT || !Pressure::isValidUnit(static_cast<PressureUnits>(number)) ||
             !Head().SetSecondaryUnits(static_cast<Ui::eAuxiliaryField>(field), static_cast<PressureUnits>(number)))
             return false;
         powerOn.Store(ePowerOn::SECONDARY_UNITS_AUX1 + field, number);
@@ -584,7 +585,10 @@ bool cSensorMgr::Units(Ui::eUnitsTarget target, cStringCvt text)
     {
         if (!HasNumber(text))
             return false;
-        const PressureUnits base = static_cast<PressureUnits>(text.GetUnsigned(0));
+        const unsigned number = text.GetUnsigned(0);
+        if (number >= LASTPUNIT)
+            return false;
+        const PressureUnits base = static_cast<PressureUnits>(number);
         const bool first = target == Ui::UNITS_TARGET_USER1_BASE;
         if (!(first ? Pressure::set_user_base1(base, DIFFERENTIAL) : Pressure::set_user_base2(base, DIFFERENTIAL)))
             return false;
