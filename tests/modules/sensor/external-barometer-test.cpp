@@ -161,9 +161,12 @@ TEST_F(ExternalBarometer, EachDialectIsFoundAndReadEveryPeriod)
         ASSERT_FALSE(heard.empty());
         for (const std::string& line : heard)
             EXPECT_EQ(line, c.query);
+        // At most one query per 100 ms period, though the tick comes every 50 ms; the gaps are
+        // seen on the simulator's thread, so they carry its scheduling jitter.
         const auto times = sim->GetReadingTimes();
+        EXPECT_LE(times.size(), 11u);
         for (size_t i = 1; i < times.size(); ++i)
-            EXPECT_GE(times[i] - times[i - 1], std::chrono::milliseconds(95)) << i;
+            EXPECT_GE(times[i] - times[i - 1], std::chrono::milliseconds(75)) << i;
     }
 }
 
