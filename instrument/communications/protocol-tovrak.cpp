@@ -1,5 +1,6 @@
 #include "instrument/communications/protocol-tovrak.h"
 
+#include "instrument/communications/protocol-constants.h"
 #include "instrument/utility/log.h"
 
 #include <algorithm>
@@ -59,6 +60,8 @@ bool cProtocolTovrak::Update()
     const std::string bytes = port->Read();
     for (char c : bytes)
     {
+        const bool behindReady = afterReady;
+        afterReady = false;
         switch (receiver.Take(c))
         {
         case EVENT_REPLY:
@@ -69,6 +72,7 @@ bool cProtocolTovrak::Update()
             break;
         case EVENT_READY:
             EndExchange(OUTCOME_READY);
+            afterReady = true;
             break;
         case EVENT_WRITE_ERROR:
             log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "head memory write error after %s",
@@ -76,8 +80,17 @@ bool cProtocolTovrak::Update()
             MarkError();
             EndExchange(OUTCOME_WRITE_ERROR);
             break;
-        case EVENT_NONE:
         case EVENT_STRAY:
+            if (behindReady && c == MODULE_READY_CHARACTER && !receiver.IsHeadMemoryMode() && !Busy())
+            {
+                readyHeld = true;
+                if (receiver.Stray() == std::string(1, MODULE_READY_CHARACTER))
+                    receiver.TakeStray();
+            }
+            else
+                readyHeld = false;
+            break;
+        case EVENT_NONE:
             break;
         }
     }
@@ -200,6 +213,7 @@ bool cProtocolTovrak::Transmit(const sFrame& frame)
         discardedText = Read();
         discardedData = true;
     }
+    afterReady = readyHeld = false;
     sentText = frame.bytes;
     sentAddress = frame.address;
     sentCommand = frame.bytes.size() > 3 ? frame.bytes.substr(2, frame.bytes.size() - 3) : std::string();
@@ -440,6 +454,12 @@ void cProtocolTovrak::SetExpectReady()
 {
     if (Busy())
         return; // what is on the wire or queued already ends with the module's answer
+    if (readyHeld)
+    {
+        readyHeld = false;
+        outcome = OUTCOME_READY;
+        return;
+    }
     sentAddress = address;
     sentCommand.clear();
     outcome = OUTCOME_NONE;
@@ -456,4 +476,5 @@ void cProtocolTovrak::Reset()
     receiver.TakeStray();
     Expect(AWAIT_NOTHING);
     outcome = OUTCOME_NONE;
+    afterReady = readyHeld = false;
 }

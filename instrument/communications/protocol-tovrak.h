@@ -81,6 +81,9 @@ public:
     // ready time-out for the ready character.
     bool SendSmartHeadLine(const std::string& line);
 
+    // Nothing owed yet: the module's next ready is awaited. A ready that came right behind the
+    // one that ended the last exchange (a module answering a command with two) is taken as
+    // the owed one, so the wait for it does not run out.
     void SetExpectReady() override;
     void Reset() override;
 
@@ -128,5 +131,7 @@ private:
     std::string sentCommand;     // and its command
     long exchangeTimeoutUs = 0;  // of the exchange on the wire
     eOutcome outcome = OUTCOME_NONE;
+    bool afterReady = false; // the last byte received was the ready that ended an exchange
+    bool readyHeld = false;  // a second ready came right behind it
     cError error;
 };

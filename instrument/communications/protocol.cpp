@@ -52,6 +52,13 @@ bool cProtocol::TimedOut()
     return was;
 }
 
+bool cProtocol::ErrorOccurred()
+{
+    const bool was = errorOccurred;
+    errorOccurred = false;
+    return was;
+}
+
 void cProtocol::FlushBuffer()
 {
     if (expectReady)
@@ -68,7 +75,7 @@ void cProtocol::FlushBuffer()
 
 void cProtocol::Reset()
 {
-    responseAvailable = discardedData = expectResponse = expectReady = timedOut = false;
+    responseAvailable = discardedData = expectResponse = expectReady = timedOut = errorOccurred = false;
     receivedCount = 0;
     readText.clear();
     discardedText.clear();

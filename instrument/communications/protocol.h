@@ -36,8 +36,10 @@ public:
     // Return and clear the class-wide flags, which every protocol object sets.
     static bool AnyTimeoutsOccurred();
     static bool AnyErrorsOccurred();
-    // Returns and clears this object's time-out flag.
+    // Return and clear this object's own time-out and error flags: a user judges its own
+    // exchange on them, whatever the other objects sharing the class-wide flags did.
     bool TimedOut();
+    bool ErrorOccurred();
     // Whether this object's time-outs and errors also set the class-wide flags (they do unless
     // switched off). A port that keeps its own module dialogue (the GPIB port's status polls)
     // switches it off, so that its module's silence is not taken for the sensors' by the
@@ -98,7 +100,11 @@ protected:
     // Sleeps until the port has input or the time is up (at most the given time).
     void Idle(int64_t leftUs);
     void MarkTimeout();
-    void MarkError() { bAnyErrorsOccurred = bAnyErrorsOccurred || sharesFlags; }
+    void MarkError()
+    {
+        errorOccurred = true;
+        bAnyErrorsOccurred = bAnyErrorsOccurred || sharesFlags;
+    }
 
     cComm* port;
     char address;
@@ -107,6 +113,7 @@ protected:
     bool expectResponse = false;
     bool expectReady = false;
     bool timedOut = false;
+    bool errorOccurred = false;
     bool sharesFlags = true;
     cMicroSecondTimer sendTimer; // since the frame on the wire was sent
     size_t receivedCount = 0;
