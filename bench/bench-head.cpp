@@ -56,8 +56,8 @@ void BM_HeadUpdate(benchmark::State& state)
             return;
         }
         clock.Advance(2500000);
-        // Fill the history: 2400 readings, 120 s.
-        for (int i = 0; i < 2400; ++i)
+        // Fill the history: more than 120 s of readings, so that it is full and stable.
+        for (int i = 0; i < 2500; ++i)
         {
             cell.SetLoadCellMass(50.0 + 1e-6 * (i % 7));
             clock.Advance(50000);

@@ -10,7 +10,9 @@ sTimestampReading::sTimestampReading() : timestamp(cClock::Get().NowMicroseconds
 
 void cStabilityReadings::Add(const Pressure& p)
 {
-    while (history.size() > maxSize)
+    // One reading more than maxSize is kept back: stability needs a reading older than the
+    // delay, and 2400 readings 50 ms apart span exactly the largest delay, 120 s, never more.
+    while (history.size() > maxSize + 1)
     {
         if (spanStart <= OldestSeq())
             MoveSpanStart(OldestSeq() + 1);

@@ -8,6 +8,9 @@
 // than the delay, without walking it: the highest and lowest of that span are kept as running
 // maximum and minimum, so a reading costs O(1) amortised however long the delay.
 //
+// After an Add at most maxSize + 2 readings are held: with readings 50 ms apart, maxSize 2400
+// then covers a little more than the largest delay of 120 s.
+//
 // A reading that is not a number never widens the window nor empties the history, but while
 // one is within the span the pressure is not stable. Times come from the program clock.
 #include "instrument/utility/units/pressure.h"

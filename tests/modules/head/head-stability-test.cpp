@@ -54,6 +54,19 @@ TEST_F(HeadStability, StableAfterMoreThanTheDelayWithinTheWindow)
     EXPECT_TRUE(head->isPressureStable());
 }
 
+// The largest delay is reachable at the 50 ms cadence: the history keeps a reading older than it.
+TEST_F(HeadStability, StableAtTheLargestDelay)
+{
+    ASSERT_EQ(head->setPressureStableDelay(120.0), 1);
+    for (int i = 1; i <= 2401; ++i)
+        Tick();
+    EXPECT_FALSE(head->isPressureStable());
+    Tick();
+    EXPECT_TRUE(head->isPressureStable());
+    Tick();
+    EXPECT_TRUE(head->isPressureStable());
+}
+
 TEST_F(HeadStability, TypeChangeEmptiesTheHistory)
 {
     for (int i = 0; i < 5; ++i)
@@ -123,7 +136,7 @@ TEST(StabilityReadings, RunningExtremesGiveTheWalksAnswers)
     // The history keeps at most 2400 (+1) readings.
     for (int i = 0; i < 3000; ++i)
         readings.Add(Pressure(1.0, BAR, GAUGE));
-    EXPECT_EQ(readings.getCount(), cStabilityReadings::MAX_SIZE + 1);
+    EXPECT_EQ(readings.getCount(), cStabilityReadings::MAX_SIZE + 2);
     readings.setMaxSize(0);
     readings.Add(Pressure(1.0, BAR, GAUGE));
     EXPECT_TRUE(readings.IsStable());
