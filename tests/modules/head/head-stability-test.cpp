@@ -184,6 +184,19 @@ TEST_F(HeadStability, PeaksWithTheTare)
     EXPECT_EQ(head->getPeakString(), "-0.0999973 \u2264x\u2264 0.0999973");
 }
 
+// A reset on an unknown pressure must not leave peaks that no number can pass.
+TEST_F(HeadStability, PeakResetOnAnUnknownPressure)
+{
+    head->setUnits(BAR);
+    cell.SetKilograms(NAN);
+    Tick();
+    head->peakReset();
+    cell.SetKilograms(9.0);
+    Tick();
+    EXPECT_NEAR(std::stod(head->getPeakMax()), 0.8999757, 1e-9);
+    EXPECT_NEAR(std::stod(head->getPeakMin()), 0.8999757, 1e-9);
+}
+
 TEST_F(HeadStability, RateFollowsTheUnfilteredPressure)
 {
     head->setFilterLevel(FILTER_HIGH);
