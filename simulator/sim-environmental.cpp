@@ -89,6 +89,21 @@ cSimEnvironmental::cSimEnvironmental(char address) : cSimModule(address)
 {
 }
 
+void cSimEnvironmental::Reset()
+{
+    const cSimEnvironmental delivered(GetAddress());
+    SetFaults(sSimFaults());
+    ClearReceived();
+    std::lock_guard<std::mutex> lock(mutex);
+    moduleIdentity = delivered.moduleIdentity;
+    boardIdentity = delivered.boardIdentity;
+    readings = delivered.readings;
+    written = committed = delivered.written;
+    commits = 0;
+    decimalComma = false;
+    sensorFaults = sSimSensorFaults();
+}
+
 void cSimEnvironmental::SetModuleIdentity(const std::string& id)
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -143,10 +158,10 @@ void cSimEnvironmental::SetDecimalComma(bool on)
     decimalComma = on;
 }
 
-void cSimEnvironmental::SetEnvFaults(const sSimEnvFaults& f)
+void cSimEnvironmental::SetSensorFaults(const sSimSensorFaults& f)
 {
     std::lock_guard<std::mutex> lock(mutex);
-    envFaults = f;
+    sensorFaults = f;
 }
 
 bool cSimEnvironmental::Knows(const std::string& command)
@@ -197,7 +212,7 @@ std::string cSimEnvironmental::Line(const std::string& text) const
 
 std::string cSimEnvironmental::EnvText() const
 {
-    if (envFaults.nonMatchingReading)
+    if (sensorFaults.nonMatchingReading)
         return "NO DATA";
     const auto& s = written.sensor;
     return Fixed(Corrected(s[SIM_ENV_HUMIDITY], readings.humidity), 4) + "," +
@@ -368,19 +383,14 @@ bool cSimEnvironmental::Command(const std::string& keyword, const std::string& v
 std::string cSimEnvironmental::Answer(const std::string& command)
 {
     if (IsQuery(command))
-        return command == envFaults.unansweredQuery ? std::string() : Query(command);
+        return command == sensorFaults.unansweredQuery ? std::string() : Query(command);
     const std::string keyword = KeywordText(command);
-    const bool acknowledged = keyword != envFaults.unacknowledgedCommand;
+    if (keyword == sensorFaults.unacknowledgedCommand)
+        return std::string(); // lost: neither carried out nor acknowledged
     if (command == ":{")
-    {
-        if (!acknowledged)
-            return std::string();
-        return envFaults.noSecondReady ? Ready() : Ready() + Ready();
-    }
+        return sensorFaults.noSecondReady ? Ready() : Ready() + Ready();
     const std::string value = command.size() > keyword.size() + 1 ? command.substr(keyword.size() + 1) : std::string();
     if (command.size() > keyword.size() && command[keyword.size()] != ' ')
         return std::string();
-    if (!Command(keyword, value))
-        return std::string();
-    return acknowledged ? Ready() : std::string();
+    return Command(keyword, value) ? Ready() : std::string();
 }

@@ -23,8 +23,12 @@
 //   ":{"                  -> two ready characters (the module enters its data mode)
 //   "MSSAVE"              -> commits what was written to the module's memory
 // Commands are acknowledged with the ready character; values that do not parse change nothing.
+// Its own fault switches are those of the pressure modules (sSimSensorFaults): "ENV?" answered
+// with a text that holds no readings, ":{" acknowledged once, a query unanswered, a command
+// neither carried out nor acknowledged.
 // Written values are answered at once; only "MSSAVE" makes them the committed ones.
 #include "simulator/sim-module.h"
+#include "simulator/sim-pressure-module.h"
 
 #include <array>
 #include <string>
@@ -86,19 +90,14 @@ struct sSimEnvReadings
     unsigned motorCounts = 0;
 };
 
-// Faults of this module, beside those of sSimFaults.
-struct sSimEnvFaults
-{
-    bool nonMatchingReading = false; // "ENV?" is answered with a text that holds no readings
-    bool noSecondReady = false;      // ":{" is acknowledged only once
-    std::string unansweredQuery;     // this query (e.g. "RTDZC?") gets no reply
-    std::string unacknowledgedCommand; // this command keyword (e.g. "RTDZC") is carried out without ready
-};
-
 class cSimEnvironmental : public cSimModule
 {
 public:
     explicit cSimEnvironmental(char address = '1');
+
+    // Back to the module as delivered: memory, readings, identities, every switch off, the
+    // record cleared.
+    void Reset();
 
     // The "MSID?" and "ID?" answers.
     void SetModuleIdentity(const std::string& id);
@@ -116,7 +115,7 @@ public:
     // Numbers answered with a decimal comma ("1,0002000") instead of a point.
     void SetDecimalComma(bool on);
 
-    void SetEnvFaults(const sSimEnvFaults& f);
+    void SetSensorFaults(const sSimSensorFaults& f);
 
     // Whether a command is one of this module's (a board that holds it answers the rest).
     static bool Knows(const std::string& command);
@@ -143,5 +142,5 @@ private:
     sSimEnvMemory committed;
     unsigned commits = 0;
     bool decimalComma = false;
-    sSimEnvFaults envFaults;
+    sSimSensorFaults sensorFaults;
 };

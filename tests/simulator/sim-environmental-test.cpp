@@ -233,9 +233,9 @@ TEST_F(SimEnvironmental, ModuleDataAndTheProbeRange)
 TEST_F(SimEnvironmental, DataModeIsAcknowledgedTwice)
 {
     EXPECT_EQ(line().Tell(":{", 2), READY + READY);
-    sSimEnvFaults f;
+    sSimSensorFaults f;
     f.noSecondReady = true;
-    module->SetEnvFaults(f);
+    module->SetSensorFaults(f);
     EXPECT_EQ(line().Tell(":{", 2, 300), READY);
 }
 
@@ -289,16 +289,16 @@ TEST_F(SimEnvironmental, NumbersMayComeWithADecimalComma)
 
 TEST_F(SimEnvironmental, FaultSwitches)
 {
-    sSimEnvFaults f;
+    sSimSensorFaults f;
     f.unansweredQuery = "RTDZC?";
     f.unacknowledgedCommand = "RTDSC";
     f.nonMatchingReading = true;
-    module->SetEnvFaults(f);
+    module->SetSensorFaults(f);
     EXPECT_EQ(line().Ask("RTDZC?", 300), "");
     EXPECT_EQ(line().Ask("RTDZI?"), "1 RTDZI 0.0000000\r\n");
-    // Carried out, but without the ready character.
+    // Lost: neither carried out nor acknowledged.
     EXPECT_EQ(line().Tell("RTDSC 1.0100000e+00", 1, 300), "");
-    EXPECT_DOUBLE_EQ(module->Written().sensor[SIM_ENV_HEAD_TEMP].userSpan, 1.01);
+    EXPECT_EQ(module->Written().sensor[SIM_ENV_HEAD_TEMP].userSpan, 1.0);
     EXPECT_EQ(line().Tell("RTDZC 1.0000000e+00"), READY);
     EXPECT_EQ(line().Ask("ENV?"), "1 ENV NO DATA\r\n");
 
@@ -307,6 +307,12 @@ TEST_F(SimEnvironmental, FaultSwitches)
     common.noTerminator = true;
     module->SetFaults(common);
     EXPECT_EQ(line().Tell("C?", 216, 300).size(), 216u);
+
+    // Reset brings the module back as delivered, its switches off.
+    module->Reset();
+    EXPECT_EQ(line().Ask("RTDZC?"), "1 RTDZC 0.0000000\r\n");
+    EXPECT_EQ(line().Ask("ENV?"), "1 ENV 45.0000,22.5000,0.980000,21.9000,64,0\r\n");
+    EXPECT_EQ(module->CountCommits(), 0u);
 }
 
 TEST_F(SimEnvironmental, StaysSilentToWhatIsNotItsOwn)

@@ -8,7 +8,7 @@
 // Every accepted change of zero or span goes to the module at once; the save operations send
 // their values and then commit them with "MSSAVE", which is not awaited (the module's ready
 // is collected before the next exchange). A save or transfer answers false as soon as a
-// command goes unacknowledged, and then commits nothing; a text that could end or open a
+// command goes unacknowledged, and then commits nothing more; a text that could end or open a
 // module frame is refused before anything is sent.
 #include "instrument/modules/loadcell/load-cell-cal-type.h"
 #include "instrument/modules/sensor/sensor.h"

@@ -354,7 +354,6 @@ bool cSensor::QueryText(const std::string& query, std::string& value)
     cProtocol* p = getProtocol();
     if (p == nullptr)
         return false;
-    StartExchange();
     const std::string answer = p->GetStringValue(query);
     if (answer.empty())
     {
@@ -431,7 +430,6 @@ bool cSensor::Command(const std::string& command)
     cProtocol* p = getProtocol();
     if (p == nullptr)
         return false;
-    StartExchange();
     const bool ready = p->SendCommand(command);
     if (!ready)
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "%s not acknowledged by %s", command.c_str(),
@@ -444,7 +442,6 @@ bool cSensor::Command(const std::string& command, double value)
     cProtocol* p = getProtocol();
     if (p == nullptr)
         return false;
-    StartExchange();
     const bool ready = p->SendCommand(command, value);
     if (!ready)
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "%s not acknowledged by %s", command.c_str(),
@@ -457,7 +454,6 @@ bool cSensor::Command(const std::string& command, int index, double value)
     cProtocol* p = getProtocol();
     if (p == nullptr)
         return false;
-    StartExchange();
     const bool ready = p->SendCommand(command, index, value);
     if (!ready)
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "%s %d not acknowledged by %s", command.c_str(), index,
@@ -470,7 +466,6 @@ bool cSensor::Command(const std::string& command, unsigned value)
     cProtocol* p = getProtocol();
     if (p == nullptr)
         return false;
-    StartExchange();
     const bool ready = p->SendCommand(command, value);
     if (!ready)
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "%s not acknowledged by %s", command.c_str(),
@@ -489,7 +484,6 @@ bool cSensor::Command(const std::string& command, const std::string& text)
     cProtocol* p = getProtocol();
     if (p == nullptr)
         return false;
-    StartExchange();
     const bool ready = p->SendCommand(command, text);
     if (!ready)
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "%s not acknowledged by %s", command.c_str(),
@@ -779,6 +773,38 @@ bool cSensor::transferDataToSensor()
         return false;
     Save();
     return true;
+}
+
+bool cSensor::SendDateOfCal()
+{
+    workText = dateOfCal;
+    if (!workText.IsDate())
+        return false;
+    return Command("DC", workText.GetDateShort());
+}
+
+bool cSensor::SendCalibration(double moduleZero)
+{
+    if (!IsModuleText(GetCertificateWithAsterisk()) || !IsModuleText(dateOfCal))
+        return false;
+    if (!Command("ZC", moduleZero) || !Command("SC", span) || !Command("DKD", GetCertificateWithAsterisk()))
+        return false;
+    workText = dateOfCal;
+    if (workText.IsDate() && !SendDateOfCal())
+        return false;
+    return Command("CI", calibrationInterval);
+}
+
+bool cSensor::SendFactoryCalibration(double moduleFactoryZero)
+{
+    if (!IsModuleText(GetCertificateWithAsterisk()) || !IsModuleText(dateOfCal))
+        return false;
+    if (!Command("ZI", moduleFactoryZero) || !Command("SI", factorySpan))
+        return false;
+    workText = dateOfCal;
+    if (workText.IsDate() && !SendDateOfCal())
+        return false;
+    return Command("CI", calibrationInterval) && Command("DKD", GetCertificateWithAsterisk());
 }
 
 // ---- Reading pattern -----------------------------------------------------------------------

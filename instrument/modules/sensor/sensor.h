@@ -296,9 +296,9 @@ public:
 
 protected:
     // Exchanges for the subclasses. A query that goes unanswered (or answers something that is
-    // not of its kind) leaves the value as it was and answers false; so does a command that is
-    // not acknowledged. Each clears the object's own time-out and error flags first and judges
-    // the exchange on them.
+    // not of its kind) leaves the value as it was and answers false; a command that is not
+    // acknowledged answers false. They leave the protocol object's own flags to the pollers
+    // that judge an unsolicited exchange on them.
     bool QueryText(const std::string& query, std::string& value);
     bool QueryUnsigned(const std::string& query, unsigned& value);
     bool QueryUnsignedLong(const std::string& query, unsigned long& value);
@@ -310,6 +310,14 @@ protected:
     bool Command(const std::string& command, unsigned value);
     // Refused (false, nothing sent) unless IsModuleText.
     bool Command(const std::string& command, const std::string& text);
+    // The module sensors' calibration saves, without their commit: the date of calibration
+    // ("DC", false without sending for a text that is no date); the user calibration ("ZC" with
+    // the zero in the module's unit, "SC", "DKD", "DC" when a date, "CI") and the factory one
+    // ("ZI", "SI", "DC" when a date, "CI", "DKD"). The first unacknowledged command ends them;
+    // a text that could open a frame refuses them before anything is sent.
+    bool SendDateOfCal();
+    bool SendCalibration(double moduleZero);
+    bool SendFactoryCalibration(double moduleFactoryZero);
     // A long block ("C?", "LCC?", "LCM?") under the long response time-out; the usual one after.
     bool QueryBlock(const std::string& query, std::string& value);
     // Runs step until the time has passed on a fresh stopwatch, sleeping a millisecond between
@@ -377,8 +385,8 @@ protected:
     cStringCvt workText;
     unsigned lastTwoPointFailure = 0;
 
-    // Clears the protocol object's own time-out and error flags before an exchange, and
-    // answers after it whether it ended without either.
+    // For an exchange judged on the protocol object's own flags: clears them before it, and
+    // answers after it whether it ended without a time-out or an error.
     void StartExchange();
     bool Exchanged();
 };

@@ -172,37 +172,17 @@ bool cVacuumSensor::SaveFactorySpan()
 
 bool cVacuumSensor::SaveDOC()
 {
-    workText = dateOfCal;
-    if (!workText.IsDate())
-        return false;
-    return Command("DC", workText.GetDateShort()) && Save();
+    return SendDateOfCal() && Save();
 }
 
 bool cVacuumSensor::SaveCal()
 {
-    // A text that could open a frame of its own is refused before anything is sent.
-    if (!IsModuleText(GetCertificateWithAsterisk()) || !IsModuleText(dateOfCal))
-        return false;
-    if (!Command("ZC", ToCal(zero, BAROMETER)) || !Command("SC", span) ||
-        !Command("DKD", GetCertificateWithAsterisk()))
-        return false;
-    workText = dateOfCal;
-    if (workText.IsDate() && !Command("DC", workText.GetDateShort()))
-        return false;
-    return Command("CI", calibrationInterval) && Save();
+    return SendCalibration(ToCal(zero, BAROMETER)) && Save();
 }
 
 bool cVacuumSensor::SaveFactory()
 {
-    // A text that could open a frame of its own is refused before anything is sent.
-    if (!IsModuleText(GetCertificateWithAsterisk()) || !IsModuleText(dateOfCal))
-        return false;
-    if (!Command("ZI", ToCal(factoryZero, BAROMETER)) || !Command("SI", factorySpan))
-        return false;
-    workText = dateOfCal;
-    if (workText.IsDate() && !Command("DC", workText.GetDateShort()))
-        return false;
-    return Command("CI", calibrationInterval) && Command("DKD", GetCertificateWithAsterisk()) && Save();
+    return SendFactoryCalibration(ToCal(factoryZero, BAROMETER)) && Save();
 }
 
 bool cVacuumSensor::Save()

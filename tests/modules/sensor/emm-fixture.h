@@ -36,11 +36,7 @@ protected:
 
     void SetUp() override
     {
-        module->SetMemory(sSimEnvMemory());
-        module->SetReadings(sSimEnvReadings());
-        module->SetEnvFaults(sSimEnvFaults());
-        module->SetFaults(sSimFaults());
-        module->SetDecimalComma(false);
+        module->Reset();
         protocol()->Reset();
         protocol()->responseTimeout = 200000;
         // Short, so that a command the module leaves unacknowledged costs little.
@@ -59,11 +55,11 @@ protected:
         return module->GetReceived();
     }
 
-    static void SetEnvFault(const std::function<void(sSimEnvFaults&)>& change)
+    static void SetSensorFault(const std::function<void(sSimSensorFaults&)>& change)
     {
-        sSimEnvFaults f;
+        sSimSensorFaults f;
         change(f);
-        module->SetEnvFaults(f);
+        module->SetSensorFaults(f);
     }
 
     static inline cTempRoot* root = nullptr;

@@ -161,14 +161,14 @@ TEST_F(AmbientSensors, AnUnansweredQueryKeepsItsValueAndFailsTheTransfer)
     {
         SCOPED_TRACE(c.query);
         module->SetMemory(sSimEnvMemory());
-        module->SetEnvFaults(sSimEnvFaults());
+        module->SetSensorFaults(sSimSensorFaults());
         auto sensor = Initialised(c.kind);
         const double before = c.value(*sensor);
         sSimEnvMemory changed;
         for (auto& s : changed.sensor)
             s = {0.01, 1.02, 0.03, 0.98, "X", "010126", "Y"};
         module->SetMemory(changed);
-        SetEnvFault([&](sSimEnvFaults& f) { f.unansweredQuery = c.query; });
+        SetSensorFault([&](sSimSensorFaults& f) { f.unansweredQuery = c.query; });
         EXPECT_FALSE(sensor->LoadAll());
         EXPECT_EQ(c.value(*sensor), before);
         EXPECT_EQ(sensor->GetSerialNumber(), "X");
@@ -394,4 +394,35 @@ TEST_F(AmbientSensors, DisplayTextsUnitsAndResolution)
     EXPECT_EQ(temp.getTemperatureString(), "  298.15");
     rh.SetDecimalPoint(2);
     EXPECT_EQ(rh.getHumidityString(), "   50.00");
+}
+
+TEST_F(AmbientSensors, GarbledAnswersChangeNothing)
+{
+    struct
+    {
+        const char* name;
+        sSimFaults faults;
+    } cases[3];
+    cases[0].name = "wrong echo";
+    cases[0].faults.wrongEcho = true;
+    cases[1].name = "wrong address";
+    cases[1].faults.wrongAddress = true;
+    cases[2].name = "garbage in front";
+    cases[2].faults.garbage = "x?";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        module->SetMemory(sSimEnvMemory());
+        module->SetFaults(sSimFaults());
+        auto sensor = Initialised(BARO);
+        sSimEnvMemory changed;
+        changed.sensor[SIM_ENV_PRESSURE] = {0.01, 1.02, 0.03, 0.98, "X", "010126", "Y"};
+        module->SetMemory(changed);
+        module->SetFaults(c.faults);
+        EXPECT_FALSE(sensor->LoadAll());
+        EXPECT_EQ(sensor->GetZero(), 0.0);
+        EXPECT_EQ(sensor->GetSpan(), 1.0);
+        EXPECT_EQ(sensor->GetSerialNumber(), "0000000");
+        EXPECT_EQ(sensor->getID(), "TOVRAK,EMM,1000123,V1.08");
+    }
 }

@@ -46,14 +46,14 @@ TEST_F(TemperatureProbe, ConnectsWhenTheModuleReportsAHeadTemperature)
     {
         const char* name;
         double headTemp;
-        std::function<void(sSimEnvFaults&)> fault;
+        std::function<void(sSimSensorFaults&)> fault;
         bool connects;
     } const cases[] = {
-        {"21.9", 21.9, [](sSimEnvFaults&) {}, true},
-        {"-3", -3.0, [](sSimEnvFaults&) {}, true},
-        {"0", 0.0, [](sSimEnvFaults&) {}, false},
-        {"no answer", 21.9, [](sSimEnvFaults& f) { f.unansweredQuery = "ENV?"; }, false},
-        {"no readings in it", 21.9, [](sSimEnvFaults& f) { f.nonMatchingReading = true; }, false},
+        {"21.9", 21.9, [](sSimSensorFaults&) {}, true},
+        {"-3", -3.0, [](sSimSensorFaults&) {}, true},
+        {"0", 0.0, [](sSimSensorFaults&) {}, false},
+        {"no answer", 21.9, [](sSimSensorFaults& f) { f.unansweredQuery = "ENV?"; }, false},
+        {"no readings in it", 21.9, [](sSimSensorFaults& f) { f.nonMatchingReading = true; }, false},
     };
     for (const auto& c : cases)
     {
@@ -61,7 +61,7 @@ TEST_F(TemperatureProbe, ConnectsWhenTheModuleReportsAHeadTemperature)
         sSimEnvReadings r;
         r.headTemp = c.headTemp;
         module->SetReadings(r);
-        SetEnvFault(c.fault);
+        SetSensorFault(c.fault);
         cTemperatureProbe probe(COMM_USB_1, '1');
         EXPECT_EQ(probe.connect(), c.connects);
         EXPECT_EQ(probe.isConnected(), c.connects);
@@ -76,10 +76,14 @@ TEST_F(TemperatureProbe, ConnectsWhenTheModuleReportsAHeadTemperature)
 
 TEST_F(TemperatureProbe, InitialiseWithoutModuleSendsNothing)
 {
-    SetEnvFault([](sSimEnvFaults& f) { f.unansweredQuery = "ENV?"; });
+    SetSensorFault([](sSimSensorFaults& f) { f.unansweredQuery = "ENV?"; });
     cTemperatureProbe probe(COMM_USB_1, '1');
     ASSERT_FALSE(probe.connect());
-    EXPECT_EQ(Wire([&] { EXPECT_FALSE(probe.initialize()); }), tWire());
+    EXPECT_EQ(Wire([&] {
+                  EXPECT_FALSE(probe.initialize());
+                  EXPECT_FALSE(probe.LoadAll());
+              }),
+              tWire());
     EXPECT_FALSE(probe.isInitialized());
     for (unsigned f = 0; f < SENSOR_FEATURE_COUNT; ++f)
         EXPECT_EQ(probe.HasFeature(f), f == FEATURE_MODULE_PROTOCOL) << f;
@@ -177,10 +181,10 @@ TEST_F(TemperatureProbe, AnUnansweredQueryKeepsItsValueAndFailsTheTransfer)
     {
         SCOPED_TRACE(c.query);
         module->SetMemory(sSimEnvMemory());
-        module->SetEnvFaults(sSimEnvFaults());
+        module->SetSensorFaults(sSimSensorFaults());
         auto probe = Initialised();
         module->SetMemory(changed);
-        SetEnvFault([&](sSimEnvFaults& f) { f.unansweredQuery = c.query; });
+        SetSensorFault([&](sSimSensorFaults& f) { f.unansweredQuery = c.query; });
         EXPECT_FALSE(probe->transferDataFromSensor(true));
         EXPECT_EQ(c.value(*probe), c.before);
         // The answered ones are read.
@@ -189,10 +193,10 @@ TEST_F(TemperatureProbe, AnUnansweredQueryKeepsItsValueAndFailsTheTransfer)
     }
     // Nor is a text lost to a silent module.
     module->SetMemory(sSimEnvMemory());
-    module->SetEnvFaults(sSimEnvFaults());
+    module->SetSensorFaults(sSimSensorFaults());
     auto probe = Initialised();
     module->SetMemory(changed);
-    SetEnvFault([](sSimEnvFaults& f) { f.unansweredQuery = "RTDSN?"; });
+    SetSensorFault([](sSimSensorFaults& f) { f.unansweredQuery = "RTDSN?"; });
     EXPECT_FALSE(probe->transferDataFromSensor(true));
     EXPECT_EQ(probe->GetSerialNumber(), "0000000");
     EXPECT_EQ(probe->GetZero(), 0.25);
@@ -200,7 +204,7 @@ TEST_F(TemperatureProbe, AnUnansweredQueryKeepsItsValueAndFailsTheTransfer)
 
 TEST_F(TemperatureProbe, AMissingSecondReadyFailsTheTransfer)
 {
-    SetEnvFault([](sSimEnvFaults& f) { f.noSecondReady = true; });
+    SetSensorFault([](sSimSensorFaults& f) { f.noSecondReady = true; });
     cTemperatureProbe probe(COMM_USB_1, '1');
     ASSERT_TRUE(probe.connect());
     EXPECT_FALSE(probe.initialize());
@@ -278,11 +282,11 @@ TEST_F(TemperatureProbe, TwoPointFailureCodes)
 TEST_F(TemperatureProbe, AnUnacknowledgedSettingFailsButStaysSet)
 {
     auto probe = Initialised();
-    SetEnvFault([](sSimEnvFaults& f) { f.unacknowledgedCommand = "RTDZC"; });
+    SetSensorFault([](sSimSensorFaults& f) { f.unacknowledgedCommand = "RTDZC"; });
     // The first of the two sends goes unacknowledged: the second is not made.
     EXPECT_EQ(Wire([&] { EXPECT_FALSE(probe->SetZero(21.0)); }), tWire{"RTDZC 1.0000000e+00"});
     EXPECT_EQ(probe->GetZero(), 1.0);
-    SetEnvFault([](sSimEnvFaults& f) { f.unacknowledgedCommand = "RTDSI"; });
+    SetSensorFault([](sSimSensorFaults& f) { f.unacknowledgedCommand = "RTDSI"; });
     EXPECT_FALSE(probe->SetFactorySpanAbsolute(1.25));
     EXPECT_EQ(probe->GetFactorySpan(), 1.25);
 }
@@ -365,16 +369,16 @@ TEST_F(TemperatureProbe, RestoringTheFactoryCalibrationSendsTheFactoryTable)
 TEST_F(TemperatureProbe, ASaveStopsAtAnUnacknowledgedCommandAndCommitsNothing)
 {
     auto probe = Initialised();
-    SetEnvFault([](sSimEnvFaults& f) { f.unacknowledgedCommand = "RTDSC"; });
+    SetSensorFault([](sSimSensorFaults& f) { f.unacknowledgedCommand = "RTDSC"; });
     EXPECT_EQ(Wire([&] { EXPECT_FALSE(probe->SaveCal()); }), (tWire{"RTDZC 0.0000000e+00", "RTDSC 1.0000000e+00"}));
-    SetEnvFault([](sSimEnvFaults& f) { f.unacknowledgedCommand = "LCC"; });
+    SetSensorFault([](sSimSensorFaults& f) { f.unacknowledgedCommand = "LCC"; });
     EXPECT_EQ(Wire([&] { EXPECT_FALSE(probe->SaveLinearity()); }), (tWire{"LMXC 9", "LCC 0 0.0000000e+00"}));
-    SetEnvFault([](sSimEnvFaults& f) { f.unacknowledgedCommand = "RTDZI"; });
+    SetSensorFault([](sSimSensorFaults& f) { f.unacknowledgedCommand = "RTDZI"; });
     const unsigned commits = module->CountCommits();
     EXPECT_FALSE(probe->SaveAll());
     EXPECT_EQ(module->CountCommits(), commits + 1); // only the one of the base data, before the probe's own
     // "MSSAVE" itself is not awaited: its missing ready does not fail the save.
-    SetEnvFault([](sSimEnvFaults& f) { f.unacknowledgedCommand = "MSSAVE"; });
+    SetSensorFault([](sSimSensorFaults& f) { f.unacknowledgedCommand = "MSSAVE"; });
     EXPECT_TRUE(probe->SaveZero());
 }
 
@@ -466,4 +470,22 @@ TEST_F(TemperatureProbe, DisplayUnitAndResolution)
     EXPECT_GT(probe.getTemperature().get_double(DEG_C), 25.0);
     EXPECT_LT(probe.getTemperature().get_double(DEG_C), 30.0);
     EXPECT_NEAR(probe.GetUnfilteredReading(), 30.0, 1e-9);
+}
+
+TEST_F(TemperatureProbe, AnotherProtocolsTimeOutIsNotTheProbes)
+{
+    auto probe = Initialised();
+    // A module on another port stays silent: the class-wide flags are raised.
+    cProtocolTovrak* other = cCommunicationsMgr::GetTovrakProtocol(COMM_NONE);
+    other->responseTimeout = 1000;
+    auto silence = [&] { EXPECT_EQ(other->GetStringValue("ID?"), ""); };
+    silence();
+    ASSERT_TRUE(cProtocol::AnyTimeoutsOccurred());
+    silence();
+    EXPECT_TRUE(probe->SetZeroAbsolute(1.0));
+    silence();
+    EXPECT_TRUE(probe->SaveCal());
+    silence();
+    EXPECT_TRUE(probe->LoadAll());
+    EXPECT_EQ(probe->GetZero(), 1.0);
 }
