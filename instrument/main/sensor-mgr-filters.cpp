@@ -3,6 +3,7 @@
 #include "instrument/main/head-mgr-link.h"
 #include "instrument/main/instrument-mgr-link.h"
 #include "instrument/main/objects.h"
+#include "instrument/main/parser.h"
 #include "instrument/main/sensor-mgr-board.h"
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/modules/loadcell/load-cell.h"
@@ -272,7 +273,7 @@ double cSensorMgr::GetQxHeadReadingInQxUnits()
 
 std::string cSensorMgr::GetQxHeadReadingStringInQxUnits()
 {
-    const eSource source = cInstrumentMgrLink::Get().getQxDelayedSource();
+    const eSource source = cParser::getQxDelayedSource();
     scratch = GetQxHeadReadingInQxUnits();
     return scratch.GetFixedPointString(1, GetQxDecpt(), source);
 }

@@ -101,9 +101,9 @@ bool cSensorMgr::LoadNvMem()
     RestoreUnits(ePowerOn::VACUUM_UNITS, Ui::DEVICE_VACUUM);
     RestoreUnits(ePowerOn::TEMPERATURE_UNITS, Ui::DEVICE_HEAD_TEMP);
     RestoreUnits(ePowerOn::TEMPERATURE_UNITS, Ui::DEVICE_AMB_TEMP);
-    RestoreSecondaryUnits(ePowerOn::SECONDARY_UNITS_AUX1, Ui::AUXILIARY_FIELD_1);
-    RestoreSecondaryUnits(ePowerOn::SECONDARY_UNITS_AUX2, Ui::AUXILIARY_FIELD_2);
-    RestoreSecondaryUnits(ePowerOn::SECONDARY_UNITS_AUX3, Ui::AUXILIARY_FIELD_3);
+    RestoreSecondaryUnits(ePowerOn::SECONDARY_UNITS_AUX1, Ui::AUX_FIELD_1);
+    RestoreSecondaryUnits(ePowerOn::SECONDARY_UNITS_AUX2, Ui::AUX_FIELD_2);
+    RestoreSecondaryUnits(ePowerOn::SECONDARY_UNITS_AUX3, Ui::AUX_FIELD_3);
     for (unsigned d = 0; d < Ui::DEVICE_COUNT; ++d)
     {
         const Ui::eDevice device = static_cast<Ui::eDevice>(d);

@@ -1,15 +1,11 @@
 #pragma once
-// The vocabulary of the sensor manager's callers: the calibration wizard's state, the auxiliary
-// fields of the home screen and the targets of the units dialog. The numbers are fixed: the
+// The vocabulary of the sensor manager's callers: the calibration wizard's state and the
+// targets of the units dialog (the auxiliary fields are the head's). The numbers are fixed: the
 // screens and the remote commands pass them.
+#include "instrument/modules/head/head-types.h"
+
 namespace Ui
 {
-enum eAuxiliaryField
-{
-    AUXILIARY_FIELD_1 = 0,
-    AUXILIARY_FIELD_2 = 1,
-    AUXILIARY_FIELD_3 = 2
-};
 constexpr unsigned AUXILIARY_FIELD_COUNT = 3;
 
 enum eUnitsTarget

@@ -235,12 +235,10 @@ public:
     bool getCalDisable() override { return calDisable; }
     bool getFactoryCalEnabled() override { return factory; }
     void setUpdateDisplay(bool) override { ++refreshes; }
-    eSource getQxDelayedSource() override { return source; }
 
     bool calDisable = false;
     bool factory = false;
     int refreshes = 0;
-    eSource source = SOURCE_RS232;
 };
 
 class SensorMgrTest : public ::testing::Test

@@ -2,6 +2,7 @@
 // restart, the factory defaults and the start-up sequence.
 #include "tests/main/sensor-mgr-fixture.h"
 
+#include "instrument/main/parser.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "tests/support/bare-load-cell.h"
 
@@ -100,7 +101,7 @@ TEST_F(SensorMgrTest, ResolutionReachesEveryPressureDevice)
     EXPECT_FALSE(mgr.Resolution(9));
     EXPECT_FALSE(mgr.Resolution(4));
     EXPECT_EQ(Stored(ePowerOn::DISPLAYED_RESOLUTION), 5u);
-    EXPECT_FALSE(mgr.getResolutionChanged(Ui::AUXILIARY_FIELD_1));
+    EXPECT_FALSE(mgr.getResolutionChanged(Ui::AUX_FIELD_1));
     EXPECT_EQ(mgr.GetDecimalPoint(DEVICE_BARO), 4u);
     // The probe keeps its own.
     EXPECT_EQ(board.probe.askedResolution, 0u);
@@ -133,9 +134,14 @@ TEST_F(SensorMgrTest, QxUnitCodes)
 
     // The head reading in the QX unit, with that unit's decimals and the waiting source's radix.
     ASSERT_TRUE(mgr.setQxCurrentUnit(5));
+    cParser::qxDelayedSource = SOURCE_RS232;
     EXPECT_EQ(mgr.GetQxDecpt(), 3u);
     EXPECT_NEAR(mgr.GetQxHeadReadingInQxUnits(), 2.5 * 14.503773773020923, 1e-9);
+    cStringCvt::SetRadix(",");
     EXPECT_EQ(mgr.GetQxHeadReadingStringInQxUnits(), "36.259");
+    cParser::qxDelayedSource = SOURCE_LOCAL;
+    EXPECT_EQ(mgr.GetQxHeadReadingStringInQxUnits(), "36,259");
+    cStringCvt::SetRadix(".");
 
     // Counts: the load cell's mass, no decimals.
     cBareLoadCell cell;
@@ -284,7 +290,7 @@ TEST_F(SensorMgrTest, RestoredUnitsAreClampedIntoTheirTables)
     // One temperature unit: the probe follows the ambient temperature.
     EXPECT_EQ(board.probe.getUnits(), DEG_F);
     ASSERT_TRUE(store.Store(ePowerOn::SECONDARY_UNITS_AUX1, 0u));
-    mgr.RestoreSecondaryUnits(ePowerOn::SECONDARY_UNITS_AUX1, Ui::AUXILIARY_FIELD_1);
+    mgr.RestoreSecondaryUnits(ePowerOn::SECONDARY_UNITS_AUX1, Ui::AUX_FIELD_1);
     EXPECT_EQ(head.secondary[0], BAR);
 }
 
