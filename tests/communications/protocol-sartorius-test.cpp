@@ -363,6 +363,44 @@ TEST_F(XbpiEngine, BinaryFloodsStayWithinTheBounds)
     EXPECT_TRUE(sar.HasNewResponse(sar.readTemperature));
 }
 
+TEST_F(XbpiEngine, AnExchangeEndsWhileBytesKeepTrickling)
+{
+    // A module that keeps sending something that is never a reply (another protocol, a wrong
+    // speed) must not hold the exchange open: the time-out waits only for a frame on its way.
+    struct
+    {
+        const char* name;
+        cXBPIFunction function;
+        int64_t timeoutUs;
+    } const cases[] = {
+        {"data", sar.readTemperature, 50000},
+        {"acknowledge", sar.setXbpi, 200000},
+    };
+    for (const auto& c : cases)
+    {
+        sar.Reset();
+        ASSERT_TRUE(sar.SendCommand({c.function})) << c.name;
+        sar.Update();
+        int64_t waited = 0;
+        while (!sar.isReadyForAsyncQuery() && waited < 5000000)
+        {
+            port.Inject("\x55");
+            waited += 10000;
+            UpdateAfter(10000);
+        }
+        EXPECT_TRUE(sar.isReadyForAsyncQuery()) << c.name;
+        EXPECT_TRUE(sar.TimedOut()) << c.name;
+        EXPECT_LE(waited, c.timeoutUs + 400000) << c.name;
+        EXPECT_EQ(sar.CountPending(), 0u) << c.name;
+    }
+    // The next exchange is answered.
+    UpdateAfter(30000);
+    ASSERT_TRUE(sar.SendCommand({sar.readTemperature}));
+    Reply(FLOAT_ONE);
+    EXPECT_TRUE(sar.Update());
+    EXPECT_TRUE(sar.HasNewResponse(sar.readTemperature));
+}
+
 TEST_F(XbpiEngine, ReadsHandOutTheLastBlock)
 {
     AnswerWith("06 41 43 41 42 43 50"); // "ABC"
