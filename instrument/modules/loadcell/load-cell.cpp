@@ -422,15 +422,24 @@ void cLoadCell::ConfigureLinearity(cLinearity& table)
     table.setResetOnNewTrueValues(false);
 }
 
-bool cLoadCell::LoadTable(cLinearity& table, ePowerOn trueKey, ePowerOn slopeKey, ePowerOn interceptKey)
+bool cLoadCell::LoadTable(cLinearity& table, ePowerOn trueKey, ePowerOn slopeKey, ePowerOn interceptKey,
+                          bool& unreadable)
 {
     // A value that cannot be read or is refused by the table makes the whole table unusable:
-    // a mix of stored and default values is no calibration.
+    // a mix of stored and default values is no calibration. A store that did not open says
+    // nothing about what it holds.
+    unreadable = false;
+    const auto read = [this, &unreadable](ePowerOn key, double* value) {
+        if (powerOn.Restore(key, value))
+            return true;
+        unreadable = unreadable || !cPowerOn::IsOpen();
+        return false;
+    };
     bool usable = true;
     for (unsigned i = 0; i < POINTS; ++i)
     {
         double value = 0.0;
-        usable = powerOn.Restore(trueKey + i, &value) && table.setTrueValue(i, value) && usable;
+        usable = read(trueKey + i, &value) && table.setTrueValue(i, value) && usable;
         double nominal = 0.0;
         if (powerOn.Restore(ePowerOn::LOAD_CELL_REF_0 + i, &nominal))
             table.setNewTrueNominalValue(i, nominal);
@@ -439,30 +448,34 @@ bool cLoadCell::LoadTable(cLinearity& table, ePowerOn trueKey, ePowerOn slopeKey
     {
         double slope = 1.0;
         double intercept = 0.0;
-        usable = powerOn.Restore(slopeKey + j, &slope) && table.setSlope(j, slope) && usable;
-        usable = powerOn.Restore(interceptKey + j, &intercept) && table.setIntercept(j, intercept) && usable;
+        usable = read(slopeKey + j, &slope) && table.setSlope(j, slope) && usable;
+        usable = read(interceptKey + j, &intercept) && table.setIntercept(j, intercept) && usable;
     }
     return usable && table.checkExistingData();
 }
 
 bool cLoadCell::loadLinearity()
 {
+    bool factoryUnreadable = false;
+    bool userUnreadable = false;
     const bool factoryUsable =
         LoadTable(factoryLinearity, ePowerOn::LOAD_CELL_FACTORY_LIN_SEG_1, ePowerOn::LOAD_CELL_FACTORY_LIN_SLP_1,
-                  ePowerOn::LOAD_CELL_FACTORY_LIN_INT_1);
+                  ePowerOn::LOAD_CELL_FACTORY_LIN_INT_1, factoryUnreadable);
     const bool userUsable = LoadTable(linearity, ePowerOn::LOAD_CELL_LIN_SEG_1, ePowerOn::LOAD_CELL_LIN_SLP_1,
-                                      ePowerOn::LOAD_CELL_LIN_INT_1);
+                                      ePowerOn::LOAD_CELL_LIN_INT_1, userUnreadable);
     bool written = true;
+    // A table the store could not read is used as the default until the next load, never
+    // written over the one the store may still hold.
     if (!factoryUsable)
     {
         factoryLinearity.setDefaultAll();
-        written = SaveFactoryLinearity() && written;
+        written = !factoryUnreadable && SaveFactoryLinearity() && written;
         log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "Warning: default load cell factory linearity\r\n");
     }
     if (!userUsable)
     {
         linearity.setDefaultAll();
-        written = SaveLinearity() && written;
+        written = !userUnreadable && SaveLinearity() && written;
         log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "Warning: default load cell linearity\r\n");
     }
     return written;
