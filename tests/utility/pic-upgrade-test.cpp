@@ -8,6 +8,7 @@
 #include "simulator/sim-bootloader.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-gpib.h"
+#include "simulator/sim-sensor-board.h"
 #include "tests/support/hex-record.h"
 #include "tests/support/signing-key.h"
 #include "tests/support/temp-root.h"
@@ -374,8 +375,8 @@ TEST_F(PicUpgradeMemoryTest, AnAbandonedUpgradeReleasesThePortWhenRestartedOrDes
 TEST_F(PicUpgradeTest, UpgradesTheSimulatedGpibInterfaceAndSensorBoard)
 {
     auto gpib = std::make_shared<cSimGpibInterface>('1');
-    auto board = std::make_shared<cSimTableModule>('1');
-    board->SetReply("ID?", "TOVRAK,19316,0000002,1.07");
+    auto board = std::make_shared<cSimSensorBoard>();
+    board->SetIdentity("TOVRAK,19316,0000002,1.07");
     struct
     {
         const char* device;
@@ -392,7 +393,7 @@ TEST_F(PicUpgradeTest, UpgradesTheSimulatedGpibInterfaceAndSensorBoard)
          [gpib] { gpib->SetIdentity("TOVRAK,GPIB488,0000001,2.14"); }, "Upgrade successful: firmware version 2.14"},
         {"/dev/ttyUSB1", COMM_USB_1, board, "19316_1.08.hex", cSimBootloader::SensorBoardMemory(),
          {{0x000800, 16}, {0x00FFF0, 16}, {0x010000, 16}, {0x01FFF0, 16}, {0x300000, 14}, {0xF00000, 16}, {0xF000F0, 16}},
-         [board] { board->SetReply("ID?", "TOVRAK,19316,0000002,1.08"); }, "Upgrade successful: firmware version 1.08"},
+         [board] { board->SetIdentity("TOVRAK,19316,0000002,1.08"); }, "Upgrade successful: firmware version 1.08"},
     };
     for (const auto& c : cases)
     {
