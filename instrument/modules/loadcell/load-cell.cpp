@@ -88,8 +88,7 @@ cLoadCell::cLoadCell()
     ConfigureLinearity(factoryLinearity);
     loadLinearity();
 
-    RestoreCount(ePowerOn::LOAD_CELL_OVERRANGE, loadCellOverranges);
-    RestoreCount(ePowerOn::LOAD_CELL_UNDERRANGE, loadCellUnderranges);
+    countsRead = RestoreCounts();
 
     unsigned storedUnit = 0;
     powerOn.Restore(ePowerOn::LOAD_CELL_MASS_UNITS, &storedUnit);
@@ -532,12 +531,24 @@ bool cLoadCell::ResetFactoryLinearity()
     return RestoreFactoryLinearity() && factoryStored;
 }
 
-void cLoadCell::RestoreCount(ePowerOn key, unsigned& count)
+bool cLoadCell::RestoreCount(ePowerOn key, unsigned& count)
 {
     count = 0;
-    powerOn.Restore(key, &count);
+    if (!powerOn.Restore(key, &count))
+    {
+        count = 0;
+        return false;
+    }
     if (count == 0)
         powerOn.Store(key, 0u);
+    return true;
+}
+
+bool cLoadCell::RestoreCounts()
+{
+    const bool over = RestoreCount(ePowerOn::LOAD_CELL_OVERRANGE, loadCellOverranges);
+    const bool under = RestoreCount(ePowerOn::LOAD_CELL_UNDERRANGE, loadCellUnderranges);
+    return over && under;
 }
 
 void cLoadCell::CheckLoadCellOverrange()
@@ -565,16 +576,36 @@ void cLoadCell::CheckLoadCellOverrange()
     if (stable == previousStableState)
         return;
     previousStableState = stable;
+    // Counts the store could not give at start are read now, so that a lifetime count is never
+    // restarted from zero over the stored one.
+    if ((stable == STABILITY_OVERLOAD || stable == STABILITY_UNDERLOAD) && !countsRead)
+    {
+        const unsigned over = loadCellOverranges;
+        const unsigned under = loadCellUnderranges;
+        countsRead = RestoreCounts();
+        if (countsRead)
+        {
+            loadCellOverranges += over;
+            loadCellUnderranges += under;
+        }
+        else
+        {
+            loadCellOverranges = over;
+            loadCellUnderranges = under;
+        }
+    }
     if (stable == STABILITY_OVERLOAD)
     {
         ++loadCellOverranges;
-        powerOn.Store(ePowerOn::LOAD_CELL_OVERRANGE, loadCellOverranges);
+        if (countsRead)
+            powerOn.Store(ePowerOn::LOAD_CELL_OVERRANGE, loadCellOverranges);
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "Overranged! %u", loadCellOverranges);
     }
     else if (stable == STABILITY_UNDERLOAD)
     {
         ++loadCellUnderranges;
-        powerOn.Store(ePowerOn::LOAD_CELL_UNDERRANGE, loadCellUnderranges);
+        if (countsRead)
+            powerOn.Store(ePowerOn::LOAD_CELL_UNDERRANGE, loadCellUnderranges);
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "Underranged! %u", loadCellUnderranges);
     }
     else
@@ -588,6 +619,7 @@ bool cLoadCell::resetOverranges()
 {
     loadCellOverranges = 0;
     loadCellUnderranges = 0;
+    countsRead = true;
     const bool over = powerOn.Store(ePowerOn::LOAD_CELL_OVERRANGE, 0u);
     const bool under = powerOn.Store(ePowerOn::LOAD_CELL_UNDERRANGE, 0u);
     return over && under;

@@ -449,7 +449,9 @@ private:
     bool LoadTable(cLinearity& table, ePowerOn trueKey, ePowerOn slopeKey, ePowerOn interceptKey, bool& unreadable);
     bool StoreTable(const cLinearity& table, ePowerOn trueKey, ePowerOn slopeKey, ePowerOn interceptKey);
     std::string MassText(const Mass& value, MassUnits unit, unsigned width, unsigned decimals);
-    void RestoreCount(ePowerOn key, unsigned& count);
+    // False when the store could not be read; the count is then 0 and nothing is written.
+    bool RestoreCount(ePowerOn key, unsigned& count);
+    bool RestoreCounts();
 
     // The span text of the last call, kept for the sub-states that have none of their own.
     std::string spanText;
@@ -459,4 +461,6 @@ private:
     bool waitingOverrangeTimer = false;
     int previousStableState = STABILITY_DYNAMIC;
     cMicroSecondTimer overrangeTimer;
+    // Both counts came from the store: only then is a new count written over the stored one.
+    bool countsRead = false;
 };

@@ -812,6 +812,28 @@ TEST_F(LoadCell, ACountWithoutADisplayInstalledIsStillCounted)
     EXPECT_TRUE(display.requests.empty());
 }
 
+TEST_F(LoadCell, CountsTheStoreCouldNotReadAtStartAreNotOverwritten)
+{
+    cPowerOn store;
+    ASSERT_TRUE(store.Store(ePowerOn::LOAD_CELL_OVERRANGE, 7u));
+    ASSERT_TRUE(store.Store(ePowerOn::LOAD_CELL_UNDERRANGE, 2u));
+    // The card is not there when the load cell starts, and is back when it first overranges.
+    cell.reset();
+    cPowerOn::CloseDatabase();
+    ASSERT_TRUE(root.WriteFile("/proc/mounts", ""));
+    cTestLoadCell& c = Cell();
+    ASSERT_TRUE(root.WriteFile("/proc/mounts", "/dev/mmcblk0p1 /media/sdcard1 vfat rw,relatime 0 0\n"));
+    c.SetLoadCellState(LC::LOADCELL_UPDATE);
+    c.SetStable(LC::STABILITY_STABLE);
+    c.CheckLoadCellOverrange();
+    c.SetStable(LC::STABILITY_OVERLOAD);
+    c.CheckLoadCellOverrange();
+    EXPECT_EQ(c.getLoadCellOverranges(), 8u);
+    EXPECT_EQ(Stored(ePowerOn::LOAD_CELL_OVERRANGE), "8");
+    EXPECT_EQ(Stored(ePowerOn::LOAD_CELL_UNDERRANGE), "2");
+    EXPECT_EQ(Restart().getLoadCellUnderranges(), 2u);
+}
+
 TEST_F(LoadCell, LinearitySurvivesARestart)
 {
     cTestLoadCell& first = Cell();
