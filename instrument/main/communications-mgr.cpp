@@ -3,6 +3,7 @@
 #include "instrument/communications/comm-ethernet.h"
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/comm-wifi.h"
+#include "instrument/communications/protocol-sartorius.h"
 #include "instrument/communications/protocol-tovrak.h"
 
 #include <array>
@@ -88,6 +89,14 @@ tTovrakProtocols& TovrakProtocols()
     return *protocols;
 }
 
+using tSartoriusProtocols = std::array<std::unique_ptr<cProtocolSartorius>, COMM_PORT_LIMIT>;
+
+tSartoriusProtocols& SartoriusProtocols()
+{
+    static tSartoriusProtocols* protocols = new tSartoriusProtocols();
+    return *protocols;
+}
+
 bool IsRegistered(int port)
 {
     return IsSerialPort(port) || port == COMM_ETHERNET || port == COMM_WIFI;
@@ -121,5 +130,14 @@ cProtocolTovrak* cCommunicationsMgr::GetTovrakProtocol(eCommPort port)
     std::unique_ptr<cProtocolTovrak>& protocol = TovrakProtocols()[slot];
     if (!protocol)
         protocol = std::make_unique<cProtocolTovrak>(*GetComm(static_cast<eCommPort>(slot)));
+    return protocol.get();
+}
+
+cProtocolSartorius* cCommunicationsMgr::GetSartoriusProtocol(eCommPort port)
+{
+    const int slot = IsRegistered(port) ? port : COMM_NONE;
+    std::unique_ptr<cProtocolSartorius>& protocol = SartoriusProtocols()[slot];
+    if (!protocol)
+        protocol = std::make_unique<cProtocolSartorius>(*GetComm(static_cast<eCommPort>(slot)));
     return protocol.get();
 }

@@ -4,6 +4,7 @@
 // It is the first program-wide object, so everything here works during static construction.
 #include "instrument/communications/comm.h"
 
+class cProtocolSartorius;
 class cProtocolTovrak;
 
 // The modules and the remote interfaces, each on a fixed port (MODULE_COMM_PORT).
@@ -52,5 +53,8 @@ public:
     // protocol for 0 and every number without a port. Never null.
     static cProtocolTovrak* GetTovrakProtocol(eCommPort port);
 
-    // GetSartoriusProtocol(eCommPort) belongs here beside GetTovrakProtocol.
+    // The one balance protocol object of a port, over GetComm(port), created on first use and
+    // kept until the process ends; the placeholder port's for 0 and every number without a
+    // port. Never null.
+    static cProtocolSartorius* GetSartoriusProtocol(eCommPort port);
 };
