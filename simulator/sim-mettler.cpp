@@ -20,7 +20,7 @@ std::string Line(const std::string& text)
 }
 } // namespace
 
-cSimMettler::cSimMettler() : loadChanged(Clock::now() - std::chrono::hours(1)), lastBytes(Clock::now())
+cSimMettler::cSimMettler() : lastBytes(Clock::now())
 {
     thread = std::thread(&cSimMettler::Run, this);
 }
@@ -45,7 +45,7 @@ void cSimMettler::SetState(const sSimMettlerState& s)
 {
     std::lock_guard<std::mutex> lock(mutex);
     if (s.load != state.load)
-        loadChanged = Clock::now();
+        loadChangedUs = Now();
     state = s;
 }
 
@@ -65,7 +65,7 @@ void cSimMettler::SetLoad(double load)
 {
     std::lock_guard<std::mutex> lock(mutex);
     state.load = load;
-    loadChanged = Clock::now();
+    loadChangedUs = Now();
 }
 
 void cSimMettler::Power(bool on)
@@ -114,6 +114,32 @@ void cSimMettler::Announce()
         text = noise;
     }
     d->Send({{text, 0}});
+}
+
+size_t cSimMettler::CountDue() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const int64_t now = Now();
+    size_t n = 0;
+    for (const sTimed& t : timed)
+        n += t.generation == generation && t.dueUs <= now ? 1 : 0;
+    return n + (running ? 1 : 0);
+}
+
+void cSimMettler::SetTimeSource(std::function<int64_t()> microseconds)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        timeSource = std::move(microseconds);
+    }
+    wake.notify_all();
+}
+
+int64_t cSimMettler::Now() const
+{
+    if (timeSource)
+        return timeSource();
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
 }
 
 std::vector<std::string> cSimMettler::GetReceived() const
@@ -199,10 +225,7 @@ void cSimMettler::Answer(const std::string& command, std::vector<sSimChunk>& out
         const std::string text = Spoil(l.first);
         if (l.second < 0)
             continue;
-        if (word == "M28")
-            out.push_back({text, l.second}); // on the line right behind the first
-        else
-            After(l.second, [this, text] { SendNow(text); });
+        After(l.second, [this, text] { SendNow(text); });
     }
 }
 
@@ -246,7 +269,7 @@ std::string cSimMettler::Reply(const std::string& command, std::vector<std::pair
             return Line("S +");
         if (gross < state.underload)
             return Line("S -");
-        const bool settling = Clock::now() - loadChanged < std::chrono::microseconds(state.settleUs);
+        const bool settling = Now() - loadChangedUs < state.settleUs;
         return Line(std::string("S ") + (settling ? "D" : "S") + " " + Mass(gross - tare));
     }
     if (word == "M28")
@@ -307,7 +330,7 @@ std::string cSimMettler::Reply(const std::string& command, std::vector<std::pair
 void cSimMettler::After(int64_t us, std::function<void()> action)
 {
     // The caller holds the mutex.
-    timed.push_back({Clock::now() + std::chrono::microseconds(us), generation, std::move(action)});
+    timed.push_back({Now() + us, generation, std::move(action)});
     wake.notify_all();
 }
 
@@ -336,19 +359,23 @@ void cSimMettler::Run()
         }
         auto first = timed.begin();
         for (auto it = timed.begin(); it != timed.end(); ++it)
-            if (it->due < first->due)
+            if (it->dueUs < first->dueUs)
                 first = it;
-        if (first->due > Clock::now())
+        const int64_t left = first->dueUs - Now();
+        if (left > 0)
         {
-            wake.wait_until(lock, first->due);
+            // A test clock moves without telling: look again every millisecond.
+            wake.wait_for(lock, std::chrono::microseconds(timeSource ? std::min<int64_t>(left, 1000) : left));
             continue;
         }
         sTimed t = std::move(*first);
         timed.erase(first);
         if (t.generation != generation)
             continue;
+        running = true;
         lock.unlock();
         t.action();
         lock.lock();
+        running = false;
     }
 }

@@ -15,8 +15,9 @@
 // ("C2 B", a weight request "C2 B "<mass> kg"", then "C2 A"); "TST3" calibration test
 // ("TST3 B", then "TST3 A <deviation> kg"). Anything else is answered "ES".
 //
-// Timed lines (start-up, the end of a span or test, the second temperature line) leave from a
-// thread of the module's own, on steady_clock.
+// Timed lines (start-up, the end of a span or test) leave from a thread of the module's own, on
+// steady_clock unless a time source is given (a test clock, read on that thread: it must be safe
+// to read from there). The second temperature line and the settling follow the same time.
 #include "simulator/sim-serial-device.h"
 
 #include <chrono>
@@ -79,6 +80,7 @@ public:
     void SetState(const sSimMettlerState& s);
     sSimMettlerState GetState() const;
     void SetFaults(const sSimMettlerFaults& f);
+    void SetTimeSource(std::function<int64_t()> microseconds);
     // The load alone (the reading is dynamic for settleUs after it).
     void SetLoad(double load);
 
@@ -87,6 +89,9 @@ public:
     bool IsPowered() const;
     // Sends the start-up line now (a module that announces itself late).
     void Announce();
+
+    // Timed lines whose time has come and that are not on the line yet.
+    size_t CountDue() const;
 
     // The command lines heard, without their line ends, oldest first.
     std::vector<std::string> GetReceived() const;
@@ -101,7 +106,7 @@ private:
     using Clock = std::chrono::steady_clock;
     struct sTimed
     {
-        Clock::time_point due;
+        int64_t dueUs;
         unsigned generation;
         std::function<void()> action;
     };
@@ -114,19 +119,22 @@ private:
     void After(int64_t us, std::function<void()> action);
     void SendNow(const std::string& bytes);
     void Run();
+    int64_t Now() const;
 
     mutable std::mutex mutex;
     std::condition_variable wake;
     std::thread thread;
     bool stop = false;
+    bool running = false; // a timed action is being carried out
     std::vector<sTimed> timed;
     unsigned generation = 0; // a power cycle drops what the module had still to say
     cSimSerialDevice* device = nullptr;
+    std::function<int64_t()> timeSource;
 
     sSimMettlerState state;
     sSimMettlerFaults faults;
     bool powered = false;
-    Clock::time_point loadChanged;
+    int64_t loadChangedUs = -(int64_t(1) << 40);
     double tare = 0.0;
     double zeroOffset = 0.0;
     std::string gathering;
