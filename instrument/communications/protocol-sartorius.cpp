@@ -590,7 +590,10 @@ std::string cProtocolSartorius::Read()
     expectResponse = false;
     readText.swap(dataText);
     dataText.clear();
-    DropReceived();
+    // A frame on its way stays gathered: only what was counted of this reply goes.
+    pendingText.clear();
+    overflowReported = false;
+    receivedCount = 0;
     return readText;
 }
 

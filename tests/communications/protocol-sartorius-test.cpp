@@ -382,6 +382,16 @@ TEST_F(XbpiEngine, ReadsHandOutTheLastBlock)
     EXPECT_EQ(sar.ReadDiscardData(), "NO RESPONSE");
     EXPECT_TRUE(sar.isReadyForAsyncQuery());
 
+    // Reading a response keeps the frame that is already on its way behind it.
+    ASSERT_TRUE(sar.SendCommand({sar.readTemperature, sar.readSystemStatus}));
+    Reply(FLOAT_ONE);
+    Reply("04 41");
+    EXPECT_TRUE(sar.Update());
+    EXPECT_EQ(sar.Read(), "1.00000000e+00");
+    Reply("21 FF 65");
+    EXPECT_TRUE(sar.Update());
+    sar.Read();
+
     // Nothing awaited: the wait is over at once.
     const int64_t before = clock.Peek();
     EXPECT_TRUE(sar.WaitForResponse(200000, true));
