@@ -8,11 +8,16 @@
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/comm.h"
 #include "instrument/main/communications-mgr.h"
+#include "instrument/main/objects.h"
+#include "instrument/modules/sensorboard/board-links.h"
+#include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/power-on.h"
 #include "instrument/utility/string-cvt.h"
+#include "simulator/sim-bus.h"
 #include "simulator/sim-mettler.h"
+#include "simulator/sim-sensor-board.h"
 #include "simulator/sim-serial-device.h"
 #include "tests/support/temp-root.h"
 
@@ -951,4 +956,65 @@ TEST_F(Mettler, ALockedPortFailsLikeASilentModule)
     // Free again, it is found.
     ASSERT_TRUE(lc->setOnline(true));
     ASSERT_TRUE(Initialise());
+}
+
+namespace
+{
+// The board chooses between these; only the Mettler is fitted here.
+class cMettlerOnly : public cLoadCellDrivers
+{
+public:
+    explicit cMettlerOnly(cLoadCell* m) : mettler(m) {}
+    cLoadCell* GetMettler() override { return mettler; }
+    cLoadCell* GetSartorius() override { return nullptr; }
+
+private:
+    cLoadCell* mettler;
+};
+} // namespace
+
+TEST_F(Mettler, TheSensorBoardsMettlerOutputPowersTheModule)
+{
+    cSimBus bus;
+    auto simBoard = std::make_shared<cSimSensorBoard>();
+    bus.Add(simBoard);
+    ASSERT_TRUE(bus.Open("/dev/ttyUSB1"));
+    std::vector<bool> output;
+    simBoard->SetPowerSwitch(SIM_POWER_METTLER, [&](bool on) {
+        output.push_back(on);
+        balance->Power(on);
+    });
+    cMettlerOnly drivers(lc.get());
+    cLoadCellDrivers::Install(&drivers);
+    {
+        cSensorBoard board(COMM_USB_1);
+        EXPECT_EQ(cObjects::loadCell, lc.get());
+        EXPECT_EQ(lc->getLoadCellType(), LOADCELL_METTLER);
+        lc->SetPowerSwitch([&](bool on) { return board.setLoadCellOn(on); });
+        ASSERT_TRUE(Initialise());
+        EXPECT_EQ(output, (std::vector<bool>{false, true}));
+        EXPECT_TRUE(simBoard->IsPowered(SIM_POWER_METTLER));
+        EXPECT_FALSE(simBoard->IsPowered(SIM_POWER_SARTORIUS));
+        ASSERT_TRUE(RunUntil([&] { return CountReceived("SI") > 0; }, 1.0));
+    }
+    // The board going down takes the module's supply with it.
+    EXPECT_FALSE(balance->IsPowered());
+    cLoadCellDrivers::Install(nullptr);
+    cObjects::loadCell = nullptr;
+}
+
+TEST_F(Mettler, TheDriverOfTheProgramIsOnTheLoadCellPort)
+{
+    device->ClearReceivedBytes();
+    cTestMettler program;
+    for (int i = 0; i < 1000 && program.getInitializeState() != LC::INIT_WAIT_ID; ++i)
+    {
+        program.Update();
+        clock.Jump(50000);
+    }
+    ASSERT_EQ(program.getInitializeState(), LC::INIT_WAIT_ID);
+    EXPECT_EQ(cCommunicationsMgr::GetComm(COMM_USB_0)->GetBaud(), BAUD_19200);
+    for (int i = 0; i < 500 && device->GetReceivedBytes().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(device->GetReceivedBytes(), "I2\r\n");
 }
