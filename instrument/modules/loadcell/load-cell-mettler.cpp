@@ -353,6 +353,8 @@ void cLoadCellMettler::SetOhausSettings()
     readingUnit = GRAMS;
     pollInterval = basePollInterval * OHAUS_POLL_FACTOR;
     weightPattern = std::regex(mettler::WeightPatternText(readingUnit), std::regex::ECMAScript | std::regex::optimize);
+    matchedReply.clear();
+    matched = false;
 }
 
 void cLoadCellMettler::setSerialNumber(std::string& serial)
@@ -811,16 +813,26 @@ bool cLoadCellMettler::isValidUpdateResponse(std::string reply)
         double b = 0.0;
         return mettler::Temperatures(temperaturePattern, reply, a, b);
     }
-    mettler::sWeight w;
-    return mettler::Weight(weightPattern, reply, w);
+    return MatchWeight(reply) != nullptr;
+}
+
+const mettler::sWeight* cLoadCellMettler::MatchWeight(const std::string& reply)
+{
+    // The three handlers of one reply look at the same text: it is matched once.
+    if (reply != matchedReply)
+    {
+        matchedReply = reply;
+        matched = mettler::Weight(weightPattern, reply, matchedWeight);
+    }
+    return matched ? &matchedWeight : nullptr;
 }
 
 void cLoadCellMettler::CheckLoadCellStable(std::string reply)
 {
-    mettler::sWeight w;
-    if (!mettler::Weight(weightPattern, reply, w))
+    const mettler::sWeight* w = MatchWeight(reply);
+    if (w == nullptr)
         return;
-    switch (w.status)
+    switch (w->status)
     {
     case mettler::STATUS_ABOVE:
         stable = STABILITY_OVERLOAD;
@@ -841,11 +853,11 @@ void cLoadCellMettler::CheckLoadCellStable(std::string reply)
 
 void cLoadCellMettler::SetLoadCellMass(std::string reply)
 {
-    mettler::sWeight w;
-    if (!mettler::Weight(weightPattern, reply, w) || !w.hasValue)
+    const mettler::sWeight* w = MatchWeight(reply);
+    if (w == nullptr || !w->hasValue)
         return;
-    if (w.status == mettler::STATUS_STABLE || w.status == mettler::STATUS_DYNAMIC)
-        cLoadCell::SetLoadCellMass(w.value);
+    if (w->status == mettler::STATUS_STABLE || w->status == mettler::STATUS_DYNAMIC)
+        cLoadCell::SetLoadCellMass(w->value);
 }
 
 void cLoadCellMettler::SetLoadCellTemp(std::string reply)

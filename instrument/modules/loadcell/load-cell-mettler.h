@@ -230,6 +230,7 @@ private:
     void Construct();
     void WaitReply(const char* command);
     bool InitReply(char& status);
+    const mettler::sWeight* MatchWeight(const std::string& reply);
     void InitStep(eInitializeState next);
 
     PowerSwitch power;
@@ -240,4 +241,8 @@ private:
     bool skippingLine = false;
     std::deque<std::string> lines;
     std::string response;
+    // The last weight reply matched, and what it gave.
+    std::string matchedReply;
+    bool matched = false;
+    mettler::sWeight matchedWeight;
 };

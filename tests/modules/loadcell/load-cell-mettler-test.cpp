@@ -131,6 +131,11 @@ TEST_F(MettlerReplies, WeightRepliesGiveStabilityAndMass)
         EXPECT_EQ(lc->getStable(), c.stable) << c.name;
         EXPECT_NEAR(lc->getMass().get_double(KILOGRAMS), c.massKg, 1e-9) << c.name;
     }
+    // The same text once the module turns out to weigh in grams is no longer a reading.
+    lc = std::make_unique<cTestMettler>();
+    ASSERT_TRUE(lc->isValidUpdateResponse("S S     1.00000 kg\r\n"));
+    lc->SetOhausSettings();
+    EXPECT_FALSE(lc->isValidUpdateResponse("S S     1.00000 kg\r\n"));
 }
 
 TEST_F(MettlerReplies, TemperatureRepliesNeedBothLines)
