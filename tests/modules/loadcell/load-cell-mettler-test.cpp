@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -365,7 +366,9 @@ protected:
     // time moves on.
     void Tick(int64_t jumpUs = 50000)
     {
+        const auto before = std::chrono::steady_clock::now();
         lc->Update();
+        longestStep = std::max(longestStep, std::chrono::steady_clock::now() - before);
         const size_t written = port->written;
         bool spoke = written != lastWritten;
         lastWritten = written;
@@ -429,6 +432,9 @@ protected:
     std::unique_ptr<cTestMettler> lc;
     std::vector<bool> switches;
     size_t lastWritten = 0;
+    // The longest Update() in real time: no step waits longer than its 10 ms and some slack.
+    std::chrono::steady_clock::duration longestStep{};
+    static constexpr std::chrono::milliseconds STEP_LIMIT{250};
     static cCountingPort* port;
 };
 
@@ -653,6 +659,7 @@ TEST_F(Mettler, TemperaturesComeEveryTenSecondsAndBothLinesAreNeeded)
         EXPECT_EQ(lc->getLoadCellTemperature().get_double(DEG_C) == s.temperature1, c.joined) << c.name;
         EXPECT_EQ(lc->getUpdateState(), LC::UPDATE_READING) << c.name;
     }
+    EXPECT_LT(longestStep, STEP_LIMIT);
 }
 
 TEST_F(Mettler, TheDriftCheckHoldsOnlyBelowTheLimit)
@@ -930,6 +937,7 @@ TEST_F(Mettler, CutAndGarbledRepliesAreDroppedAndThePollGoesOn)
             << c.name;
     }
     EXPECT_EQ(cError::size(), 0u) << cError::GetString();
+    EXPECT_LT(longestStep, STEP_LIMIT);
 }
 
 TEST_F(Mettler, AutozeroIsCommandedAndTheReadingGoesOn)
