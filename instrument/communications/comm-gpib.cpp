@@ -2,11 +2,11 @@
 
 #include "instrument/communications/protocol-tovrak-frame.h"
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/utility/log.h"
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace
 {
@@ -36,7 +36,7 @@ bool FromHex(const std::string& hex, std::string& out)
 }
 } // namespace
 
-cCommGpib::cCommGpib(eCommPort port) : cComm(port)
+cCommGpib::cCommGpib(tProtocolSource source, eCommPort port) : cComm(port), protocolSource(std::move(source))
 {
     if (port != COMM_NONE)
         SetCommPort(port);
@@ -51,10 +51,11 @@ void cCommGpib::SetCommPort(eCommPort port)
 
 void cCommGpib::TakeProtocol()
 {
-    protocol = cCommunicationsMgr::GetTovrakProtocol(commPort);
+    protocol = protocolSource ? protocolSource(commPort) : nullptr;
     // The status polls run all the time: a silent interface module would otherwise keep
     // raising the class-wide time-out flag that the sensors' and head transfers' users read.
-    protocol->SetSharesFlags(false);
+    if (protocol != nullptr)
+        protocol->SetSharesFlags(false);
 }
 
 std::string cCommGpib::GetDeviceName() const
@@ -64,8 +65,6 @@ std::string cCommGpib::GetDeviceName() const
 
 cProtocolTovrak& cCommGpib::Module()
 {
-    if (protocol == nullptr)
-        TakeProtocol();
     protocol->SetAddress(MODULE_ADDRESS);
     return *protocol;
 }
@@ -89,7 +88,7 @@ bool cCommGpib::SetLogicalAddress(unsigned l)
 
 bool cCommGpib::SetPrimaryAddress(unsigned address)
 {
-    if (address < MIN_PRIMARY_ADDRESS || address > MAX_PRIMARY_ADDRESS)
+    if (address < MIN_PRIMARY_ADDRESS || address > MAX_PRIMARY_ADDRESS || protocol == nullptr)
         return false;
     FinishPoll();
     cProtocolTovrak& module = Module();
@@ -109,6 +108,8 @@ std::string cCommGpib::GetPrimaryAddressString() const
 
 bool cCommGpib::Initialize()
 {
+    if (protocol == nullptr)
+        return false;
     cProtocolTovrak& module = Module();
     module.Reset();
     polling = false;
@@ -121,7 +122,7 @@ bool cCommGpib::Initialize()
         version = comma == std::string::npos ? id : id.substr(comma + 1);
     }
     log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "GPIB id:%s version:%s", id.c_str(), version.c_str());
-    return IsConnected() && !id.empty();
+    return IsConnected();
 }
 
 bool cCommGpib::Update()

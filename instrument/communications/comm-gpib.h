@@ -1,6 +1,7 @@
 #pragma once
 // The GPIB remote port, realised by the GPIB interface module on a serial line and spoken to
-// with the module protocol (the port's shared protocol object from the registry).
+// with the module protocol. The port does not reach for that protocol itself: whoever builds it
+// (the communications manager) says which protocol object serves a serial line.
 //
 // The module serves two logical devices, 0 and 1, each with its own primary address; the port
 // object speaks for the one selected. Its dialogue (n the logical device):
@@ -14,6 +15,7 @@
 #include "instrument/communications/comm.h"
 #include "instrument/utility/micro-second-timer.h"
 
+#include <functional>
 #include <string>
 
 class cProtocolTovrak;
@@ -32,7 +34,11 @@ public:
     // Bytes for the controller per "GW" frame.
     static constexpr size_t WRITE_CHUNK = 128;
 
-    explicit cCommGpib(eCommPort port = COMM_NONE);
+    // The module protocol that serves a serial line (nullptr: none).
+    using tProtocolSource = std::function<cProtocolTovrak*(eCommPort)>;
+
+    // Without a protocol source the port has no module to talk to and never connects.
+    explicit cCommGpib(tProtocolSource source = nullptr, eCommPort port = COMM_NONE);
 
     // Takes the module protocol of the serial line the interface module is on.
     void SetCommPort(eCommPort port) override;
@@ -47,7 +53,8 @@ public:
     std::string GetPrimaryAddressString() const;
 
     // Resets the module protocol, connects and asks the module for its identity, keeping the
-    // version text (after the identity's last comma). True when connected and identified.
+    // version text (after the identity's last comma). True when the port is connected, whether
+    // or not the module answered the identity query (GetVersion tells that apart).
     bool Initialize();
     const std::string& GetVersion() const { return version; }
     // The module protocol object (for the module's firmware upgrade).
@@ -69,11 +76,13 @@ protected:
 
 private:
     void TakeProtocol();
+    // Only called while a protocol is held.
     cProtocolTovrak& Module();
     std::string Command(const char* keyword) const; // "GS0" etc. for the selected device
     void TakeStatus(const std::string& reply);
     void FinishPoll();
 
+    tProtocolSource protocolSource;
     cProtocolTovrak* protocol = nullptr;
     bool open = false;
     unsigned logical = 0;

@@ -52,7 +52,7 @@ bool cCommMemory::ApplyParameters()
     return present;
 }
 
-bool cCommMemory::DrainDevice()
+bool cCommMemory::DrainDevice(int64_t)
 {
     ++drains;
     return present;

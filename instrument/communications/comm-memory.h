@@ -46,7 +46,7 @@ protected:
     long ReadDevice(char* buffer, size_t size) override;
     long WriteDevice(const char* data, size_t size) override;
     bool ApplyParameters() override;
-    bool DrainDevice() override;
+    bool DrainDevice(int64_t leftUs) override;
     void FlushDevice() override;
     bool BreakDevice() override;
 

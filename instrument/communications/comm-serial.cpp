@@ -1,10 +1,13 @@
 #include "instrument/communications/comm-serial.h"
 
 #include "instrument/communications/comm-io.h"
+#include "instrument/utility/clock.h"
 #include "instrument/utility/path-root.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <termios.h>
@@ -126,9 +129,30 @@ long cCommSerial::WriteDevice(const char* data, size_t size)
     return n == IO_WOULD_BLOCK ? 0 : n;
 }
 
-bool cCommSerial::DrainDevice()
+long cCommSerial::BytesInDeviceOutput() const
 {
-    return ::tcdrain(fd) == 0;
+    int queued = 0;
+    return ::ioctl(fd, TIOCOUTQ, &queued) == 0 ? queued : -1;
+}
+
+bool cCommSerial::DrainDevice(int64_t leftUs)
+{
+    // tcdrain has no time-out: a line that stopped transmitting would hold the loop for good.
+    // The driver's output queue is watched instead, sleeping meanwhile.
+    cClock& clock = cClock::Get();
+    const int64_t end = clock.NowMicroseconds() + leftUs;
+    for (;;)
+    {
+        const long queued = BytesInDeviceOutput();
+        if (queued <= 0)
+            return queued == 0;
+        const int64_t left = end - clock.NowMicroseconds();
+        if (left <= 0)
+            return false;
+        // About the time the queued bytes take at the line's speed, in short slices.
+        const int64_t needUs = queued * 10 * 1000000LL / std::max(1u, GetBaudRate(param.baud));
+        clock.SleepMicroseconds(std::clamp<int64_t>(needUs, 100, std::min<int64_t>(left, DRAIN_SLICE_US)));
+    }
 }
 
 void cCommSerial::FlushDevice()
@@ -169,14 +193,23 @@ bool cCommRs232::SetParameters(const sCommParam& p)
 {
     if (IsLocked() || !p.IsValid())
         return false;
-    Row() = p;
-    return cCommSerial::SetParameters(p);
+    // The row says what the line runs with. A line that is open changes its row only once it
+    // took the change; a closed one takes the row when it opens.
+    const bool wasOpen = IsConnected();
+    const sCommParam before = param;
+    const bool applied = cCommSerial::SetParameters(p);
+    if (applied || !wasOpen)
+        Row() = p;
+    else
+        param = before;
+    return applied;
 }
 
 bool cCommRs232::Connect(const sCommParam& p)
 {
     if (IsLocked() || !p.IsValid())
         return false;
+    // A line that cannot be opened now is tried again with these from Update.
     Row() = p;
     return cCommSerial::Connect(p);
 }

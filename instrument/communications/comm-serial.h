@@ -13,6 +13,9 @@ bool MakeTerminalSettings(const sCommParam& param, struct termios& t);
 class cCommSerial : public cComm
 {
 public:
+    // The longest sleep of a drain between two looks at the driver's queue.
+    static constexpr int64_t DRAIN_SLICE_US = 10000;
+
     explicit cCommSerial(eCommPort port = COMM_NONE);
     ~cCommSerial() override;
 
@@ -26,7 +29,9 @@ protected:
     long ReadDevice(char* buffer, size_t size) override;
     long WriteDevice(const char* data, size_t size) override;
     bool ApplyParameters() override;
-    bool DrainDevice() override;
+    bool DrainDevice(int64_t leftUs) override;
+    // Bytes the driver still holds for the line; negative when it cannot say.
+    virtual long BytesInDeviceOutput() const;
     void FlushDevice() override;
     bool BreakDevice() override;
 

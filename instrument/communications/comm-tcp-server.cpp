@@ -100,6 +100,11 @@ void cCommTcpServer::ServiceDevice()
         SendPending();
         DropClient();
     }
+    // While a client is served, the backlog is looked at on every few Updates only: a second
+    // client is still turned away within a few ticks, and a reply costs no extra call.
+    if (client >= 0 && ++updatesSinceAccept < ACCEPT_EVERY_UPDATES)
+        return;
+    updatesSinceAccept = 0;
     while (listener >= 0)
     {
         const int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);

@@ -54,4 +54,6 @@ private:
     int client = -1;
     // The client has sent all it will send; it stays until its complete lines are served.
     bool clientEnded = false;
+    static constexpr int ACCEPT_EVERY_UPDATES = 8;
+    int updatesSinceAccept = 0;
 };

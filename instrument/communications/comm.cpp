@@ -203,17 +203,27 @@ bool cComm::Update()
         PumpTunnel();
         return false;
     }
-    ReceivePending();
+    if (unreported == 0)
+    {
+        // The Update after the last message of a pass was reported ends the pass; the next
+        // one takes new bytes again.
+        if (passOpen)
+            passOpen = false;
+        else
+            ReceivePending();
+    }
     SendPending();
-    return unreported > 0;
+    passOpen = unreported > 0;
+    return passOpen;
 }
 
 void cComm::ReceivePending()
 {
     char chunk[4096];
-    while (DeviceIsOpen() && InputSize() < INPUT_QUEUE_CAPACITY)
+    size_t taken = 0;
+    while (DeviceIsOpen() && taken < READ_PER_UPDATE && InputSize() < INPUT_QUEUE_CAPACITY)
     {
-        const size_t room = std::min(sizeof chunk, INPUT_QUEUE_CAPACITY - InputSize());
+        const size_t room = std::min({sizeof chunk, INPUT_QUEUE_CAPACITY - InputSize(), READ_PER_UPDATE - taken});
         const long n = ReadDevice(chunk, room);
         if (n < 0)
         {
@@ -222,6 +232,7 @@ void cComm::ReceivePending()
         }
         if (n == 0)
             return;
+        taken += static_cast<size_t>(n);
         OnReceived(chunk, static_cast<size_t>(n));
         AppendInput(chunk, static_cast<size_t>(n));
     }
@@ -264,6 +275,10 @@ void cComm::AppendInput(const char* data, size_t size)
         ++inAdded;
         if (end)
         {
+            // A line end alone (the LF of a CR LF pair) is no sign that the peer sends sound
+            // lines again.
+            if (inAdded - std::max(lastEnd, inTaken) > 1)
+                overlongReported = false;
             lastEnd = inAdded;
             messageEnds.push_back(inAdded);
             ++unreported;
@@ -277,8 +292,8 @@ void cComm::AppendInput(const char* data, size_t size)
             inBuf.resize(inBuf.size() - tail);
             inAdded -= tail;
             skipping = true;
-            RaiseError(ERR_BUFFER_OVERFLOW, GetDeviceName() + ": line longer than " +
-                                                std::to_string(INPUT_BUFFER_SIZE) + " bytes dropped");
+            RaiseOnce(overlongReported, ERR_BUFFER_OVERFLOW,
+                      GetDeviceName() + ": line longer than " + std::to_string(INPUT_BUFFER_SIZE) + " bytes dropped");
         }
     }
 }
@@ -346,6 +361,7 @@ std::string cComm::Read(float)
     std::string text = inBuf.substr(inPos);
     TakeInput(text.size());
     unreported = 0;
+    passOpen = false; // everything is taken: nothing of a pass is left to serve
     return text;
 }
 
@@ -363,8 +379,8 @@ bool cComm::QueueOutput(const char* data, size_t size)
 {
     if (OutputPending() + size > OUTPUT_QUEUE_CAPACITY)
     {
-        RaiseError(ERR_BUFFER_OVERFLOW, GetDeviceName() + ": output queue full, " + std::to_string(size) +
-                                            " bytes refused");
+        RaiseOnce(outputFullReported, ERR_BUFFER_OVERFLOW,
+                  GetDeviceName() + ": output queue full, " + std::to_string(size) + " bytes refused");
         return false;
     }
     if (outPos == outBuf.size())
@@ -394,6 +410,7 @@ void cComm::SendPending()
     {
         outBuf.clear();
         outPos = 0;
+        outputFullReported = false;
     }
     else if (outPos > 65536 && outPos * 2 > outBuf.size())
     {
@@ -437,7 +454,7 @@ bool cComm::DrainOutput()
         }
         SendPending();
     }
-    return DeviceIsOpen() && DrainDevice();
+    return DeviceIsOpen() && DrainDevice(DRAIN_LIMIT_US - (clock.NowMicroseconds() - start));
 }
 
 bool cComm::FlushInput()
@@ -461,7 +478,9 @@ void cComm::DropInput()
     TakeInput(InputSize());
     messageEnds.clear();
     unreported = 0;
+    passOpen = false;
     skipping = false;
+    overlongReported = false;
     previous = 0; // a discarded CR is no half of a CR LF pair with what comes next
     crTaken = false;
     lastEnd = inAdded;
@@ -472,6 +491,7 @@ void cComm::ClearQueues()
     DropInput();
     outBuf.clear();
     outPos = 0;
+    outputFullReported = false;
     stopHeld.clear();
 }
 
@@ -512,6 +532,14 @@ void cComm::RaiseError(eErrorCode code, const std::string& text)
 {
     error.SetError(code, text, true);
     error.Push();
+}
+
+void cComm::RaiseOnce(bool& raised, eErrorCode code, const std::string& text)
+{
+    if (raised)
+        return;
+    raised = true;
+    RaiseError(code, text);
 }
 
 bool cComm::Lock(const void* holder)

@@ -133,6 +133,9 @@ public:
     static constexpr size_t INPUT_QUEUE_CAPACITY = 65536;
     // Written bytes held at most; a write that does not fit is refused whole.
     static constexpr size_t OUTPUT_QUEUE_CAPACITY = 1u << 20;
+    // Bytes one Update takes from the device at most, whether they build a line or are being
+    // skipped as part of an overlong one: a peer that floods the port cannot hold the loop.
+    static constexpr size_t READ_PER_UPDATE = INPUT_BUFFER_SIZE;
     // How long after a failed open or a lost device the port tries again.
     static constexpr int64_t RECONNECT_INTERVAL_US = 1000000;
     // DrainOutput gives up after this.
@@ -172,9 +175,12 @@ public:
     eOutputTermination GetOutputTermination() const { return outputTermination; }
     const char* GetOutputTerminationText() const { return sOutputTermination::text[outputTermination]; }
 
-    // Moves received bytes into the input queue, sends pending output, reconnects a lost
-    // device when its time has come. True while a complete message is waiting that
-    // MessageAvailable has not reported yet. Does nothing while locked.
+    // Moves received bytes into the input queue (at most READ_PER_UPDATE of them), sends
+    // pending output, reconnects a lost device when its time has come. True while a complete
+    // message is waiting that MessageAvailable has not reported yet. Does nothing while locked.
+    // New bytes are taken only once every complete message is reported, and not by the Update
+    // right after the last of them was: so "while Update(): if MessageAvailable(): GetString()"
+    // ends after the messages that were complete when it began, however fast a peer sends.
     virtual bool Update();
 
     // Receiving.
@@ -256,7 +262,12 @@ protected:
     virtual long WriteDevice(const char* data, size_t size) = 0;
     // Applies the stored parameters to the open device.
     virtual bool ApplyParameters() { return true; }
-    virtual bool DrainDevice() { return true; }
+    // Waits at most the given time for the device to transmit what it holds.
+    virtual bool DrainDevice(int64_t leftUs)
+    {
+        (void)leftUs;
+        return true;
+    }
     virtual void FlushDevice() {}
     virtual bool BreakDevice() { return true; }
     // Called on every Update before any bytes move (a server accepts clients here).
@@ -275,6 +286,8 @@ protected:
     // A complete message is queued that no reader has been told of yet.
     bool HasUnreportedMessage() const { return unreported > 0; }
     void RaiseError(eErrorCode code, const std::string& text);
+    // Raises the error once per episode: again only after the flag was cleared.
+    void RaiseOnce(bool& raised, eErrorCode code, const std::string& text);
 
     // Queues bytes for output without the lock and connection checks (echo, tunnel).
     bool QueueOutput(const char* data, size_t size);
@@ -315,6 +328,11 @@ private:
     bool skipping = false; // dropping an overlong line up to its terminator
     char previous = 0;
     bool crTaken = false; // a reader took a CR LF line's CR before its LF arrived
+    bool passOpen = false; // the last Update reported messages: the next takes no new bytes
+    // The port keeps failing for one reason: reported once until it works again (a line of
+    // normal length, an emptied output queue, a new peer).
+    bool overlongReported = false;
+    bool outputFullReported = false;
 
     std::string outBuf;
     size_t outPos = 0;

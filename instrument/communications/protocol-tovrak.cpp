@@ -95,6 +95,7 @@ bool cProtocolTovrak::Update()
         }
     }
     LogStrays();
+    CheckDevice();
     CheckTimeout();
     if (!expectResponse && !expectReady && !queue.empty())
     {
@@ -136,6 +137,21 @@ void cProtocolTovrak::CheckTimeout()
 {
     if ((expectResponse || expectReady) && sendTimer.GetMicroseconds() > static_cast<double>(exchangeTimeoutUs))
         ExchangeTimedOut();
+}
+
+void cProtocolTovrak::CheckDevice()
+{
+    // A device that is gone answers nothing: what is awaited ends now, not at its time-out,
+    // and what is queued is not sent to a device that may be another one when it comes back.
+    if (!Busy() || port->IsConnected())
+        return;
+    log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "device %s lost while awaited",
+                port->GetDeviceName().c_str());
+    if (expectResponse || expectReady)
+        ExchangeTimedOut();
+    else
+        MarkTimeout();
+    DropQueue();
 }
 
 void cProtocolTovrak::ExchangeTimedOut()
@@ -291,15 +307,16 @@ bool cProtocolTovrak::WaitForReady(long timeoutUs)
 
 bool cProtocolTovrak::SynchronizeCommunication()
 {
-    if (Busy())
-        WaitIdle(-1);
+    // One deadline, the longest single exchange: a module that answers gets through a full
+    // queue well within it, a silent one does not hold the caller for every queued frame.
+    const bool finished = !Busy() || WaitIdle(std::max(responseTimeout, readyTimeout));
     if (responseAvailable)
     {
         discardedText = Read();
         discardedData = true;
         log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "reply read away: %s", Printable(discardedText).c_str());
     }
-    return true;
+    return finished;
 }
 
 bool cProtocolTovrak::SendCommand(const std::string& command)
@@ -403,11 +420,12 @@ bool cProtocolTovrak::isReadyForAsyncQuery()
 
 std::string cProtocolTovrak::GetStringValue(const std::string& query)
 {
-    SynchronizeCommunication();
+    // The query goes behind what is awaited and queued, and the whole call has the response
+    // time-out: what is ahead of the query is finished within it or dropped at its end. A
+    // reply held or completed meanwhile is read away before the query is sent.
     if (!Send({BuildFrame(address, query), AWAIT_REPLY, address}))
         return std::string();
-    WaitIdle(responseTimeout);
-    if (!responseAvailable)
+    if (!WaitIdle(responseTimeout) || !responseAvailable)
         return std::string();
     const std::string r = Read();
     const sReplyValue parsed = ParseReply(query, r);

@@ -9,6 +9,7 @@
 // time-out for a reply, the ready time-out for a ready character. A wait with a time-out of
 // its own never lasts longer: it gives the caller's exchange that time, and what is still
 // queued when it ends is dropped. A query already waiting in the queue is not queued twice.
+// A wait on a device that is lost ends at once as a time-out.
 //
 // A reply that starts with another address than the frame was sent to, or echoes another
 // keyword than the query's, is logged ("Improper response: ..."), raises error 4 and gives
@@ -63,11 +64,14 @@ public:
     // No reply held, nothing awaited, nothing queued.
     bool isReadyForAsyncQuery() override;
     size_t getResponseLength() override { return receiver.Gathered(); }
+    // Waits at most the longer of the two time-outs for what is awaited and queued; what is
+    // still queued then is dropped (false, a time-out). A held reply is read away.
     bool SynchronizeCommunication() override;
 
     // Finishes what is awaited, reads away a pending reply, sends the query to the current
     // address and returns the value text of its reply (see tovrak::ParseReply); "" when none
-    // came in the response time-out, or when it was improper.
+    // came in the response time-out, or when it was improper. The response time-out bounds
+    // the whole call, the waits for what was ahead of the query included.
     std::string GetStringValue(const std::string& query) override;
     unsigned GetUnsignedValue(const std::string& query) override;
     unsigned long GetUnsignedLongValue(const std::string& query) override;
@@ -118,6 +122,7 @@ private:
     void DropQueue();
     void CompleteReply(bool cut);
     void EndExchange(eOutcome outcome);
+    void CheckDevice();
     void CheckTimeout();
     void ExchangeTimedOut();
     void DropStale();

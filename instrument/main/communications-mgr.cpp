@@ -1,6 +1,7 @@
 #include "instrument/main/communications-mgr.h"
 
 #include "instrument/communications/comm-ethernet.h"
+#include "instrument/communications/comm-gpib.h"
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/comm-wifi.h"
 #include "instrument/communications/protocol-sartorius.h"
@@ -140,4 +141,12 @@ cProtocolSartorius* cCommunicationsMgr::GetSartoriusProtocol(eCommPort port)
     if (!protocol)
         protocol = std::make_unique<cProtocolSartorius>(*GetComm(static_cast<eCommPort>(slot)));
     return protocol.get();
+}
+
+cCommGpib* cCommunicationsMgr::GetGpib()
+{
+    // Like the ports, never destroyed.
+    static cCommGpib* gpib =
+        new cCommGpib([](eCommPort port) { return GetTovrakProtocol(port); }, GetPort(MODULE_GPIB_INTERFACE));
+    return gpib;
 }

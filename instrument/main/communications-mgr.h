@@ -4,6 +4,7 @@
 // It is the first program-wide object, so everything here works during static construction.
 #include "instrument/communications/comm.h"
 
+class cCommGpib;
 class cProtocolSartorius;
 class cProtocolTovrak;
 
@@ -57,4 +58,9 @@ public:
     // kept until the process ends; the placeholder port's for 0 and every number without a
     // port. Never null.
     static cProtocolSartorius* GetSartoriusProtocol(eCommPort port);
+
+    // The one GPIB port object, on the interface module's line (MODULE_GPIB_INTERFACE), created
+    // on first use and kept until the process ends. It talks through GetTovrakProtocol of the
+    // line it is set to (SetCommPort), which this registry hands it.
+    static cCommGpib* GetGpib();
 };

@@ -72,6 +72,24 @@ void cError::Push(eErrorCode code)
     Push();
 }
 
+namespace
+{
+// Whether the queue holds the entry raised no more than windowMs ago; restarts its stopwatch.
+bool SeenRecently(std::deque<sErrorEntry>& queue, const sErrorEntry& entry, double windowMs)
+{
+    for (auto it = queue.rbegin(); it != queue.rend(); ++it)
+    {
+        if (it->code != entry.code || it->text != entry.text)
+            continue;
+        if (it->lastSeen.GetMilliseconds() > windowMs)
+            return false; // the newest identical entry is too old: raise it again
+        it->lastSeen.Start();
+        return true;
+    }
+    return false;
+}
+} // namespace
+
 bool cError::PushExclusive(double windowMs, eErrorCode code, const std::string& text)
 {
     if (text.empty())
@@ -79,19 +97,20 @@ bool cError::PushExclusive(double windowMs, eErrorCode code, const std::string& 
     else
         SetError(code, text, false);
 
-    auto& remote = Queues().remote;
-    for (auto it = remote.rbegin(); it != remote.rend(); ++it)
-    {
-        if (it->code != code || it->text != record.text)
-            continue;
-        if (it->lastSeen.GetMilliseconds() <= windowMs)
-        {
-            it->lastSeen.Start();
-            return false;
-        }
-        break; // the newest identical entry is too old: raise it again
-    }
-    Push();
+    // Each queue is looked at for itself: a remote client that popped its entry must not let
+    // the display queue collect the same one again, nor the other way round.
+    sQueues& q = Queues();
+    const bool inRemote = SeenRecently(q.remote, record, windowMs);
+    const bool inLocal = SeenRecently(q.local, record, windowMs);
+    if (inRemote && inLocal)
+        return false;
+    record.uptimeSeconds = q.uptime ? q.uptime() : 0;
+    record.lastSeen.Start();
+    if (!inRemote)
+        Append(q.remote, record);
+    if (!inLocal)
+        Append(q.local, record);
+    q.changed = true;
     return true;
 }
 

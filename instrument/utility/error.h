@@ -225,10 +225,10 @@ public:
     void Push();
     // SetError(code) and Push().
     void Push(eErrorCode code);
-    // Sets the code with the text (an empty text takes the standard text) and pushes it,
-    // unless an entry with the same code and text is on the remote queue and was last
-    // raised no more than windowMs ago: then only that entry's stopwatch restarts.
-    // True when pushed.
+    // Sets the code with the text (an empty text takes the standard text) and pushes it onto
+    // each queue that does not hold an entry with the same code and text last raised no more
+    // than windowMs ago; in a queue that does, only that entry's stopwatch restarts. True when
+    // pushed onto either queue.
     bool PushExclusive(double windowMs, eErrorCode code, const std::string& text);
 
     // The current record.

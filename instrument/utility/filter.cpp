@@ -103,22 +103,35 @@ bool cFilter::SetType(eFilterType newType)
 {
     if (!KnownType(newType))
         return false;
-    if (newType != type)
-    {
-        type = newType;
-        // Carry on from the present output.
-        if (primed)
-            Reset(lastValue);
-    }
+    // The level applies to whichever type is active, so type then level and level then type
+    // end in the same state. A level value the new type cannot take refuses the type.
+    if (!ApplyLevelValue(newType, level) && level != FILTER_OFF)
+        return false;
+    SwitchType(newType);
     return true;
+}
+
+void cFilter::SwitchType(eFilterType newType)
+{
+    if (newType == type)
+        return;
+    type = newType;
+    // Carry on from the present output.
+    if (primed)
+        Reset(lastValue);
 }
 
 bool cFilter::SetLevel(eFilterLevel newLevel)
 {
     if (!KnownLevel(newLevel))
         return false;
-    if (newLevel != FILTER_OFF && !ApplyLevelValue(type, newLevel))
+    const double activeValue = levelValues[type][newLevel];
+    if (newLevel != FILTER_OFF && type == FILTER_BUTTERWORTH && !ValidCutoff(activeValue, interval))
         return false;
+    // Every type takes its value of the level (a cut-off only when it suits the interval), so
+    // a later change of type finds its setting already in place.
+    for (unsigned t = 0; t < TYPES; ++t)
+        ApplyLevelValue(static_cast<eFilterType>(t), newLevel);
     level = newLevel;
     return true;
 }
@@ -129,7 +142,7 @@ bool cFilter::SetLevelValue(eFilterType valueType, eFilterLevel valueLevel, doub
         return false;
     const double before = levelValues[valueType][valueLevel];
     levelValues[valueType][valueLevel] = value;
-    if (valueType == type && valueLevel == level && level != FILTER_OFF && !ApplyLevelValue(type, level))
+    if (valueLevel == level && !ApplyLevelValue(valueType, level) && valueType == type && level != FILTER_OFF)
     {
         levelValues[valueType][valueLevel] = before;
         return false;
@@ -155,7 +168,6 @@ bool cFilter::ValidLevelValue(eFilterType valueType, double value)
     return false;
 }
 
-// Sets the type's own parameter from the table without changing the type.
 bool cFilter::ApplyLevelValue(eFilterType valueType, eFilterLevel valueLevel)
 {
     const double value = levelValues[valueType][valueLevel];
@@ -193,13 +205,14 @@ bool cFilter::SetFilterEnable(bool enable)
 
 bool cFilter::SetWindow(double newWindow)
 {
+    // An infinite window would never reset the filter, whatever the reading did.
+    if (!std::isfinite(newWindow))
+        return false;
     if (newWindow < 0.0)
     {
         window = 0.0;
         return false;
     }
-    if (std::isnan(newWindow))
-        return false;
     window = newWindow;
     return true;
 }
@@ -208,7 +221,7 @@ bool cFilter::SetPercent(double newPercent)
 {
     if (!ValidLevelValue(FILTER_EXPONENTIAL, newPercent))
         return false;
-    SetType(FILTER_EXPONENTIAL);
+    SwitchType(FILTER_EXPONENTIAL);
     percent = newPercent;
     enabled = true;
     return true;
@@ -216,14 +229,15 @@ bool cFilter::SetPercent(double newPercent)
 
 bool cFilter::ValidCutoff(double hz, double seconds)
 {
-    return hz > 0.0 && seconds > 0.0 && seconds < MAX_TIME_INTERVAL && hz * seconds < 0.5;
+    // Below the lower bound the coefficients round towards zero and the output stops moving.
+    return seconds > 0.0 && seconds < MAX_TIME_INTERVAL && hz * seconds >= MIN_CUTOFF_RATIO && hz * seconds < 0.5;
 }
 
 bool cFilter::SetButterworthFrequency(double hz)
 {
     if (!ValidCutoff(hz, interval))
         return false;
-    SetType(FILTER_BUTTERWORTH);
+    SwitchType(FILTER_BUTTERWORTH);
     cutoff = hz;
     Design();
     return true;
@@ -254,7 +268,7 @@ bool cFilter::SetBoxcarLength(unsigned length)
 {
     if (length < 1 || length > MAX_BOXCAR_LENGTH)
         return false;
-    SetType(FILTER_BOXCAR);
+    SwitchType(FILTER_BOXCAR);
     SetBoxcar(length);
     return true;
 }
@@ -262,8 +276,9 @@ bool cFilter::SetBoxcarLength(unsigned length)
 void cFilter::SetBoxcar(unsigned length)
 {
     boxcarLength = length;
-    if (primed)
+    // Another active type keeps its history; a switch to the boxcar resets it.
+    if (primed && type == FILTER_BOXCAR)
         Reset(lastValue);
-    else
+    else if (!primed)
         history.assign(boxcarLength, 0.0);
 }

@@ -9,15 +9,15 @@
 // - FILTER_BUTTERWORTH: a second-order Butterworth low-pass at the cut-off frequency fc for
 //   readings taken every dt seconds, made by the bilinear transform with the cut-off prewarped
 //   (K = tan(pi * fc * dt)), so that the gain is exactly 1/sqrt(2) at fc and 1 at rest. fc must
-//   stay below half the sample rate, 1 / (2 * dt).
+//   stay below half the sample rate, 1 / (2 * dt), and at or above a ten-thousandth of it.
 // - FILTER_BOXCAR: the mean of the last n readings (n from 1 to 1023).
 // The first reading after construction or a pass-through fills the filter's history with
 // that reading, as Reset(value) does, so the output starts there; a change of type or of the
 // boxcar length carries on from the last output.
 //
 // Levels: each type has one value per level (percent, cut-off in Hz, number of readings);
-// SetLevel applies the active type's value of that level. At FILTER_OFF, and while the filter
-// is disabled, readings pass through unchanged.
+// the active type runs with its value of the active level, whichever of SetLevel and SetType
+// came last. At FILTER_OFF, and while the filter is disabled, readings pass through unchanged.
 //
 // Readings that are not finite are passed back as they are and leave the history untouched.
 // Setters return true when accepted; a refused setting changes nothing (but a negative
@@ -49,6 +49,8 @@ public:
     static constexpr unsigned LEVELS = 4;
     static constexpr unsigned MAX_BOXCAR_LENGTH = 1023;
     static constexpr double MAX_TIME_INTERVAL = 5.0; // seconds, exclusive
+    // The Butterworth cut-off as a fraction of the sample rate lies in [this, 0.5).
+    static constexpr double MIN_CUTOFF_RATIO = 1e-4;
 
     cFilter();
 
@@ -57,8 +59,8 @@ public:
     // Fills the history with a value: the next outputs start from it.
     void Reset(double value);
 
-    // The type (always taken when known; the type's own settings stay as they are) and the
-    // level, which applies the active type's value of the level (refused when it does not suit).
+    // The type and the level; each applies the active type's value of the active level
+    // (refused when that value does not suit, e.g. a cut-off beyond the sample interval).
     bool SetType(eFilterType type);
     eFilterType GetType() const { return type; }
     bool SetLevel(eFilterLevel level);
@@ -74,7 +76,8 @@ public:
     bool SetFilterEnable(bool enable);
     bool GetFilterEnable() const { return enabled; }
 
-    // Exponential: the window in the reading's unit (negative: refused, the window becomes 0)
+    // Exponential: the window in the reading's unit (negative: refused, the window becomes 0;
+    // not finite: refused)
     // and the percent (0 to below 100; makes the type exponential and enables the filter).
     bool SetWindow(double window);
     double GetWindow() const { return window; }
@@ -101,7 +104,10 @@ private:
 
     static bool ValidCutoff(double hz, double seconds);
     static bool ValidLevelValue(eFilterType type, double value);
+    // Sets the type's own parameter from the table; false (nothing changed) when it does not suit.
     bool ApplyLevelValue(eFilterType type, eFilterLevel level);
+    // Makes the type active, carrying on from the present output.
+    void SwitchType(eFilterType type);
     void Design();
     void SetBoxcar(unsigned length);
 

@@ -17,12 +17,51 @@
 #include <string>
 #include <vector>
 
+namespace Ui
+{
+// A point and a segment of a linearity table, as the calibration screens and the remote
+// commands name them. Plain enumerations over unsigned, so they pass wherever cLinearity takes
+// an index; a number beyond the last one is an index that cLinearity refuses.
+enum eLinearityPoint : unsigned
+{
+    LINEARITY_POINT_0 = 0,
+    LINEARITY_POINT_1,
+    LINEARITY_POINT_2,
+    LINEARITY_POINT_3,
+    LINEARITY_POINT_4,
+    LINEARITY_POINT_5,
+    LINEARITY_POINT_6,
+    LINEARITY_POINT_7,
+    LINEARITY_POINT_8,
+    LINEARITY_POINT_9,
+    LINEARITY_POINT_10,
+    LINEARITY_POINT_COUNT
+};
+
+enum eLinearitySegment : unsigned
+{
+    LINEARITY_SEGMENT_0 = 0,
+    LINEARITY_SEGMENT_1,
+    LINEARITY_SEGMENT_2,
+    LINEARITY_SEGMENT_3,
+    LINEARITY_SEGMENT_4,
+    LINEARITY_SEGMENT_5,
+    LINEARITY_SEGMENT_6,
+    LINEARITY_SEGMENT_7,
+    LINEARITY_SEGMENT_8,
+    LINEARITY_SEGMENT_9,
+    LINEARITY_SEGMENT_COUNT
+};
+} // namespace Ui
+
 class cLinearity
 {
 public:
     static constexpr unsigned MAX_POINTS = 11;
     static constexpr unsigned MAX_SEGMENTS = MAX_POINTS - 1;
     static constexpr unsigned MIN_POINTS = 3;
+    static_assert(Ui::LINEARITY_POINT_COUNT == MAX_POINTS && Ui::LINEARITY_SEGMENT_COUNT == MAX_SEGMENTS,
+                  "the named points and segments are the table's");
 
     cLinearity();
 

@@ -58,7 +58,8 @@ bool cUncertainty::setResolution(unsigned value)
 
 bool cUncertainty::setNominalUncertainty(double ppm)
 {
-    if (!std::isfinite(ppm))
+    // An uncertainty is a size: a negative one would shrink the displayed accuracy band.
+    if (!std::isfinite(ppm) || ppm < 0.0)
         return false;
     nominal = ppm;
     return true;

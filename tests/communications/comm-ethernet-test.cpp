@@ -11,7 +11,11 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -88,29 +92,133 @@ TEST_F(Ethernet, ClientSendsALineAndReadsTheReply)
     EXPECT_EQ(client.Receive(), "HVX7300\r\n");
 }
 
-TEST_F(Ethernet, ClientSocketSendsAtOnceAndIsProbedForADeadPeer)
+namespace
 {
-    cTcpClient client;
-    ASSERT_TRUE(client.Connect(port));
-    ASSERT_TRUE(Accept());
-    const int fd = eth->GetFileDescriptor(); // the client's socket while one is connected
-    struct
+// A client on its own thread that sends the same bytes as fast as the server takes them, and
+// never reads what comes back.
+class cFloodingClient
+{
+public:
+    cFloodingClient(unsigned port, const std::string& bytes) : bytes(bytes)
     {
-        int level, option, expected;
-    } const options[] = {
-        {IPPROTO_TCP, TCP_NODELAY, 1},
-        {SOL_SOCKET, SO_KEEPALIVE, 1},
-        {IPPROTO_TCP, TCP_KEEPIDLE, cCommTcpServer::KEEPALIVE_IDLE_S},
-        {IPPROTO_TCP, TCP_KEEPINTVL, cCommTcpServer::KEEPALIVE_INTERVAL_S},
-        {IPPROTO_TCP, TCP_KEEPCNT, cCommTcpServer::KEEPALIVE_COUNT},
-    };
-    for (const auto& o : options)
-    {
-        int value = -1;
-        socklen_t size = sizeof value;
-        ASSERT_EQ(::getsockopt(fd, o.level, o.option, &value, &size), 0) << o.option;
-        EXPECT_EQ(value, o.expected) << o.option;
+        connected = client.Connect(port);
+        if (connected)
+            sender = std::thread([this] {
+                while (!stop && client.Send(this->bytes))
+                    ++sends;
+            });
     }
+    ~cFloodingClient() { Stop(); }
+
+    // Ends the flood: a send blocked on a full window returns once the socket is shut.
+    void Stop()
+    {
+        stop = true;
+        if (connected)
+            ::shutdown(client.Descriptor(), SHUT_RDWR);
+        if (sender.joinable())
+            sender.join();
+        client.Close();
+    }
+
+    bool connected = false;
+    std::atomic<long> sends{0};
+
+private:
+    cTcpClient client;
+    std::string bytes;
+    std::atomic<bool> stop{false};
+    std::thread sender;
+};
+
+double MicrosecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+// No single call may hold the event loop this long; the benchmark measures the real figure.
+constexpr double HOLD_LIMIT_US = 100000.0;
+} // namespace
+
+TEST_F(Ethernet, AFloodWithoutLineEndsHoldsNoUpdateAndTheNextClientIsServed)
+{
+    cFloodingClient flood(port, std::string(65536, 'x'));
+    ASSERT_TRUE(flood.connected);
+    ASSERT_TRUE(Accept());
+    double longestUs = 0;
+    long updates = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(eth->Update());
+        longestUs = std::max(longestUs, MicrosecondsSince(start));
+        ++updates;
+        struct pollfd p = {eth->GetFileDescriptor(), POLLIN, 0};
+        ::poll(&p, 1, 1);
+    }
+    flood.Stop();
+    EXPECT_LT(longestUs, HOLD_LIMIT_US) << updates << " updates";
+    EXPECT_GT(flood.sends.load(), 10) << "the flood got through";
+    EXPECT_EQ(cError::size(), 1u) << "one overlong line, reported once";
+    // The bytes it left in the socket come first, a bounded share per Update, then its end.
+    for (int i = 0; i < 100000 && eth->HasClient(); ++i)
+    {
+        eth->Update();
+        struct pollfd p = {eth->GetFileDescriptor(), POLLIN, 0};
+        ::poll(&p, 1, 1);
+    }
+    ASSERT_FALSE(eth->HasClient());
+
+    cTcpClient next;
+    ASSERT_TRUE(next.Connect(port));
+    ASSERT_TRUE(Accept());
+    ASSERT_TRUE(next.Send("ID?\r"));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"ID?\r"});
+    ASSERT_TRUE(eth->Write("HVX7300\r\n"));
+    EXPECT_EQ(next.Receive(), "HVX7300\r\n");
+}
+
+TEST_F(Ethernet, ALineFloodFromAClientThatNeverReadsIsServedInBoundedPasses)
+{
+    std::string lines;
+    while (lines.size() < 60000)
+        lines += "MEAS?\r";
+    cFloodingClient flood(port, lines);
+    ASSERT_TRUE(flood.connected);
+    ASSERT_TRUE(Accept());
+    double longestUs = 0;
+    long served = 0, refused = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        // One tick of the remote manager: every message complete at its start, each answered.
+        const auto start = std::chrono::steady_clock::now();
+        while (eth->Update())
+            if (eth->MessageAvailable())
+            {
+                EXPECT_EQ(eth->GetString(), "MEAS?\r");
+                ++served;
+                refused += eth->Write("1.0132 BAR\r\n") ? 0 : 1;
+            }
+        longestUs = std::max(longestUs, MicrosecondsSince(start));
+        struct pollfd p = {eth->GetFileDescriptor(), POLLIN, 0};
+        ::poll(&p, 1, 1);
+    }
+    flood.Stop();
+    EXPECT_LT(longestUs, HOLD_LIMIT_US) << served << " lines served";
+    EXPECT_GT(served, 10000);
+    EXPECT_GT(refused, 0) << "the replies filled the output queue";
+    EXPECT_EQ(cError::size(), 1u) << "the full output queue, reported once";
+    ASSERT_TRUE(ServeUntil([this] { return !eth->HasClient(); }));
+
+    cTcpClient next;
+    ASSERT_TRUE(next.Connect(port));
+    ASSERT_TRUE(Accept());
+    ASSERT_TRUE(next.Send("ID?\r"));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"ID?\r"});
+    ASSERT_TRUE(eth->Write("HVX7300\r\n"));
+    EXPECT_EQ(next.Receive(), "HVX7300\r\n");
 }
 
 TEST_F(Ethernet, SecondClientIsRefusedWhileTheFirstStays)

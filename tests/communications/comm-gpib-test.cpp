@@ -2,6 +2,7 @@
 #include "instrument/communications/comm-gpib.h"
 #include "instrument/communications/protocol-tovrak.h"
 #include "instrument/communications/protocol.h"
+#include "instrument/main/communications-mgr.h"
 #include "instrument/utility/clock.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-gpib.h"
@@ -16,6 +17,12 @@
 
 namespace
 {
+// The registry's protocol of a line, as the communications manager hands it to its GPIB port.
+cProtocolTovrak* RegistryProtocol(eCommPort port)
+{
+    return cCommunicationsMgr::GetTovrakProtocol(port);
+}
+
 class GpibPort : public ::testing::Test
 {
 protected:
@@ -43,7 +50,7 @@ protected:
     cTempRoot root;
     std::shared_ptr<cSimGpibInterface> module = std::make_shared<cSimGpibInterface>('1');
     cSimBus bus;
-    cCommGpib gpib;
+    cCommGpib gpib{RegistryProtocol};
 };
 } // namespace
 
@@ -164,7 +171,7 @@ TEST(GpibPortWithSilentModule, LeavesTheClassWideFlagsToTheSensors)
     cSimBus bus;
     bus.Add(module);
     ASSERT_TRUE(bus.Open("/dev/ttyS2"));
-    cCommGpib gpib(static_cast<eCommPort>(3));
+    cCommGpib gpib(RegistryProtocol, static_cast<eCommPort>(3));
     ASSERT_TRUE(gpib.Connect());
     cProtocol::AnyTimeoutsOccurred();
     // Status polls for a second of 5 ms remote ticks, each poll timing out.
@@ -179,12 +186,48 @@ TEST(GpibPortWithSilentModule, LeavesTheClassWideFlagsToTheSensors)
     EXPECT_FALSE(cProtocol::AnyErrorsOccurred());
 }
 
+TEST(GpibPortWithSilentModule, InitializeAnswersWhetherThePortIsConnected)
+{
+    // The module stays silent: the port is connected all the same, and the missing identity
+    // shows as an empty version.
+    cTempRoot root;
+    cTestClock clock(100);
+    cScopedClock scoped(clock);
+    auto module = std::make_shared<cSimGpibInterface>('1');
+    sSimFaults silent;
+    silent.noReply = true;
+    module->SetFaults(silent);
+    cSimBus bus;
+    bus.Add(module);
+    ASSERT_TRUE(bus.Open("/dev/ttyS2"));
+    cCommGpib gpib(RegistryProtocol, static_cast<eCommPort>(3));
+    EXPECT_TRUE(gpib.Initialize());
+    EXPECT_TRUE(gpib.IsConnected());
+    EXPECT_EQ(gpib.GetVersion(), "");
+}
+
+TEST(GpibPortWithoutProtocol, NeverConnects)
+{
+    // A port built without saying which protocol serves its line has no module to talk to.
+    cTempRoot root;
+    cSimBus bus;
+    bus.Add(std::make_shared<cSimGpibInterface>('1'));
+    ASSERT_TRUE(bus.Open("/dev/ttyS2"));
+    cCommGpib gpib(nullptr, static_cast<eCommPort>(3));
+    EXPECT_EQ(gpib.GetProtocolTovrak(), nullptr);
+    EXPECT_FALSE(gpib.Initialize());
+    EXPECT_FALSE(gpib.Connect());
+    EXPECT_FALSE(gpib.SetPrimaryAddress(5));
+    EXPECT_FALSE(gpib.Update());
+    EXPECT_EQ(bus.CountFrames(), 0u);
+}
+
 TEST(GpibPortWithoutModule, GivesUpWithinItsTimeOuts)
 {
     cTempRoot root;
     cTestClock clock(100);
     cScopedClock scoped(clock);
-    cCommGpib gpib(static_cast<eCommPort>(3));
+    cCommGpib gpib(RegistryProtocol, static_cast<eCommPort>(3));
     EXPECT_FALSE(gpib.Initialize());
     EXPECT_EQ(gpib.GetVersion(), "");
     EXPECT_FALSE(gpib.SetPrimaryAddress(5));

@@ -6,6 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -119,7 +125,7 @@ TEST_F(SerialPort, BytesPassBothWaysAndLinesBecomeMessages)
     EXPECT_EQ(port.Read(0.5f), "tail");
 }
 
-TEST_F(SerialPort, FlushDrainAndBreakReachTheLine)
+TEST_F(SerialPort, FlushAndDrainReachTheLine)
 {
     ASSERT_TRUE(pty.Write("stale reply\r"));
     ASSERT_TRUE(port.WaitForInput(1000000));
@@ -129,7 +135,80 @@ TEST_F(SerialPort, FlushDrainAndBreakReachTheLine)
     ASSERT_TRUE(port.Write("Z\r"));
     EXPECT_TRUE(port.DrainOutput());
     EXPECT_EQ(pty.Read(1000), "Z\r");
-    EXPECT_TRUE(port.SendBreak());
+}
+
+TEST_F(SerialPort, BreakIsRefusedWhereItCannotReachALine)
+{
+    // A pseudo-terminal takes a break without a trace, so only the refusals can be seen here.
+    const int holder = 0;
+    ASSERT_TRUE(port.Lock(&holder));
+    EXPECT_FALSE(port.SendBreak()) << "locked";
+    ASSERT_TRUE(port.Unlock(&holder));
+    port.Disconnect();
+    EXPECT_FALSE(port.SendBreak()) << "closed";
+    cCommUsb absent{COMM_USB_4};
+    EXPECT_FALSE(absent.SendBreak()) << "never opened";
+}
+
+namespace
+{
+// A line whose transmitter has stopped: the driver never empties its queue.
+class cStuckLine : public cCommUsb
+{
+public:
+    using cCommUsb::cCommUsb;
+
+protected:
+    long BytesInDeviceOutput() const override { return 64; }
+};
+} // namespace
+
+TEST_F(SerialPort, DrainOfALineThatStoppedEndsAtItsLimit)
+{
+    cTestClock clock(10);
+    cScopedClock scoped(clock);
+    port.Disconnect();
+    cStuckLine stuck{COMM_USB_1};
+    sCommParam p;
+    p.baud = BAUD_9600;
+    p.data = DATA_8;
+    ASSERT_TRUE(stuck.Connect(p));
+    ASSERT_TRUE(stuck.Write("Z\r"));
+    const int64_t start = clock.Peek();
+    EXPECT_FALSE(stuck.DrainOutput());
+    EXPECT_LE(clock.Peek() - start, cComm::DRAIN_LIMIT_US + cCommSerial::DRAIN_SLICE_US);
+    EXPECT_GE(clock.Peek() - start, cComm::DRAIN_LIMIT_US - cCommSerial::DRAIN_SLICE_US);
+}
+
+TEST_F(SerialPort, AFloodWithoutLineEndsNeverHoldsAnUpdate)
+{
+    // A module that streams bytes without a line end, as fast as the terminal takes them.
+    std::atomic<bool> stop{false}, stopped{false};
+    std::thread peer([&] {
+        const std::string chunk(4096, 'x');
+        while (!stop)
+            pty.Write(chunk);
+        stopped = true;
+    });
+    cError::Clear();
+    double longestUs = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        const auto before = std::chrono::steady_clock::now();
+        port.Update();
+        longestUs = std::max(longestUs, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - before).count());
+        port.WaitForInput(1000);
+    }
+    stop = true;
+    while (!stopped) // the peer's last write waits for room on the terminal
+    {
+        port.Update();
+        port.WaitForInput(1000);
+    }
+    peer.join();
+    EXPECT_LT(longestUs, 100000.0);
+    EXPECT_EQ(cError::size(), 1u) << "one overlong line, reported once";
 }
 
 TEST_F(SerialPort, LargeWriteArrivesWhole)
@@ -196,6 +275,50 @@ TEST_F(SerialPort, MissingOrNonTerminalDeviceIsRefused)
     cCommUsb file{COMM_USB_3};
     EXPECT_FALSE(file.Connect());
     EXPECT_EQ(file.GetFileDescriptor(), -1);
+}
+
+namespace
+{
+// A line that can be told to refuse the next settings, as a real UART refuses a speed.
+class cRefusingRs232 : public cCommRs232
+{
+public:
+    using cCommRs232::cCommRs232;
+    bool refuse = false;
+
+protected:
+    bool ApplyParameters() override { return !refuse && cCommRs232::ApplyParameters(); }
+};
+} // namespace
+
+TEST(Rs232, ARefusedChangeLeavesTheRowAsItWas)
+{
+    cTempRoot root;
+    cPty pty;
+    ASSERT_TRUE(pty.LinkAt("/dev/ttyS5"));
+    cRefusingRs232 port{static_cast<eCommPort>(6)};
+    sCommParam p;
+    p.baud = BAUD_19200;
+    p.data = DATA_8;
+    ASSERT_TRUE(port.Connect(p));
+    port.refuse = true;
+    const std::function<bool()> changes[] = {
+        [&] { return port.SetBaud(BAUD_115200); },
+        [&] { return port.SetData(DATA_7); },
+        [&] { return port.SetStop(STOP_2); },
+        [&] { return port.SetParity(PARITY_EVEN); },
+    };
+    for (const auto& change : changes)
+    {
+        EXPECT_FALSE(change());
+        EXPECT_TRUE(cCommRs232::parameters[6] == p) << "the row still says what the line runs with";
+        EXPECT_TRUE(port.GetParameters() == p);
+        EXPECT_EQ(port.GetBaudString(), "19200");
+    }
+    port.refuse = false;
+    ASSERT_TRUE(port.SetParity(PARITY_EVEN));
+    EXPECT_EQ(cCommRs232::parameters[6].parity, PARITY_EVEN);
+    EXPECT_EQ(cCommRs232::parameters[6].baud, BAUD_19200);
 }
 
 TEST(Rs232, RowTextsAndEcho)

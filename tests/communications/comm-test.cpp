@@ -21,12 +21,20 @@ struct MemoryPort : ::testing::Test
         ASSERT_TRUE(port.Connect());
     }
 
+    // Drain passes, as the remote manager runs one per tick, until the device has nothing left
+    // (an Update takes a bounded number of bytes, so a long input needs several).
     std::vector<std::string> Messages()
     {
         std::vector<std::string> out;
-        while (port.Update())
-            if (port.MessageAvailable())
-                out.push_back(port.GetString());
+        for (int pass = 0; pass < 1000; ++pass)
+        {
+            const bool last = port.PendingInDevice() == 0;
+            while (port.Update())
+                if (port.MessageAvailable())
+                    out.push_back(port.GetString());
+            if (last)
+                break;
+        }
         return out;
     }
 };
@@ -140,15 +148,88 @@ TEST_F(MemoryPort, InputQueueIsBoundedAndTheDeviceKeepsTheRest)
     while (flood.size() < 3 * cComm::INPUT_QUEUE_CAPACITY)
         flood += "LINE\r";
     port.Inject(flood);
-    port.Update();
-    EXPECT_LE(port.InputSize(), cComm::INPUT_QUEUE_CAPACITY);
     size_t received = 0;
-    for (int i = 0; i < 10 && received < flood.size(); ++i)
+    for (size_t i = 0; i < 2 * flood.size() / cComm::READ_PER_UPDATE + 2 && received < flood.size(); ++i)
     {
         port.Update();
+        EXPECT_LE(port.InputSize(), cComm::READ_PER_UPDATE) << "one Update takes a bounded share";
         received += port.Read().size();
     }
     EXPECT_EQ(received, flood.size());
+    EXPECT_EQ(port.PendingInDevice(), 0u);
+}
+
+TEST_F(MemoryPort, AFloodWithoutLineEndsIsTakenABoundedShareAtATime)
+{
+    // A peer that sends and sends without ever ending its line: every Update takes a bounded
+    // share, also while the overlong line is being skipped, and the drop is reported once.
+    const size_t flood = 256 * cComm::READ_PER_UPDATE;
+    port.Inject(std::string(flood, 'x'));
+    size_t updates = 0;
+    while (port.PendingInDevice() > 0 && updates < 2 * flood)
+    {
+        const size_t before = port.PendingInDevice();
+        EXPECT_FALSE(port.Update());
+        ASSERT_LE(before - port.PendingInDevice(), cComm::READ_PER_UPDATE) << "update " << updates;
+        ++updates;
+    }
+    EXPECT_EQ(updates, flood / cComm::READ_PER_UPDATE);
+    EXPECT_EQ(cError::size(), 1u);
+    port.Inject("\rNEXT\r");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"NEXT\r"});
+}
+
+TEST_F(MemoryPort, ADrainPassEndsAfterTheMessagesCompleteWhenItBegan)
+{
+    // The remote manager's drain, against a peer that sends a new line for every one taken:
+    // the pass serves what the first Update took in and then ends, however fast lines come.
+    port.SetReadLimit(5 * 10); // ten lines per read of the device
+    for (int i = 0; i < 10; ++i)
+        port.Inject("LINE\r");
+    std::vector<size_t> passes;
+    for (int pass = 0; pass < 3; ++pass)
+    {
+        size_t served = 0;
+        for (int guard = 0; guard < 1000 && port.Update(); ++guard)
+            if (port.MessageAvailable())
+            {
+                EXPECT_EQ(port.GetString(), "LINE\r");
+                ++served;
+                port.Inject("LINE\r");
+            }
+        passes.push_back(served);
+    }
+    EXPECT_EQ(passes, (std::vector<size_t>{10, 10, 10}));
+}
+
+TEST_F(MemoryPort, APortFailingForOneReasonReportsItOncePerEpisode)
+{
+    // A stream of overlong lines is one episode; a sound line ends it (a line end alone, the
+    // LF of a CR LF, does not).
+    const std::string overlong(cComm::INPUT_BUFFER_SIZE + 1, 'x');
+    for (int i = 0; i < 5; ++i)
+        port.Inject(overlong + "\r\n");
+    Messages();
+    EXPECT_EQ(cError::size(), 1u);
+    port.Inject("OK\r\n" + overlong + "\r\n");
+    Messages();
+    EXPECT_EQ(cError::size(), 2u);
+
+    // A peer that never takes its replies: the refused writes are one episode, until the
+    // queue has emptied.
+    cError::Clear();
+    port.SetWriteRoom(0);
+    ASSERT_TRUE(port.Write(std::string(cComm::OUTPUT_QUEUE_CAPACITY, 'r')));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_FALSE(port.Write("reply\r\n"));
+    EXPECT_EQ(cError::size(), 1u);
+    port.SetWriteRoom(cComm::OUTPUT_QUEUE_CAPACITY);
+    port.Update();
+    ASSERT_EQ(port.OutputPending(), 0u);
+    port.SetWriteRoom(0);
+    ASSERT_TRUE(port.Write(std::string(cComm::OUTPUT_QUEUE_CAPACITY, 'r')));
+    EXPECT_FALSE(port.Write("reply\r\n"));
+    EXPECT_EQ(cError::size(), 2u);
 }
 
 TEST_F(MemoryPort, WriteTheDeviceCannotTakeIsFinishedLater)

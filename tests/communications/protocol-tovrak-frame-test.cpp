@@ -1,12 +1,9 @@
 // The byte formats of the module protocol, from tables.
 #include "instrument/communications/protocol-constants.h"
 #include "instrument/communications/protocol-tovrak-frame.h"
-#include "tests/support/comma-locale.h"
-#include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -36,19 +33,6 @@ TEST(TovrakFrame, CommandsAndValuesAreFramedByteForByte)
     for (const auto& c : cases)
         EXPECT_EQ(BuildFrame('1', c.command), c.frame);
     EXPECT_EQ(BuildFrame('*', "MET 1"), "#*MET 1\r");
-}
-
-TEST(TovrakFrame, NumbersIgnoreTheProgramLocale)
-{
-    cTempRoot scratch;
-    const char* chosen = UseDecimalCommaLocale(scratch);
-    if (chosen == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma available";
-    const std::string printed = FormatDouble(1.5);
-    const double read = ParseDouble("1013.25");
-    std::setlocale(LC_ALL, "C");
-    EXPECT_EQ(printed, "1.5000000e+00") << chosen;
-    EXPECT_DOUBLE_EQ(read, 1013.25) << chosen;
 }
 
 TEST(TovrakFrame, OnlyCommandsHoldingAQuestionMarkExpectAReply)

@@ -7,11 +7,15 @@
 #include "instrument/utility/error.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-module.h"
+#include "tests/support/comma-locale.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <clocale>
+#include <locale>
+#include <stdexcept>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -144,6 +148,34 @@ TEST_F(ModuleProtocol, NumbersComeWithTheirDecimalCharacter)
     EXPECT_EQ(protocol.GetCharValue("SDC?"), '\0');
 }
 
+TEST_F(ModuleProtocol, NumbersOnTheWireIgnoreTheProgramLocale)
+{
+    // The display language may switch the program to a decimal comma; what goes to and comes
+    // from a module is the same, through every layer from the command to the parsed answer.
+    const char* chosen = UseDecimalCommaLocale(root);
+    if (chosen == nullptr)
+        GTEST_SKIP() << "no locale with a decimal comma available";
+    try
+    {
+        std::locale::global(std::locale(chosen));
+    }
+    catch (const std::runtime_error&)
+    {
+        // Built for the C library only: the C library's locale is the one that counts here.
+    }
+    bool sent = false;
+    const std::string wire = Wire(1, [&] { sent = protocol.SendCommand("C", 3, -0.25); });
+    board->SetReply("ZDC?", "1,0132");
+    const double withComma = protocol.GetDoubleValue("ZDC?", ',');
+    const double withPoint = protocol.GetDoubleValue("?");
+    std::setlocale(LC_ALL, "C");
+    std::locale::global(std::locale::classic());
+    EXPECT_TRUE(sent) << chosen;
+    EXPECT_EQ(wire, "#1C 3 -2.5000000e-01\r") << chosen;
+    EXPECT_DOUBLE_EQ(withComma, 1.0132) << chosen;
+    EXPECT_DOUBLE_EQ(withPoint, 1013.25) << chosen;
+}
+
 TEST_F(ModuleProtocol, ImproperRepliesRaiseErrorFourAndGiveNothing)
 {
     struct
@@ -239,6 +271,87 @@ TEST_F(ModuleProtocol, AWaitBehindQueuedFramesEndsAtItsOwnTimeOut)
         EXPECT_TRUE(bus.WaitForFrames(framesBefore + c.framesSent, 2000000)) << c.name;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         EXPECT_EQ(bus.CountFrames(), framesBefore + c.framesSent) << c.name;
+    }
+}
+
+TEST_F(ModuleProtocol, EveryCallBehindAFullQueueEndsAtItsOneDeadline)
+{
+    // 64 commands written to a silent module: one on the wire, 63 queued, each owing a 2 s
+    // ready. A call behind them ends at its own deadline, not 128 s later, and drops the rest.
+    cTestClock clock(10);
+    cScopedClock scoped(clock);
+    SetFault([](sSimFaults& f) { f.noReply = true; });
+    struct
+    {
+        const char* name;
+        std::function<bool(cProtocolTovrak&)> call;
+        int64_t deadlineUs;
+    } const cases[] = {
+        {"GetStringValue", [](cProtocolTovrak& p) { return !p.GetStringValue("ID?").empty(); }, 200000},
+        {"SynchronizeCommunication", [](cProtocolTovrak& p) { return p.SynchronizeCommunication(); }, 2000000},
+        {"WriteLiteral", [](cProtocolTovrak& p) { return p.WriteLiteral(":00000001FF\r") && p.TimedOut(); }, 2000000},
+    };
+    for (const auto& c : cases)
+    {
+        for (int i = 0; i < 64; ++i)
+            ASSERT_TRUE(protocol.Write("SET " + std::to_string(i))) << c.name;
+        ASSERT_EQ(protocol.QueuedCommands(), 63u);
+        protocol.TimedOut();
+        const int64_t start = clock.Peek();
+        const bool answered = c.call(protocol);
+        const int64_t took = clock.Peek() - start;
+        EXPECT_LE(took, c.deadlineUs + 5000) << c.name;
+        EXPECT_GE(took, c.deadlineUs - 5000) << c.name;
+        EXPECT_EQ(protocol.QueuedCommands(), 0u) << c.name;
+        EXPECT_TRUE(protocol.isReadyForAsyncQuery()) << c.name;
+        if (std::string(c.name) == "WriteLiteral")
+            EXPECT_TRUE(answered) << "the bytes go out after the wait, which timed out";
+        else
+        {
+            EXPECT_FALSE(answered) << c.name;
+            EXPECT_TRUE(protocol.TimedOut()) << c.name;
+        }
+    }
+}
+
+TEST_F(ModuleProtocol, AWaitOnADeviceThatVanishesEndsAtOnce)
+{
+    cTestClock clock(10);
+    cScopedClock scoped(clock);
+    SetFault([](sSimFaults& f) { f.noReply = true; });
+    struct
+    {
+        const char* name;
+        std::function<bool(cProtocolTovrak&)> start, wait;
+    } const cases[] = {
+        {"ready", [](cProtocolTovrak& p) { return p.Write("SAVE"); }, [](cProtocolTovrak& p) { return p.WaitForReady(); }},
+        {"response", [](cProtocolTovrak& p) { return p.Write("ID?"); },
+         [](cProtocolTovrak& p) { return p.WaitForResponse(true) && p.ResponseAvailable(); }},
+        {"head memory",
+         [](cProtocolTovrak& p) {
+             p.SetUsingSmartHead(true);
+             return p.WriteGlobal("LINE 1");
+         },
+         [](cProtocolTovrak& p) {
+             const bool ready = p.WaitForReady();
+             p.SetUsingSmartHead(false);
+             return ready;
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(c.start(protocol)) << c.name;
+        ASSERT_TRUE(protocol.Write("STAT?")) << c.name; // queued behind it, never sent
+        ASSERT_TRUE(bus.WaitForFrames(1, 2000000)) << c.name;
+        bus.Vanish();
+        protocol.TimedOut();
+        const int64_t start = clock.Peek();
+        EXPECT_FALSE(c.wait(protocol)) << c.name;
+        EXPECT_LT(clock.Peek() - start, 10000) << c.name << ": not the " << protocol.readyTimeout << " us time-out";
+        EXPECT_TRUE(protocol.TimedOut()) << c.name;
+        EXPECT_TRUE(protocol.isReadyForAsyncQuery()) << c.name;
+        ASSERT_TRUE(bus.Open("/dev/ttyUSB1"));
+        ASSERT_TRUE(port.Connect());
     }
 }
 

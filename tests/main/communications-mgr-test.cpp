@@ -1,6 +1,8 @@
 #include "instrument/main/communications-mgr.h"
 
 #include "instrument/communications/comm-ethernet.h"
+#include "instrument/communications/comm-gpib.h"
+#include "instrument/communications/protocol-tovrak.h"
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/comm-wifi.h"
 #include "tests/support/pty.h"
@@ -87,4 +89,18 @@ TEST(CommunicationsMgr, OnePortObjectPerNumberOfTheRightClassConnectedOnFirstUse
         EXPECT_FALSE(placeholder->Write("x"));
         EXPECT_FALSE(placeholder->Update());
     }
+}
+
+TEST(CommunicationsMgr, TheGpibPortTalksThroughTheProtocolOfItsLine)
+{
+    cTempRoot root;
+    cCommGpib* gpib = cCommunicationsMgr::GetGpib();
+    ASSERT_NE(gpib, nullptr);
+    EXPECT_EQ(cCommunicationsMgr::GetGpib(), gpib) << "one object";
+    EXPECT_EQ(gpib->GetDeviceNumber(), cCommunicationsMgr::GetPort(MODULE_GPIB_INTERFACE));
+    EXPECT_EQ(gpib->GetProtocolTovrak(), cCommunicationsMgr::GetTovrakProtocol(static_cast<eCommPort>(3)));
+    gpib->SetCommPort(static_cast<eCommPort>(5));
+    EXPECT_EQ(gpib->GetProtocolTovrak(), cCommunicationsMgr::GetTovrakProtocol(static_cast<eCommPort>(5)))
+        << "another line, that line's protocol";
+    gpib->SetCommPort(static_cast<eCommPort>(3));
 }

@@ -304,6 +304,28 @@ TEST_F(ErrorQueues, PushExclusiveWithinAndPastItsWindow)
     EXPECT_TRUE(err.PushExclusive(500, ERR_LC_INTERNAL, fatal)) << "gone from the remote queue";
 }
 
+TEST_F(ErrorQueues, PushExclusiveLooksAtEachQueueItFills)
+{
+    // A remote client pops its queue while the display queue still shows the entry: raising
+    // it again fills the remote queue only, and the other way round.
+    const std::string text = "Head temperature out of tolerance";
+    cError err;
+    ASSERT_TRUE(err.PushExclusive(500, ERR_HEAD_TEMP_TOLERANCE, text));
+    cError remoteClient;
+    ASSERT_EQ(remoteClient.Pop(), ERR_HEAD_TEMP_TOLERANCE);
+    EXPECT_TRUE(err.PushExclusive(500, ERR_HEAD_TEMP_TOLERANCE, text));
+    EXPECT_EQ(cError::size(), 1u);
+    EXPECT_EQ(cError::sizeLocal(), 1u) << "no duplicate on the display";
+
+    cError::PopLocal();
+    EXPECT_TRUE(err.PushExclusive(500, ERR_HEAD_TEMP_TOLERANCE, text));
+    EXPECT_EQ(cError::size(), 1u) << "no duplicate for the remote client";
+    EXPECT_EQ(cError::sizeLocal(), 1u);
+    EXPECT_FALSE(err.PushExclusive(500, ERR_HEAD_TEMP_TOLERANCE, text)) << "both hold it";
+    EXPECT_EQ(cError::size(), 1u);
+    EXPECT_EQ(cError::sizeLocal(), 1u);
+}
+
 TEST_F(ErrorQueues, ChangeIsSetByEveryQueueChangeAndClearedByReading)
 {
     EXPECT_FALSE(cError::Change());

@@ -148,18 +148,29 @@ TEST(Filter, RefusedSettingsKeepThePreviousOnes)
         {"level value boxcar 2.5", [](cFilter& f) { return f.SetLevelValue(FILTER_BOXCAR, FILTER_LOW, 2.5); }},
         {"level value cut-off -1", [](cFilter& f) { return f.SetLevelValue(FILTER_BUTTERWORTH, FILTER_HIGH, -1); }},
         {"window NaN", [nan](cFilter& f) { return f.SetWindow(nan); }},
+        {"window infinite", [](cFilter& f) { return f.SetWindow(std::numeric_limits<double>::infinity()); }},
+        {"cut-off below a ten-thousandth of the sample rate",
+         [](cFilter& f) { return f.SetButterworthFrequency(0.99 * cFilter::MIN_CUTOFF_RATIO / 0.1); }},
+        {"cut-off 1e-300 Hz", [](cFilter& f) { return f.SetButterworthFrequency(1e-300); }},
+        {"interval too short for the cut-off", [](cFilter& f) { return f.SetButterworthTimeInterval(1e-6); }},
         {"last value NaN", [nan](cFilter& f) { return f.SetLastValue(nan); }},
     };
     const std::vector<double> readings = {1, 1.2, 0.7, 3, 2.2, 2.1, 2.4};
     for (const auto& c : cases)
+        for (bool enabled : {true, false})
     {
         cFilter filter;
         ASSERT_TRUE(filter.SetWindow(5));
         ASSERT_TRUE(filter.SetButterworthTimeInterval(0.1));
         ASSERT_TRUE(filter.SetPercent(80));
         filter.Update(0.5);
+        filter.Update(0.7);
+        ASSERT_TRUE(filter.SetFilterEnable(enabled));
         cFilter copy = filter;
         EXPECT_FALSE(c.set(filter)) << c.what;
+        EXPECT_EQ(filter.GetWindow(), 5.0) << c.what;
+        EXPECT_EQ(filter.GetLastValue(), copy.GetLastValue()) << c.what;
+        EXPECT_EQ(filter.GetFilterEnable(), enabled) << c.what;
         EXPECT_EQ(filter.GetType(), copy.GetType()) << c.what;
         EXPECT_EQ(filter.GetLevel(), copy.GetLevel()) << c.what;
         EXPECT_EQ(filter.GetBoxcarLength(), copy.GetBoxcarLength()) << c.what;
@@ -174,6 +185,75 @@ TEST(Filter, RefusedSettingsKeepThePreviousOnes)
     ASSERT_TRUE(filter.SetWindow(2));
     EXPECT_FALSE(filter.SetWindow(-1));
     EXPECT_EQ(filter.GetWindow(), 0.0) << "a negative window leaves the window at 0";
+}
+
+TEST(Filter, LevelAndTypeInEitherOrderEndInOneState)
+{
+    // A head sets the type and then the level, a sensor the other way round, a restore from
+    // the store in the order of its keys: all end with the type running at the level's value.
+    const std::vector<double> readings = {1, 1.2, 0.7, 3, 2.2, 2.1, 2.4, 2.3, 2.35};
+    for (eFilterType from : {FILTER_EXPONENTIAL, FILTER_BUTTERWORTH, FILTER_BOXCAR})
+        for (eFilterType type : {FILTER_EXPONENTIAL, FILTER_BUTTERWORTH, FILTER_BOXCAR})
+            for (eFilterLevel level : LEVELS)
+            {
+                const auto start = [&] {
+                    cFilter f;
+                    EXPECT_TRUE(f.SetButterworthTimeInterval(0.05));
+                    EXPECT_TRUE(f.SetType(from));
+                    EXPECT_TRUE(f.SetLevel(FILTER_LOW));
+                    f.Update(0.9);
+                    return f;
+                };
+                cFilter typeFirst = start();
+                ASSERT_TRUE(typeFirst.SetType(type));
+                ASSERT_TRUE(typeFirst.SetLevel(level));
+                cFilter levelFirst = start();
+                ASSERT_TRUE(levelFirst.SetLevel(level));
+                ASSERT_TRUE(levelFirst.SetType(type));
+                const std::string what = std::to_string(from) + " to " + std::to_string(type) + " at " +
+                                         std::to_string(level);
+                EXPECT_EQ(typeFirst.GetType(), type) << what;
+                EXPECT_EQ(levelFirst.GetLevel(), level) << what;
+                EXPECT_EQ(levelFirst.GetPercent(), typeFirst.GetPercent()) << what;
+                EXPECT_EQ(levelFirst.GetButterworthFrequency(), typeFirst.GetButterworthFrequency()) << what;
+                EXPECT_EQ(levelFirst.GetBoxcarLength(), typeFirst.GetBoxcarLength()) << what;
+                EXPECT_EQ(Feed(levelFirst, readings), Feed(typeFirst, readings)) << what;
+                if (level != FILTER_OFF)
+                {
+                    // The active type runs at its own value of the level.
+                    const double value = typeFirst.GetLevelValue(type, level);
+                    const double active = type == FILTER_EXPONENTIAL   ? typeFirst.GetPercent()
+                                          : type == FILTER_BUTTERWORTH ? typeFirst.GetButterworthFrequency()
+                                                                       : typeFirst.GetBoxcarLength();
+                    EXPECT_EQ(active, value) << what;
+                }
+            }
+
+    // A level value the type cannot take at this interval refuses the type, as it refuses
+    // the level.
+    cFilter filter;
+    ASSERT_TRUE(filter.SetButterworthTimeInterval(0.1));
+    ASSERT_TRUE(filter.SetLevelValue(FILTER_BUTTERWORTH, FILTER_LOW, 8));
+    ASSERT_TRUE(filter.SetLevel(FILTER_LOW));
+    EXPECT_FALSE(filter.SetType(FILTER_BUTTERWORTH)) << "8 Hz is beyond half the sample rate of 10 Hz";
+    EXPECT_EQ(filter.GetType(), FILTER_EXPONENTIAL);
+    EXPECT_TRUE(filter.SetButterworthFrequency(2)) << "a cut-off of its own makes the type Butterworth";
+    EXPECT_EQ(filter.GetType(), FILTER_BUTTERWORTH);
+}
+
+TEST(Filter, TheLowestAcceptedCutoffStillMovesTheOutput)
+{
+    cFilter filter;
+    ASSERT_TRUE(filter.SetButterworthTimeInterval(0.1));
+    ASSERT_TRUE(filter.SetButterworthFrequency(cFilter::MIN_CUTOFF_RATIO / 0.1));
+    filter.Reset(0.0);
+    double previous = 0.0;
+    for (int i = 0; i < 100; ++i)
+    {
+        const double out = filter.Update(1.0);
+        ASSERT_GT(out, previous) << "reading " << i;
+        previous = out;
+    }
 }
 
 TEST(Filter, LevelsEnableAndBadReadings)

@@ -107,6 +107,60 @@ TEST(Linearity, RefusedCalculationsLeaveTheActiveTableUnchanged)
     }
 }
 
+TEST(Linearity, ARefusedCalculationKeepsTheCalibrationBeforeIt)
+{
+    // A calibration that is in use, then a second one entered wrongly: the first stays active.
+    struct
+    {
+        const char* what;
+        std::vector<double> trueValues, readings;
+        int result;
+    } const cases[] = {
+        {"two points entered", {0, 50, 100}, {0, 50}, ERR_CAL_DATA_INCOMPLETE},
+        {"readings not rising", {0, 0.2, 100}, {0.5, -0.3, 100}, ERR_CAL_UNABLE_TO_ADJUST},
+        {"kink at the middle point", {0, 50, 100}, {0, 49.6, 100}, ERR_CAL_SEGMENT_DISCONTINUITY},
+    };
+    for (const auto& c : cases)
+    {
+        cLinearity lin = Entered(0, 100, {0, 50, 100}, {0, 49.99, 100});
+        ASSERT_EQ(lin.calculateSegments(), 0);
+        const cLinearity calibrated = lin;
+        lin.setDefaultNew();
+        for (unsigned i = 0; i < c.trueValues.size(); ++i)
+        {
+            ASSERT_TRUE(lin.setNewTrueValue(i, c.trueValues[i])) << c.what;
+            if (i < c.readings.size())
+            {
+                ASSERT_TRUE(lin.setNewIndicatedValue(i, c.readings[i])) << c.what;
+            }
+        }
+        EXPECT_EQ(lin.calculateSegments(), c.result) << c.what;
+        for (unsigned point = 0; point < cLinearity::MAX_POINTS; ++point)
+            EXPECT_EQ(lin.getTrueValue(point), calibrated.getTrueValue(point)) << c.what << " point " << point;
+        for (unsigned segment = 0; segment < cLinearity::MAX_SEGMENTS; ++segment)
+        {
+            EXPECT_EQ(lin.getSlope(segment), calibrated.getSlope(segment)) << c.what << " segment " << segment;
+            EXPECT_EQ(lin.getIntercept(segment), calibrated.getIntercept(segment)) << c.what << " segment " << segment;
+        }
+        EXPECT_NEAR(lin.adjust(49.99), 50.0, 1e-12) << c.what;
+    }
+}
+
+TEST(Linearity, NamedPointsAndSegmentsIndexTheTable)
+{
+    cLinearity lin;
+    EXPECT_TRUE(lin.setTrueValue(Ui::LINEARITY_POINT_10, 1.0));
+    EXPECT_EQ(lin.getTrueValue(Ui::LINEARITY_POINT_10), 1.0);
+    EXPECT_TRUE(lin.setSlope(Ui::LINEARITY_SEGMENT_9, 1.01));
+    EXPECT_EQ(lin.getSlope(Ui::LINEARITY_SEGMENT_9), 1.01);
+    // A number from a remote command beyond the last name is an index the table refuses.
+    const auto point = static_cast<Ui::eLinearityPoint>(Ui::LINEARITY_POINT_COUNT);
+    const auto segment = static_cast<Ui::eLinearitySegment>(Ui::LINEARITY_SEGMENT_COUNT);
+    EXPECT_FALSE(lin.setTrueValue(point, 0.5));
+    EXPECT_FALSE(lin.setIntercept(segment, 0.0));
+    EXPECT_EQ(lin.getSlope(segment), 1.0);
+}
+
 TEST(Linearity, IndicesBeyondTheTableGiveTheirFallbacks)
 {
     cLinearity lin;

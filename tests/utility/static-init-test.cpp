@@ -1,5 +1,6 @@
 // Program-wide state must work from the constructor of a static object, before main and in
 // any order of translation units: the instrument's managers are built that way.
+#include "instrument/utility/clock.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/micro-second-timer.h"
@@ -42,8 +43,11 @@ struct sEarlyUser
         const cOption option;
         optionsLoaded = cOption::IsLoaded();
 
+        // The stopwatch runs before main: it sees a sleep of 2 ms as 2 ms, not as 0 or as the
+        // whole uptime of the clock.
         timer.Start();
-        startedBeforeMain = timer.GetMicroseconds() >= 0.0;
+        cClock::Get().SleepMicroseconds(2000);
+        sleptBeforeMain = timer.GetMicroseconds();
     }
 
     // The root goes after this, also when only the test list is asked for and no test runs.
@@ -58,7 +62,7 @@ struct sEarlyUser
     unsigned overrange = 0;
     bool optionsLoaded = false;
     cMicroSecondTimer timer;
-    bool startedBeforeMain = false;
+    double sleptBeforeMain = 0.0;
 };
 
 sEarlyUser early;
@@ -73,8 +77,10 @@ TEST(StaticInitialisation, ProgramWideStateWorksBeforeMain)
     EXPECT_EQ(early.log.GetMemoryLines().front(), "early:1: constructed before main");
     EXPECT_TRUE(cError::HasErrorCode(ERR_COMMUNICATION));
     EXPECT_EQ(cError::sizeLocal(), 1u);
-    EXPECT_TRUE(early.startedBeforeMain);
-    EXPECT_GE(early.timer.GetMicroseconds(), 0.0);
+    EXPECT_GE(early.sleptBeforeMain, 2000.0);
+    EXPECT_LT(early.sleptBeforeMain, 1000000.0);
+    const cMicroSecondTimer later;
+    EXPECT_GT(early.timer.GetMicroseconds(), later.GetMicroseconds()) << "started before main, so it reads more";
 
     ASSERT_FALSE(early.root.Path().empty());
     EXPECT_TRUE(early.stored);

@@ -54,6 +54,7 @@ TEST(Uncertainty, DefaultsAndRefusals)
         {"resolution 4", [](cUncertainty& x) { return x.setResolution(4); }},
         {"resolution 9", [](cUncertainty& x) { return x.setResolution(9); }},
         {"nominal NaN", [nan](cUncertainty& x) { return x.setNominalUncertainty(nan); }},
+        {"nominal negative", [](cUncertainty& x) { return x.setNominalUncertainty(-0.5); }},
         {"range negative", [](cUncertainty& x) { return x.setRange(-1.0); }},
         {"reading NaN", [nan](cUncertainty& x) { return x.setReading(nan); }},
         {"baro above the range + 5 %", [](cUncertainty& x) { return x.setBaroReading(2.11); }},

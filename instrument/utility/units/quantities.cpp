@@ -1,5 +1,7 @@
 #include "instrument/utility/units/quantities.h"
 
+#include <cmath>
+
 namespace
 {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -7,6 +9,10 @@ constexpr const char* BAD = cUnitText::BAD_UNIT;
 constexpr double POUND = 0.45359237; // kg, exact (NIST SP 811 B.8)
 constexpr double INCH = 0.0254;      // m, exact
 constexpr double FOOT = 0.3048;      // m, exact
+constexpr double COUNTS_PER_KG = 100000.0;
+// Relative distance from a whole count within which a value is that count: far below what a
+// load cell resolves, far above the rounding of a conversion.
+constexpr double COUNT_SNAP = 1e-12;
 } // namespace
 
 // clang-format off
@@ -69,4 +75,19 @@ double Temperature::get_rel_double(TemperatureUnits to) const
     if (from == nullptr || into == nullptr)
         return NaN;
     return from == into ? value : value * from->scale / into->scale;
+}
+
+double Mass::get_double(MassUnits to) const
+{
+    if (units != COUNTS && to != COUNTS)
+        return UnitValue::get_double(to);
+    if (units == to)
+        return value;
+    // Through kilograms with the exact factor 100000, not its inexact reciprocal.
+    const double kg = units == COUNTS ? value / COUNTS_PER_KG : UnitValue::get_double(KILOGRAMS);
+    if (to != COUNTS)
+        return Mass(kg, KILOGRAMS).get_double(to);
+    const double counts = kg * COUNTS_PER_KG;
+    const double whole = std::round(counts);
+    return std::fabs(counts - whole) <= std::fabs(counts) * COUNT_SNAP ? whole : counts;
 }

@@ -24,11 +24,15 @@ public:
     static const sUnitRow<TimeUnits> unit_table[7];
 };
 
-// Load-cell counts are 100000 per kilogram.
+// Load-cell counts are 100000 per kilogram. A count is a whole number: converting counts to
+// kilograms divides by 100000 exactly, and a value into counts that lies within rounding of a
+// whole count is that count, so a count goes to any unit and back unchanged.
 class Mass : public UnitValue<Mass, MassUnits>
 {
 public:
     using UnitValue::UnitValue;
+    double get_double(MassUnits to) const;
+
     static constexpr MassUnits default_unit = KILOGRAMS;
     static const sUnitRow<MassUnits> unit_table[6];
 };

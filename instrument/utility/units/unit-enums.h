@@ -1,8 +1,9 @@
 #pragma once
 // Unit and pressure-type numbers. They are stored in settings and spoken on the remote
-// interfaces, so a number never changes meaning.
+// interfaces, so a number never changes meaning. The underlying type is fixed, so any stored or
+// received number cast to one of them is a value (one without a name is an invalid unit).
 
-enum PType
+enum PType : int
 {
     GAUGE = 0,
     ABSOLUTE = 1,
@@ -12,7 +13,7 @@ enum PType
     RATE = 5
 };
 
-enum PressureUnits
+enum PressureUnits : int
 {
     INVALID = 0,
     PSI = 1,
@@ -61,7 +62,7 @@ enum PressureUnits
     LASTPUNIT = 44 // end marker
 };
 
-enum TemperatureUnits
+enum TemperatureUnits : int
 {
     TEMPERATURE_INVALID = 0,
     DEG_C = 1,
@@ -70,7 +71,7 @@ enum TemperatureUnits
     DEG_R = 4
 };
 
-enum MassUnits
+enum MassUnits : int
 {
     MASS_INVALID = 0,
     KILOGRAMS = 1,
@@ -80,7 +81,7 @@ enum MassUnits
     COUNTS = 5 // load-cell counts, 100000 per kg
 };
 
-enum TimeUnits
+enum TimeUnits : int
 {
     TIME_INVALID = 0,
     SECONDS = 3,
@@ -90,7 +91,7 @@ enum TimeUnits
 };
 
 // Numbers without a name here are not assigned: they are invalid units.
-enum LengthUnits
+enum LengthUnits : int
 {
     LENGTH_INVALID = 0,
     METERS = 1,
@@ -98,14 +99,14 @@ enum LengthUnits
     INCHES = 4
 };
 
-enum DensityUnits
+enum DensityUnits : int
 {
     DENSITY_INVALID = 0,
     KG_PER_M3 = 1,
     LB_PER_FT3 = 5
 };
 
-enum AccelerationUnits
+enum AccelerationUnits : int
 {
     ACCELERATION_INVALID = 0,
     M_PER_S2 = 1,

@@ -51,7 +51,13 @@ public:
     bool operator<=(const Derived& right) const { return value <= right.get_double(units); }
     bool operator>=(const Derived& right) const { return value >= right.get_double(units); }
     bool operator==(const Derived& right) const { return value == right.get_double(units); }
-    bool operator!=(const Derived& right) const { return value != right.get_double(units); }
+    // False as well when either side is not a number, as for Pressure: no comparison with one
+    // holds.
+    bool operator!=(const Derived& right) const
+    {
+        const double other = right.get_double(units);
+        return value < other || value > other;
+    }
 
     static bool isValidUnit(Unit unit) { return Row(unit) != nullptr; }
     // Blanks and line ends removed, case ignored: a remote or display name, or a leading unit

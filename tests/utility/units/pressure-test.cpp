@@ -248,7 +248,14 @@ TEST_F(PressureTest, ComparisonsConvertTheRightOperandIntoTheLeftUnitAndType)
 
 TEST_F(PressureTest, InvalidUnitsGiveNaN)
 {
-    const PressureUnits invalid[] = {INVALID, NA, LASTPUNIT, static_cast<PressureUnits>(63)};
+    // 64, 255 and -1 lie beyond every enumerator: numbers from a settings row or a remote client.
+    const PressureUnits invalid[] = {INVALID,
+                                     NA,
+                                     LASTPUNIT,
+                                     static_cast<PressureUnits>(63),
+                                     static_cast<PressureUnits>(64),
+                                     static_cast<PressureUnits>(255),
+                                     static_cast<PressureUnits>(-1)};
     for (PressureUnits u : invalid)
     {
         EXPECT_FALSE(Pressure::isValidUnit(u)) << u;
@@ -425,6 +432,10 @@ TEST_F(PressureTest, PressureTypeNames)
         {RATE, "RATE", "Rate"},
         {static_cast<PType>(6), "", ""},
         {static_cast<PType>(7), "", ""},
+        {static_cast<PType>(8), "", ""},
+        {static_cast<PType>(64), "", ""},
+        {static_cast<PType>(255), "", ""},
+        {static_cast<PType>(-1), "", ""},
     };
     for (const auto& n : names)
     {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace
@@ -26,7 +27,9 @@ void ExpectConversions(std::initializer_list<sConversion<Unit>> cases)
             << c.value << " " << Quantity::GetUnitsString(c.from) << " in " << Quantity::GetUnitsString(c.to);
 }
 
-// Unit numbers that name no unit: every conversion from or into them is NaN.
+// Unit numbers that name no unit: every conversion from or into them is NaN. The lists end with
+// numbers a settings row or a remote client may hand over beyond every enumerator (8, 64, 255,
+// -1): with the fixed underlying type they are values, which the sanitizer build checks.
 template <typename Quantity, typename Unit>
 void ExpectInvalid(std::initializer_list<int> numbers, Unit valid)
 {
@@ -75,7 +78,7 @@ TEST(Temperature, ConvertsWithScaleAndOffset)
     EXPECT_NEAR(Temperature(5.0, KELVIN).get_rel_double(DEG_C), 5.0, 1e-12);
     EXPECT_TRUE(std::isnan(Temperature(5.0, TEMPERATURE_INVALID).get_rel_double(DEG_C)));
     EXPECT_TRUE(std::isnan(Temperature(5.0, DEG_C).get_rel_double(static_cast<TemperatureUnits>(5))));
-    ExpectInvalid<Temperature>({0, 5, 7}, DEG_C);
+    ExpectInvalid<Temperature>({0, 5, 7, 8, 64, 255, -1}, DEG_C);
     EXPECT_TRUE(std::isnan(Temperature().get_double(DEG_C)));
 }
 
@@ -121,7 +124,7 @@ TEST(Mass, ConvertsWithCountsAtOneHundredThousandPerKilogram)
         {1.0, KILOGRAMS, POUNDS, 2.2046226218487757},
         {2.5, KILOGRAMS, KILOGRAMS, 2.5},
     });
-    ExpectInvalid<Mass>({0, 6, 7}, KILOGRAMS);
+    ExpectInvalid<Mass>({0, 6, 7, 8, 64, 255, -1}, KILOGRAMS);
     EXPECT_TRUE(std::isnan(Mass().get_double(KILOGRAMS)));
     EXPECT_TRUE(Mass(1.0, KILOGRAMS) > Mass(999.0, GRAMS));
     EXPECT_TRUE(Mass(1.0, POUNDS) < Mass(454.0, GRAMS));
@@ -132,6 +135,55 @@ TEST(Mass, ConvertsWithCountsAtOneHundredThousandPerKilogram)
     });
 }
 
+TEST(Mass, EveryWholeCountGoesToKilogramsAndBackUnchanged)
+{
+    // Up to twice the largest load cell's 10 kg.
+    constexpr long LARGEST = 2000000;
+    long wrong = 0, first = -1;
+    for (long n = 0; n <= LARGEST; ++n)
+    {
+        const double kg = Mass(static_cast<double>(n), COUNTS).get_double(KILOGRAMS);
+        if (Mass(kg, KILOGRAMS).get_double(COUNTS) != static_cast<double>(n) ||
+            Mass(-kg, KILOGRAMS).get_double(COUNTS) != -static_cast<double>(n))
+        {
+            ++wrong;
+            if (first < 0)
+                first = n;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "first at " << first << " counts";
+    struct
+    {
+        double value;
+        MassUnits from, to;
+        double expected;
+    } const exact[] = {
+        {0.29, KILOGRAMS, COUNTS, 29000.0},
+        {29000.0, COUNTS, KILOGRAMS, 0.29},
+        {290.0, GRAMS, COUNTS, 29000.0},
+        {1.0, COUNTS, GRAMS, 0.01},
+        {12345.5, COUNTS, COUNTS, 12345.5},
+    };
+    for (const auto& c : exact)
+        EXPECT_EQ(Mass(c.value, c.from).get_double(c.to), c.expected) << c.value << " " << c.from << " to " << c.to;
+    EXPECT_NEAR(Mass(0.123456789, KILOGRAMS).get_double(COUNTS), 12345.6789, 1e-9) << "a fraction of a count stays";
+    EXPECT_TRUE(Mass(0.29, KILOGRAMS) == Mass(29000.0, COUNTS));
+    EXPECT_TRUE(std::isnan(Mass(1.0, static_cast<MassUnits>(64)).get_double(COUNTS)));
+    EXPECT_TRUE(std::isnan(Mass(1.0, COUNTS).get_double(static_cast<MassUnits>(-1))));
+}
+
+TEST(UnitValue, InequalityWithNaNIsFalseLikeEveryComparison)
+{
+    // As for Pressure: "a != b" holds only for two numbers that differ.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(Temperature() != Temperature(20.0, DEG_C));
+    EXPECT_FALSE(Temperature(20.0, DEG_C) != Temperature());
+    EXPECT_FALSE(Mass(nan, KILOGRAMS) != Mass(nan, KILOGRAMS));
+    EXPECT_FALSE(Mass(1.0, static_cast<MassUnits>(64)) != Mass(1.0, KILOGRAMS));
+    EXPECT_TRUE(Temperature(20.0, DEG_C) != Temperature(20.0, DEG_F));
+    EXPECT_FALSE(Temperature(0.0, DEG_C) != Temperature(273.15, KELVIN));
+}
+
 TEST(Time, ConvertsDurations)
 {
     ExpectConversions<Time, TimeUnits>({
@@ -140,7 +192,7 @@ TEST(Time, ConvertsDurations)
         {1.0, THREE_HOURS, MINUTES, 180.0},
         {6.0, HOURS, THREE_HOURS, 2.0},
     });
-    ExpectInvalid<Time>({0, 1, 2, 7}, SECONDS);
+    ExpectInvalid<Time>({0, 1, 2, 7, 8, 64, 255, -1}, SECONDS);
     for (int u = SECONDS; u <= THREE_HOURS; ++u)
         EXPECT_TRUE(Time::isValidUnit(static_cast<TimeUnits>(u))) << u;
     EXPECT_STREQ(Time::GetUnitsString(SECONDS), "seconds");
@@ -158,7 +210,7 @@ TEST(Length, ConvertsThroughMetres)
         {1.0, METERS, CM, 100.0},
         {30.48, METERS, INCHES, 1200.0},
     });
-    ExpectInvalid<Length>({0, 3, 5}, METERS);
+    ExpectInvalid<Length>({0, 3, 5, 8, 64, 255, -1}, METERS);
     EXPECT_STREQ(Length::GetUnitsString(CM), "cm");
     EXPECT_STREQ(Length::GetUnitsString(INCHES), "in");
 }
@@ -168,7 +220,7 @@ TEST(Density, ConvertsThroughKilogramsPerCubicMetre)
     // NIST SP 811: lb/ft³ = 1.601846E+01 kg/m³.
     EXPECT_NEAR(Density(1.0, LB_PER_FT3).get_double(KG_PER_M3), 16.01846, 16.01846 * 4e-7);
     EXPECT_NEAR(Density(1.2, KG_PER_M3).get_double(LB_PER_FT3), 1.2 / 16.018463373960138, 1e-15);
-    ExpectInvalid<Density>({0, 2, 3, 4, 6}, KG_PER_M3);
+    ExpectInvalid<Density>({0, 2, 3, 4, 6, 8, 64, 255, -1}, KG_PER_M3);
     EXPECT_TRUE(std::isnan(Density().get_double(KG_PER_M3)));
     EXPECT_EQ(Density().get_units(), KG_PER_M3);
     EXPECT_STREQ(Density::GetUnitsString(KG_PER_M3), "kg/m\u00b3");
@@ -181,7 +233,7 @@ TEST(Acceleration, ConvertsAndComparesInTheLeftUnit)
         {9.80665, M_PER_S2, CM_PER_S2, 980.665},
         {1.0, FT_PER_S2, CM_PER_S2, 30.48},
     });
-    ExpectInvalid<Acceleration>({0}, M_PER_S2);
+    ExpectInvalid<Acceleration>({0, 8, 64, 255, -1}, M_PER_S2);
     EXPECT_TRUE(Acceleration(9.81, M_PER_S2) >= Acceleration(32.17, FT_PER_S2));
     EXPECT_FALSE(Acceleration(9.80, M_PER_S2) >= Acceleration(32.17, FT_PER_S2));
     EXPECT_TRUE(Acceleration(980.0, CM_PER_S2) <= Acceleration(9.81, M_PER_S2));

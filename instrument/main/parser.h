@@ -1,0 +1,167 @@
+#pragma once
+// The command parser: one remote command line in, one handler call and one reply text out.
+// Every remote source has a parser of its own (the remote manager owns ten); each looks up the
+// keyword tables of both command sets and keeps the set it speaks, its reply, its last command and
+// query, and its repeat flag. The handlers are member functions; each takes the parameter text
+// and returns the reply ("" sends nothing). A refused parameter goes to the remote error queue.
+#include "instrument/utility/device.h"
+#include "instrument/utility/error.h"
+#include "instrument/utility/log.h"
+#include "instrument/utility/option.h"
+#include "instrument/utility/source.h"
+#include "instrument/utility/string-cvt.h"
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+
+class cRemoteMgr;
+
+// A handler that returns this sends no reply line.
+extern const std::string NO_RESP;
+// The refusal of several setters of the HVX7000 set.
+extern const std::string QX_FAILED_RESP;
+extern const std::string NO_BARO_RESP;
+extern const std::string NO_VACUUM_RESP;
+// The words of the auxiliary-display commands.
+extern const std::string AUX_NONE;
+extern const std::string AUX_UNCERT;
+extern const std::string AUX_PEAK;
+extern const std::string AUX_HEADTEMP;
+extern const std::string AUX_AMBTEMP;
+extern const std::string AUX_AMBRH;
+extern const std::string AUX_AMBPRESS;
+extern const std::string AUX_RESPRESS;
+extern const std::string AUX_UNITS;
+extern const std::string AUX_MASS;
+extern const std::string AUX_GASDENSITY;
+extern const std::string AUX_CORR_DIST;
+extern const std::string AUX_CORR_TEMP;
+extern const std::string AUX_CORR_GRAV;
+extern const std::string AUX_CORR_DENS;
+extern const std::string AUX_PISTONCYL;
+extern const std::string AUX_RATE;
+extern const std::string AUX_EMM;
+extern const std::string AUX_LINEARITY_DEBUG;
+
+class cParser
+{
+public:
+    enum eCommandSet : unsigned
+    {
+        CMDSET_TOVRAK = 0,
+        CMDSET_HVX7000 = 1
+    };
+
+    using tHandler = std::string (cParser::*)(std::string);
+
+    // One row of a keyword table. A row whose handler is not built yet (nullptr) answers as a
+    // keyword the table lacks.
+    struct sCommand
+    {
+        const char* keyword;
+        const char* handlerName;
+        tHandler handler;
+    };
+
+    // The tables in the order the constructor enters them.
+    static const sCommand TOVRAK_TABLE[];
+    static const size_t TOVRAK_TABLE_SIZE;
+    static const sCommand HVX7000_TABLE[];
+    static const size_t HVX7000_TABLE_SIZE;
+
+    // Bytes 0x01..0x20, '=' and 0xFF split a line; NUL does not.
+    static bool IsDelimiter(char c);
+    // The keyword (the first run of non-delimiters) and the parameter (from the next
+    // non-delimiter up to the first CR or LF). False when the line holds only delimiters.
+    static bool Split(const std::string& line, std::string& keyword, std::string& parameter);
+
+    cParser();
+    cParser(const cParser&) = delete;
+    cParser& operator=(const cParser&) = delete;
+
+    // Handles one line, already upper-cased and free of line ends and backspaces. False for
+    // a line of delimiters only and, in the maker's set, for a keyword the table lacks.
+    bool Update(const std::string& line);
+
+    // Answers and clears the reply-available flag.
+    bool ResponseAvailable();
+    const std::string& GetResponse() const { return response; }
+    bool GetRepeatFlag() const { return repeatFlag; }
+
+    unsigned GetCommandSet() const { return commandSet; }
+    void SetCommandSet(eCommandSet set) { commandSet = set; }
+    // "Tovrak" or "HVX7000".
+    std::string GetCommandSetString() const;
+
+    const std::string& getLastCommand() const { return lastCommand; }
+    const std::string& getLastQuery() const { return lastQuery; }
+
+    // 0..9; any other value leaves the source as it is.
+    void setParserSource(const eSource& source);
+    eSource getParserSource() const { return source; }
+
+    // The manager whose settings the command-set handlers change (set by the manager that
+    // owns the parser).
+    void setRemoteMgr(cRemoteMgr* mgr) { remoteMgr = mgr; }
+
+    // The common refusal: the code with "Parameter Error: " and the text, pushed.
+    void parameterError(eErrorCode code, const std::string& text);
+
+    // Asks the window to refresh its texts (through the receiver the instrument manager
+    // installs; nothing happens before it does).
+    static void UpdateDisplay();
+    // Releases the motor's error hold once the remote error queue is empty; installed by the
+    // sensor board.
+    static void SetMotorHoldReleaseHook(std::function<void()> hook);
+
+    // The pending delayed reply of the HVX7000 set, shared by all parsers.
+    void enableQxDelayedResponse();
+    static bool getQxDelayedResponse();
+    static eSource getQxDelayedSource() { return qxDelayedSource; }
+    static bool qxDelayedResponse;
+    static eSource qxDelayedSource;
+    // The calibratable device the device commands address, shared by all sources.
+    static Ui::eDevice activeRemoteDevice;
+
+    // Handlers.
+    std::string getError(std::string parameter);
+    std::string clearError(std::string parameter);
+    std::string repeat(std::string parameter);
+    std::string stop(std::string parameter);
+    std::string setCommandSet(std::string parameter);
+    std::string getCommandSet(std::string parameter);
+
+protected:
+    // A parser over tables of its own (a test's handlers of a derived class).
+    cParser(const sCommand* tovrak, size_t tovrakSize, const sCommand* hvx7000, size_t hvx7000Size);
+
+private:
+    using tTable = std::map<std::string, const sCommand*>;
+    // The lookup map of a table, built on first use and shared by every parser that speaks it.
+    static const tTable& TableOf(const sCommand* rows, size_t count);
+    // The row of a keyword whose handler exists, or nullptr.
+    static const sCommand* Find(const tTable& table, const std::string& keyword);
+    bool DispatchTovrak(const std::string& keyword, const std::string& parameter);
+    void DispatchHvx7000(const std::string& line, std::string keyword, const std::string& parameter);
+    static void ReleaseMotorHold();
+    // Through the manager, so that every parser switches and the setting is stored.
+    void SetCommandSets(eCommandSet set);
+
+    cOption option;
+    const tTable* tovrakTable;
+    const tTable* hvx7000Table;
+    const sCommand* found = nullptr;
+    unsigned commandSet = CMDSET_TOVRAK;
+    bool responseAvailable = false;
+    std::string response;
+    std::string lastCommand;
+    std::string lastQuery;
+    bool repeatFlag = false;
+    cStringCvt work;
+    cError error;
+    cLog log;
+    eSource source = SOURCE_SYSTEM;
+    cRemoteMgr* remoteMgr = nullptr;
+};
