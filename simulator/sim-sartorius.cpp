@@ -375,7 +375,7 @@ void cSimSartorius::Act(const sCall& call)
         break;
     case 65:
         ++errorResets;
-        if ((state.status[1] & 0x04) != 0)
+        if ((state.status[1] & 0x04) != 0 && !state.errorsPersist)
         {
             state.status[1] = static_cast<uint8_t>(state.status[1] & ~0x04);
             if ((state.status[1] & 0x07) == 0)

@@ -58,8 +58,9 @@ struct sSimSartoriusState
     std::string userId = "HVX";
     std::string manufacturer = "BALANCE";
     std::string softwareVersion = "01-25-03";
+    bool errorsPersist = false;       // 65 is acknowledged, but the error stays
     float adjustmentDeviation = 0.0f; // reported by 46, in the unit of unitCode
-    int64_t restartSilenceUs = 500000;
+    int64_t restartSilenceUs = 200000;
     int64_t warmUpUs = 0;
     int64_t adjustmentUs = 3000000;
     int64_t weightTravelUs = 1000000;

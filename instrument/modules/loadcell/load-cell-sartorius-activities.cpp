@@ -199,6 +199,8 @@ int cLoadCellSartorius::UpdateSpan()
             operationTimer.Start();
             SetLoadCellState(SPAN_WAIT_START);
         }
+        else
+            UpdateLoadCell(); // a reply left unread would keep the protocol busy for ever
         break;
     case SPAN_WAIT_START:
         if (UpdateLoadCell() == 1)
@@ -395,7 +397,10 @@ int cLoadCellSartorius::UpdateExercise()
         break;
     case EXERCISE_LOAD_WEIGHT:
         if (!sar->isReadyForAsyncQuery())
+        {
+            UpdateLoadCell(); // a reply left unread would keep the protocol busy for ever
             break;
+        }
         log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "Loading internal mass");
         if (Send(sar->loadInternalWeight, "1"))
             SetLoadCellState(EXERCISE_WAIT_ON);

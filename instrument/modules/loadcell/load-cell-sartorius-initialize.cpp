@@ -120,8 +120,8 @@ bool cLoadCellSartorius::InitialStep3()
     ConfigurePort();
     cComm& port = sar->GetDevice();
     // A port locked by a tunnel or an upgrade refuses both: the attempt fails like a silent module.
-    bool portReady = port.SetParameters(params);
-    portReady = port.Connect(params) && portReady;
+    port.SetParameters(params);
+    const bool portReady = port.Connect(params);
     port.FlushInput();
     port.DrainOutput();
     sar->Reset();

@@ -3,6 +3,7 @@
 #include "instrument/modules/loadcell/load-cell-sartorius.h"
 
 #include "instrument/main/communications-mgr.h"
+#include "instrument/modules/sensorboard/sensor-board.h"
 
 #include <cmath>
 
@@ -69,6 +70,11 @@ cLoadCellPower* cLoadCellPower::Get()
 void cLoadCellPower::Install(cLoadCellPower* power)
 {
     installedPower = power;
+}
+
+int cSensorBoardLoadCellPower::setLoadCellOn(bool on)
+{
+    return board.setLoadCellOn(on);
 }
 
 cLoadCellSartorius::cLoadCellSartorius(eCommPort port)
@@ -146,13 +152,7 @@ int cLoadCellSartorius::UpdateLoadCell()
                     sar->isReadyForAsyncQuery() ? 1 : 0);
         sar->Reset();
     }
-    if (sar->isReadyForAsyncQuery() && queryTimer.GetMicroseconds() > READING_PERIOD_US)
-    {
-        sar->SendCommand(readingSet);
-        sar->Update();
-        waitingForReply = true;
-        queryTimer.Start();
-    }
+    SendReadingSet();
     protocol->Update();
     if (!protocol->ResponseAvailable())
     {
@@ -225,7 +225,21 @@ int cLoadCellSartorius::UpdateLoadCell()
         lastStat = mvb.readingType;
     }
     waitingForReply = false;
+    // While reading, the next request leaves on the tick that took this reply, so a reading is
+    // never older than two ticks. An activity finds the protocol free after a reply instead.
+    if (state == LOADCELL_UPDATE)
+        SendReadingSet();
     return result;
+}
+
+void cLoadCellSartorius::SendReadingSet()
+{
+    if (!sar->isReadyForAsyncQuery() || queryTimer.GetMicroseconds() <= READING_PERIOD_US)
+        return;
+    sar->SendCommand(readingSet);
+    sar->Update();
+    waitingForReply = true;
+    queryTimer.Start();
 }
 
 unsigned char cLoadCellSartorius::StatusByte(unsigned index) const

@@ -31,6 +31,19 @@ public:
     static void Install(cLoadCellPower* power);
 };
 
+class cSensorBoard;
+
+// The sensor board's output, as the start-up installs it.
+class cSensorBoardLoadCellPower : public cLoadCellPower
+{
+public:
+    explicit cSensorBoardLoadCellPower(cSensorBoard& board) : board(board) {}
+    int setLoadCellOn(bool on) override;
+
+private:
+    cSensorBoard& board;
+};
+
 class cLoadCellSartorius : public cLoadCell
 {
 public:
@@ -90,6 +103,8 @@ public:
 
 private:
     void Construct();
+    // The reading set, when nothing is outstanding and the last left more than 50 ms ago.
+    void SendReadingSet();
     // One send with SendCommandAndWait and its reply; true when the reply carries data.
     bool Send(const cXBPIFunction& function, const std::string& i1 = "", const std::string& i2 = "");
     bool Send(const cXBPIFunction& function, cFuncResponse& reply, const std::string& i1 = "",
