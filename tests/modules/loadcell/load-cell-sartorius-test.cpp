@@ -841,7 +841,10 @@ TEST_F(Sartorius, ASpanThatTimesOutStopsTheModulesAdjustment)
     Online();
     ChangeState([](sSimSartoriusState& s) { s.adjustmentUs = 600000000; });
     ASSERT_TRUE(cell->span());
-    ASSERT_TRUE(TickUntil([&] { return cell->getSpanState() == cLoadCell::SPAN_FAIL; }, 4000, 500000));
+    ASSERT_TRUE(TickUntil([&] { return cell->getSpanState() == cLoadCell::SPAN_IN_PROGRESS; }));
+    clock.Advance(60000000);
+    ASSERT_TRUE(TickUntil([&] { return cell->getSpanState() == cLoadCell::SPAN_FAIL; }, 3));
+    EXPECT_EQ(cell->getError(), cLoadCell::ERR_LC_SPAN_PROCESS_TIMEOUT);
     // Readings during the result's hold see the module still adjusting.
     ASSERT_TRUE(TickUntil([&] { return cell->getSpanState() == cLoadCell::SPAN_DONE; }));
     EXPECT_EQ(cell->getRemoteSpanState(), cLoadCell::SPAN_FAIL);
