@@ -809,6 +809,8 @@ TEST_F(Sartorius, ActivityResultsAndWhatTheyLeaveInTheModule)
     EXPECT_EQ(CountHeard(19), 3u);
     EXPECT_EQ(CountHeard(22), 1u);
     EXPECT_EQ(CountHeard(35), 1u);
+    for (const sSimSartoriusCall& c : balance->GetCalls())
+        EXPECT_TRUE(c.code != 22 || c.input.empty()) << "22 carries no data block";
 
     // Tare clear: deletions only; the tare mass stays as it was read.
     balance->ClearRecords();
