@@ -64,6 +64,22 @@ bool cSimBootloader::ClaimsGlobal(const std::string& command)
     return application->ClaimsGlobal(command);
 }
 
+sSimAnswer cSimBootloader::Receive(const std::string& command)
+{
+    sSimAnswer answer = cSimModule::Receive(command);
+    std::lock_guard<std::mutex> lock(mutex);
+    answer.delayUs += forwarded.delayUs;
+    answer.hold = answer.hold || forwarded.hold;
+    forwarded = sSimAnswer();
+    return answer;
+}
+
+std::string cSimBootloader::Forward(const std::string& command)
+{
+    forwarded = application->Receive(command);
+    return forwarded.bytes;
+}
+
 bool cSimBootloader::Writable(uint32_t first, uint32_t last) const
 {
     for (const auto& range : writable)
@@ -135,7 +151,7 @@ std::string cSimBootloader::Answer(const std::string& command)
                 StartUpgrade();
             return Ready();
         }
-        return application->Receive(command).bytes;
+        return Forward(command);
     case eMode::RESTARTING:
         if (bootFaults.neverRestart)
             return "";
@@ -147,7 +163,7 @@ std::string cSimBootloader::Answer(const std::string& command)
         mode = eMode::APPLICATION;
         if (onRestart)
             onRestart();
-        return application->Receive(command).bytes;
+        return Forward(command);
     case eMode::BOOTLOADER:
         break;
     }

@@ -54,6 +54,9 @@ public:
     void SetOnRestart(std::function<void()> callback);
 
     bool ClaimsGlobal(const std::string& command) override;
+    // The application's answers leave as late as the application says (its reply delay and
+    // held answers), on top of the bootloader's own switches.
+    sSimAnswer Receive(const std::string& command) override;
 
 protected:
     std::string Answer(const std::string& command) override;
@@ -66,6 +69,8 @@ private:
         RESTARTING,
     };
     void StartUpgrade();
+    // The application's answer to a frame; its timing is kept for Receive.
+    std::string Forward(const std::string& command);
     std::string TakeRecord(const std::string& record);
     bool Writable(uint32_t first, uint32_t last) const;
 
@@ -82,4 +87,5 @@ private:
     unsigned records = 0;
     unsigned upgrades = 0;
     std::function<void()> onRestart;
+    sSimAnswer forwarded; // the timing of the application's last answer
 };

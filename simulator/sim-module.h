@@ -58,7 +58,7 @@ public:
     virtual bool ClaimsGlobal(const std::string& command);
 
     // Called by the bus for every frame routed to this module.
-    sSimAnswer Receive(const std::string& command);
+    virtual sSimAnswer Receive(const std::string& command);
 
 protected:
     // The module's own behaviour: the bytes it answers to one command ("" for silence).

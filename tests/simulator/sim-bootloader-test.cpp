@@ -2,6 +2,7 @@
 #include "instrument/communications/protocol-constants.h"
 #include "simulator/sim-bootloader.h"
 #include "simulator/sim-gpib.h"
+#include "simulator/sim-sensor-board.h"
 
 #include <gtest/gtest.h>
 
@@ -71,4 +72,31 @@ TEST_F(SimBootloader, BootInTheBootloaderDropsTheUnfinishedUpgrade)
     EXPECT_TRUE(boot.InBootloader());
     EXPECT_EQ(Send(":00000001FF"), "");
     EXPECT_EQ(Send("BLE?"), "1 BLE EMPTY\r\n");
+}
+
+TEST_F(SimBootloader, TheApplicationsAnswersLeaveAsLateAsTheApplicationSays)
+{
+    auto board = std::make_shared<cSimSensorBoard>();
+    cSimBootloader wrapped(board, {{0x0800, 0xFFFF}});
+    sSimFaults late;
+    late.replyDelayUs = 40000;
+    board->SetFaults(late);
+    const sSimAnswer id = wrapped.Receive("ID?");
+    EXPECT_EQ(id.bytes, "1 ID TOVRAK,SENSOR BOARD,2000456,V2.01\r\n");
+    EXPECT_EQ(id.delayUs, 40000);
+    late.replyDelayUs = 0;
+    late.holdReplies = true;
+    board->SetFaults(late);
+    EXPECT_TRUE(wrapped.Receive("STAT?").hold);
+
+    // The bootloader's own answers and its own switches are its own.
+    board->SetFaults(sSimFaults());
+    sSimFaults ownDelay;
+    ownDelay.replyDelayUs = 1000;
+    wrapped.SetFaults(ownDelay);
+    EXPECT_EQ(wrapped.Receive("ID?").delayUs, 1000);
+    const sSimAnswer boot = wrapped.Receive("BOOT");
+    EXPECT_EQ(boot.bytes, READY);
+    EXPECT_EQ(boot.delayUs, 1000);
+    EXPECT_FALSE(boot.hold);
 }

@@ -8,6 +8,7 @@
 #include "simulator/sim-bootloader.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-gpib.h"
+#include "simulator/sim-sensor-board.h"
 #include "tests/support/signing-key.h"
 #include "tests/support/temp-root.h"
 
@@ -293,8 +294,8 @@ TEST_F(PicUpgradeMemoryTest, AnAbandonedUpgradeReleasesThePortWhenRestartedOrDes
 TEST_F(PicUpgradeTest, UpgradesTheSimulatedGpibInterfaceAndSensorBoard)
 {
     auto gpib = std::make_shared<cSimGpibInterface>('1');
-    auto board = std::make_shared<cSimTableModule>('1');
-    board->SetReply("ID?", "TOVRAK,19316,0000002,1.07");
+    auto board = std::make_shared<cSimSensorBoard>();
+    board->SetIdentity("TOVRAK,19316,0000002,1.07");
     struct
     {
         const char* device;
@@ -307,7 +308,7 @@ TEST_F(PicUpgradeTest, UpgradesTheSimulatedGpibInterfaceAndSensorBoard)
         {"/dev/ttyS2", static_cast<eCommPort>(3), gpib, "18280_2.14.hex",
          [gpib] { gpib->SetIdentity("TOVRAK,GPIB488,0000001,2.14"); }, "Upgrade successful: firmware version 2.14"},
         {"/dev/ttyUSB1", COMM_USB_1, board, "19316_1.08.hex",
-         [board] { board->SetReply("ID?", "TOVRAK,19316,0000002,1.08"); }, "Upgrade successful: firmware version 1.08"},
+         [board] { board->SetIdentity("TOVRAK,19316,0000002,1.08"); }, "Upgrade successful: firmware version 1.08"},
     };
     for (const auto& c : cases)
     {

@@ -1,0 +1,38 @@
+#pragma once
+// What the sensor board reaches above it: the two weighing-module drivers it chooses between
+// from its identity, and the current head, whose motor type the board applies and which it
+// tells whether the base is absolute. The program's start-up installs both before it builds the
+// board; until then the board chooses no load cell and knows no head.
+#include "instrument/modules/sensorboard/motor-types.h"
+
+class cLoadCell;
+
+class cLoadCellDrivers
+{
+public:
+    virtual ~cLoadCellDrivers() = default;
+
+    virtual cLoadCell* GetMettler() = 0;
+    virtual cLoadCell* GetSartorius() = 0;
+
+    // The installed drivers (nullptr until installed); the caller keeps ownership and
+    // uninstalls them (nullptr) before destroying them.
+    static cLoadCellDrivers* Get();
+    static void Install(cLoadCellDrivers* drivers);
+};
+
+class cBoardHeadLink
+{
+public:
+    virtual ~cBoardHeadLink() = default;
+
+    // Whether the head sits on an absolute (vacuum reference) base.
+    virtual void SetAbsoluteBase(bool absolute) = 0;
+    virtual Ui::eMotorType GetMotorType() = 0;
+    // Sets the current head's motor type; with apply the head's own limit and speed are then
+    // sent to the board. False for an invalid head.
+    virtual bool SetMotorType(Ui::eMotorType type, bool apply) = 0;
+
+    static cBoardHeadLink* Get();
+    static void Install(cBoardHeadLink* link);
+};
