@@ -16,7 +16,6 @@ constexpr double COUNTS_FIRMWARE = 1.09;
 constexpr unsigned STATUS_FIELD = 4;
 const char DEFAULT_IDENTITY[] = "TOVRAK,SENSOR BOARD,2000456,V2.01";
 constexpr unsigned DEFAULT_HARDWARE_SETTING = 247;
-const char DEFAULT_MODULE_IDENTITY[] = "TOVRAK,EMM,1000123,V1.08";
 
 std::string KeywordText(const std::string& command)
 {
@@ -54,13 +53,7 @@ cSimSensorBoard::cSimSensorBoard(std::shared_ptr<cSimEnvironmental> env)
 
 void cSimSensorBoard::Reset()
 {
-    environmental->SetMemory(sSimEnvMemory());
-    environmental->SetReadings(sSimEnvReadings());
-    environmental->SetEnvFaults(sSimEnvFaults());
-    environmental->SetFaults(sSimFaults());
-    environmental->SetDecimalComma(false);
-    environmental->SetModuleIdentity(DEFAULT_MODULE_IDENTITY);
-    environmental->ClearReceived();
+    environmental->Reset();
     SetFaults(sSimFaults());
     ClearReceived();
     std::lock_guard<std::mutex> lock(mutex);

@@ -2,6 +2,8 @@
 // clock: spin-up and spin-down, the faults and their errors, limit and speed on the wire.
 #include "board-fixture.h"
 
+#include "simulator/sim-sartorius.h"
+
 namespace
 {
 using Frames = std::vector<std::string>;
@@ -369,6 +371,28 @@ TEST_F(SensorBoardMotor, LoadCellPowerGoesToTheOutputOfTheChosenModule)
 
     cObjects::loadCell = nullptr;
     EXPECT_EQ(Sent([&] { EXPECT_FALSE(board->setLoadCellOn(true)); }), Frames{}) << "no module chosen";
+}
+
+// The simulated Sartorius module on the board's output: it answers only while powered.
+TEST_F(SensorBoardMotor, TheSartoriusModuleAnswersOnlyWhileTheBoardPowersIt)
+{
+    auto balance = std::make_shared<cSimSartorius>();
+    const auto powered = [balance](bool on) {
+        sSimSartoriusFaults f;
+        f.silent = !on;
+        balance->SetFaults(f);
+    };
+    powered(false);
+    sim->SetPowerSwitch(SIM_POWER_SARTORIUS, powered);
+    const std::string serialNumberRequest("\x04\x01\x09\x01\x0F", 5);
+    const auto answers = [&] { return !balance->Receive(serialNumberRequest, sSimLine{57600, true}).empty(); };
+    sim->SetIdentity("TOVRAK,SARTORIUS,1,V2.01");
+    Build();
+    ASSERT_FALSE(answers());
+    ASSERT_TRUE(board->setLoadCellOn(true));
+    EXPECT_TRUE(answers());
+    ASSERT_TRUE(board->setLoadCellOn(false));
+    EXPECT_FALSE(answers());
 }
 
 TEST_F(SensorBoardMotor, DestroyingTheBoardStopsTheMotorAndThePower)

@@ -2,6 +2,8 @@
 // with its vacuum reading, the status byte and the pressure type.
 #include "board-fixture.h"
 
+#include "instrument/communications/comm-memory.h"
+
 #include <cmath>
 
 namespace
@@ -214,7 +216,7 @@ TEST_F(SensorBoard, ARefusedAnswerChangesNoReadingAndStillAdvances)
     {
         const char* what;
         sSimBoardFaults board;
-        sSimEnvFaults env;
+        sSimSensorFaults env;
         unsigned refused;
     } cases[] = {
         {"no keyword", {}, {}, 0},
@@ -229,7 +231,7 @@ TEST_F(SensorBoard, ARefusedAnswerChangesNoReadingAndStillAdvances)
     for (const auto& c : cases)
     {
         sim->SetBoardFaults(c.board);
-        env()->SetEnvFaults(c.env);
+        env()->SetSensorFaults(c.env);
         const unsigned refusedBefore = board->getRefusedEnvAnswers();
         // Through the vacuum step back to the poll, then one answer more.
         ASSERT_TRUE(StepUntil([&] { return board->sensorBoardState == cSensorBoard::SENSOR_BOARD_ENV; }));
@@ -239,7 +241,7 @@ TEST_F(SensorBoard, ARefusedAnswerChangesNoReadingAndStillAdvances)
         EXPECT_EQ(board->getEMM()->getEMMRH()->GetUnfilteredReading(), humidity) << c.what << ": taken as a reading";
     }
     sim->SetBoardFaults(sSimBoardFaults());
-    env()->SetEnvFaults(sSimEnvFaults());
+    env()->SetSensorFaults(sSimSensorFaults());
     ASSERT_TRUE(NextEnvAnswer());
     EXPECT_NEAR(board->getEMM()->getEMMRH()->GetUnfilteredReading(), 12.5, 1e-9);
 }
@@ -417,6 +419,28 @@ TEST_F(SensorBoard, ABoardExchangeWaitsForAVacuumReadingOnlySoLong)
         vacuumSteps += done && stateBefore == cSensorBoard::SENSOR_BOARD_VACUUM;
         return vacuumSteps == 2;
     }));
+}
+
+// A module on another port that does not answer: its protocol object times out.
+void AnotherModuleTimesOut()
+{
+    cCommMemory silentPort;
+    silentPort.Connect();
+    cProtocolTovrak other(silentPort);
+    other.responseTimeout = 1000;
+    other.GetStringValue("?");
+}
+
+TEST_F(SensorBoard, AnotherModulesSilenceIsNotTakenForTheBoards)
+{
+    Start();
+    AnotherModuleTimesOut();
+    EXPECT_TRUE(board->initialize());
+    EXPECT_EQ(board->getHardwareVersion(), 1) << "the identity was taken";
+    AnotherModuleTimesOut();
+    cError::Clear();
+    EXPECT_TRUE(board->getEMM()->initialize());
+    EXPECT_FALSE(cError::HasErrorCode(ERR_EMM_NOT_FOUND));
 }
 
 // A clock that counts how often it is read, so that a wait that spins shows.
