@@ -7,6 +7,7 @@
 #include "instrument/communications/network-config.h"
 #include "instrument/main/parser.h"
 #include "instrument/main/remmgr.h"
+#include "tests/support/fault-vfs.h"
 #include "tests/support/tcp-client.h"
 
 namespace
@@ -554,5 +555,21 @@ TEST_F(InstMgr, DefaultsRefreshesKeyLockAndTare)
     EXPECT_TRUE(heads->GetTare());
     m.setDisplayTare(false);
     EXPECT_FALSE(heads->GetTare());
+}
+} // namespace
+
+namespace
+{
+TEST_F(InstMgr, AnOptionThatCannotBeStoredIsNotReportedAsSwitched)
+{
+    CloseStore();
+    cFaultVfs vfs;
+    vfs.SetReadOnlyMedium(true);
+    cStringCvt text;
+    text = "BETA";
+    EXPECT_FALSE(instrument->OptionAdd(text));
+    text = "PYX";
+    EXPECT_FALSE(instrument->OptionAdd(text));
+    CloseStore();
 }
 } // namespace
