@@ -3,7 +3,10 @@
 // set by the program's start-up, null until then.
 class cBarometer;
 class cExternalBarometer;
+class cHeadMgr;
+class cInstrumentMgr;
 class cLoadCell;
+class cRemoteMgr;
 class cSensorBoard;
 class cSensorMgr;
 
@@ -18,4 +21,12 @@ public:
     static cBarometer* barometer;
     static cExternalBarometer* externalBarometer;
     static cSensorMgr* senMgr;
+    static cHeadMgr* headMgr;
+    static cRemoteMgr* remoteMgr;
+    static cInstrumentMgr* instrumentMgr;
+
+    // The screen shown (4 the head screen, 10 the calibration screen, 15 the usage screen).
+    static int currentApp;
+    // The current head slot; 28 (the edit slot) until the first head is selected.
+    static unsigned currentHead;
 };
