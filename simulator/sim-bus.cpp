@@ -286,6 +286,8 @@ void cSimBus::Dispatch(const std::string& text)
         held.push_back(answer.bytes);
     else
         Queue(answer.bytes, answer.delayUs);
+    if (!answer.followUp.empty())
+        Queue(answer.followUp, answer.delayUs + answer.followUpDelayUs);
 }
 
 std::shared_ptr<cSimModule> cSimBus::Route(char address, const std::string& command) const
