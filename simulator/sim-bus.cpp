@@ -279,7 +279,7 @@ void cSimBus::Dispatch(const std::string& text)
     std::shared_ptr<cSimModule> module = Route(text[0], command);
     if (!module)
         return;
-    const sSimAnswer answer = module->Receive(command);
+    const sSimAnswer answer = text[0] == '*' ? module->ReceiveGlobal(command) : module->Receive(command);
     if (answer.bytes.empty())
         return;
     if (answer.hold)

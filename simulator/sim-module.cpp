@@ -84,6 +84,18 @@ sSimAnswer cSimModule::Receive(const std::string& command)
     return answer;
 }
 
+sSimAnswer cSimModule::ReceiveGlobal(const std::string& command)
+{
+    std::shared_ptr<cSimModule> b;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        b = behind;
+    }
+    if (b && b->ClaimsGlobal(command))
+        return b->ReceiveGlobal(command);
+    return Receive(command);
+}
+
 void cSimModule::AnswerLater(const std::string& bytes, int64_t delayUs)
 {
     laterBytes = bytes;

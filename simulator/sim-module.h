@@ -63,13 +63,16 @@ public:
     // the module behind it claims.
     virtual bool ClaimsGlobal(const std::string& command);
 
-    // Called by the bus for every frame routed to this module.
+    // Called by the bus for every frame routed to this module; ReceiveGlobal for those sent to
+    // the global address, which go to the module behind when it claims them.
     virtual sSimAnswer Receive(const std::string& command);
+    virtual sSimAnswer ReceiveGlobal(const std::string& command);
 
     // A module reached through this one (the smart head behind the sensor board): the frames
     // it takes go to it and are answered with its own switches; nullptr: none.
     void SetBehind(std::shared_ptr<cSimModule> module);
-    // Whether this module, sitting behind another, takes a frame that came to that one.
+    // Whether this module, sitting behind another, takes a frame that came to that one's
+    // address.
     virtual bool Takes(const std::string& command);
 
 protected:

@@ -91,8 +91,7 @@ bool cSimSmartHead::IsWriteLine(const std::string& command) const
 
 bool cSimSmartHead::Takes(const std::string& command)
 {
-    std::lock_guard<std::mutex> lock(mutex);
-    return command == READ_LIVE || command == READ_BACKUP || IsWriteLine(command);
+    return command == READ_LIVE || command == READ_BACKUP;
 }
 
 bool cSimSmartHead::ClaimsGlobal(const std::string& command)

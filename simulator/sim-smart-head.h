@@ -11,7 +11,8 @@
 //                                              no address
 // Every line of a write, "@" included, is acknowledged with 'r'; a failed write with 'e', which
 // abandons it (the area keeps what it had). A line that starts a write while one runs starts it
-// afresh.
+// afresh. Its lines come to the global address only; what comes to the board's address is the
+// board's but for the two read queries.
 //
 // Unplugged, it answers nothing and takes no frame, and the board shows status bit 6. Its
 // switches (sSimHeadFaults) and those of sSimFaults (silence, a delay) act on its answers.
