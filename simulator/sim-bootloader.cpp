@@ -18,9 +18,19 @@ bool ReadHexBytes(const std::string& text, std::vector<uint8_t>& bytes)
 }
 } // namespace
 
-cSimBootloader::cSimBootloader(std::shared_ptr<cSimModule> app, std::vector<std::pair<uint32_t, uint32_t>> memoryRanges)
+cSimBootloader::cSimBootloader(std::shared_ptr<cSimModule> app, tRanges memoryRanges)
     : cSimModule(app->GetAddress()), application(std::move(app)), writable(std::move(memoryRanges))
 {
+}
+
+cSimBootloader::tRanges cSimBootloader::GpibInterfaceMemory()
+{
+    return {{0x000800, 0x00FFFF}, {0x300000, 0x30000D}, {0xF00000, 0xF000FF}};
+}
+
+cSimBootloader::tRanges cSimBootloader::SensorBoardMemory()
+{
+    return {{0x000800, 0x01FFFF}, {0x300000, 0x30000D}, {0xF00000, 0xF000FF}};
 }
 
 void cSimBootloader::SetBootFaults(const sSimBootFaults& f)

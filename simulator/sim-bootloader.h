@@ -38,8 +38,17 @@ struct sSimBootFaults
 class cSimBootloader : public cSimModule
 {
 public:
+    using tRanges = std::vector<std::pair<uint32_t, uint32_t>>;
+
     // The writable memory, inclusive ranges; the application keeps its own address.
-    cSimBootloader(std::shared_ptr<cSimModule> application, std::vector<std::pair<uint32_t, uint32_t>> writable);
+    cSimBootloader(std::shared_ptr<cSimModule> application, tRanges writable);
+
+    // What the modules' bootloaders write: program memory above their protected boot block
+    // (0x000000..0x0007FF), the configuration words and the data EEPROM of their
+    // microcontrollers, whose program memory ends at 0x00FFFF (GPIB interface module) or
+    // 0x01FFFF (sensor board).
+    static tRanges GpibInterfaceMemory();
+    static tRanges SensorBoardMemory();
 
     void SetBootFaults(const sSimBootFaults& f);
     bool InBootloader() const;

@@ -286,7 +286,7 @@ void cComm::AppendInput(const char* data, size_t size)
         }
         // An unterminated tail longer than a message may be is dropped whole, up to its end.
         const uint64_t tailStart = std::max(lastEnd, inTaken);
-        if (tunnelPeer == nullptr && inAdded - tailStart > INPUT_BUFFER_SIZE)
+        if (tunnelPeer == nullptr && !rawInput && inAdded - tailStart > INPUT_BUFFER_SIZE)
         {
             const size_t tail = static_cast<size_t>(inAdded - tailStart);
             inBuf.resize(inBuf.size() - tail);

@@ -195,6 +195,14 @@ public:
     // The oldest complete message, its line end included; "" when none is complete.
     virtual std::string GetString();
     size_t InputSize() const { return inBuf.size() - inPos; }
+    // Raw input: received bytes are queued without the line length rule, for a reader of
+    // binary frames (the installer) that takes them with Read. An overlong line being dropped
+    // ends there.
+    void SetRawInput(bool raw)
+    {
+        rawInput = raw;
+        skipping = skipping && !raw;
+    }
 
     // Sending. Write queues the bytes as given (no terminator added) and sends what the device
     // takes now; the rest follows from Update. False when locked, not connected, or when the
@@ -326,6 +334,7 @@ private:
     std::deque<uint64_t> messageEnds; // ends of the complete messages still queued
     size_t unreported = 0;
     bool skipping = false; // dropping an overlong line up to its terminator
+    bool rawInput = false;
     char previous = 0;
     bool crTaken = false; // a reader took a CR LF line's CR before its LF arrived
     bool passOpen = false; // the last Update reported messages: the next takes no new bytes

@@ -18,6 +18,10 @@
 // A frame whose CRC does not match, or whose length field is out of range, is broken: the
 // receiver drops it (never acts on it), asks for it again and looks for the next start mark.
 // Numbers inside payloads are big-endian; texts are plain bytes without a terminator.
+// A frame is binary and may be longer than a port's longest text line (cComm::INPUT_BUFFER_SIZE,
+// 4096 bytes): the largest is HEADER_BYTES + MAX_PAYLOAD + CRC_BYTES = 4106 bytes, and it may
+// hold no line end at all. The installer therefore reads its port raw while it owns it
+// (cComm::SetRawInput).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -63,7 +67,7 @@ public:
     static constexpr size_t HEADER_BYTES = 6;
     static constexpr size_t CRC_BYTES = 4;
     static constexpr size_t MAX_PAYLOAD = 4096;
-    // File data per DATA frame. Small enough that a frame never fills a port's line buffer.
+    // File data per DATA frame.
     static constexpr size_t MAX_DATA = 1024;
 
     static uint32_t Crc32(const void* data, size_t size);

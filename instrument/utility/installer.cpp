@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -72,20 +73,56 @@ uint64_t StagedBytes(const std::vector<std::string>& except)
     return total;
 }
 
-std::vector<std::string> SplitArguments(const std::string& payload)
+// What an executable is built for: class (32 or 64 bit), byte order and machine of its ELF header.
+struct sElfKind
 {
-    std::vector<std::string> args;
-    if (payload.empty())
-        return args;
-    size_t start = 0;
-    for (;;)
+    uint8_t elfClass = 0;
+    uint8_t byteOrder = 0;
+    uint16_t machine = 0;
+};
+
+bool ReadElfKind(const std::string& image, sElfKind& kind)
+{
+    if (image.size() < 20 || image.compare(0, 4, "\x7f" "ELF") != 0)
+        return false;
+    kind.elfClass = static_cast<uint8_t>(image[4]);
+    kind.byteOrder = static_cast<uint8_t>(image[5]);
+    const uint8_t low = static_cast<uint8_t>(image[kind.byteOrder == 2 ? 19 : 18]);
+    const uint8_t high = static_cast<uint8_t>(image[kind.byteOrder == 2 ? 18 : 19]);
+    kind.machine = static_cast<uint16_t>(high << 8 | low);
+    return (kind.elfClass == 1 || kind.elfClass == 2) && (kind.byteOrder == 1 || kind.byteOrder == 2);
+}
+
+std::string Describe(const sElfKind& kind)
+{
+    return std::to_string(kind.elfClass == 2 ? 64 : 32) + "-bit " + (kind.byteOrder == 2 ? "big" : "little") +
+           "-endian machine " + std::to_string(kind.machine);
+}
+
+// The executable of this process, at most maxBytes of it. The kernel's link is followed: it is
+// no name from outside.
+bool ReadRunningProgram(size_t maxBytes, std::string& image)
+{
+    image.clear();
+    const int fd = ::open(cPathRoot::Resolve(cInstaller::RUNNING_PROGRAM).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char buffer[65536];
+    bool ok = true;
+    while (ok && image.size() < maxBytes)
     {
-        const size_t end = payload.find('\0', start);
-        args.push_back(payload.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            return args;
-        start = end + 1;
+        const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, maxBytes - image.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+        {
+            ok = got == 0;
+            break;
+        }
+        image.append(buffer, static_cast<size_t>(got));
     }
+    ::close(fd);
+    return ok;
 }
 } // namespace
 
@@ -126,6 +163,27 @@ bool cInstaller::IsAcceptableName(const std::string& name)
 {
     return cPathRoot::IsPlainFileName(name) && name[0] != '.' && name.find("..") == std::string::npos &&
            name.size() <= 128;
+}
+
+void cInstaller::ClearStaging()
+{
+    const std::string folder = Staging();
+    // A link in the folder's place points elsewhere: nothing there is the installer's to remove.
+    if (cSafeFile::IsLink(folder))
+        return;
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str()))
+    {
+        while (const dirent* entry = ::readdir(dir))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                names.push_back(entry->d_name);
+        ::closedir(dir);
+    }
+    // unlink removes a file or a link itself, never what a link points to, and no folder.
+    for (const std::string& name : names)
+        ::unlink((folder + "/" + name).c_str());
+    if (!names.empty())
+        cSafeFile::SyncFolderOf(folder + "/.");
 }
 
 void cInstaller::Report(int perMille)
@@ -214,6 +272,9 @@ int cInstaller::Update()
     if (cInstallerDisplay* display = cInstallerDisplay::Get())
         display->ShowInstaller();
     hadPeer = port->GetRemote();
+    ClearStaging();
+    // A frame is no text line: no line length rule may cut a legal one.
+    port->SetRawInput(true);
     // What is left of the INSTALL command line's end is not part of the first frame.
     input = port->Read();
     input.erase(0, input.find_first_not_of("\r\n"));
@@ -232,13 +293,20 @@ int cInstaller::Update()
             AskAgain();
             continue;
         }
+        // A repeat of the last command is answered again but is no new command: a peer that
+        // only repeats itself ends the loop like one that is silent.
+        if (AnsweredAgain(frame))
+        {
+            ++attempts;
+            continue;
+        }
         attempts = 0;
-        if (!AnsweredAgain(frame))
-            Serve(frame, done, exitCode);
+        Serve(frame, done, exitCode);
     }
     if (installed)
         exitCode = 1;
     port->DrainOutput();
+    port->SetRawInput(false);
     port->Disconnect();
     ProgramStop()(exitCode);
     return exitCode;
@@ -339,7 +407,7 @@ void cInstaller::SendFile(const sInstallerFrame& request)
     const std::string name = request.payload.substr(1);
     if (!IsAcceptableName(name) || !cPathRoot::Join(folder, name, path))
         return Refuse(request, "unacceptable file name");
-    if (!cSafeFile::ReadRegular(path, MAX_FILE_BYTES, content, reason))
+    if (!cSafeFile::ReadRegular(path, MAX_FILE_BYTES, content, reason, true))
         return Refuse(request, reason);
     Reply(request, sInstallerFrame::ACK, cInstallerFrame::PutU32(static_cast<uint32_t>(content.size())));
 
@@ -368,8 +436,8 @@ void cInstaller::SendFile(const sInstallerFrame& request)
         }
         if (!acknowledged)
         {
-            lastError = "file transfer gave up: no answer";
-            return;
+            Raise(ERR_FILE_TRANSFER, "file transfer gave up: no answer");
+            return Refuse(request, "file transfer gave up: no answer");
         }
         offset += size;
         ++block;
@@ -434,9 +502,16 @@ bool cInstaller::ReceiveFile(const sInstallerFrame& request)
             AskAgain();
             continue;
         }
-        failures = 0;
+        // A repeat of the last frame is no progress either: it counts against the limit.
         if (AnsweredAgain(frame))
+        {
+            if (++failures >= MAX_BLOCK_ATTEMPTS)
+            {
+                ok = false, reason = "file transfer gave up: no data";
+                break;
+            }
             continue;
+        }
         uint32_t offset = 0;
         last = frame;
         if (frame.kind != sInstallerFrame::DATA)
@@ -454,8 +529,14 @@ bool cInstaller::ReceiveFile(const sInstallerFrame& request)
         {
             // A block already written whose answer was lost.
             Reply(frame, sInstallerFrame::ACK, cInstallerFrame::PutU32(static_cast<uint32_t>(received)));
+            if (++failures >= MAX_BLOCK_ATTEMPTS)
+            {
+                ok = false, reason = "file transfer gave up: no data";
+                break;
+            }
             continue;
         }
+        failures = 0;
         if (offset != received)
         {
             ok = false, reason = "data block out of order";
@@ -508,7 +589,7 @@ bool cInstaller::InstallProgram(const std::string& stagedName, std::string& reas
     std::string why;
     if (!IsAcceptableName(stagedName) || !cPathRoot::Join(Staging(), stagedName, staged))
         return reason = "unacceptable file name", false;
-    if (!cSignature::VerifyFile(staged, MAX_FILE_BYTES, image, why, &signature))
+    if (!cSignature::VerifyFile(staged, PROGRAM_PURPOSE, MAX_FILE_BYTES, image, why, &signature))
     {
         cSafeFile::Remove(staged);
         return reason = "image refused: " + why, false;
@@ -529,9 +610,17 @@ bool cInstaller::InstallProgram(const std::string& stagedName, std::string& reas
 
 bool cInstaller::SwapInProgram(const std::string& image, const std::string& signature, std::string& reason)
 {
-    // A signed file of another kind (an archive, firmware) would leave no program that starts.
-    if (image.compare(0, 4, "\x7f" "ELF") != 0)
+    // A signed file of another kind (an archive, firmware), or a program for another machine,
+    // would leave no program that starts.
+    sElfKind kind;
+    sElfKind running;
+    std::string current;
+    if (!ReadElfKind(image, kind))
         return reason = "not installed: not an executable program", false;
+    if (!ReadRunningProgram(MAX_FILE_BYTES, current) || !ReadElfKind(current, running))
+        return reason = "not installed: the running program cannot be read", false;
+    if (kind.elfClass != running.elfClass || kind.byteOrder != running.byteOrder || kind.machine != running.machine)
+        return reason = "not installed: a program for a " + Describe(kind) + ", this is a " + Describe(running), false;
     std::string why;
     const std::string program = cPathRoot::Resolve(PROGRAM_FILE);
     const std::string fresh = program + ".new";
@@ -541,10 +630,12 @@ bool cInstaller::SwapInProgram(const std::string& image, const std::string& sign
               (signature.empty() || cSafeFile::WriteNew(freshSignature, signature, 0600, why));
     if (ok && cSafeFile::IsRegular(program))
     {
-        // The backup is replaced only by a complete copy of the program that runs now.
+        // The backup is replaced only by a complete copy of the program that runs now: one
+        // installed since then has never started, and the backup stays the known-good one.
         std::string old;
-        ok = cSafeFile::ReadRegular(program, MAX_FILE_BYTES, old, why) &&
-             cSafeFile::WriteNew(backup + ".new", old, 0700, why) && cSafeFile::Rename(backup + ".new", backup, why);
+        ok = cSafeFile::ReadRegular(program, MAX_FILE_BYTES, old, why);
+        if (ok && old == current)
+            ok = cSafeFile::WriteNew(backup + ".new", old, 0700, why) && cSafeFile::Rename(backup + ".new", backup, why);
         cSafeFile::Remove(backup + ".new");
     }
     // The one rename that swaps the new program in.
@@ -576,7 +667,7 @@ bool cInstaller::InstallSoftwareFile(const std::string& fileName, std::string& r
     std::string archive;
     std::string signature;
     std::string why;
-    if (!cSignature::VerifyFile(path, MAX_FILE_BYTES, archive, why))
+    if (!cSignature::VerifyFile(path, ARCHIVE_PURPOSE, MAX_FILE_BYTES, archive, why))
         return reason = "image refused: " + why, false;
     // The program's own signature, so that it can be checked again once installed.
     const std::string programSignature = path.substr(0, path.size() - gz.size()) + cSignature::SUFFIX;
@@ -593,21 +684,25 @@ bool cInstaller::InstallSoftwareFile(const std::string& fileName, std::string& r
         return reason = "unable to decompress the image", false;
     if (unpacked.output.size() > MAX_FILE_BYTES)
         return reason = "program larger than " + std::to_string(MAX_FILE_BYTES) + " bytes", false;
-    if (!cSignature::Verify(unpacked.output, signature, why))
+    if (!cSignature::Verify(unpacked.output, PROGRAM_PURPOSE, signature, why))
         return reason = "program refused: " + why, false;
     return SwapInProgram(unpacked.output, signature, reason);
 }
 
 void cInstaller::Execute(const sInstallerFrame& request)
 {
+    // The program is a Qt application: options such as "-platformpluginpath" would make it load
+    // libraries of the peer's from staging. It gets none.
+    if (!request.payload.empty())
+        return Refuse(request, "execute takes no arguments");
     const std::string program = cPathRoot::Resolve(PROGRAM_FILE);
     std::string image;
     std::string reason;
-    if (!cSignature::VerifyFile(program, MAX_FILE_BYTES, image, reason))
+    if (!cSignature::VerifyFile(program, PROGRAM_PURPOSE, MAX_FILE_BYTES, image, reason))
         return Refuse(request, "installed program refused: " + reason);
     const size_t room = cInstallerFrame::MAX_PAYLOAD - 4;
-    const sProgramResult result =
-        cProgramRunner::Get().Run(program, SplitArguments(request.payload), EXECUTE_LIMIT_MS, room);
+    // Exactly the verified bytes run: a file swapped in after the check changes nothing.
+    const sProgramResult result = cProgramRunner::Get().RunImage(image, program, {}, EXECUTE_LIMIT_MS, room);
     if (!result.started)
         return Refuse(request, "cannot start the program: " + result.errors);
     if (result.timedOut)

@@ -19,17 +19,25 @@
 //                 name: ACK, then DATA frames "offset + bytes" in order, each answered with
 //                 ACK "bytes so far". The answer to the last one tells the outcome: for
 //                 target 1 the image is verified against "<name>.sig" (received before it)
-//                 and installed. Any other command in the middle ends the transfer.
-//   EXECUTE       arguments: verifies the installed program against its signature and runs it
-//                 (path and argument list, no shell, bounded): ACK exit code + output.
+//                 as the program "hvx7300" and installed. Any other command in the middle
+//                 ends the transfer.
+//   EXECUTE       no payload: verifies the installed program against its signature and runs
+//                 exactly the bytes it verified, without arguments (bounded): ACK exit code +
+//                 output. A payload is refused, so that no option of the peer's can make the
+//                 program load anything of the peer's.
 //
 // Safety. Files arrive only in the staging folder, under plain names (no "/", no "..", no
 // leading dot, never through a link), complete or not at all, and never more than
-// MAX_STAGING_BYTES there together. "send file" and the file list read only the staging
-// folder and the head-file folder. An image is installed only with a valid signature and
-// only when it is an executable: it is written beside the program, then swapped in with one
-// rename, the old program kept as "<program>.bak"; any failure leaves the old program and its
-// backup as they were. "execute" runs nothing but the installed, verified program.
+// MAX_STAGING_BYTES there together. Each session starts with an empty staging folder: what an
+// earlier one left (files never installed, parts of a cut transfer) is removed, and installed
+// files are removed at once. "send file" and the file list read only the staging folder and
+// the head-file folder, and send no file with a second hard link. An image is installed only
+// with a valid signature for the program, and only when it is an executable for the machine
+// of the running program: it is written beside the program, then swapped in with one rename.
+// The old program becomes "<program>.bak" only when it is the program that runs now, so a
+// program that never started never replaces the known-good backup. Any failure leaves the
+// old program and its backup as they were. An older signed version may be installed too.
+// While the installer owns its port, the port reads raw bytes (a frame is no text line).
 //
 // A refused image raises ERR_FILE_CHECK and a failed transfer ERR_FILE_TRANSFER, each with
 // the reason, beside the NAK the service computer gets.
@@ -74,6 +82,11 @@ public:
     static constexpr const char* STAGING_FOLDER = "/media/sdcard1/staging";
     static constexpr const char* HEAD_FOLDER = "/media/sdcard1/heads";
     static constexpr const char* PROGRAM_FILE = "/media/sdcard1/hvx7300";
+    // The executable of this process, whose machine a new program must match.
+    static constexpr const char* RUNNING_PROGRAM = "/proc/self/exe";
+    // What the signatures of the program and of its archive from the USB drive are for.
+    static constexpr const char* PROGRAM_PURPOSE = "program hvx7300";
+    static constexpr const char* ARCHIVE_PURPOSE = "archive hvx7300.gz";
     static constexpr const char* BACKUP_SUFFIX = ".bak";
     static constexpr const char* SOFTWARE_VERSION = "1.8.0";
 
@@ -101,16 +114,19 @@ public:
     bool InstallProgram(const std::string& stagedName, std::string& reason);
 
     // Installs image bytes that were verified with signature (cSignature::VerifyFile gives
-    // both) as the program, when they are an executable (ELF): written beside it, the running program copied to the backup, then
-    // swapped in with one rename. False with the reason, old program and backup untouched;
-    // true with reason empty, or holding a warning when the signature could not be kept.
-    // An empty signature removes the old program's signature: "execute" then refuses it.
+    // both) as the program, when they are an executable (ELF) of the running program's class,
+    // byte order and machine: written beside it, the old program copied to the backup when it
+    // is the one that runs now, then swapped in with one rename. False with the reason, old
+    // program and backup untouched; true with reason empty, or holding a warning when the
+    // signature could not be kept. An empty signature removes the old program's signature:
+    // "execute" then refuses it.
     static bool SwapInProgram(const std::string& image, const std::string& signature, std::string& reason);
 
     // Installs instrument software from the file of that name in the USB drive's top folder
-    // ("hvx7300_1.8.0.gz"): verifies the archive with "<name>.gz.sig", decompresses exactly
-    // the verified bytes (gunzip, no shell), verifies the program with the signature beside
-    // the archive under the program's name ("hvx7300_1.8.0.sig"; tools/sign-image writes both)
+    // ("hvx7300_1.8.0.gz"): verifies the archive with "<name>.gz.sig" (ARCHIVE_PURPOSE),
+    // decompresses exactly the verified bytes (gunzip, no shell), verifies the program with the
+    // signature beside the archive under the program's name ("hvx7300_1.8.0.sig",
+    // PROGRAM_PURPOSE; tools/sign-image writes both)
     // and swaps it in with that signature, so that "execute" accepts it. False with the
     // reason; the old program and its backup then stay.
     static bool InstallSoftwareFile(const std::string& fileName, std::string& reason);
@@ -120,6 +136,9 @@ public:
 
     // A name a received file may have.
     static bool IsAcceptableName(const std::string& name);
+
+    // Removes every file of the staging folder (never through a link in its place).
+    static void ClearStaging();
 
     // What stops the program (default: the Qt event loop ends with the code, when there is one).
     static void SetProgramStop(std::function<void(int)> stop);

@@ -15,6 +15,9 @@ const sHexTarget kGpibInterface{"GPIB interface module",
                                 {{0x000800, 0x00FFFF}, {0x300000, 0x30000D}, {0xF00000, 0xF000FF}}};
 const sHexTarget kSensorBoard{"sensor board", {{0x000800, 0x01FFFF}, {0x300000, 0x30000D}, {0xF00000, 0xF000FF}}};
 
+// Every module number this instrument has firmware files for, to tell a module by its identity.
+const char* const kModuleNumbers[] = {"18280", "19316", "18327", "18266"};
+
 std::string VersionOf(const std::string& identity)
 {
     const size_t comma = identity.rfind(',');
@@ -37,15 +40,31 @@ cPicUpgrade::~cPicUpgrade()
     Release();
 }
 
-bool cPicUpgrade::TargetForFile(const std::string& fileName, sHexTarget& target)
+bool cPicUpgrade::TargetForFile(const std::string& fileName, sHexTarget& target, std::string* module)
 {
+    const char* number = nullptr;
     if (fileName.find("18280") != std::string::npos)
-        target = kGpibInterface;
+        target = kGpibInterface, number = "18280";
     else if (fileName.find("19316") != std::string::npos)
-        target = kSensorBoard;
+        target = kSensorBoard, number = "19316";
     else
         return false;
+    if (module != nullptr)
+        *module = number;
     return true;
+}
+
+std::string cPicUpgrade::SignaturePurpose(const std::string& fileName)
+{
+    sHexTarget ignored;
+    std::string number;
+    if (!TargetForFile(fileName, ignored, &number))
+        return std::string();
+    std::string part = fileName.substr(fileName.find(number));
+    const std::string hex = ".hex";
+    if (part.size() >= hex.size() && part.compare(part.size() - hex.size(), hex.size(), hex) == 0)
+        part.erase(part.size() - hex.size());
+    return "firmware " + part;
 }
 
 std::string cPicUpgrade::getUpdateText()
@@ -74,6 +93,7 @@ bool cPicUpgrade::Finish(bool success, const std::string& closing)
     step = eStep::IDLE;
     succeeded = success;
     image = sHexImage();
+    module.clear();
     if (!success)
     {
         error.SetError(ERR_FILE_TRANSFER, closing, true);
@@ -108,21 +128,38 @@ bool cPicUpgrade::Upgrade(cProtocolTovrak* protocol, std::string& fileName, bool
 
 bool cPicUpgrade::CheckFile(const std::string& fileName)
 {
-    sHexTarget target;
     std::string path;
     std::string content;
     std::string reason;
     if (!cPathRoot::Join(cPathRoot::Resolve(cFileSystem::getUsbPath()), fileName, path))
         return Finish(false, "Upgrade failed: not a file name: " + fileName);
-    if (!TargetForFile(fileName, target))
+    if (!TargetForFile(fileName, target, &module))
         return Finish(false, "Upgrade failed: not firmware of a module this instrument upgrades");
-    if (!cSignature::VerifyFile(path, cIntelHex::MAX_FILE_BYTES, content, reason))
+    if (!cSignature::VerifyFile(path, SignaturePurpose(fileName), cIntelHex::MAX_FILE_BYTES, content, reason))
         return Finish(false, "Upgrade failed: file refused: " + reason);
     if (!cIntelHex::Parse(content, target, image, reason))
         return Finish(false, "Upgrade failed: invalid firmware file: " + reason);
     nextRecord = 0;
     step = eStep::ENTER_BOOTLOADER;
     SetText("Entering bootloader");
+    return true;
+}
+
+bool cPicUpgrade::EnterBootloader(cProtocolTovrak& protocol)
+{
+    // The module's own word on what it is, where its identity carries its module number: the
+    // file was chosen by its name, the port by the screen.
+    const std::string identity = protocol.GetStringValue("ID?");
+    if (identity.find(module) == std::string::npos)
+        for (const char* other : kModuleNumbers)
+            if (identity.find(other) != std::string::npos)
+                return Finish(false, "Upgrade failed: the module is a " + std::string(other) + " (" + identity +
+                                         "), the file is for the " + target.name);
+    if (!protocol.SendCommand("BOOT"))
+        return Finish(false, "Upgrade failed: the module did not answer");
+    step = eStep::WAIT_BOOTLOADER;
+    waitStartUs = Now();
+    SetText("Waiting for the bootloader");
     return true;
 }
 
@@ -158,12 +195,7 @@ bool cPicUpgrade::Step(cProtocolTovrak& protocol, const std::string& fileName)
     case eStep::CHECK_FILE:
         return CheckFile(fileName);
     case eStep::ENTER_BOOTLOADER:
-        if (!protocol.SendCommand("BOOT"))
-            return Finish(false, "Upgrade failed: the module did not answer");
-        step = eStep::WAIT_BOOTLOADER;
-        waitStartUs = Now();
-        SetText("Waiting for the bootloader");
-        return true;
+        return EnterBootloader(protocol);
     case eStep::WAIT_BOOTLOADER:
         if (protocol.GetStringValue("BL?") == "READY")
         {

@@ -2,14 +2,18 @@
 // Module firmware upgrade from an Intel HEX file in the USB drive's top folder, one step per
 // call of Upgrade, so that the screen can show every progress text between the steps.
 //
-// Steps: check the file (a plain name, the signature "<file>.sig" beside it, every record of
-// the HEX file, every address inside the module's memory; a file that fails is refused before
-// the module is touched), enter the bootloader, send the records, wait for the restart, ask
-// the version. From the first call to the last the module's port stays locked, so the
+// Steps: check the file (a plain name, the signature "<file>.sig" beside it made for this
+// module's firmware of this version, every record of the HEX file, every address inside the
+// module's memory; a file that fails is refused before the module is touched), check the
+// module's identity where it names its module number, enter the bootloader, send the
+// records, wait for the restart, ask the version. From the first call to the last the module's port stays locked, so the
 // module's regular users (the sensor board's 15 ms update, the GPIB polling) keep off it; it
 // is released whatever the outcome, also when the object goes away.
 //
 // The bootloader dialogue, in module protocol frames to the module's address:
+//   "ID?"             asked first: an application whose identity names another module's
+//                     number (e.g. "TOVRAK,19316,...") is not upgraded with this file; no
+//                     answer (a module left in its bootloader) or no module number goes on;
 //   "BOOT"            the application acknowledges with the ready character and restarts
 //                     into its bootloader; a bootloader acknowledges it too and starts over;
 //   "BL?"             the bootloader answers "BL READY" once it runs (asked until it does,
@@ -62,8 +66,14 @@ public:
     bool Succeeded() const { return succeeded; }
 
     // The memory a module's firmware may occupy, known from the module's number in the file
-    // name ("18280" the GPIB interface module, "19316" the sensor board).
-    static bool TargetForFile(const std::string& fileName, sHexTarget& target);
+    // name ("18280" the GPIB interface module, "19316" the sensor board); module the number.
+    static bool TargetForFile(const std::string& fileName, sHexTarget& target, std::string* module = nullptr);
+
+    // What the signature of a firmware file is for: "firmware " and the file name from the
+    // module number on, without ".hex" ("18280_2.14.hex" and "gpib-18280_2.14.hex" give
+    // "firmware 18280_2.14"), so that it binds the module and the version; "" for a name that
+    // names no module this instrument upgrades.
+    static std::string SignaturePurpose(const std::string& fileName);
 
 private:
     enum class eStep
@@ -79,6 +89,7 @@ private:
 
     bool Step(cProtocolTovrak& protocol, const std::string& fileName);
     bool CheckFile(const std::string& fileName);
+    bool EnterBootloader(cProtocolTovrak& protocol);
     bool SendRecords(cProtocolTovrak& protocol);
     void SetText(const std::string& text);
     // Ends the upgrade: releases the port, leaves the closing text; always false.
@@ -88,6 +99,8 @@ private:
     eStep step = eStep::IDLE;
     cComm* lockedPort = nullptr;
     sHexImage image;
+    sHexTarget target;
+    std::string module;
     size_t nextRecord = 0;
     int64_t waitStartUs = 0;
     std::string text;

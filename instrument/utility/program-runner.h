@@ -30,18 +30,28 @@ public:
     virtual sProgramResult Run(const std::string& program, const std::vector<std::string>& args,
                                int64_t timeoutMs, size_t maxOutputBytes = 1 << 20) = 0;
 
+    // Runs the executable whose bytes are image (checked by the caller) as it is, never a file
+    // that could change after the check: the bytes are sealed in memory and started from there.
+    // name is argv[0]; waits and output as for Run.
+    virtual sProgramResult RunImage(const std::string& image, const std::string& name,
+                                    const std::vector<std::string>& args, int64_t timeoutMs,
+                                    size_t maxOutputBytes = 1 << 20) = 0;
+
     // The program-wide runner; the real one until another is installed.
     static cProgramRunner& Get();
     // The caller keeps ownership; nullptr returns to the real runner.
     static void Install(cProgramRunner* runner);
 };
 
-// The real thing: posix_spawn with pipes, poll() for the output, SIGKILL at the limit.
+// The real thing: posix_spawn with pipes, poll() for the output, SIGKILL at the limit. An image
+// runs from a sealed memory file (memfd) through fexecve.
 class cPosixProgramRunner : public cProgramRunner
 {
 public:
     sProgramResult Run(const std::string& program, const std::vector<std::string>& args,
                        int64_t timeoutMs, size_t maxOutputBytes = 1 << 20) override;
+    sProgramResult RunImage(const std::string& image, const std::string& name, const std::vector<std::string>& args,
+                            int64_t timeoutMs, size_t maxOutputBytes = 1 << 20) override;
 };
 
 // Records every call and answers from a script (tests, and the desktop run where a program
@@ -51,13 +61,17 @@ class cRecordingProgramRunner : public cProgramRunner
 public:
     struct sCall
     {
-        std::string program;
+        std::string program; // the name, for an image
         std::vector<std::string> args;
         int64_t timeoutMs;
+        std::string image; // the bytes run by RunImage; empty for Run
     };
 
     sProgramResult Run(const std::string& program, const std::vector<std::string>& args,
                        int64_t timeoutMs, size_t maxOutputBytes = 1 << 20) override;
+    // Recorded and answered like Run under the name.
+    sProgramResult RunImage(const std::string& image, const std::string& name, const std::vector<std::string>& args,
+                            int64_t timeoutMs, size_t maxOutputBytes = 1 << 20) override;
 
     // The answer for a program (matched by the exact program text); others get defaultResult.
     void Script(const std::string& program, const sProgramResult& result);
@@ -68,6 +82,8 @@ public:
     static sProgramResult MakeSuccess(const std::string& output);
 
 private:
+    sProgramResult Answer(const std::string& program) const;
+
     std::vector<std::pair<std::string, sProgramResult>> scripted;
 };
 

@@ -22,7 +22,8 @@ std::string Folder(const std::string& path)
 }
 } // namespace
 
-bool cSafeFile::ReadRegular(const std::string& path, size_t maxBytes, std::string& out, std::string& reason)
+bool cSafeFile::ReadRegular(const std::string& path, size_t maxBytes, std::string& out, std::string& reason,
+                            bool singleLink)
 {
     out.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
@@ -37,6 +38,8 @@ bool cSafeFile::ReadRegular(const std::string& path, size_t maxBytes, std::strin
         reason = Why("cannot read", path);
     else if (!S_ISREG(info.st_mode))
         ok = false, reason = path + " is not a regular file";
+    else if (singleLink && info.st_nlink > 1)
+        ok = false, reason = path + " has more than one link";
     else if (static_cast<unsigned long long>(info.st_size) > maxBytes)
         ok = false, reason = path + " is larger than " + std::to_string(maxBytes) + " bytes";
     while (ok)

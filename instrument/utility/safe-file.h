@@ -10,8 +10,11 @@ class cSafeFile
 {
 public:
     // Reads a whole regular file of at most maxBytes. False with a reason (missing, a link,
-    // not a regular file, too large, unreadable); out is left empty then.
-    static bool ReadRegular(const std::string& path, size_t maxBytes, std::string& out, std::string& reason);
+    // not a regular file, too large, unreadable, and with singleLink a file with more than one
+    // hard link, which may be a file of another folder under a second name); out is left
+    // empty then.
+    static bool ReadRegular(const std::string& path, size_t maxBytes, std::string& out, std::string& reason,
+                            bool singleLink = false);
 
     // Creates path anew (an existing file or link of that name is removed first, never
     // followed), writes data, flushes it to storage. False with a reason; nothing left behind.

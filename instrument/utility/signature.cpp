@@ -68,8 +68,19 @@ bool VerifyWith(EVP_PKEY* key, const std::string& image, const std::string& sign
 }
 } // namespace
 
-bool cSignature::Verify(const std::string& image, const std::string& signature, std::string& reason)
+std::string cSignature::SignedText(const std::string& purpose, const std::string& image)
 {
+    if (purpose.empty() || purpose.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+        return std::string();
+    return "HVX7300 signed " + purpose + "\n" + image;
+}
+
+bool cSignature::Verify(const std::string& image, const std::string& purpose, const std::string& signature,
+                        std::string& reason)
+{
+    const std::string text = SignedText(purpose, image);
+    if (text.empty())
+        return reason = "no purpose to verify the signature for", false;
     if (signature.size() != SIGNATURE_BYTES)
         return reason = "signature is " + std::to_string(signature.size()) + " bytes, not " +
                         std::to_string(SIGNATURE_BYTES),
@@ -78,14 +89,14 @@ bool cSignature::Verify(const std::string& image, const std::string& signature, 
     if (keys.empty())
         return reason = std::string("no trusted keys in ") + TRUSTED_KEYS_FOLDER, false;
     for (const tKey& key : keys)
-        if (VerifyWith(key.get(), image, signature))
+        if (VerifyWith(key.get(), text, signature))
             return true;
-    reason = "signature does not match any trusted key";
+    reason = "not signed for " + purpose + " by a trusted key";
     return false;
 }
 
-bool cSignature::VerifyFile(const std::string& path, size_t maxBytes, std::string& image, std::string& reason,
-                            std::string* signatureOut)
+bool cSignature::VerifyFile(const std::string& path, const std::string& purpose, size_t maxBytes,
+                            std::string& image, std::string& reason, std::string* signatureOut)
 {
     std::string signature;
     std::string why;
@@ -96,7 +107,7 @@ bool cSignature::VerifyFile(const std::string& path, size_t maxBytes, std::strin
         image.clear();
         return reason = "no signature: " + why, false;
     }
-    if (!Verify(image, signature, reason))
+    if (!Verify(image, purpose, signature, reason))
     {
         image.clear();
         return false;

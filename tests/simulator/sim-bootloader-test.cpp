@@ -3,6 +3,7 @@
 #include "simulator/sim-bootloader.h"
 #include "simulator/sim-gpib.h"
 #include "simulator/sim-sensor-board.h"
+#include "tests/support/hex-record.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ class SimBootloader : public ::testing::Test
 {
 protected:
     std::shared_ptr<cSimGpibInterface> gpib = std::make_shared<cSimGpibInterface>('1');
-    cSimBootloader boot{gpib, {{0x0800, 0xFFFF}}};
+    cSimBootloader boot{gpib, cSimBootloader::GpibInterfaceMemory()};
 
     std::string Send(const std::string& command) { return boot.Receive(command).bytes; }
 };
@@ -99,4 +100,51 @@ TEST_F(SimBootloader, TheApplicationsAnswersLeaveAsLateAsTheApplicationSays)
     EXPECT_EQ(boot.bytes, READY);
     EXPECT_EQ(boot.delayUs, 1000);
     EXPECT_FALSE(boot.hold);
+}
+
+// Each module's bootloader writes what that module has: program memory above the boot block up
+// to its end, the configuration words and the EEPROM, reached with extended linear addresses.
+TEST(SimBootloaderMemory, WritesExactlyTheModulesMemory)
+{
+    const std::string ready(1, MODULE_READY_CHARACTER);
+    auto Upper = [](unsigned high) { return HexRecord(2, 0, 4, {0, static_cast<uint8_t>(high)}); };
+    struct
+    {
+        const char* what;
+        cSimBootloader::tRanges memory;
+        unsigned upper; // address bits 16..23 of the record
+        unsigned offset;
+        unsigned count;
+        bool taken;
+    } const cases[] = {
+        {"GPIB: last program word", cSimBootloader::GpibInterfaceMemory(), 0x00, 0xFFFE, 2, true},
+        {"GPIB: above its program memory", cSimBootloader::GpibInterfaceMemory(), 0x01, 0x0000, 2, false},
+        {"board: above 64 KiB", cSimBootloader::SensorBoardMemory(), 0x01, 0x0000, 16, true},
+        {"board: last program word", cSimBootloader::SensorBoardMemory(), 0x01, 0xFFFE, 2, true},
+        {"board: above its program memory", cSimBootloader::SensorBoardMemory(), 0x02, 0x0000, 2, false},
+        {"board: boot block", cSimBootloader::SensorBoardMemory(), 0x00, 0x07FE, 2, false},
+        {"board: across the boot block's end", cSimBootloader::SensorBoardMemory(), 0x00, 0x07FF, 2, false},
+        {"configuration words", cSimBootloader::SensorBoardMemory(), 0x30, 0x0000, 14, true},
+        {"past the configuration words", cSimBootloader::SensorBoardMemory(), 0x30, 0x000D, 2, false},
+        {"EEPROM", cSimBootloader::SensorBoardMemory(), 0xF0, 0x00F0, 16, true},
+        {"past the EEPROM", cSimBootloader::SensorBoardMemory(), 0xF0, 0x00FF, 2, false},
+    };
+    for (const auto& c : cases)
+    {
+        auto app = std::make_shared<cSimGpibInterface>('1');
+        cSimBootloader boot(app, c.memory);
+        ASSERT_EQ(boot.Receive("BOOT").bytes, ready);
+        ASSERT_EQ(boot.Receive(Upper(c.upper)).bytes, ready) << c.what;
+        std::vector<uint8_t> data(c.count, 0x5A);
+        EXPECT_EQ(boot.Receive(HexRecord(c.count, c.offset, 0, data)).bytes, c.taken ? ready : "") << c.what;
+        if (!c.taken)
+        {
+            EXPECT_EQ(boot.Receive("BLE?").bytes, "1 BLE ADDRESS\r\n") << c.what;
+            continue;
+        }
+        ASSERT_EQ(boot.Receive(":00000001FF").bytes, ready) << c.what;
+        const auto memory = boot.GetMemory();
+        ASSERT_EQ(memory.size(), c.count) << c.what;
+        EXPECT_EQ(memory.begin()->first, c.upper << 16 | c.offset) << c.what;
+    }
 }

@@ -136,6 +136,8 @@ void cServiceComputer::Received(const std::string& bytes)
         answers.push_back(frame);
         if (frame.kind == 'Q')
             transmit(lastSent);
+        else if (frame.kind == 'D' && !answerData)
+            continue;
         else if (frame.kind == 'D')
         {
             fileReceived += frame.payload.substr(4);

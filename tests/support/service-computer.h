@@ -58,6 +58,8 @@ public:
     std::vector<sFrame> answers;
     // The file data the instrument sent with SEND_FILE.
     std::string fileReceived;
+    // False: the instrument's file data is never answered (a receiver that has gone quiet).
+    bool answerData = true;
 
     // The answers of one kind.
     std::vector<sFrame> Of(char kind) const;

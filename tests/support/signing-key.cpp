@@ -45,7 +45,12 @@ std::string cTestSigningKey::PrivatePem() const
     return BioText(bio);
 }
 
-std::string cTestSigningKey::Sign(const std::string& data) const
+std::string cTestSigningKey::Sign(const std::string& purpose, const std::string& data) const
+{
+    return SignRaw("HVX7300 signed " + purpose + "\n" + data);
+}
+
+std::string cTestSigningKey::SignRaw(const std::string& data) const
 {
     std::string signature(64, '\0');
     size_t size = signature.size();
@@ -65,7 +70,8 @@ bool cTestSigningKey::Trust(const cTempRoot& root, const std::string& fileName) 
     return root.WriteFile(std::string(cSignature::TRUSTED_KEYS_FOLDER) + "/" + fileName, PublicPem());
 }
 
-bool cTestSigningKey::SignFile(const cTempRoot& root, const std::string& instrumentPath) const
+bool cTestSigningKey::SignFile(const cTempRoot& root, const std::string& instrumentPath,
+                               const std::string& purpose) const
 {
-    return root.WriteFile(instrumentPath + cSignature::SUFFIX, Sign(root.ReadFile(instrumentPath)));
+    return root.WriteFile(instrumentPath + cSignature::SUFFIX, Sign(purpose, root.ReadFile(instrumentPath)));
 }

@@ -16,13 +16,16 @@ public:
 
     std::string PublicPem() const;
     std::string PrivatePem() const;
-    // The 64 signature bytes over data.
-    std::string Sign(const std::string& data) const;
+    // The 64 signature bytes over exactly these bytes.
+    std::string SignRaw(const std::string& data) const;
+    // The signature of data for a purpose ("program hvx7300"), made as the maker's tool makes
+    // it, with code of its own.
+    std::string Sign(const std::string& purpose, const std::string& data) const;
 
     // Writes the public key into the trusted-keys folder under the root.
     bool Trust(const cTempRoot& root, const std::string& fileName = "test.pem") const;
-    // Writes instrumentPath + ".sig" (under the root) for the file's content.
-    bool SignFile(const cTempRoot& root, const std::string& instrumentPath) const;
+    // Writes instrumentPath + ".sig" (under the root) for the file's content and purpose.
+    bool SignFile(const cTempRoot& root, const std::string& instrumentPath, const std::string& purpose) const;
 
 private:
     EVP_PKEY* key;

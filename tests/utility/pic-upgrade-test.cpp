@@ -9,6 +9,7 @@
 #include "simulator/sim-bus.h"
 #include "simulator/sim-gpib.h"
 #include "simulator/sim-sensor-board.h"
+#include "tests/support/hex-record.h"
 #include "tests/support/signing-key.h"
 #include "tests/support/temp-root.h"
 
@@ -21,18 +22,7 @@ namespace
 {
 std::string Record(unsigned count, unsigned offset, unsigned type, const std::vector<uint8_t>& data)
 {
-    unsigned sum = count + (offset >> 8) + (offset & 0xFF) + type;
-    char text[16];
-    std::snprintf(text, sizeof text, ":%02X%04X%02X", count, offset, type);
-    std::string line = text;
-    for (uint8_t b : data)
-    {
-        std::snprintf(text, sizeof text, "%02X", b);
-        line += text;
-        sum += b;
-    }
-    std::snprintf(text, sizeof text, "%02X", (0x100 - (sum & 0xFF)) & 0xFF);
-    return line + text;
+    return HexRecord(count, offset, type, data);
 }
 
 // A firmware file: `records` data records of 16 bytes from 0x0800, then the end record.
@@ -49,6 +39,30 @@ std::string Firmware(unsigned records, std::map<uint32_t, uint8_t>* memory = nul
                 (*memory)[0x0800 + r * 16 + i] = data.back();
         }
         file += Record(16, 0x0800 + r * 16, 0, data) + "\r\n";
+    }
+    return file + ":00000001FF\r\n";
+}
+
+// Firmware with a data record per block (address, byte count), extended linear address records
+// where the upper 16 address bits change.
+std::string FirmwareAt(const std::vector<std::pair<uint32_t, unsigned>>& blocks, std::map<uint32_t, uint8_t>& memory)
+{
+    std::string file;
+    uint32_t upper = 0;
+    for (const auto& [address, count] : blocks)
+    {
+        if (address >> 16 != upper)
+        {
+            upper = address >> 16;
+            file += Record(2, 0, 4, {static_cast<uint8_t>(upper >> 8), static_cast<uint8_t>(upper)}) + "\r\n";
+        }
+        std::vector<uint8_t> data;
+        for (unsigned i = 0; i < count; ++i)
+        {
+            data.push_back(static_cast<uint8_t>(address * 3 + i));
+            memory[address + i] = data.back();
+        }
+        file += Record(count, address & 0xFFFF, 0, data) + "\r\n";
     }
     return file + ":00000001FF\r\n";
 }
@@ -95,11 +109,12 @@ protected:
         cError::Clear();
     }
 
+    // Signed as the maker signs firmware: for the module number and version of its name.
     void PutFile(const std::string& name, const std::string& content, bool sign = true)
     {
         root.WriteFile(std::string("/media/sda1/") + name, content);
         if (sign)
-            maker.SignFile(root, std::string("/media/sda1/") + name);
+            maker.SignFile(root, std::string("/media/sda1/") + name, "firmware " + name.substr(0, name.size() - 4));
     }
 
     // Runs the upgrade to its end; the texts shown, each once.
@@ -138,7 +153,7 @@ protected:
     cScopedClock clockScope;
     std::shared_ptr<cSimGpibInterface> gpib = std::make_shared<cSimGpibInterface>('1');
     std::shared_ptr<cSimBootloader> boot =
-        std::make_shared<cSimBootloader>(gpib, std::vector<std::pair<uint32_t, uint32_t>>{{0x0800, 0xFFFF}});
+        std::make_shared<cSimBootloader>(gpib, cSimBootloader::GpibInterfaceMemory());
     cCommMemory port;
     cMemoryBus bus{port, boot};
     cProtocolTovrak protocol{port};
@@ -213,10 +228,75 @@ TEST_F(PicUpgradeMemoryTest, AFileThatFailsAnyCheckNeverReachesTheModule)
 
     // Signed with a key the instrument does not trust.
     root.WriteFile("/media/sda1/18280_f.hex", Firmware(2));
-    root.WriteFile("/media/sda1/18280_f.hex.sig", stranger.Sign(Firmware(2)));
+    root.WriteFile("/media/sda1/18280_f.hex.sig", stranger.Sign("firmware 18280_f", Firmware(2)));
     EXPECT_EQ(RunUpgrade(protocol, "18280_f.hex").back(),
-              "Upgrade failed: file refused: signature does not match any trusted key");
+              "Upgrade failed: file refused: not signed for firmware 18280_f by a trusted key");
     EXPECT_EQ(boot->CountReceived(), 0u);
+}
+
+TEST_F(PicUpgradeMemoryTest, ASignatureHoldsOnlyForTheModuleAndVersionItWasMadeFor)
+{
+    // Each file is signed by the maker, but for another name than the one it has now.
+    struct
+    {
+        const char* name;
+        std::string signedFor;
+    } const cases[] = {
+        {"18280_1.08.hex", "firmware 19316_1.08"}, // sensor board firmware renamed for the GPIB module
+        {"18280_2.15.hex", "firmware 18280_2.14"}, // an older version renamed as a newer one
+        {"18280_2.14.hex", "program hvx7300"},     // a signed file of another kind
+        {"18280_2.14.hex", "firmware 18280_2.14.hex"},
+    };
+    for (const auto& c : cases)
+    {
+        root.WriteFile(std::string("/media/sda1/") + c.name, Firmware(2));
+        root.WriteFile(std::string("/media/sda1/") + c.name + ".sig", maker.Sign(c.signedFor, Firmware(2)));
+        const std::string name = c.name;
+        EXPECT_EQ(RunUpgrade(protocol, c.name).back(), "Upgrade failed: file refused: not signed for firmware " +
+                                                           name.substr(0, name.size() - 4) + " by a trusted key")
+            << c.signedFor;
+    }
+    EXPECT_EQ(boot->CountReceived(), 0u) << "the module was touched";
+}
+
+TEST_F(PicUpgradeMemoryTest, AModuleWhoseIdentityNamesAnotherModuleIsNotWritten)
+{
+    // GPIB interface module firmware, but on the port the sensor board answers.
+    auto board = std::make_shared<cSimTableModule>('1');
+    board->SetReply("ID?", "TOVRAK,19316,0000002,1.07");
+    auto boardBoot = std::make_shared<cSimBootloader>(board, cSimBootloader::SensorBoardMemory());
+    cCommMemory boardPort;
+    boardPort.Connect();
+    cMemoryBus boardBus(boardPort, boardBoot);
+    cProtocolTovrak boardProtocol(boardPort);
+    boardProtocol.SetAddress('1');
+    PutFile("18280_2.14.hex", Firmware(4));
+
+    EXPECT_EQ(RunUpgrade(boardProtocol, "18280_2.14.hex").back(),
+              "Upgrade failed: the module is a 19316 (TOVRAK,19316,0000002,1.07), the file is for the GPIB interface "
+              "module");
+    EXPECT_FALSE(boardBoot->InBootloader());
+    EXPECT_EQ(boardBoot->CountRecords(), 0u);
+    EXPECT_FALSE(boardPort.IsLocked());
+    EXPECT_FALSE(upgrade.Succeeded());
+}
+
+TEST(PicUpgradePurpose, TheSignatureNamesTheModuleAndVersionOfTheFileName)
+{
+    struct
+    {
+        const char* name;
+        const char* purpose;
+    } const cases[] = {
+        {"18280_2.14.hex", "firmware 18280_2.14"},
+        {"gpib-18280_2.14.hex", "firmware 18280_2.14"},
+        {"19316_1.08.hex", "firmware 19316_1.08"},
+        {"19316.hex", "firmware 19316"},
+        {"18327_1.0.hex", ""}, // a module this instrument does not upgrade
+        {"firmware.hex", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cPicUpgrade::SignaturePurpose(c.name), c.purpose) << c.name;
 }
 
 TEST_F(PicUpgradeMemoryTest, TheModuleFailingMidwayEndsTheUpgradeAndReleasesThePort)
@@ -238,7 +318,7 @@ TEST_F(PicUpgradeMemoryTest, TheModuleFailingMidwayEndsTheUpgradeAndReleasesTheP
     {
         // Every case starts from the application.
         auto app = std::make_shared<cSimGpibInterface>('1');
-        auto module = std::make_shared<cSimBootloader>(app, std::vector<std::pair<uint32_t, uint32_t>>{{0x0800, 0xFFFF}});
+        auto module = std::make_shared<cSimBootloader>(app, cSimBootloader::GpibInterfaceMemory());
         module->SetBootFaults(c.faults);
         sSimFaults silent;
         silent.noReply = c.silentModule;
@@ -290,7 +370,8 @@ TEST_F(PicUpgradeMemoryTest, AnAbandonedUpgradeReleasesThePortWhenRestartedOrDes
 }
 
 // The same dialogue through a pseudo-terminal, with the bus thread of the simulator answering,
-// for both modules the file list upgrades.
+// for both modules the file list upgrades, with files that reach every kind of their memory:
+// program memory at both ends (above 64 KiB for the sensor board), configuration words, EEPROM.
 TEST_F(PicUpgradeTest, UpgradesTheSimulatedGpibInterfaceAndSensorBoard)
 {
     auto gpib = std::make_shared<cSimGpibInterface>('1');
@@ -302,20 +383,23 @@ TEST_F(PicUpgradeTest, UpgradesTheSimulatedGpibInterfaceAndSensorBoard)
         eCommPort port;
         std::shared_ptr<cSimModule> application;
         const char* file;
+        cSimBootloader::tRanges memory;
+        std::vector<std::pair<uint32_t, unsigned>> blocks;
         std::function<void()> onRestart;
         const char* closing;
     } const cases[] = {
-        {"/dev/ttyS2", static_cast<eCommPort>(3), gpib, "18280_2.14.hex",
+        {"/dev/ttyS2", static_cast<eCommPort>(3), gpib, "18280_2.14.hex", cSimBootloader::GpibInterfaceMemory(),
+         {{0x000800, 16}, {0x000810, 16}, {0x00FFF0, 16}, {0x300000, 14}, {0xF00000, 16}, {0xF000F0, 16}},
          [gpib] { gpib->SetIdentity("TOVRAK,GPIB488,0000001,2.14"); }, "Upgrade successful: firmware version 2.14"},
-        {"/dev/ttyUSB1", COMM_USB_1, board, "19316_1.08.hex",
+        {"/dev/ttyUSB1", COMM_USB_1, board, "19316_1.08.hex", cSimBootloader::SensorBoardMemory(),
+         {{0x000800, 16}, {0x00FFF0, 16}, {0x010000, 16}, {0x01FFF0, 16}, {0x300000, 14}, {0xF00000, 16}, {0xF000F0, 16}},
          [board] { board->SetIdentity("TOVRAK,19316,0000002,1.08"); }, "Upgrade successful: firmware version 1.08"},
     };
     for (const auto& c : cases)
     {
         std::map<uint32_t, uint8_t> expected;
-        PutFile(c.file, Firmware(20, &expected));
-        auto boot = std::make_shared<cSimBootloader>(
-            c.application, std::vector<std::pair<uint32_t, uint32_t>>{{0x0800, 0xFFFF}});
+        PutFile(c.file, FirmwareAt(c.blocks, expected));
+        auto boot = std::make_shared<cSimBootloader>(c.application, c.memory);
         boot->SetOnRestart(c.onRestart);
         sSimBootFaults quickRestart;
         quickRestart.restartFrames = 1;
@@ -330,7 +414,7 @@ TEST_F(PicUpgradeTest, UpgradesTheSimulatedGpibInterfaceAndSensorBoard)
 
         const auto texts = RunUpgrade(protocol, c.file);
         EXPECT_EQ(texts.back(), c.closing) << c.file;
-        EXPECT_GE(texts.size(), 8u);
+        EXPECT_GE(texts.size(), 7u);
         EXPECT_EQ(boot->GetMemory(), expected) << c.file;
         EXPECT_FALSE(serial.IsLocked());
         bus.Close();

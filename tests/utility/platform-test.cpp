@@ -8,6 +8,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include <signal.h>
 
@@ -108,6 +110,40 @@ TEST(ProgramRunner, EndsWithTheProgramNotWithWhatItLeavesRunning)
     ASSERT_GT(background, 1);
     EXPECT_EQ(::kill(background, 0), 0) << "the background job was killed";
     ::kill(background, SIGKILL);
+}
+
+TEST(ProgramRunner, RunsAnImageFromMemory)
+{
+    std::ifstream file("/bin/sh", std::ios::binary);
+    std::stringstream shell;
+    shell << file.rdbuf();
+    ASSERT_GT(shell.str().size(), 1000u);
+    cPosixProgramRunner runner;
+    const int descriptors = CountOpenDescriptors();
+    struct
+    {
+        const char* what;
+        std::string image;
+        std::vector<std::string> args;
+        int64_t limitMs;
+        std::string result; // "exit N: output", or "not started" / "timed out"
+    } const cases[] = {
+        {"runs with its arguments", shell.str(), {"-c", "echo $0 $1; exit 4", "x", "y z"}, 5000, "exit 4: x y z\n"},
+        {"not an executable", "#!/bin/sh\necho no\n", {}, 5000, "not started"},
+        {"empty", "", {}, 5000, "not started"},
+        {"outlives its limit", shell.str(), {"-c", "sleep 30"}, 200, "timed out"},
+    };
+    for (const auto& c : cases)
+    {
+        const sProgramResult r = runner.RunImage(c.image, "hvx7300", c.args, c.limitMs);
+        const std::string result = !r.started ? "not started"
+                                   : r.timedOut ? "timed out"
+                                                : "exit " + std::to_string(r.exitCode) + ": " + r.output;
+        EXPECT_EQ(result, c.result) << c.what << ": " << r.errors;
+        EXPECT_TRUE(r.started || !r.errors.empty()) << c.what;
+    }
+    // Neither the memory file nor a pipe stays open.
+    EXPECT_EQ(CountOpenDescriptors(), descriptors);
 }
 
 TEST(ProgramRunner, RecordingStandInAnswersFromItsScript)

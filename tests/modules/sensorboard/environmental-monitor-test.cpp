@@ -138,60 +138,61 @@ TEST_F(EnvironmentalMonitor, AnUnreasonablePressureBlocksItsCompensatedRangeErro
 
 TEST_F(EnvironmentalMonitor, RangeBounds)
 {
+    enum eQuantity
+    {
+        PRESS,
+        HUMIDITY,
+        AMB_TEMP,
+        HEAD_TEMP
+    };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct
     {
-        const char* what;
-        std::function<void()> set;
-        std::function<bool()> reasonable;
-        std::function<bool()> compensated;
-        bool isReasonable;
-        bool isCompensated;
+        eQuantity quantity;
+        double value;
+        int unit; // BAR or MBAR, DEG_C or DEG_F; not used for humidity
+        bool reasonable;
+        bool compensated; // the head temperature has no compensated range
     } const cases[] = {
-        {"0.70 bar", [&] { emm->setAmbientPress(Pressure(0.70, BAR, ABSOLUTE)); }, [&] { return emm->AmbientPressReasonable(); },
-         [&] { return emm->AmbientPressWithinCompensatedRange(); }, true, true},
-        {"1.06 bar", [&] { emm->setAmbientPress(Pressure(1.06, BAR, ABSOLUTE)); }, [&] { return emm->AmbientPressReasonable(); },
-         [&] { return emm->AmbientPressWithinCompensatedRange(); }, true, true},
-        {"0.69 bar", [&] { emm->setAmbientPress(Pressure(0.69, BAR, ABSOLUTE)); }, [&] { return emm->AmbientPressReasonable(); },
-         [&] { return emm->AmbientPressWithinCompensatedRange(); }, true, false},
-        {"1.07 bar", [&] { emm->setAmbientPress(Pressure(1.07, BAR, ABSOLUTE)); }, [&] { return emm->AmbientPressReasonable(); },
-         [&] { return emm->AmbientPressWithinCompensatedRange(); }, true, false},
-        {"1.17 bar", [&] { emm->setAmbientPress(Pressure(1.17, BAR, ABSOLUTE)); }, [&] { return emm->AmbientPressReasonable(); },
-         [&] { return emm->AmbientPressWithinCompensatedRange(); }, true, false},
-        {"1.18 bar", [&] { emm->setAmbientPress(Pressure(1.18, BAR, ABSOLUTE)); }, [&] { return emm->AmbientPressReasonable(); },
-         [&] { return emm->AmbientPressWithinCompensatedRange(); }, false, false},
-        {"1000 mbar", [&] { emm->setAmbientPress(Pressure(1000, MBAR, ABSOLUTE)); }, [&] { return emm->AmbientPressReasonable(); },
-         [&] { return emm->AmbientPressWithinCompensatedRange(); }, true, true},
-        {"-1 %", [&] { emm->setRelativeHumidity(-1); }, [&] { return emm->RelativeHumidityReasonable(); },
-         [&] { return emm->RelativeHumidityWithinCompensatedRange(); }, true, false},
-        {"101 %", [&] { emm->setRelativeHumidity(101); }, [&] { return emm->RelativeHumidityReasonable(); },
-         [&] { return emm->RelativeHumidityWithinCompensatedRange(); }, true, false},
-        {"95 %", [&] { emm->setRelativeHumidity(95); }, [&] { return emm->RelativeHumidityReasonable(); },
-         [&] { return emm->RelativeHumidityWithinCompensatedRange(); }, true, true},
-        {"95.1 %", [&] { emm->setRelativeHumidity(95.1); }, [&] { return emm->RelativeHumidityReasonable(); },
-         [&] { return emm->RelativeHumidityWithinCompensatedRange(); }, true, false},
-        {"101.1 %", [&] { emm->setRelativeHumidity(101.1); }, [&] { return emm->RelativeHumidityReasonable(); },
-         [&] { return emm->RelativeHumidityWithinCompensatedRange(); }, false, false},
-        {"humidity not a number", [&] { emm->setRelativeHumidity(nan); }, [&] { return emm->RelativeHumidityReasonable(); },
-         [&] { return emm->RelativeHumidityWithinCompensatedRange(); }, false, false},
-        {"15 C", [&] { emm->setAmbientTemp(Temperature(15, DEG_C)); }, [&] { return emm->AmbientTempReasonable(); },
-         [&] { return emm->AmbientTempWithinCompensatedRange(); }, true, true},
-        {"40.1 C", [&] { emm->setAmbientTemp(Temperature(40.1, DEG_C)); }, [&] { return emm->AmbientTempReasonable(); },
-         [&] { return emm->AmbientTempWithinCompensatedRange(); }, true, false},
-        {"104 F", [&] { emm->setAmbientTemp(Temperature(104, DEG_F)); }, [&] { return emm->AmbientTempReasonable(); },
-         [&] { return emm->AmbientTempWithinCompensatedRange(); }, true, true},
-        {"-70.1 C", [&] { emm->setAmbientTemp(Temperature(-70.1, DEG_C)); }, [&] { return emm->AmbientTempReasonable(); },
-         [&] { return emm->AmbientTempWithinCompensatedRange(); }, false, false},
-        {"head -20 C", [&] { emm->setHeadTemperature(Temperature(-20, DEG_C)); }, [&] { return emm->HeadTemperatureReasonable(); },
-         [&] { return emm->HeadTemperatureReasonable(); }, true, true},
-        {"head 120.1 C", [&] { emm->setHeadTemperature(Temperature(120.1, DEG_C)); }, [&] { return emm->HeadTemperatureReasonable(); },
-         [&] { return emm->HeadTemperatureReasonable(); }, false, false},
+        {PRESS, 0.70, BAR, true, true},        {PRESS, 1.06, BAR, true, true},
+        {PRESS, 0.69, BAR, true, false},       {PRESS, 1.07, BAR, true, false},
+        {PRESS, 1.17, BAR, true, false},       {PRESS, 1.18, BAR, false, false},
+        {PRESS, 1000, MBAR, true, true},       {HUMIDITY, -1, 0, true, false},
+        {HUMIDITY, 101, 0, true, false},       {HUMIDITY, 95, 0, true, true},
+        {HUMIDITY, 95.1, 0, true, false},      {HUMIDITY, 101.1, 0, false, false},
+        {HUMIDITY, nan, 0, false, false},      {AMB_TEMP, 15, DEG_C, true, true},
+        {AMB_TEMP, 40.1, DEG_C, true, false},  {AMB_TEMP, 104, DEG_F, true, true},
+        {AMB_TEMP, -70.1, DEG_C, false, false}, {HEAD_TEMP, -20, DEG_C, true, true},
+        {HEAD_TEMP, 120.1, DEG_C, false, false},
     };
     for (const auto& c : cases)
     {
-        c.set();
-        EXPECT_EQ(c.reasonable(), c.isReasonable) << c.what;
-        EXPECT_EQ(c.compensated(), c.isCompensated) << c.what;
+        bool reasonable = false;
+        bool compensated = false;
+        switch (c.quantity)
+        {
+        case PRESS:
+            emm->setAmbientPress(Pressure(c.value, static_cast<PressureUnits>(c.unit), ABSOLUTE));
+            reasonable = emm->AmbientPressReasonable();
+            compensated = emm->AmbientPressWithinCompensatedRange();
+            break;
+        case HUMIDITY:
+            emm->setRelativeHumidity(c.value);
+            reasonable = emm->RelativeHumidityReasonable();
+            compensated = emm->RelativeHumidityWithinCompensatedRange();
+            break;
+        case AMB_TEMP:
+            emm->setAmbientTemp(Temperature(c.value, static_cast<TemperatureUnits>(c.unit)));
+            reasonable = emm->AmbientTempReasonable();
+            compensated = emm->AmbientTempWithinCompensatedRange();
+            break;
+        case HEAD_TEMP:
+            emm->setHeadTemperature(Temperature(c.value, static_cast<TemperatureUnits>(c.unit)));
+            reasonable = compensated = emm->HeadTemperatureReasonable();
+            break;
+        }
+        EXPECT_EQ(reasonable, c.reasonable) << c.quantity << " " << c.value;
+        EXPECT_EQ(compensated, c.compensated) << c.quantity << " " << c.value;
     }
 }
 

@@ -421,6 +421,26 @@ TEST_F(SensorBoard, ABoardExchangeWaitsForAVacuumReadingOnlySoLong)
     }));
 }
 
+TEST_F(SensorBoard, AQueryWrittenAheadIsReadLaterOrCleared)
+{
+    Build();
+    const auto settle = [&] {
+        for (int i = 0; i < 200 && !protocol()->isReadyForAsyncQuery() && !protocol()->ResponseAvailable(); ++i)
+        {
+            clock.SleepMicroseconds(1000);
+            protocol()->Update();
+        }
+    };
+    board->SendQuery("STAT?");
+    settle();
+    EXPECT_EQ(board->ReadResponse(), "1 STAT 64\r\n");
+    board->SendQuery("HW?");
+    settle();
+    board->ClearExistingResponse();
+    EXPECT_TRUE(protocol()->isReadyForAsyncQuery());
+    EXPECT_EQ(board->ReadResponse(), "NO RESPONSE");
+}
+
 // A module on another port that does not answer: its protocol object times out.
 void AnotherModuleTimesOut()
 {
