@@ -462,6 +462,7 @@ TEST_F(HeadMemory, OtherExchangesOnThePortAreRefusedAtOnceWhileATransferRuns)
     EXPECT_EQ(board->getEMM()->getEMMBaro()->getProtocol()->GetStringValue("ID?"), "");
     EXPECT_FALSE(board->getEMM()->getEMMRH()->getProtocol()->SendCommand("MSSAVE"));
     board->lubricationLeftValve();
+    board->toggleLubrication();
     EXPECT_LT(clock.NowMicroseconds() - before, 5000) << "refused, not queued behind the head";
     EXPECT_TRUE(sim->GetValveCommands().empty());
     ASSERT_TRUE(RunTransfer());
