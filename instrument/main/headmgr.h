@@ -152,7 +152,7 @@ public:
     bool SetCurrentPressureType(PType type) { return SetCurrentPressureType(Current(), type); }
     bool SetPressureTypeToAppropriate() { return SetCurrentPressureType(GetAppropriatePressureType()); }
     PType GetCurrentPressureType(eHead head) { return getHead(head).getCurrentPressureType(); }
-    PType GetCurrentPressureType() { return GetCurrentPressureType(Current()); }
+    PType GetCurrentPressureType() override { return GetCurrentPressureType(Current()); }
     PType GetPressureType() { return getCurrentHead().getPressureType(); }
     // The type stored when the settings were restored; valid only when hasBootPressureType.
     PType GetBootPressureType() const { return bootPressureType; }
@@ -217,6 +217,9 @@ public:
     Ui::eMotorType GetMotorType() override { return getCurrentHead().getMotorType(); }
     // With apply the head's limit and speed go to the board; each is kept only when accepted.
     bool SetMotorType(Ui::eMotorType type, bool apply) override;
+
+    // ---- Pressure types, as the sensor board's lubrication routes by them ----------------------
+    PType GetNativePressureType() override { return getCurrentHead().getNativePressureType(); }
 
     // ---- File names (headmgr-files.cpp) ---------------------------------------------------------
     // "head" + the serial number without characters outside A-Z, a-z, 0-9, "-" and "." + ".hdf".
