@@ -336,6 +336,32 @@ TEST_F(ExternalBarometer, AnswersThatAreNoReadingTakeNone)
     }
 }
 
+// A finite answer in a large unit can still overflow on its way to bar: it takes no reading.
+TEST_F(ExternalBarometer, AnAnswerThatOverflowsInBarTakesNone)
+{
+    sSimBaroState s;
+    s.unitCode = 5; // MPa
+    s.value = 0.1;
+    sim->SetState(s);
+    auto baro = Make(eSimBaroDialect::QUARTZ);
+    ASSERT_TRUE(baro->isInitialized());
+    baro->SetFilterLevel(FILTER_OFF);
+    Tick(*baro, 300);
+    ASSERT_DOUBLE_EQ(baro->getPressure().get_double(BAR), 1.0);
+    sSimBaroFaults f;
+    f.silent = true;
+    sim->SetFaults(f);
+    Tick(*baro, 200);
+    Drain();
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(110));
+    EXPECT_FALSE(baro->update());
+    device->Send({{"*00011e308\r\n", 0}});
+    WaitForLine();
+    EXPECT_TRUE(baro->update());
+    EXPECT_DOUBLE_EQ(baro->getPressure().get_double(BAR), 1.0);
+}
+
 TEST_F(ExternalBarometer, AnAnswerWithoutItsEndIsDroppedAfterTwoSeconds)
 {
     struct
