@@ -165,7 +165,8 @@ Pressure cHeadMgrSensors::GetBaroPressure()
 bool cHeadMgrSensors::SetFilterType(eFilterType type)
 {
     cHeadMgr* mgr = cObjects::headMgr;
-    if (mgr == nullptr || !mgr->SetFilterType(type))
+    // A head already filtering that way refuses it as no change; the setting is stored all the same.
+    if (mgr == nullptr || (!mgr->SetFilterType(type) && mgr->getCurrentHead().getFilterType() != type))
         return false;
     cPowerOn().Store(ePowerOn::FILTER_TYPE, static_cast<unsigned>(type), Ui::DEVICE_HEAD);
     return true;
@@ -174,7 +175,7 @@ bool cHeadMgrSensors::SetFilterType(eFilterType type)
 bool cHeadMgrSensors::SetFilterLevel(eFilterLevel level)
 {
     cHeadMgr* mgr = cObjects::headMgr;
-    if (mgr == nullptr || !mgr->SetFilterLevel(level))
+    if (mgr == nullptr || (!mgr->SetFilterLevel(level) && mgr->getCurrentHead().getFilterLevel() != level))
         return false;
     cPowerOn().Store(ePowerOn::FILTER_LEVEL, static_cast<unsigned>(level), Ui::DEVICE_HEAD);
     return true;

@@ -73,7 +73,11 @@ bool cHeadMgr::SetCurrentPressureType(eHead head, PType type)
     }
     cHead& record = getHead(head);
     const PType old = record.getCurrentPressureType();
-    if (!isValidPressureType(type, withBaro) || !record.setCurrentPressureType(type))
+    if (!isValidPressureType(type, withBaro))
+        return false;
+    // A record without an absolute base or a barometer answers no and keeps its native type:
+    // asked for that very type, it has done what was asked.
+    if (!record.setCurrentPressureType(type) && record.getCurrentPressureType() != type)
         return false;
     if (head != Current())
         // MEASURE_TYPE is the current head's: it is read back at every selection.
