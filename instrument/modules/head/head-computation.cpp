@@ -392,10 +392,14 @@ void cHead::calculateRate()
     rawPressureRate = Pressure(raw, u, RATE);
     rateTimer.Start();
     previousUnfilteredPressure = unfilteredPressure;
-    rateFilter.SetType(FILTER_BUTTERWORTH);
+    // Set up as Butterworth filters by ApplyRateFilters; a type set again would take the cut-off
+    // of the filter's own level table.
+    if (rateFilter.GetType() != FILTER_BUTTERWORTH)
+        rateFilter.SetType(FILTER_BUTTERWORTH);
     pressureRate = Pressure(rateFilter.Update(raw), u, RATE);
     rawPressureRatePerMinute = Pressure(raw * 60.0, u, RATE);
-    rateFilterPerMinute.SetType(FILTER_BUTTERWORTH);
+    if (rateFilterPerMinute.GetType() != FILTER_BUTTERWORTH)
+        rateFilterPerMinute.SetType(FILTER_BUTTERWORTH);
     pressureRatePerMinute = Pressure(rateFilterPerMinute.Update(raw * 60.0), u, RATE);
 }
 
@@ -440,9 +444,14 @@ void cHead::ApplyRateFilters(eFilterLevel level)
     cFilter* filters[2] = {&rateFilter, &rateFilterPerMinute};
     for (unsigned row = 0; row < 2; ++row)
     {
-        filters[row]->SetType(FILTER_BUTTERWORTH);
-        filters[row]->SetButterworthTimeInterval(RATE_FILTER_INTERVAL_S);
-        filters[row]->SetButterworthFrequency(RATE_FILTER_HZ[row][level]);
+        cFilter& f = *filters[row];
+        const double hz = RATE_FILTER_HZ[row][level];
+        // The head's cut-off also goes into the filter's table at the filter's own level (never
+        // OFF, which would pass the rate through), so that setting the type again keeps it.
+        f.SetButterworthTimeInterval(RATE_FILTER_INTERVAL_S);
+        f.SetLevelValue(FILTER_BUTTERWORTH, f.GetLevel(), hz);
+        f.SetType(FILTER_BUTTERWORTH);
+        f.SetButterworthFrequency(hz);
     }
 }
 

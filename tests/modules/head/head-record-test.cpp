@@ -64,6 +64,11 @@ TEST_F(HeadRecord, FractionalDigitsFollowRangeAndResolution)
     head->setResolution(5);
     EXPECT_EQ(head->getFractionalDigits(), 3u);
     EXPECT_EQ(head->getNativeRangeString(SOURCE_SYSTEM), "    10.000");
+    // A unit that cannot be read would make every reading unknown.
+    EXPECT_EQ(head->setUnits(INVALID), 0);
+    EXPECT_EQ(head->setSecondaryUnits(Ui::AUX_FIELD_2, NA), 0);
+    EXPECT_EQ(head->setSecondaryUnits(static_cast<Ui::eAuxiliaryField>(20), PSI), 0);
+    EXPECT_EQ(head->getUnits(), BAR);
     EXPECT_EQ(head->setResolution(4), 0);
     EXPECT_EQ(head->setResolution(9), 0);
     head->setResolution(8);
