@@ -7,6 +7,7 @@
 #include "instrument/communications/network-config.h"
 #include "instrument/main/parser.h"
 #include "instrument/main/remmgr.h"
+#include "tests/support/fault-vfs.h"
 #include "tests/support/tcp-client.h"
 
 namespace
@@ -513,5 +514,62 @@ TEST_F(InstMgrRemote, WithoutALoadCellNothingHappens)
     EXPECT_FALSE(instrument->UpdateLoadCell());
     EXPECT_FALSE(instrument->getReadingIsValid());
     EXPECT_FALSE(instrument->StartCalTest());
+}
+} // namespace
+
+namespace
+{
+TEST_F(InstMgr, DefaultsRefreshesKeyLockAndTare)
+{
+    cInstrumentMgr& m = *instrument;
+    m.getUpdateDisplay();
+    // The head manager's requests reach the window's flag through the installed receiver.
+    EXPECT_TRUE(heads->SetRateUnits(MINUTES));
+    EXPECT_TRUE(m.getUpdateDisplay());
+    EXPECT_FALSE(m.getUpdateDisplay());
+
+    ASSERT_TRUE(m.setAuxiliaryDisplay(0, Ui::AUX_DISPLAY_PEAK));
+    m.setDisplayBarGraph(true);
+    EXPECT_TRUE(m.LoadDefault());
+    EXPECT_EQ(m.getAuxiliaryDisplay(0), Ui::AUX_DISPLAY_NONE);
+    EXPECT_FALSE(m.getDisplayBarGraph());
+    EXPECT_TRUE(m.getUpdateInformation());
+    EXPECT_EQ(m.getUpdateInformationText(), "Defaults loaded successfully");
+
+    // The first call after start takes its value; later ones only a change.
+    m.getUpdateDisplay();
+    m.setKeyLockEnabled(false);
+    EXPECT_TRUE(m.getUpdateDisplay());
+    m.setKeyLockEnabled(false);
+    EXPECT_FALSE(m.getUpdateDisplay());
+    m.setKeyLockEnabled(true);
+    EXPECT_TRUE(m.getKeyLockEnabled());
+
+    // Taking a tare shows the tare button; hiding the button drops the tare.
+    m.setDisplayTare(false);
+    cell.SetMassKg(1.0);
+    clock.Advance(3000000);
+    heads->Update();
+    EXPECT_TRUE(heads->SetTare(true));
+    EXPECT_TRUE(m.getDisplayTare());
+    EXPECT_TRUE(heads->GetTare());
+    m.setDisplayTare(false);
+    EXPECT_FALSE(heads->GetTare());
+}
+} // namespace
+
+namespace
+{
+TEST_F(InstMgr, AnOptionThatCannotBeStoredIsNotReportedAsSwitched)
+{
+    CloseStore();
+    cFaultVfs vfs;
+    vfs.SetReadOnlyMedium(true);
+    cStringCvt text;
+    text = "BETA";
+    EXPECT_FALSE(instrument->OptionAdd(text));
+    text = "PYX";
+    EXPECT_FALSE(instrument->OptionAdd(text));
+    CloseStore();
 }
 } // namespace
