@@ -218,9 +218,6 @@ public:
     // With apply the head's limit and speed go to the board; each is kept only when accepted.
     bool SetMotorType(Ui::eMotorType type, bool apply) override;
 
-    // ---- Pressure types, as the sensor board's lubrication routes by them ----------------------
-    PType GetNativePressureType() override { return getCurrentHead().getNativePressureType(); }
-
     // ---- File names (headmgr-files.cpp) ---------------------------------------------------------
     // "head" + the serial number without characters outside A-Z, a-z, 0-9, "-" and "." + ".hdf".
     static std::string getFilenameFromSN(const std::string& serialNumber);
@@ -384,7 +381,7 @@ public:
     bool SetNativePressureType(eHead head, PType type);
     bool SetNativePressureType(PType type) { return SetNativePressureType(Current(), type); }
     PType GetNativePressureType(eHead head) { return getHead(head).getNativePressureType(); }
-    PType GetNativePressureType() { return GetNativePressureType(Current()); }
+    PType GetNativePressureType() override { return GetNativePressureType(Current()); }
 
     // Nominal uncertainty (ppm, 10 to 50) and cut-off (0 to 1); their setters save the head.
     double GetNominalUncertainty(eHead head, PType type, bool requireMatched);
