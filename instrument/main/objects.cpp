@@ -1,4 +1,5 @@
 #include "instrument/main/objects.h"
 
-// Constant-initialised, so it reads null before any static constructor runs.
+// Constant-initialised, so they read null before any static constructor runs.
 cLoadCell* cObjects::loadCell = nullptr;
+cSensorBoard* cObjects::sensorBoard = nullptr;
