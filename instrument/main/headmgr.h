@@ -656,6 +656,34 @@ public:
     // The precision set, the default resolution, filter type and level, the peak reset.
     bool LoadDefault();
 
+
+    // ==== Head data files (head-data-file.cpp) ==================================================
+    // One data line split at its first colon: the key and the raw value.
+    struct stLineStrings
+    {
+        std::string key;
+        std::string value;
+    };
+    // What reading a head data text gave: the record, whether it may go into a slot, and else
+    // why not (16 checksum, 17 version, 25 incomplete or out of limits).
+    struct stParseHead
+    {
+        cHead head;
+        bool isValid = true;
+        eErrorCode errorCode = ERR_NONE;
+    };
+    // The 215 data lines, upper-cased, without the checksum line. Sets the record's file version
+    // to 1; leaves its non-native linearity access off.
+    static std::string GetHeadData(cHead& head);
+    // The first line is FILE_VERSION:1.0 (or 1,0).
+    static bool isHeadFileRecognizedVersion(const std::string& text);
+    // The shared result, overwritten by the next call. smartHead: the text came from a smart
+    // head's memory; the file name only names it in diagnostics.
+    const stParseHead& parseHeadDataFile(const std::string& text, bool smartHead, const std::string& fileName);
+    // One linearity line into the record (or the slot's head); nonzero when its table took it.
+    static int UpdateHeadDataFileLinearityCoefficient(cHead& head, const std::string& prefix, const stLineStrings& line);
+    int UpdateHeadDataFileLinearityCoefficient(eHead head, const std::string& prefix, const stLineStrings& line);
+
 private:
     static eHead Current();
     static bool TakeFlag(bool& flag)
@@ -703,4 +731,7 @@ private:
     bool referenceLevelEnable = false;
     bool referenceLevelChanged = false;
     Density referenceGasDensity{1.2506, KG_PER_M3};
+
+    // ---- Head data files' state (head-data-file.cpp) ---------------------------------------------
+    stParseHead parseResult;
 };
