@@ -684,6 +684,45 @@ public:
     static int UpdateHeadDataFileLinearityCoefficient(cHead& head, const std::string& prefix, const stLineStrings& line);
     int UpdateHeadDataFileLinearityCoefficient(eHead head, const std::string& prefix, const stLineStrings& line);
 
+
+    // ==== Head file store (headmgr-store.cpp) ===================================================
+    static constexpr const char* HEAD_DATA_DIRECTORY = "/media/sdcard1/heads/";
+    using stHeadToSync = std::pair<eHead, cHead>;
+    using stHeadToDelete = std::pair<std::string, eErrorCode>;
+    // The file is written whole under a temporary name, flushed and renamed over the old one,
+    // then read back. 1 when it holds; 0 for a blank or malformed serial number, and 0 with
+    // error 24 when the folder, the write or the read-back fails (the slot keeps its file name).
+    // Slot 29 saves without touching a slot.
+    int saveHeadData(cHead record, eHead head);
+    int saveHeadData(eHead head);
+    int saveHeadData() { return saveHeadData(Current()); }
+    bool CheckFilenameAlreadyExistsInHeadDirectory(const std::string& fileName);
+    // The stored bytes of a head file as they are; "" when it cannot be read.
+    std::string getFileContents(const std::string& fileName);
+    std::string getFileContents(const cHead& record) { return getFileContents(getFilenameFromSN(record.getSerialNumber())); }
+    // Only names of head files are removed.
+    bool DeleteHeadFile(const std::string& fileName);
+    // 0 placed or identical (a duplicate file removed), 1 queued for syncing, 2 no free slot.
+    int addHeadToVector(const cHead& record);
+    bool hasHeadsToSync() const { return !headsToSync.empty(); }
+    stHeadToSync getHeadsToSync();
+    // keep: the slot's head stays and the entry's file goes; else the entry's record replaces it.
+    int syncHeads(const stHeadToSync& entry, bool keep);
+    void clearHeadsToSyncList() { headsToSync.clear(); }
+    std::vector<cHead::sDifference> GetDifferences(eHead head, cHead& record);
+    bool hasHeadsToDelete() const { return !headsToDelete.empty(); }
+    stHeadToDelete getHeadToDelete() const;
+    void DeleteHeadToDelete(const stHeadToDelete& entry, bool remove);
+    void EnableWriteToBackup(bool enable) { writeToBackup = enable; }
+    void EnableCorruptSmartHead(bool enable) { corruptSmartHead = enable; }
+    void SetBackupRestored() { backupRestored = true; }
+    std::vector<eHead> getValidHeads() const;
+    std::vector<eHead> getValidHeadsByPtype();
+    bool CheckSNAlreadyExists(const std::string& serialNumber) const;
+    bool isExistingSN(const std::string& serialNumber) const;
+    static std::string GetMotorLimitLimitString();
+    static std::string GetMotorSpeedLimitString();
+
 private:
     static eHead Current();
     static bool TakeFlag(bool& flag)
@@ -734,4 +773,14 @@ private:
 
     // ---- Head data files' state (head-data-file.cpp) ---------------------------------------------
     stParseHead parseResult;
+
+    // ---- Head file store's state (headmgr-store.cpp) ---------------------------------------------
+    // The texts of the reload: the seam's records, then every head file of the folder.
+    void ReadHeadFiles(std::vector<cHead>& records);
+    std::vector<stHeadToSync> headsToSync;
+    std::vector<stHeadToDelete> headsToDelete;
+    bool writeToBackup = false;
+    bool backupRestored = false;
+    bool firstLoad = true;
+    cHead smartHeadCopy;
 };
