@@ -239,6 +239,7 @@ std::vector<sSimChunk> cSimSartorius::Receive(const std::string& bytes, const sS
     if (switchToBaud != 0)
     {
         requiredBaud = switchToBaud;
+        requiredOdd = true; // the xBPI line is 8O1 at every speed
         switchToBaud = 0;
     }
     // On a line of other settings the module hears only noise.

@@ -116,7 +116,7 @@ int cLoadCellSartorius::UpdateZero()
     switch (zeroState)
     {
     case ZERO_START:
-        error = ERR_LC_NONE;
+        error = cLoadCell::ERR_LC_NONE;
         if (sar->isReadyForAsyncQuery())
         {
             PrintAdjState();
@@ -144,7 +144,7 @@ int cLoadCellSartorius::UpdateZero()
         sar->Update();
         if (operationTimer.GetSeconds() > ZERO_TIMEOUT_S)
         {
-            TimeOut(ERR_LC_ZERO_CAL_TIMEOUT, ERR_LC_ZERO_PROCESS_TIMEOUT);
+            TimeOut(ERR_LC_ZERO_CAL_TIMEOUT, cLoadCell::ERR_LC_ZERO_PROCESS_TIMEOUT);
             SetLoadCellState(ZERO_FAIL);
         }
         break;
@@ -153,7 +153,7 @@ int cLoadCellSartorius::UpdateZero()
         switch (StatusCheck(operationTimer))
         {
         case CHECK_FAILED:
-            error = ERR_LC_ZERO_FAILED;
+            error = cLoadCell::ERR_LC_ZERO_FAILED;
             SetLoadCellState(ZERO_FAIL);
             break;
         case CHECK_PASSED:
@@ -184,7 +184,7 @@ int cLoadCellSartorius::UpdateSpan()
     switch (spanState)
     {
     case SPAN_START:
-        error = ERR_LC_NONE;
+        error = cLoadCell::ERR_LC_NONE;
         remoteSpanState = SPAN_START;
         if (UpdateLoadCell() == 1)
             SetLoadCellState(SPAN_SEND);
@@ -215,12 +215,12 @@ int cLoadCellSartorius::UpdateSpan()
         }
         if (operationTimer.GetSeconds() > SPAN_TIMEOUT_S)
         {
-            TimeOut(ERR_LC_SPAN_FIRST_TIMEOUT, ERR_LC_SPAN_PROCESS_TIMEOUT);
+            TimeOut(ERR_LC_SPAN_FIRST_TIMEOUT, cLoadCell::ERR_LC_SPAN_PROCESS_TIMEOUT);
             SetLoadCellState(SPAN_FAIL);
         }
         break;
     case SPAN_IN_PROGRESS:
-        error = ERR_LC_NONE;
+        error = cLoadCell::ERR_LC_NONE;
         if (UpdateLoadCell() == 1)
         {
             PrintAdjState();
@@ -240,7 +240,7 @@ int cLoadCellSartorius::UpdateSpan()
         }
         if (operationTimer.GetSeconds() > SPAN_TIMEOUT_S)
         {
-            TimeOut(ERR_LC_SPAN_SECOND_TIMEOUT, ERR_LC_SPAN_PROCESS_TIMEOUT);
+            TimeOut(ERR_LC_SPAN_SECOND_TIMEOUT, cLoadCell::ERR_LC_SPAN_PROCESS_TIMEOUT);
             SetLoadCellState(SPAN_FAIL);
         }
         break;
@@ -251,7 +251,7 @@ int cLoadCellSartorius::UpdateSpan()
         switch (StatusCheck(stepTimer))
         {
         case CHECK_FAILED:
-            error = ERR_LC_SPAN_FAILED;
+            error = cLoadCell::ERR_LC_SPAN_FAILED;
             SetLoadCellState(SPAN_FAIL);
             break;
         case CHECK_PASSED:
@@ -292,7 +292,7 @@ int cLoadCellSartorius::UpdateCalTest()
     switch (calTestState)
     {
     case CALTEST_START:
-        error = ERR_LC_NONE;
+        error = cLoadCell::ERR_LC_NONE;
         if (sar->isReadyForAsyncQuery())
         {
             log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "Cal Test Start");
@@ -312,7 +312,7 @@ int cLoadCellSartorius::UpdateCalTest()
     case CALTEST_WAIT_FIRST:
     case CALTEST_WAIT_SECOND:
         if (calTestState == CALTEST_WAIT_SECOND)
-            error = ERR_LC_NONE;
+            error = cLoadCell::ERR_LC_NONE;
         if (UpdateLoadCell() == 1)
         {
             PrintAdjState();
@@ -344,7 +344,7 @@ int cLoadCellSartorius::UpdateCalTest()
         }
         if (operationTimer.GetSeconds() > CAL_TEST_TIMEOUT_S)
         {
-            TimeOut(ERR_LC_CAL_TEST_TIMEOUT, ERR_LC_CAL_TEST_PROCESS_TIMEOUT);
+            TimeOut(ERR_LC_CAL_TEST_TIMEOUT, cLoadCell::ERR_LC_CAL_TEST_PROCESS_TIMEOUT);
             SetLoadCellState(CALTEST_FAIL);
         }
         break;
@@ -352,7 +352,7 @@ int cLoadCellSartorius::UpdateCalTest()
         switch (StatusCheck(operationTimer))
         {
         case CHECK_FAILED:
-            error = ERR_LC_CAL_TEST_FAILED;
+            error = cLoadCell::ERR_LC_CAL_TEST_FAILED;
             operationTimer.Start();
             SetLoadCellState(CALTEST_FAIL);
             break;
@@ -388,7 +388,7 @@ int cLoadCellSartorius::UpdateExercise()
     switch (exerciseState)
     {
     case EXERCISE_START:
-        error = ERR_LC_NONE;
+        error = cLoadCell::ERR_LC_NONE;
         exerciseAttempts = 0;
         remoteExerciseState = EXERCISE_START;
         exerciseTimer.Start();
@@ -437,7 +437,7 @@ int cLoadCellSartorius::UpdateExercise()
             err.SetError(ERR_LC_EXERCISE_FIRST_TIMEOUT);
             err.Push();
             abortExercise();
-            error = ERR_LC_EXERCISE_PROCESS_TIMEOUT;
+            error = cLoadCell::ERR_LC_EXERCISE_PROCESS_TIMEOUT;
             operationTimer.Start();
             SetLoadCellState(EXERCISE_FAIL);
         }
@@ -447,7 +447,7 @@ int cLoadCellSartorius::UpdateExercise()
     {
         if (exerciseState == EXERCISE_DWELL)
         {
-            error = ERR_LC_NONE;
+            error = cLoadCell::ERR_LC_NONE;
             if (UpdateLoadCell() == 1)
             {
                 PrintAdjState();
@@ -491,7 +491,7 @@ int cLoadCellSartorius::UpdateExercise()
         err.SetError(ERR_LC_EXERCISE_SECOND_TIMEOUT);
         err.Push();
         abortExercise();
-        error = ERR_LC_EXERCISE_PROCESS_TIMEOUT;
+        error = cLoadCell::ERR_LC_EXERCISE_PROCESS_TIMEOUT;
         operationTimer.Start();
         SetLoadCellState(EXERCISE_FAIL);
         break;
@@ -500,7 +500,7 @@ int cLoadCellSartorius::UpdateExercise()
         switch (StatusCheck(stepTimer))
         {
         case CHECK_FAILED:
-            error = ERR_LC_EXERCISE_FAILED;
+            error = cLoadCell::ERR_LC_EXERCISE_FAILED;
             SetLoadCellState(EXERCISE_FAIL);
             break;
         case CHECK_PASSED:
@@ -552,7 +552,7 @@ int cLoadCellSartorius::UpdateTare()
     case TARE_START_ON:
     case TARE_START_OFF:
     {
-        error = ERR_LC_NONE;
+        error = cLoadCell::ERR_LC_NONE;
         if (UpdateLoadCell() != 1)
             break;
         // Both clear the tares held in the module; setting one then tares the load on it.
@@ -591,7 +591,7 @@ int cLoadCellSartorius::UpdateTare()
                 result = 1;
                 break;
             }
-            error = ERR_LC_TARE_NOT_EXECUTED;
+            error = cLoadCell::ERR_LC_TARE_NOT_EXECUTED;
             SetLoadCellState(TARE_FAIL);
         }
         if (operationTimer.GetSeconds() > TARE_TIMEOUT_S)
@@ -599,7 +599,7 @@ int cLoadCellSartorius::UpdateTare()
             operationTimer.Start();
             err.SetError(ERR_LC_TARE_TIMEOUT);
             err.Push();
-            error = ERR_LC_TARE_PROCESS_TIMEOUT;
+            error = cLoadCell::ERR_LC_TARE_PROCESS_TIMEOUT;
             SetLoadCellState(TARE_FAIL);
         }
         break;
@@ -610,7 +610,7 @@ int cLoadCellSartorius::UpdateTare()
         switch (StatusCheck(operationTimer))
         {
         case CHECK_FAILED:
-            error = ERR_LC_TARE_FAILED;
+            error = cLoadCell::ERR_LC_TARE_FAILED;
             SetLoadCellState(TARE_FAIL);
             break;
         case CHECK_PASSED:

@@ -30,7 +30,7 @@ bool cLoadCellSartorius::UpdateInitialize()
     switch (initializeState)
     {
     case INIT_START:
-        error = ERR_LC_NONE;
+        error = cLoadCell::ERR_LC_NONE;
         SetLoadCellState(INIT_POWER_OFF);
         break;
     case INIT_POWER_OFF:

@@ -809,6 +809,8 @@ TEST_F(Sartorius, ActivityResultsAndWhatTheyLeaveInTheModule)
     EXPECT_EQ(CountHeard(19), 3u);
     EXPECT_EQ(CountHeard(22), 1u);
     EXPECT_EQ(CountHeard(35), 1u);
+    for (const sSimSartoriusCall& c : balance->GetCalls())
+        EXPECT_TRUE(c.code != 22 || c.input.empty()) << "22 carries no data block";
 
     // Tare clear: deletions only; the tare mass stays as it was read.
     balance->ClearRecords();
@@ -1007,6 +1009,9 @@ TEST_F(SartoriusOnTheBoard, ThePowerCycleGoesThroughTheBoard)
         clock.SleepMicroseconds(TICK_US);
     }
     cLoadCellPower::Install(nullptr);
+    // The board switches the power off when it goes, while the load cell it asks still exists.
+    board.reset();
+    cObjects::loadCell = nullptr;
     sim->SetPowerSwitch(SIM_POWER_SARTORIUS, nullptr);
     EXPECT_EQ(cell.getState(), cLoadCell::LOADCELL_UPDATE);
     const std::vector<std::string> received = sim->GetReceived();
@@ -1014,8 +1019,9 @@ TEST_F(SartoriusOnTheBoard, ThePowerCycleGoesThroughTheBoard)
     for (const std::string& r : received)
         if (r.rfind("SV1", 0) == 0)
             power_.push_back(r);
-    EXPECT_EQ(power_, (std::vector<std::string>{"SV1 00", "SV1 01"}));
+    EXPECT_EQ(power_, (std::vector<std::string>{"SV1 00", "SV1 01", "SV1 00"}));
     EXPECT_EQ(balance->CountPowerOns(), 1u);
+    EXPECT_FALSE(balance->IsPowered());
     ASSERT_FALSE(balance->GetCalls().empty());
     EXPECT_EQ(balance->GetCalls().front().code, 90);
 }
