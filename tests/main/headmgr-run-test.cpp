@@ -184,7 +184,7 @@ protected:
     void Online()
     {
         ASSERT_TRUE(TickUntil([&] { return cell->getState() == cLoadCell::LOADCELL_UPDATE; }));
-        for (int i = 0; i < 60; ++i) // past the head's start delay, readings current
+        for (int i = 0; i < 80; ++i) // past the precision set's 3 s stability delay, readings current
             Tick();
     }
 
