@@ -2,6 +2,8 @@
 // number; saving, the file side of reloading, settling two files of one head, and deleting.
 #include "instrument/main/headmgr.h"
 
+#include "instrument/main/objects.h"
+#include "instrument/main/remmgr.h"
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/path-root.h"
@@ -89,6 +91,23 @@ int cHeadMgr::saveHeadData(cHead record, eHead head)
         return 0;
     };
 
+    if (record.isSmartHead())
+    {
+        // The board writes the head's memory on its own steps; the update cycle checks it.
+        cHeadMgrBoard& board = cHeadMgrBoard::Get();
+        const bool started = writeToBackup ? board.writeToBackupSmartHead(stored) : board.writeToLiveSmartHead(stored);
+        writeToBackup = false;
+        if (!started)
+        {
+            log_fprintf(stdout, PRINT_LOG_ERROR, __FILE__, __LINE__, "smart head refused the write of %s\r\n",
+                        serial.c_str());
+            error.SetError(ERR_FILE_TRANSFER, "SMART HEAD", true);
+            error.Push();
+            return 0;
+        }
+        smartHeadCopy = record;
+    }
+
     if (!cPathRoot::MakeDirectories(Folder()))
         return fail(HEAD_DATA_DIRECTORY, "folder");
 
@@ -156,8 +175,23 @@ void cHeadMgr::ReadHeadFiles(std::vector<cHead>& records)
     for (const std::string& name : cFileSystem::getFileNames(folder, "head", ".hdf"))
         if (isValidHeadDataFileName(name))
             names.push_back(name);
+    cHeadMgrBoard& board = cHeadMgrBoard::Get();
+    const bool smartHead = board.getSmartHeadConnected() && board.hasValidSmartHeadData(0);
     log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "LoadHeadData files:%d smartHead:%d\r\n",
-                static_cast<int>(names.size()), 0);
+                static_cast<int>(names.size()), smartHead ? 1 : 0);
+
+    if (smartHead)
+    {
+        const stParseHead& parsed = parseHeadDataFile(board.getSmartHeadFile(0), true, "");
+        if (parsed.isValid)
+        {
+            records.insert(records.begin(), parsed.head);
+            records.front().setFileName("");
+            records.front().setSmartHead(true);
+        }
+        else if (firstLoad)
+            headsToDelete.emplace_back("SMART HEAD", parsed.errorCode);
+    }
 
     unsigned texts = static_cast<unsigned>(records.size());
     for (const std::string& name : names)
@@ -198,6 +232,63 @@ void cHeadMgr::ReadHeadFiles(std::vector<cHead>& records)
     }
     log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "Assigning SMART HEAD local filename to %s\n", local.c_str());
     smart->setFileName(local);
+    if (backupRestored)
+    {
+        backupRestored = false;
+        auto copy = std::find_if(records.begin(), records.end(),
+                                 [&](const cHead& r) { return !r.isSmartHead() && r.getFileName() == local; });
+        if (copy == records.end())
+            return;
+        log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "Overwriting local file: %s because backup was restored\n",
+                    local.c_str());
+        *copy = *smart;
+        copy->setSmartHead(false);
+        saveHeadData(*copy, NO_HEAD);
+    }
+}
+
+int cHeadMgr::OverwriteBackupSmartHeadFile()
+{
+    if (!cHeadMgrBoard::Get().getSmartHeadConnected() || !isValidHead(Current()))
+        return 0;
+    writeToBackup = true;
+    const int saved = saveHeadData();
+    writeToBackup = false;
+    return saved;
+}
+
+int cHeadMgr::CopyHeadFileRemotely(eHead head)
+{
+    std::string text;
+    cHeadMgrBoard& board = cHeadMgrBoard::Get();
+    if (head == SMART_HEAD)
+    {
+        if (board.getSmartHeadConnected() && board.hasValidSmartHeadData(0))
+            text = board.getSmartHeadFile(0);
+    }
+    else if (head <= LAST_HEAD && isValidHead(head))
+        text = getFileContents(heads[head].getFileName());
+    if (text.empty())
+    {
+        RaiseError(ERR_FILE_NOT_FOUND);
+        return 0;
+    }
+    if (text.find('\n') == std::string::npos)
+    {
+        RaiseError(ERR_FILE_CORRUPT_NO_TRANSFER);
+        return 0;
+    }
+    cRemoteMgr* remote = cObjects::remoteMgr;
+    auto send = [remote](const std::string& line) { return remote != nullptr && remote->RemoteSendFileLine(line) != 0; };
+    size_t begin = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; begin = end + 1, end = text.find('\n', begin))
+        if (!send(text.substr(begin, end - begin)))
+        {
+            RaiseError(ERR_FILE_TRANSFER);
+            break;
+        }
+    send("Transfer complete\r");
+    return 0;
 }
 
 int cHeadMgr::addHeadToVector(const cHead& record)

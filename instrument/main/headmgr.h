@@ -722,6 +722,12 @@ public:
     bool isExistingSN(const std::string& serialNumber) const;
     static std::string GetMotorLimitLimitString();
     static std::string GetMotorSpeedLimitString();
+    // Sends the slot's stored file line by line to the client of the last command, then
+    // "Transfer complete\r"; 27 no text, 26 no line, 23 a line not sent (raised once). 0.
+    int CopyHeadFileRemotely(eHead head);
+    int CopyHeadFileRemotely() { return CopyHeadFileRemotely(Current()); }
+    // The current head into the smart head's backup copy; the save's result, else 0.
+    int OverwriteBackupSmartHeadFile();
 
 private:
     static eHead Current();
