@@ -2,7 +2,11 @@
 // A checker of the stored head data file form, written from the format's description and not
 // from the writer: key order, number forms, upper case, LF lines, and the MD5 line computed with
 // libcrypto.
+#include "instrument/utility/file-system.h"
+
 #include <openssl/evp.h>
+
+#include <algorithm>
 
 #include <regex>
 #include <sstream>
@@ -137,4 +141,14 @@ inline std::string CheckStoredFile(const std::string& text)
     return faults.str();
 }
 
+// The entries of the heads folder, sorted, without "." and "..".
+inline std::vector<std::string> HeadFolderNames()
+{
+    std::vector<std::string> names;
+    for (const std::string& n : cFileSystem::getFileNames("/media/sdcard1/heads/", "", ""))
+        if (n != "." && n != "..")
+            names.push_back(n);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 } // namespace headfile

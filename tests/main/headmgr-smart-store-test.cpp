@@ -54,15 +54,7 @@ protected:
         head.setName("SMART ONE");
         smart.live = Signed(cHeadMgr::GetHeadData(head));
     }
-    std::vector<std::string> Folder() const
-    {
-        std::vector<std::string> names;
-        for (const std::string& n : cFileSystem::getFileNames(HEADS, "", ""))
-            if (n != "." && n != "..")
-                names.push_back(n);
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    static std::vector<std::string> Folder() { return HeadFolderNames(); }
     cSmartBoard smart;
 };
 

@@ -31,15 +31,7 @@ protected:
         struct stat st;
         return ::stat(cPathRoot::Resolve(HEADS + name).c_str(), &st) == 0;
     }
-    std::vector<std::string> Folder() const
-    {
-        std::vector<std::string> names;
-        for (const std::string& n : cFileSystem::getFileNames(HEADS, "", ""))
-            if (n != "." && n != "..")
-                names.push_back(n);
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    static std::vector<std::string> Folder() { return HeadFolderNames(); }
     std::vector<std::string> SerialsInSlots()
     {
         std::vector<std::string> serials;
