@@ -729,6 +729,64 @@ public:
     // The current head into the smart head's backup copy; the save's result, else 0.
     int OverwriteBackupSmartHeadFile();
 
+    // ==== Head linearity editing (headmgr-linearity.cpp) ========================================
+    // The customer (or factory) table of a slot and type; an invalid slot or type answers
+    // false, 0, 11 points or an empty list and changes nothing.
+    bool SetLinearityTrueValue(eHead head, PType type, unsigned point, double value);
+    double GetLinearityTrueValue(eHead head, PType type, unsigned point);
+    bool SetFactoryLinearityTrueValue(eHead head, PType type, unsigned point, double value);
+    double GetFactoryLinearityTrueValue(eHead head, PType type, unsigned point);
+    bool SetLinearitySlope(eHead head, PType type, unsigned segment, double value);
+    double GetLinearitySlope(eHead head, PType type, unsigned segment);
+    bool SetFactoryLinearitySlope(eHead head, PType type, unsigned segment, double value);
+    double GetFactoryLinearitySlope(eHead head, PType type, unsigned segment);
+    bool SetLinearityIntercept(eHead head, PType type, unsigned segment, double value);
+    double GetLinearityIntercept(eHead head, PType type, unsigned segment);
+    bool SetFactoryLinearityIntercept(eHead head, PType type, unsigned segment, double value);
+    double GetFactoryLinearityIntercept(eHead head, PType type, unsigned segment);
+    // 3 to 11; resets the new data.
+    bool SetLinearityNumberPoints(eHead head, PType type, unsigned points);
+    unsigned GetLinearityNumberPoints(eHead head, PType type);
+    bool SetFactoryLinearityNumberPoints(eHead head, PType type, unsigned points);
+    unsigned GetFactoryLinearityNumberPoints(eHead head, PType type);
+    bool SetLinearityReferenceBothDirection(eHead head, PType type, bool both);
+    bool GetLinearityReferenceBothDirection(eHead head, PType type);
+    bool SetLinearityReadingBothDirection(eHead head, PType type, bool both);
+    bool GetLinearityReadingBothDirection(eHead head, PType type);
+    bool SetNewTrueValue(eHead head, PType type, unsigned point, double value);
+    double GetNewTrueValue(eHead head, PType type, unsigned point);
+    bool SetNewTrueValueUpscale(eHead head, PType type, unsigned point, double value);
+    double GetNewTrueValueUpscale(eHead head, PType type, unsigned point);
+    bool SetNewTrueValueDownscale(eHead head, PType type, unsigned point, double value);
+    double GetNewTrueValueDownscale(eHead head, PType type, unsigned point);
+    bool SetNewIndicatedValue(eHead head, PType type, unsigned point, double value);
+    double GetNewIndicatedValue(eHead head, PType type, unsigned point);
+    bool CheckNewIndicatedValueLimits(eHead head, PType type, unsigned point, double value);
+    bool SetNewIndicatedValueUpscale(eHead head, PType type, unsigned point, double value);
+    double GetNewIndicatedValueUpscale(eHead head, PType type, unsigned point);
+    bool SetNewIndicatedValueDownscale(eHead head, PType type, unsigned point, double value);
+    double GetNewIndicatedValueDownscale(eHead head, PType type, unsigned point);
+    double GetTrueValueLowerLimit(eHead head, PType type, unsigned point);
+    double GetTrueValueUpperLimit(eHead head, PType type, unsigned point);
+    double GetIndicatedValueLowerLimit(eHead head, PType type, unsigned point);
+    double GetIndicatedValueUpperLimit(eHead head, PType type, unsigned point);
+    bool SetLinearityDefault(eHead head, PType type);
+    bool SetFactoryLinearityDefault(eHead head, PType type);
+    bool SetLinearityDefaultNew(eHead head, PType type);
+    bool TransferFactoryToLinearity(eHead head, PType type);
+    bool TransferLinearityToFactory(eHead head, PType type);
+    // 0 when the new segments were made active, else the table's code; 132 for an invalid slot
+    // or type.
+    int LinearityCalculate(eHead head, PType type);
+    int LinearityCalculate() { return LinearityCalculate(Current(), GetCurrentPressureType()); }
+    double LinearityAdjust(eHead head, PType type, double value);
+    std::vector<double> GetNewLinearityAdjustments(eHead head, PType type);
+    std::string GetActiveLinearityString();
+    // The current slot's table of its current type, kept with its slot, type and serial number;
+    // the revert goes back only into that same table.
+    bool SavePendingLinearity();
+    bool RevertToPendingLinearity();
+
 private:
     static eHead Current();
     static bool TakeFlag(bool& flag)
@@ -789,4 +847,13 @@ private:
     bool backupRestored = false;
     bool firstLoad = true;
     cHead smartHeadCopy;
+
+    // ---- Linearity editing's state (headmgr-linearity.cpp) -------------------------------------------
+    // The table of the slot and type, nullptr when either is invalid.
+    cLinearity* LinearityOf(eHead head, PType type, bool factory);
+    cLinearity pendingLinearity;
+    bool pendingSaved = false;
+    eHead pendingHead = NO_HEAD;
+    PType pendingType = GAUGE;
+    std::string pendingSerialNumber;
 };
