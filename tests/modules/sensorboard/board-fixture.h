@@ -23,13 +23,17 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <poll.h>
 #include <string>
 #include <thread>
 #include <vector>
 
 // A simulated clock under which every sleep also lets some real time pass, so that the modules
-// on the bus thread answer while the instrument waits: a 200 ms time-out costs 100 ms of real
-// time, a reply that comes in a fraction of a millisecond costs a few simulated ones.
+// on the bus thread answer while the instrument waits. While the watched protocol awaits an
+// answer that has not come, simulated time runs no faster than real time and a sleep ends as
+// soon as bytes arrive: a module gets the whole time-out in real time, however busy the machine
+// (a module kept silent costs its time-outs). Otherwise a sleep costs a fraction of a
+// millisecond, so that ticks pass quickly.
 class cPacedClock : public cClock
 {
 public:
@@ -38,14 +42,33 @@ public:
     {
         if (us <= 0)
             return;
-        std::this_thread::sleep_for(std::chrono::microseconds(std::min<int64_t>(us / 2, 1000)));
+        if (AnswerAwaited())
+            WaitForBytes(us);
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(std::min<int64_t>(us / 2, 1000)));
         now += us;
     }
     bool IsSimulated() const override { return true; }
     void Advance(int64_t us) { now += us; }
+    void Watch(cProtocol* p) { watched = p; }
 
 private:
+    bool AnswerAwaited()
+    {
+        if (watched == nullptr || watched->isReadyForAsyncQuery() || watched->ResponseAvailable())
+            return false;
+        const cComm& port = watched->GetDevice();
+        return !port.IsLocked() && port.InputSize() == 0 && port.GetFileDescriptor() >= 0;
+    }
+    void WaitForBytes(int64_t us)
+    {
+        struct pollfd fd = {watched->GetDevice().GetFileDescriptor(), POLLIN, 0};
+        const struct timespec limit = {static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000};
+        ::ppoll(&fd, 1, &limit, nullptr);
+    }
+
     std::atomic<int64_t> now{1000000};
+    cProtocol* watched = nullptr;
 };
 
 // The two weighing modules the board chooses between.
@@ -102,7 +125,7 @@ protected:
         delete root;
     }
 
-    BoardTest() : clockScope(clock) {}
+    BoardTest() : clockScope(clock) { clock.Watch(protocol()); }
 
     void SetUp() override
     {
