@@ -171,6 +171,8 @@ TEST_F(VacuumSensor, OnlyAPumpedDownVacuumGivesTheMainReading)
 TEST_F(VacuumSensor, AnAnswerOffThePatternEndsTheReadingInProgress)
 {
     ASSERT_TRUE(Start());
+    // A reading still on its way from the start was answered before the switch.
+    ASSERT_TRUE(StepUntil([&] { return !vacuum->IsReading(); }));
     const double before = vacuum->getServicePressure().get_double(MTORR);
     SetSensorFault([](sSimSensorFaults& f) { f.nonMatchingReading = true; });
     module->SetReading("700.0000");
