@@ -248,8 +248,9 @@ TEST_F(VacuumSensor, PollsEveryFiftyMilliseconds)
     EXPECT_EQ(bus->CountFrames(), before);
     EXPECT_FALSE(v.IsReading());
     clock.Advance(1);
-    v.update();
-    EXPECT_TRUE(v.IsReading());
+    // A quick module may have answered within this very update: the reading is then over.
+    const bool finished = v.update();
+    EXPECT_TRUE(v.IsReading() || finished);
     EXPECT_TRUE(bus->WaitForFrames(before + 1, 2000000));
     EXPECT_EQ(module->GetReceived().back(), "?");
 }
