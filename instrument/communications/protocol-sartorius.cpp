@@ -43,6 +43,8 @@ std::string Printable(const std::string& text)
 
 // The bytes of the log's time-out lines: the first few are enough to see what came.
 constexpr size_t DUMPED_BYTES = 64;
+// 256 bytes of 11 bits at 9600 baud, the speed the balance starts at.
+constexpr int64_t LONGEST_FRAME_US = 300000;
 } // namespace
 
 void cProtocolSartorius::cFuncResponse::Clear()
@@ -353,11 +355,14 @@ bool cProtocolSartorius::Update()
     else
         receiver.NoteEmpty(now);
 
-    if (bytes.empty() && heldFrames.empty())
+    // A time-out waits for a frame on its way, but no longer than the longest frame takes at
+    // the slowest speed: bytes that never make a reply must not hold the exchange open.
+    if (heldFrames.empty())
     {
-        if (expectResponse && elapsed > responseTimeout)
+        const int64_t grace = bytes.empty() ? 0 : LONGEST_FRAME_US;
+        if (expectResponse && elapsed > responseTimeout + grace)
             ExchangeTimedOut(true, elapsed);
-        if (expectReady && elapsed > readyTimeout)
+        if (expectReady && elapsed > readyTimeout + grace)
             ExchangeTimedOut(false, elapsed);
     }
     while (!responseAvailable && !heldFrames.empty())

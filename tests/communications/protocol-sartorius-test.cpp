@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <vector>
 #include <thread>
 
 namespace
@@ -80,6 +81,19 @@ protected:
         port.onWrite = [this, bytes](const std::string&) { port.Inject(bytes); };
     }
 
+    // A function that answers with data and one that answers with an acknowledgement, each
+    // with its own time-out.
+    struct sTimeOutCase
+    {
+        const char* name;
+        cXBPIFunction function;
+        int64_t timeoutUs;
+    };
+    std::vector<sTimeOutCase> TimeOutCases() const
+    {
+        return {{"data", sar.readTemperature, 50000}, {"acknowledge", sar.setXbpi, 200000}};
+    }
+
     cTestClock clock;
     cScopedClock scoped{clock};
     cCommMemory port{COMM_USB_0, "balance"};
@@ -91,15 +105,7 @@ TEST_F(XbpiEngine, DataAndAcknowledgeExchangesTimeOutAfterTheirOwnTimes)
 {
     EXPECT_EQ(sar.responseTimeout, 50000);
     EXPECT_EQ(sar.readyTimeout, 200000);
-    struct
-    {
-        const char* name;
-        cXBPIFunction function;
-        int64_t timeoutUs;
-    } const cases[] = {
-        {"data", sar.readTemperature, 50000},
-        {"acknowledge", sar.setXbpi, 200000},
-    };
+    const std::vector<sTimeOutCase> cases = TimeOutCases();
     for (const auto& c : cases)
     {
         ASSERT_TRUE(sar.SendCommand({c.function})) << c.name;
@@ -356,6 +362,36 @@ TEST_F(XbpiEngine, BinaryFloodsStayWithinTheBounds)
     EXPECT_TRUE(sar.ResponseAvailable());
     sar.Read();
     EXPECT_EQ(sar.getResponseLength(), 0u);
+    UpdateAfter(30000);
+    ASSERT_TRUE(sar.SendCommand({sar.readTemperature}));
+    Reply(FLOAT_ONE);
+    EXPECT_TRUE(sar.Update());
+    EXPECT_TRUE(sar.HasNewResponse(sar.readTemperature));
+}
+
+TEST_F(XbpiEngine, AnExchangeEndsWhileBytesKeepTrickling)
+{
+    // A module that keeps sending something that is never a reply (another protocol, a wrong
+    // speed) must not hold the exchange open: the time-out waits only for a frame on its way.
+    const std::vector<sTimeOutCase> cases = TimeOutCases();
+    for (const auto& c : cases)
+    {
+        sar.Reset();
+        ASSERT_TRUE(sar.SendCommand({c.function})) << c.name;
+        sar.Update();
+        int64_t waited = 0;
+        while (!sar.isReadyForAsyncQuery() && waited < 5000000)
+        {
+            port.Inject("\x55");
+            waited += 10000;
+            UpdateAfter(10000);
+        }
+        EXPECT_TRUE(sar.isReadyForAsyncQuery()) << c.name;
+        EXPECT_TRUE(sar.TimedOut()) << c.name;
+        EXPECT_LE(waited, c.timeoutUs + 400000) << c.name;
+        EXPECT_EQ(sar.CountPending(), 0u) << c.name;
+    }
+    // The next exchange is answered.
     UpdateAfter(30000);
     ASSERT_TRUE(sar.SendCommand({sar.readTemperature}));
     Reply(FLOAT_ONE);

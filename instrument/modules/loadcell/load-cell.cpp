@@ -88,8 +88,7 @@ cLoadCell::cLoadCell()
     ConfigureLinearity(factoryLinearity);
     loadLinearity();
 
-    RestoreCount(ePowerOn::LOAD_CELL_OVERRANGE, loadCellOverranges);
-    RestoreCount(ePowerOn::LOAD_CELL_UNDERRANGE, loadCellUnderranges);
+    countsRead = RestoreCounts();
 
     unsigned storedUnit = 0;
     powerOn.Restore(ePowerOn::LOAD_CELL_MASS_UNITS, &storedUnit);
@@ -422,15 +421,24 @@ void cLoadCell::ConfigureLinearity(cLinearity& table)
     table.setResetOnNewTrueValues(false);
 }
 
-bool cLoadCell::LoadTable(cLinearity& table, ePowerOn trueKey, ePowerOn slopeKey, ePowerOn interceptKey)
+bool cLoadCell::LoadTable(cLinearity& table, ePowerOn trueKey, ePowerOn slopeKey, ePowerOn interceptKey,
+                          bool& unreadable)
 {
     // A value that cannot be read or is refused by the table makes the whole table unusable:
-    // a mix of stored and default values is no calibration.
+    // a mix of stored and default values is no calibration. A store that did not open says
+    // nothing about what it holds.
+    unreadable = false;
+    const auto read = [this, &unreadable](ePowerOn key, double* value) {
+        if (powerOn.Restore(key, value))
+            return true;
+        unreadable = unreadable || !cPowerOn::IsOpen();
+        return false;
+    };
     bool usable = true;
     for (unsigned i = 0; i < POINTS; ++i)
     {
         double value = 0.0;
-        usable = powerOn.Restore(trueKey + i, &value) && table.setTrueValue(i, value) && usable;
+        usable = read(trueKey + i, &value) && table.setTrueValue(i, value) && usable;
         double nominal = 0.0;
         if (powerOn.Restore(ePowerOn::LOAD_CELL_REF_0 + i, &nominal))
             table.setNewTrueNominalValue(i, nominal);
@@ -439,30 +447,34 @@ bool cLoadCell::LoadTable(cLinearity& table, ePowerOn trueKey, ePowerOn slopeKey
     {
         double slope = 1.0;
         double intercept = 0.0;
-        usable = powerOn.Restore(slopeKey + j, &slope) && table.setSlope(j, slope) && usable;
-        usable = powerOn.Restore(interceptKey + j, &intercept) && table.setIntercept(j, intercept) && usable;
+        usable = read(slopeKey + j, &slope) && table.setSlope(j, slope) && usable;
+        usable = read(interceptKey + j, &intercept) && table.setIntercept(j, intercept) && usable;
     }
     return usable && table.checkExistingData();
 }
 
 bool cLoadCell::loadLinearity()
 {
+    bool factoryUnreadable = false;
+    bool userUnreadable = false;
     const bool factoryUsable =
         LoadTable(factoryLinearity, ePowerOn::LOAD_CELL_FACTORY_LIN_SEG_1, ePowerOn::LOAD_CELL_FACTORY_LIN_SLP_1,
-                  ePowerOn::LOAD_CELL_FACTORY_LIN_INT_1);
+                  ePowerOn::LOAD_CELL_FACTORY_LIN_INT_1, factoryUnreadable);
     const bool userUsable = LoadTable(linearity, ePowerOn::LOAD_CELL_LIN_SEG_1, ePowerOn::LOAD_CELL_LIN_SLP_1,
-                                      ePowerOn::LOAD_CELL_LIN_INT_1);
+                                      ePowerOn::LOAD_CELL_LIN_INT_1, userUnreadable);
     bool written = true;
+    // A table the store could not read is used as the default until the next load, never
+    // written over the one the store may still hold.
     if (!factoryUsable)
     {
         factoryLinearity.setDefaultAll();
-        written = SaveFactoryLinearity() && written;
+        written = !factoryUnreadable && SaveFactoryLinearity() && written;
         log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "Warning: default load cell factory linearity\r\n");
     }
     if (!userUsable)
     {
         linearity.setDefaultAll();
-        written = SaveLinearity() && written;
+        written = !userUnreadable && SaveLinearity() && written;
         log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "Warning: default load cell linearity\r\n");
     }
     return written;
@@ -519,12 +531,24 @@ bool cLoadCell::ResetFactoryLinearity()
     return RestoreFactoryLinearity() && factoryStored;
 }
 
-void cLoadCell::RestoreCount(ePowerOn key, unsigned& count)
+bool cLoadCell::RestoreCount(ePowerOn key, unsigned& count)
 {
     count = 0;
-    powerOn.Restore(key, &count);
+    if (!powerOn.Restore(key, &count))
+    {
+        count = 0;
+        return false;
+    }
     if (count == 0)
         powerOn.Store(key, 0u);
+    return true;
+}
+
+bool cLoadCell::RestoreCounts()
+{
+    const bool over = RestoreCount(ePowerOn::LOAD_CELL_OVERRANGE, loadCellOverranges);
+    const bool under = RestoreCount(ePowerOn::LOAD_CELL_UNDERRANGE, loadCellUnderranges);
+    return over && under;
 }
 
 void cLoadCell::CheckLoadCellOverrange()
@@ -552,16 +576,36 @@ void cLoadCell::CheckLoadCellOverrange()
     if (stable == previousStableState)
         return;
     previousStableState = stable;
+    // Counts the store could not give at start are read now, so that a lifetime count is never
+    // restarted from zero over the stored one.
+    if ((stable == STABILITY_OVERLOAD || stable == STABILITY_UNDERLOAD) && !countsRead)
+    {
+        const unsigned over = loadCellOverranges;
+        const unsigned under = loadCellUnderranges;
+        countsRead = RestoreCounts();
+        if (countsRead)
+        {
+            loadCellOverranges += over;
+            loadCellUnderranges += under;
+        }
+        else
+        {
+            loadCellOverranges = over;
+            loadCellUnderranges = under;
+        }
+    }
     if (stable == STABILITY_OVERLOAD)
     {
         ++loadCellOverranges;
-        powerOn.Store(ePowerOn::LOAD_CELL_OVERRANGE, loadCellOverranges);
+        if (countsRead)
+            powerOn.Store(ePowerOn::LOAD_CELL_OVERRANGE, loadCellOverranges);
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "Overranged! %u", loadCellOverranges);
     }
     else if (stable == STABILITY_UNDERLOAD)
     {
         ++loadCellUnderranges;
-        powerOn.Store(ePowerOn::LOAD_CELL_UNDERRANGE, loadCellUnderranges);
+        if (countsRead)
+            powerOn.Store(ePowerOn::LOAD_CELL_UNDERRANGE, loadCellUnderranges);
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "Underranged! %u", loadCellUnderranges);
     }
     else
@@ -575,6 +619,7 @@ bool cLoadCell::resetOverranges()
 {
     loadCellOverranges = 0;
     loadCellUnderranges = 0;
+    countsRead = true;
     const bool over = powerOn.Store(ePowerOn::LOAD_CELL_OVERRANGE, 0u);
     const bool under = powerOn.Store(ePowerOn::LOAD_CELL_UNDERRANGE, 0u);
     return over && under;

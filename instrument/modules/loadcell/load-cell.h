@@ -313,7 +313,7 @@ public:
     bool SaveLinearity();
     bool SaveFactoryLinearity();
     // Reads both tables; a table missing from the store or not usable becomes the default and is
-    // written back.
+    // written back, unless the store could not be read (then false, nothing written).
     bool loadLinearity();
     // The factory table to its defaults, stored, and copied to the user table.
     bool ResetFactoryLinearity();
@@ -445,10 +445,13 @@ private:
 
     bool Begin(eLoadCellState activity, bool tareSet = true);
     void ConfigureLinearity(cLinearity& table);
-    bool LoadTable(cLinearity& table, ePowerOn trueKey, ePowerOn slopeKey, ePowerOn interceptKey);
+    // unreadable: a value was not read because the store did not open.
+    bool LoadTable(cLinearity& table, ePowerOn trueKey, ePowerOn slopeKey, ePowerOn interceptKey, bool& unreadable);
     bool StoreTable(const cLinearity& table, ePowerOn trueKey, ePowerOn slopeKey, ePowerOn interceptKey);
     std::string MassText(const Mass& value, MassUnits unit, unsigned width, unsigned decimals);
-    void RestoreCount(ePowerOn key, unsigned& count);
+    // False when the store could not be read; the count is then 0 and nothing is written.
+    bool RestoreCount(ePowerOn key, unsigned& count);
+    bool RestoreCounts();
 
     // The span text of the last call, kept for the sub-states that have none of their own.
     std::string spanText;
@@ -458,4 +461,6 @@ private:
     bool waitingOverrangeTimer = false;
     int previousStableState = STABILITY_DYNAMIC;
     cMicroSecondTimer overrangeTimer;
+    // Both counts came from the store: only then is a new count written over the stored one.
+    bool countsRead = false;
 };

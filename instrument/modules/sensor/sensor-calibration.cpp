@@ -711,28 +711,23 @@ bool cSensor::LoadLinearity()
         return false;
 
     std::string block;
-    if (QueryBlock("LCC?", block))
-    {
-        linearity.setDefaultAll();
-        if (!ParseLinearityBlock(block, linearity))
+    // A block is parsed into a copy and taken only whole: a cut or garbled answer must not
+    // leave a half-read table correcting the readings.
+    const auto load = [&](const char* query, cLinearity& table) {
+        cLinearity parsed = table;
+        parsed.setDefaultAll();
+        if (!QueryBlock(query, block))
+            return false;
+        if (!ParseLinearityBlock(block, parsed))
         {
-            log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "parse error lcc command.");
-            ok = false;
+            log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "parse error %s answer, table kept.", query);
+            return false;
         }
-    }
-    else
-        ok = false;
-    if (QueryBlock("LCM?", block))
-    {
-        factoryLinearity.setDefaultAll();
-        if (!ParseLinearityBlock(block, factoryLinearity))
-        {
-            log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "parse error lcm command.");
-            ok = false;
-        }
-    }
-    else
-        ok = false;
+        table = parsed;
+        return true;
+    };
+    ok = load("LCC?", linearity) && ok;
+    ok = load("LCM?", factoryLinearity) && ok;
     CheckLinearityCoeffLimits();
     return ok;
 }

@@ -285,6 +285,8 @@ bool cVacuumSensor::update()
     {
         readingInProgress = true;
         updateTimer.Start();
+        // Only this reading's own time-out or error may end it, not one left from before.
+        StartExchange();
         p->Write("?");
     }
     p->Update();

@@ -5,10 +5,12 @@
 #include "instrument/utility/power-on.h"
 #include "instrument/utility/string-cvt.h"
 #include "tests/support/bare-load-cell.h"
+#include "tests/support/fault-vfs.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <string>
@@ -810,6 +812,28 @@ TEST_F(LoadCell, ACountWithoutADisplayInstalledIsStillCounted)
     EXPECT_TRUE(display.requests.empty());
 }
 
+TEST_F(LoadCell, CountsTheStoreCouldNotReadAtStartAreNotOverwritten)
+{
+    cPowerOn store;
+    ASSERT_TRUE(store.Store(ePowerOn::LOAD_CELL_OVERRANGE, 7u));
+    ASSERT_TRUE(store.Store(ePowerOn::LOAD_CELL_UNDERRANGE, 2u));
+    // The card is not there when the load cell starts, and is back when it first overranges.
+    cell.reset();
+    cPowerOn::CloseDatabase();
+    ASSERT_TRUE(root.WriteFile("/proc/mounts", ""));
+    cTestLoadCell& c = Cell();
+    ASSERT_TRUE(root.WriteFile("/proc/mounts", "/dev/mmcblk0p1 /media/sdcard1 vfat rw,relatime 0 0\n"));
+    c.SetLoadCellState(LC::LOADCELL_UPDATE);
+    c.SetStable(LC::STABILITY_STABLE);
+    c.CheckLoadCellOverrange();
+    c.SetStable(LC::STABILITY_OVERLOAD);
+    c.CheckLoadCellOverrange();
+    EXPECT_EQ(c.getLoadCellOverranges(), 8u);
+    EXPECT_EQ(Stored(ePowerOn::LOAD_CELL_OVERRANGE), "8");
+    EXPECT_EQ(Stored(ePowerOn::LOAD_CELL_UNDERRANGE), "2");
+    EXPECT_EQ(Restart().getLoadCellUnderranges(), 2u);
+}
+
 TEST_F(LoadCell, LinearitySurvivesARestart)
 {
     cTestLoadCell& first = Cell();
@@ -906,6 +930,30 @@ TEST_F(LoadCell, ABadStoredTableIsReplacedByTheDefaultAndWrittenBack)
         }
         EXPECT_DOUBLE_EQ(good.getSlope(5), k.user ? 1.003 : 1.002) << k.what << ": the other table is kept";
     }
+}
+
+TEST_F(LoadCell, ATableTheStoreCouldNotReadIsNotOverwritten)
+{
+    // A store that fails for a moment (an I/O error at its open) and then opens again: the
+    // tables it holds are no less good for it, and the defaults must not be written over them.
+    cTestLoadCell& c = Cell();
+    ASSERT_TRUE(c.getLinearity().setSlope(5, 1.002));
+    ASSERT_TRUE(c.getFactoryLinearity().setSlope(5, 1.003));
+    ASSERT_TRUE(c.SaveLinearity());
+    ASSERT_TRUE(c.SaveFactoryLinearity());
+    {
+        cFaultVfs vfs;
+        cPowerOn::CloseDatabase();
+        vfs.Add({cFaultVfs::eOperation::OPEN, "poweron.db", SQLITE_CANTOPEN, EIO, 0, 1});
+        EXPECT_FALSE(c.loadLinearity());
+        EXPECT_EQ(vfs.Failures(), 1u);
+        cPowerOn::CloseDatabase();
+    }
+    EXPECT_DOUBLE_EQ(StoredDouble(ePowerOn::LOAD_CELL_FACTORY_LIN_SLP_1 + 5), 1.003);
+    EXPECT_DOUBLE_EQ(StoredDouble(ePowerOn::LOAD_CELL_LIN_SLP_1 + 5), 1.002);
+    cTestLoadCell& again = Restart();
+    EXPECT_DOUBLE_EQ(again.getFactoryLinearity().getSlope(5), 1.003);
+    EXPECT_DOUBLE_EQ(again.getLinearity().getSlope(5), 1.002);
 }
 
 TEST_F(LoadCell, ResettingTheFactoryTableAlsoResetsTheUserTable)

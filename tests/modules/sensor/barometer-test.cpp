@@ -486,11 +486,13 @@ TEST_F(Barometer, LinearityTablesReadBackWhatWasWritten)
     EXPECT_DOUBLE_EQ(table.getIntercept(9), -0.25);
     EXPECT_TRUE(baro->hasValidLinearityCoeffs());
 
-    // A field without its value ends the parse: the fields before it stay, the load fails.
+    // A field without its value fails the load and leaves the table as it was: no half-read
+    // table corrects the readings.
     module->SetTableBlock(0, "LCC 0 800,LCC 1 840,LCC 2 880,LCC 3 1.0025e3,LCC 4\r\n");
     EXPECT_FALSE(baro->LoadLinearity());
-    EXPECT_DOUBLE_EQ(table.getTrueValue(3), 1002.5);
-    EXPECT_DOUBLE_EQ(table.getTrueValue(4), 960.0); // the reset table's default
+    EXPECT_DOUBLE_EQ(table.getTrueValue(3), 925.0);
+    EXPECT_DOUBLE_EQ(table.getSlope(2), 1.001);
+    EXPECT_DOUBLE_EQ(table.getIntercept(9), -0.25);
 }
 
 TEST_F(Barometer, PollsEveryNinetyMilliseconds)

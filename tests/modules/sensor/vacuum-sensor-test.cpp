@@ -217,6 +217,20 @@ TEST_F(VacuumSensor, OnlyTheProtocolObjectOfThePortEndsTheReadingByTimeOut)
     module->SetFaults({});
 }
 
+TEST_F(VacuumSensor, AnEarlierExchangesTimeOutDoesNotEndTheNextReading)
+{
+    // A query of the initialisation went unanswered, and nothing asked the protocol about it
+    // since: that time-out is over before the first "?" goes out and must not end its reading
+    // (the answer would then stay unread and no "?" be asked again).
+    SetSensorFault([](sSimSensorFaults& f) { f.unansweredQuery = "CI?"; });
+    ASSERT_TRUE(vacuum->connect());
+    vacuum->initialize();
+    module->SetSensorFaults({});
+    vacuum->SetFilterLevel(FILTER_OFF);
+    module->SetReading("500.0000");
+    EXPECT_TRUE(StepUntil([&] { return std::fabs(vacuum->getServicePressure().get_double(MTORR) - 500.0) < 1e-6; }));
+}
+
 TEST_F(VacuumSensor, TheBoardsRepliesAreNotTaken)
 {
     ASSERT_TRUE(Start());
