@@ -279,13 +279,15 @@ void cSimBus::Dispatch(const std::string& text)
     std::shared_ptr<cSimModule> module = Route(text[0], command);
     if (!module)
         return;
-    const sSimAnswer answer = module->Receive(command);
+    const sSimAnswer answer = text[0] == '*' ? module->ReceiveGlobal(command) : module->Receive(command);
     if (answer.bytes.empty())
         return;
     if (answer.hold)
         held.push_back(answer.bytes);
     else
         Queue(answer.bytes, answer.delayUs);
+    if (!answer.followUp.empty())
+        Queue(answer.followUp, answer.delayUs + answer.followUpDelayUs);
 }
 
 std::shared_ptr<cSimModule> cSimBus::Route(char address, const std::string& command) const

@@ -36,25 +36,70 @@ void cSimModule::ClearReceived()
     received.clear();
 }
 
-bool cSimModule::ClaimsGlobal(const std::string&)
+bool cSimModule::ClaimsGlobal(const std::string& command)
+{
+    std::shared_ptr<cSimModule> b;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        b = behind;
+    }
+    return b && b->ClaimsGlobal(command);
+}
+
+bool cSimModule::Takes(const std::string&)
 {
     return false;
 }
 
+void cSimModule::SetBehind(std::shared_ptr<cSimModule> module)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    behind = std::move(module);
+}
+
 sSimAnswer cSimModule::Receive(const std::string& command)
 {
+    std::shared_ptr<cSimModule> b;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        b = behind;
+    }
+    // Outside this module's lock: the module behind keeps its own.
+    if (b && b->Takes(command))
+        return b->Receive(command);
     std::lock_guard<std::mutex> lock(mutex);
     received.push_back(command);
     sSimAnswer answer;
     if (faults.noReply)
         return answer;
+    laterBytes.clear();
     answer.bytes = Answer(command);
     if (answer.bytes.empty())
         return answer;
     answer.bytes = faults.garbage + answer.bytes;
     answer.delayUs = faults.replyDelayUs;
     answer.hold = faults.holdReplies;
+    answer.followUp.swap(laterBytes);
+    answer.followUpDelayUs = laterDelayUs;
     return answer;
+}
+
+sSimAnswer cSimModule::ReceiveGlobal(const std::string& command)
+{
+    std::shared_ptr<cSimModule> b;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        b = behind;
+    }
+    if (b && b->ClaimsGlobal(command))
+        return b->ReceiveGlobal(command);
+    return Receive(command);
+}
+
+void cSimModule::AnswerLater(const std::string& bytes, int64_t delayUs)
+{
+    laterBytes = bytes;
+    laterDelayUs = delayUs;
 }
 
 std::string cSimModule::ReplyLine(const std::string& keyword, const std::string& value) const
@@ -108,97 +153,8 @@ void cSimTableModule::RemoveReply(const std::string& query)
     raw.erase(query);
 }
 
-void cSimTableModule::EnableHeadMemory(bool on)
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    headMemory = on;
-    writingArea = -1;
-}
-
-void cSimTableModule::SetHeadArea(int area, const std::string& text)
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    if (area == 1 || area == 2)
-        headArea[area - 1] = text;
-}
-
-std::string cSimTableModule::GetHeadArea(int area) const
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    return area == 1 || area == 2 ? headArea[area - 1] : std::string();
-}
-
-void cSimTableModule::SetHeadWriteErrorAtLine(unsigned line)
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    writeErrorAtLine = line;
-}
-
-namespace
-{
-int HeadAreaOfLine(const std::string& command)
-{
-    if (command.rfind("#$HD1 ", 0) == 0)
-        return 0;
-    if (command.rfind("#$HD2 ", 0) == 0)
-        return 1;
-    return -1;
-}
-} // namespace
-
-bool cSimTableModule::IsHeadLine(const std::string& command) const
-{
-    return headMemory && (writingArea >= 0 || HeadAreaOfLine(command) >= 0);
-}
-
-bool cSimTableModule::ClaimsGlobal(const std::string& command)
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    return IsHeadLine(command);
-}
-
-std::string cSimTableModule::AnswerHeadLine(const std::string& command)
-{
-    const int start = HeadAreaOfLine(command);
-    std::string line = command;
-    if (start >= 0)
-    {
-        writingArea = start;
-        writeBuffer.clear();
-        writeLine = 0;
-        line = command.substr(6);
-    }
-    else if (command == "@")
-    {
-        headArea[writingArea] = writeBuffer;
-        writingArea = -1;
-        return "r";
-    }
-    ++writeLine;
-    if (writeErrorAtLine != 0 && writeLine == writeErrorAtLine)
-    {
-        writingArea = -1;
-        return "e";
-    }
-    writeBuffer += line;
-    writeBuffer += '\n';
-    return "r";
-}
-
 std::string cSimTableModule::Answer(const std::string& command)
 {
-    if (IsHeadLine(command))
-        return AnswerHeadLine(command);
-    if (headMemory && (command == "HD1?" || command == "HD2?"))
-    {
-        std::string text = headArea[command == "HD1?" ? 0 : 1];
-        std::string out;
-        for (char c : text)
-            out += c == '\n' ? '\r' : c;
-        if (!out.empty() && out.back() != '\r')
-            out += '\r';
-        return out + "@";
-    }
     if (!IsQuery(command))
         return Ready();
     auto r = raw.find(command);

@@ -10,6 +10,7 @@
 // changed and read from the test thread at any time, each under the module's lock.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ struct sSimAnswer
     std::string bytes;  // empty: nothing
     int64_t delayUs = 0;
     bool hold = false;
+    // A second answer that leaves this much after the first (a valve acknowledged again once
+    // it has moved); empty: none.
+    std::string followUp;
+    int64_t followUpDelayUs = 0;
 };
 
 class cSimModule
@@ -54,11 +59,21 @@ public:
     void ClearReceived();
 
     // Whether this module takes a frame sent to the global address "*" that another module
-    // would otherwise get (the head memory claims its lines this way).
+    // would otherwise get (the head memory claims its lines this way). A module claims what
+    // the module behind it claims.
     virtual bool ClaimsGlobal(const std::string& command);
 
-    // Called by the bus for every frame routed to this module.
+    // Called by the bus for every frame routed to this module; ReceiveGlobal for those sent to
+    // the global address, which go to the module behind when it claims them.
     virtual sSimAnswer Receive(const std::string& command);
+    virtual sSimAnswer ReceiveGlobal(const std::string& command);
+
+    // A module reached through this one (the smart head behind the sensor board): the frames
+    // it takes go to it and are answered with its own switches; nullptr: none.
+    void SetBehind(std::shared_ptr<cSimModule> module);
+    // Whether this module, sitting behind another, takes a frame that came to that one's
+    // address.
+    virtual bool Takes(const std::string& command);
 
 protected:
     // The module's own behaviour: the bytes it answers to one command ("" for silence).
@@ -69,6 +84,8 @@ protected:
     std::string ReplyLine(const std::string& keyword, const std::string& value) const;
     // The ready character (nothing with missingReady).
     std::string Ready() const;
+    // From Answer: these bytes follow the answer after the delay (real time).
+    void AnswerLater(const std::string& bytes, int64_t delayUs);
 
     // The keyword a query is echoed with: its text up to the first '?' or blank.
     static std::string KeywordOf(const std::string& query);
@@ -80,14 +97,14 @@ protected:
 private:
     const char address;
     std::vector<std::string> received;
+    std::shared_ptr<cSimModule> behind;
+    std::string laterBytes;
+    int64_t laterDelayUs = 0;
 };
 
 // A module answering from a table of queries and replies; every command is acknowledged with
-// the ready character. A query missing from the table is not answered. With the head memory
-// switched on it also keeps the two areas of a smart head's memory: a line starting "#$HD1 "
-// or "#$HD2 " (sent to "*") starts writing that area, every line is acknowledged with 'r'
-// (or 'e' for a failed write), "@" ends the write, and "HD1?"/"HD2?" answer the area's lines,
-// each ending CR, followed by "@".
+// the ready character. A query missing from the table is not answered. A smart head's memory
+// is a module of its own (cSimSmartHead) set behind it.
 class cSimTableModule : public cSimModule
 {
 public:
@@ -100,29 +117,10 @@ public:
     void SetRawReply(const std::string& query, const std::string& bytes);
     void RemoveReply(const std::string& query);
 
-    void EnableHeadMemory(bool on);
-    void SetHeadArea(int area, const std::string& text);
-    // The lines last written to an area, each followed by LF.
-    std::string GetHeadArea(int area) const;
-    // The write fails ('e' in place of 'r') at this line of every write (1 the first); 0 never.
-    void SetHeadWriteErrorAtLine(unsigned line);
-
-    bool ClaimsGlobal(const std::string& command) override;
-
 protected:
     std::string Answer(const std::string& command) override;
 
 private:
-    // A line of a head-memory write: its start line, or any line while a write runs.
-    bool IsHeadLine(const std::string& command) const;
-    std::string AnswerHeadLine(const std::string& command);
-
     std::map<std::string, std::string> replies; // query -> value text
     std::map<std::string, std::string> raw;     // query -> bytes
-    bool headMemory = false;
-    std::string headArea[2];
-    int writingArea = -1; // 0 or 1 while a write runs
-    std::string writeBuffer;
-    unsigned writeLine = 0;
-    unsigned writeErrorAtLine = 0;
 };

@@ -13,6 +13,13 @@ const int MEASURED[] = {28, 29, 30, 31, 32, 33, 34, 35, 46, 72, 81};
 // Functions answered by one unsigned byte (0).
 const int UNSIGNED_BYTE[] = {37, 38, 49, 50, 51, 53, 80, 84, 87, 113, 120, 124};
 
+constexpr int SET_XBPI = 90;
+constexpr int RESTART = 88;
+constexpr int SET_BAUD = 92;
+constexpr unsigned BAUD_AFTER_POWER_ON = 9600;
+constexpr unsigned BAUD_FAST = 57600;
+constexpr int NOT_WARM_READING = 3;
+
 template <size_t N>
 bool In(const int (&table)[N], int code)
 {
@@ -35,18 +42,79 @@ std::string TextBlock(const std::string& text)
     return static_cast<char>(0x40 + t.size()) + t;
 }
 
+std::string UnsignedBlock(unsigned value)
+{
+    return std::string(1, '\x21') + static_cast<char>(value & 0xFF);
+}
+
 std::string StatusBlock(int code)
 {
     return std::string(1, '\x01') + static_cast<char>(code);
 }
 
+// The value of a one-byte unsigned input (its data), or of a text of digits.
+unsigned InputValue(const std::vector<std::string>& inputs, size_t i)
+{
+    if (i >= inputs.size() || inputs[i].empty())
+        return 0;
+    return static_cast<uint8_t>(inputs[i][0]);
+}
+
+int64_t SteadyMicroseconds()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // A gathered request stays unfinished at most this long.
-constexpr auto STALE = std::chrono::milliseconds(100);
+constexpr int64_t STALE_US = 100000;
 } // namespace
+
+cSimSartorius::cSimSartorius()
+{
+    Reset();
+}
+
+void cSimSartorius::Reset()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    state = sSimSartoriusState();
+    faults = sSimSartoriusFaults();
+    timeSource = nullptr;
+    requiredBaud = 0;
+    requiredOdd = false;
+    gathering.clear();
+    codes.clear();
+    calls.clear();
+    requests = 0;
+    powered = true;
+    powerOns = 0;
+    mode = MODE_XBPI;
+    poweredAtUs = Now() - state.warmUpUs;
+    silentUntilUs = 0;
+    switchToBaud = 0;
+    loadChangedUs = 0;
+    zeroOffset = 0.0f;
+    tare = 0.0f;
+    adjusting = false;
+    weightOn = false;
+    weightMovedUs = 0;
+    parameters.fill(1);
+    saves = 0;
+    errorResets = 0;
+    statusAnswers = 0;
+}
+
+int64_t cSimSartorius::Now() const
+{
+    return timeSource ? timeSource() : SteadyMicroseconds();
+}
 
 void cSimSartorius::SetState(const sSimSartoriusState& s)
 {
     std::lock_guard<std::mutex> lock(mutex);
+    if (s.load != state.load)
+        loadChangedUs = Now();
     state = s;
 }
 
@@ -60,6 +128,14 @@ void cSimSartorius::SetFaults(const sSimSartoriusFaults& f)
 {
     std::lock_guard<std::mutex> lock(mutex);
     faults = f;
+    statusAnswers = 0;
+}
+
+void cSimSartorius::SetTimeSource(std::function<int64_t()> microseconds)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    timeSource = std::move(microseconds);
+    poweredAtUs = Now() - state.warmUpUs;
 }
 
 void cSimSartorius::RequireLine(unsigned baud, bool oddParity)
@@ -69,10 +145,50 @@ void cSimSartorius::RequireLine(unsigned baud, bool oddParity)
     requiredOdd = oddParity;
 }
 
+void cSimSartorius::SetPowered(bool on)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (on && !powered)
+    {
+        ++powerOns;
+        poweredAtUs = Now();
+        mode = MODE_SBI;
+        requiredBaud = BAUD_AFTER_POWER_ON;
+        requiredOdd = true;
+        silentUntilUs = 0;
+        switchToBaud = 0;
+        zeroOffset = 0.0f;
+        tare = 0.0f;
+        adjusting = false;
+        weightOn = false;
+        weightMovedUs = 0;
+    }
+    powered = on;
+    gathering.clear();
+}
+
+bool cSimSartorius::IsPowered() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return powered;
+}
+
+unsigned cSimSartorius::CountPowerOns() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return powerOns;
+}
+
 std::vector<int> cSimSartorius::GetReceivedCodes() const
 {
     std::lock_guard<std::mutex> lock(mutex);
     return codes;
+}
+
+std::vector<sSimSartoriusCall> cSimSartorius::GetCalls() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return calls;
 }
 
 size_t cSimSartorius::CountRequests() const
@@ -81,17 +197,60 @@ size_t cSimSartorius::CountRequests() const
     return requests;
 }
 
+void cSimSartorius::ClearRecords()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    codes.clear();
+    calls.clear();
+    requests = 0;
+}
+
+unsigned cSimSartorius::GetParameter(unsigned number) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return number < parameters.size() ? parameters[number] : 0;
+}
+
+unsigned cSimSartorius::CountSaves() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return saves;
+}
+
+unsigned cSimSartorius::CountErrorResets() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return errorResets;
+}
+
+std::array<uint8_t, 8> cSimSartorius::GetStatusBlock() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return Status();
+}
+
 std::vector<sSimChunk> cSimSartorius::Receive(const std::string& bytes, const sSimLine& line)
 {
     std::lock_guard<std::mutex> lock(mutex);
     std::vector<sSimChunk> out;
+    if (!powered)
+        return out;
+    // The baud switch takes effect once its acknowledge has left.
+    if (switchToBaud != 0)
+    {
+        requiredBaud = switchToBaud;
+        requiredOdd = true; // the xBPI line is 8O1 at every speed
+        switchToBaud = 0;
+    }
     // On a line of other settings the module hears only noise.
     if (requiredBaud != 0 && (line.baud != requiredBaud || line.oddParity != requiredOdd))
         return out;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastBytes > STALE)
+    const int64_t now = Now();
+    if (now < silentUntilUs)
+        return out;
+    if (now - lastBytesUs > STALE_US)
         gathering.clear();
-    lastBytes = now;
+    lastBytesUs = now;
     for (char c : bytes)
     {
         const auto b = static_cast<uint8_t>(c);
@@ -102,13 +261,13 @@ std::vector<sSimChunk> cSimSartorius::Receive(const std::string& bytes, const sS
         {
             const std::vector<uint8_t> request = gathering;
             gathering.clear();
-            Answer(request, out);
+            Answer(request, line, out);
         }
     }
     return out;
 }
 
-bool cSimSartorius::Cut(const std::vector<uint8_t>& r, std::vector<sCall>& calls) const
+bool cSimSartorius::Cut(const std::vector<uint8_t>& r, std::vector<sCall>& cut) const
 {
     unsigned sum = 0;
     for (size_t i = 0; i + 1 < r.size(); ++i)
@@ -129,11 +288,11 @@ bool cSimSartorius::Cut(const std::vector<uint8_t>& r, std::vector<sCall>& calls
             sCall call;
             for (size_t k = 0; k < n; ++k)
                 call.code = (call.code << 8) | r[i + 1 + k];
-            calls.push_back(call);
+            cut.push_back(call);
         }
         else
         {
-            if (calls.empty())
+            if (cut.empty())
                 return false;
             if (h >= 0x10 && h < 0x40)
                 n = h & 0x0Fu;
@@ -143,27 +302,155 @@ bool cSimSartorius::Cut(const std::vector<uint8_t>& r, std::vector<sCall>& calls
                 return false;
             if (i + 1 + n > end)
                 return false;
-            calls.back().inputs.emplace_back(reinterpret_cast<const char*>(&r[i + 1]), n);
+            cut.back().inputs.emplace_back(reinterpret_cast<const char*>(&r[i + 1]), n);
         }
         i += 1 + n;
     }
-    return !calls.empty();
+    return !cut.empty();
 }
 
-std::string cSimSartorius::Block(const sCall& call) const
+float cSimSartorius::Gross() const
 {
-    if (call.code == faults.statusFunction)
-        return StatusBlock(faults.statusCode);
-    if (In(ACKNOWLEDGED, call.code))
-        return std::string(1, '\0');
-    if (In(MEASURED, call.code))
+    return state.load - zeroOffset;
+}
+
+int cSimSartorius::ReadingType() const
+{
+    if (Now() - poweredAtUs < state.warmUpUs)
+        return NOT_WARM_READING;
+    return state.readingType;
+}
+
+std::array<uint8_t, 8> cSimSartorius::Status() const
+{
+    const int64_t now = Now();
+    std::array<uint8_t, 8> s = state.status;
+    sSimSartoriusState::eStability stability = state.stability;
+    const float gross = Gross();
+    if (state.capacity > 0.0f && gross > state.capacity)
+        stability = sSimSartoriusState::OVERLOAD;
+    else if (state.underload > 0.0f && gross < -state.underload)
+        stability = sSimSartoriusState::UNDERLOAD;
+    else if (now - loadChangedUs < state.settleUs && stability == sSimSartoriusState::STABLE)
+        stability = sSimSartoriusState::DYNAMIC;
+    static const uint8_t bits[] = {0x00, 0x08, 0x02, 0x04};
+    s[3] = static_cast<uint8_t>((s[3] & ~0x0E) | bits[stability]);
+    uint8_t position = weightOn ? 0x40 : 0x10;
+    if (now < weightMovedUs)
+        position = 0x20;
+    s[5] = static_cast<uint8_t>((s[5] & ~0x70) | position);
+    const uint8_t running = adjusting && now < adjustmentEndUs ? 1 : 0;
+    s[6] = static_cast<uint8_t>((s[6] & 0xF0) | running);
+    return s;
+}
+
+std::string cSimSartorius::Measured(float value) const
+{
+    const uint8_t reading = static_cast<uint8_t>(ReadingType() & 0x0F);
+    return std::string(1, '\x48') + Float32(value) + '\0' + '\0' + static_cast<char>(state.unitCode & 0x1F) +
+           static_cast<char>(reading);
+}
+
+// What a function does to the module, once it is acknowledged.
+void cSimSartorius::Act(const sCall& call)
+{
+    const int64_t now = Now();
+    switch (call.code)
     {
-        const uint8_t reading = static_cast<uint8_t>(state.readingType & 0x0F);
-        return std::string(1, '\x48') + Float32(state.load) + '\0' + '\0' + static_cast<char>(state.unitCode & 0x1F) +
-               static_cast<char>(reading);
+    case 19: // tares deleted
+        tare = 0.0f;
+        break;
+    case 22:
+        tare = Gross();
+        break;
+    case 24:
+        zeroOffset = state.load;
+        tare = 0.0f;
+        break;
+    case 40:
+        adjusting = true;
+        adjustmentEndUs = now + state.adjustmentUs;
+        break;
+    case 41:
+        adjusting = false;
+        break;
+    case 65:
+        ++errorResets;
+        if ((state.status[1] & 0x04) != 0 && !state.errorsPersist)
+        {
+            state.status[1] = static_cast<uint8_t>(state.status[1] & ~0x04);
+            if ((state.status[1] & 0x07) == 0)
+                state.status[0] = 0;
+        }
+        break;
+    case 71:
+        ++saves;
+        break;
+    case 86:
+    {
+        const unsigned n = InputValue(call.inputs, 0);
+        if (n < parameters.size())
+            parameters[n] = InputValue(call.inputs, 1);
+        break;
     }
+    case RESTART:
+        silentUntilUs = now + state.restartSilenceUs;
+        break;
+    case SET_XBPI:
+        mode = MODE_XBPI;
+        break;
+    case SET_BAUD:
+        if (InputValue(call.inputs, 0) == 4)
+            switchToBaud = BAUD_FAST;
+        break;
+    case 107:
+    {
+        const bool on = InputValue(call.inputs, 0) != 0;
+        if (on != weightOn)
+        {
+            // A weight still on its way turns round from where it is.
+            weightOn = on;
+            weightMovedUs = now + state.weightTravelUs;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+std::string cSimSartorius::Block(const sCall& call)
+{
+    if (call.code == faults.statusFunction && (faults.statusTimes == 0 || statusAnswers < faults.statusTimes))
+    {
+        ++statusAnswers;
+        return StatusBlock(faults.statusCode);
+    }
+    if (In(ACKNOWLEDGED, call.code))
+    {
+        Act(call);
+        return std::string(1, '\0');
+    }
+    switch (call.code)
+    {
+    case 30:
+    case 31:
+        return Measured(Gross() - tare);
+    case 32:
+    case 33:
+        return Measured(Gross());
+    case 34:
+    case 35:
+        return Measured(tare);
+    case 46:
+        return Measured(state.adjustmentDeviation) + UnsignedBlock(0);
+    default:
+        break;
+    }
+    if (In(MEASURED, call.code))
+        return Measured(0.0f);
     if (In(UNSIGNED_BYTE, call.code))
-        return std::string("\x21\x00", 2);
+        return UnsignedBlock(0);
     switch (call.code)
     {
     case 0:
@@ -173,7 +460,9 @@ std::string cSimSartorius::Block(const sCall& call) const
     case 2:
         return TextBlock(state.model);
     case 3:
+        return TextBlock(state.userId);
     case 7:
+        return TextBlock(state.manufacturer);
     case 10:
         return TextBlock("");
     case 12:
@@ -182,15 +471,14 @@ std::string cSimSartorius::Block(const sCall& call) const
         return std::string("\x14\x00\x00\x00\x00", 5);
     case 48:
     {
-        std::array<uint8_t, 8> s = state.status;
-        s[3] = static_cast<uint8_t>(s[3] & ~0x0E);
-        static const uint8_t bits[] = {0x00, 0x08, 0x02, 0x04};
-        s[3] = static_cast<uint8_t>(s[3] | bits[state.stability]);
+        const std::array<uint8_t, 8> s = Status();
         return TextBlock(std::string(s.begin(), s.end()));
     }
     case 85: // the parameter and its value
-        return std::string("\x21", 1) + (call.inputs.empty() || call.inputs[0].empty() ? '\0' : call.inputs[0][0]) +
-               std::string("\x21\x00", 2);
+    {
+        const unsigned n = InputValue(call.inputs, 0);
+        return UnsignedBlock(n) + UnsignedBlock(n < parameters.size() ? parameters[n] : 0);
+    }
     case 118:
         return std::string(1, '\x35') + Float32(state.temperature) + '\0';
     default:
@@ -211,23 +499,37 @@ std::string cSimSartorius::Frame(const std::string& blocks) const
     return f;
 }
 
-void cSimSartorius::Answer(const std::vector<uint8_t>& request, std::vector<sSimChunk>& out)
+void cSimSartorius::Answer(const std::vector<uint8_t>& request, const sSimLine& line, std::vector<sSimChunk>& out)
 {
     ++requests;
-    std::vector<sCall> calls;
-    if (!Cut(request, calls))
+    std::vector<sCall> cut;
+    if (!Cut(request, cut))
         return; // a module does not answer a frame it cannot read
+    // Before the switch to xBPI the module speaks another protocol and takes only the switch.
+    if (mode == MODE_SBI && !(cut.size() == 1 && cut[0].code == SET_XBPI))
+    {
+        for (const sCall& c : cut)
+            calls.push_back({c.code, c.inputs.empty() ? "" : c.inputs[0], line.baud, line.oddParity, false});
+        return;
+    }
     std::string blocks;
-    for (const sCall& c : calls)
+    bool late = false;
+    for (const sCall& c : cut)
     {
         codes.push_back(c.code);
-        blocks += Block(c);
+        calls.push_back({c.code, c.inputs.empty() ? "" : c.inputs[0], line.baud, line.oddParity, !faults.silent});
+        if (!faults.silent)
+            blocks += Block(c);
+        late = late || c.code == faults.lateFunction;
     }
     if (faults.silent)
+    {
+        switchToBaud = 0;
         return;
+    }
     std::string frame = Frame(blocks);
     frame.resize(frame.size() - std::min(faults.cutShort, frame.size()));
-    int64_t delay = faults.replyDelayUs;
+    int64_t delay = faults.replyDelayUs + (late ? faults.lateUs : 0);
     if (!faults.garbage.empty())
     {
         out.push_back({faults.garbage, delay});

@@ -8,6 +8,8 @@
 
 namespace
 {
+constexpr unsigned LEFT_VALVE_BIT = 0x04;
+constexpr unsigned RIGHT_VALVE_BIT = 0x08;
 constexpr unsigned MOTOR_ON_BIT = 0x10;
 constexpr unsigned MOTOR_FAULT_BIT = 0x20;
 constexpr unsigned NO_SMART_HEAD_BIT = 0x40;
@@ -56,7 +58,10 @@ void cSimSensorBoard::Reset()
     environmental->Reset();
     SetFaults(sSimFaults());
     ClearReceived();
+    SetBehind(nullptr);
     std::lock_guard<std::mutex> lock(mutex);
+    smartHead.reset();
+    valveCommands.clear();
     identity = DEFAULT_IDENTITY;
     state = sSimBoardState();
     boardFaults = sSimBoardFaults();
@@ -65,7 +70,7 @@ void cSimSensorBoard::Reset()
     saves = 0;
     motorCommand = 0;
     stuckBit = false;
-    switchedAtUs = Now();
+    switchedAtUs = valveMovedAtUs = Now();
     countsAtSwitch = state.baselineCounts;
     limit = speed = 0;
     for (int i = 0; i < SIM_POWER_OUTPUTS; ++i)
@@ -86,7 +91,7 @@ void cSimSensorBoard::SetState(const sSimBoardState& s)
     std::lock_guard<std::mutex> lock(mutex);
     // The current goes on from where it is, towards the new state's level.
     countsAtSwitch = Counts();
-    switchedAtUs = Now();
+    switchedAtUs = valveMovedAtUs = Now();
     state = s;
 }
 
@@ -180,7 +185,7 @@ bool cSimSensorBoard::IsPowered(eSimPowerOutput output) const
 bool cSimSensorBoard::ClaimsGlobal(const std::string& command)
 {
     const std::string keyword = KeywordText(command);
-    return keyword == "MET" || keyword == "SV1";
+    return keyword == "MET" || keyword == "SV1" || cSimModule::ClaimsGlobal(command);
 }
 
 int64_t cSimSensorBoard::Now() const
@@ -208,8 +213,9 @@ unsigned cSimSensorBoard::Status() const
         status |= MOTOR_ON_BIT;
     if (boardFaults.motorFault)
         status |= MOTOR_FAULT_BIT;
-    if (!state.smartHead)
+    if (smartHead ? !smartHead->IsPlugged() : !state.smartHead)
         status |= NO_SMART_HEAD_BIT;
+    status |= ValveBits();
     if (state.hardwareFlag)
         status |= HARDWARE_FLAG_BIT;
     return status;
@@ -295,7 +301,7 @@ bool cSimSensorBoard::Command(const std::string& keyword, const std::string& val
             Power(keyword == "MET" ? SIM_POWER_METTLER : SIM_POWER_SARTORIUS, number == 1);
         return true;
     }
-    return keyword == "LV" || keyword == "SV3" || keyword == "SV4";
+    return ValveCommand(keyword, value);
 }
 
 std::string cSimSensorBoard::Answer(const std::string& command)
@@ -316,4 +322,60 @@ std::string cSimSensorBoard::Answer(const std::string& command)
             return Ready();
     }
     return environmental->Receive(command).bytes;
+}
+
+// ---- Lubrication valves and the smart head ------------------------------------------------------
+
+void cSimSensorBoard::SetSmartHead(std::shared_ptr<cSimSmartHead> head)
+{
+    SetBehind(head);
+    std::lock_guard<std::mutex> lock(mutex);
+    smartHead = std::move(head);
+}
+
+std::vector<std::string> cSimSensorBoard::GetValveCommands() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return valveCommands;
+}
+
+unsigned cSimSensorBoard::ValveBits() const
+{
+    if (boardFaults.noValves)
+        return 0;
+    const bool moved = Now() >= valveMovedAtUs;
+    const bool left = moved ? state.leftValve : valveFrom[0];
+    const bool right = moved ? state.rightValve : valveFrom[1];
+    return (left ? LEFT_VALVE_BIT : 0u) | (right ? RIGHT_VALVE_BIT : 0u);
+}
+
+// Carries out a valve command; false when the keyword is no valve's.
+bool cSimSensorBoard::ValveCommand(const std::string& keyword, const std::string& value)
+{
+    if (keyword != "LV" && keyword != "SV3" && keyword != "SV4")
+        return false;
+    valveCommands.push_back(keyword + " " + value);
+    if (boardFaults.noValves)
+        return true;
+    const unsigned bits = ValveBits();
+    valveFrom[0] = (bits & LEFT_VALVE_BIT) != 0;
+    valveFrom[1] = (bits & RIGHT_VALVE_BIT) != 0;
+    bool left = valveFrom[0];
+    bool right = valveFrom[1];
+    if (keyword == "LV" && (value == "1" || value == "2"))
+    {
+        left = value == "1";
+        right = value == "2";
+    }
+    else if (keyword == "SV3" && (value == "1" || value == "2"))
+        left = value == "1";
+    else if (keyword == "SV4" && (value == "1" || value == "2"))
+        right = value == "2";
+    if (!boardFaults.leftValveStuck)
+        state.leftValve = left;
+    if (!boardFaults.rightValveStuck)
+        state.rightValve = right;
+    valveMovedAtUs = Now() + state.valveTravelUs;
+    AnswerLater(Ready(), state.valveTravelUs);
+    return true;
 }

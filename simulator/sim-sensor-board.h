@@ -14,21 +14,32 @@
 //                         0x80 the hardware flag
 //   "MOT 0|1|2"        -> motor off, clockwise, counter-clockwise
 //   "DAC <n>", "MSP <n>" -> current limit and speed in converter values
-//   "LV", "SV3", "SV4" -> valves, acknowledged
+//   "LV 1|2", "SV3 1|2", "SV4 1|2" -> the lubrication valves (see the valves below)
 //   "MET 1|0", "SV1 01|00" (to the global address, which the board claims) -> the power outputs
 //                         of the Mettler and the Sartorius weighing modules
 // A motor comes up to speed and stops in the spin time; its current follows in that time from
 // the baseline to the running counts and back. An unplugged motor draws the baseline only.
 //
+// The lubrication valves: the left one shows in status bit 0x04, the right one in 0x08. "LV 1"
+// routes to the head (left set, right clear), "LV 2" to atmosphere (left clear, right set);
+// "SV3 1" sets the left valve and "SV3 2" clears it, "SV4 2" sets the right one and "SV4 1"
+// clears it. Each is acknowledged with the ready character at once and again once the valves
+// have moved, after the travel time; the bits follow then.
+//
+// A smart head set behind the board (cSimSmartHead) answers the head-memory traffic; while one
+// is set, its plug decides status bit 0x40 (else sSimBoardState::smartHead does).
+//
 // Time runs on steady_clock unless a time source is given (a test clock, read on the bus
 // thread: it must be safe to read from there).
 #include "simulator/sim-environmental.h"
 #include "simulator/sim-module.h"
+#include "simulator/sim-smart-head.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct sSimBoardState
 {
@@ -38,6 +49,11 @@ struct sSimBoardState
     int64_t spinTimeUs = 1000000;
     bool smartHead = false;    // a smart head is connected (status bit 0x40 clear)
     bool hardwareFlag = false; // status bit 0x80
+    // The valves: where they are, and how long they take to move (real time for the second
+    // acknowledgement, the board's time for the bits).
+    bool leftValve = false;
+    bool rightValve = false;
+    int64_t valveTravelUs = 100000;
 };
 
 // Faults of the board, beside those of sSimFaults.
@@ -48,6 +64,9 @@ struct sSimBoardFaults
     bool motorBitStuck = false; // the motor-on bit keeps the value it had when this was switched on
     int nonNumericField = -1;   // this field of the "ENV?" answer is sent as text
     bool noEnv = false;         // "ENV?" is answered without its keyword
+    bool leftValveStuck = false;  // the left valve stays where it is (both acknowledgements come)
+    bool rightValveStuck = false; // likewise the right one
+    bool noValves = false;        // no valves fitted: one acknowledgement, both bits clear
 };
 
 enum eSimPowerOutput
@@ -95,6 +114,11 @@ public:
 
     bool ClaimsGlobal(const std::string& command) override;
 
+    // The smart head behind the board (nullptr: none); Reset takes it away.
+    void SetSmartHead(std::shared_ptr<cSimSmartHead> head);
+    // The valve commands received ("LV 1", "SV3 2", ...), oldest first.
+    std::vector<std::string> GetValveCommands() const;
+
 protected:
     std::string Answer(const std::string& command) override;
 
@@ -107,6 +131,9 @@ private:
     std::string EnvAnswer();
     bool Command(const std::string& keyword, const std::string& value);
     void Power(eSimPowerOutput output, bool on);
+    bool ValveCommand(const std::string& keyword, const std::string& value);
+    // The valves' bits now: a valve in travel still shows where it was.
+    unsigned ValveBits() const;
 
     std::shared_ptr<cSimEnvironmental> environmental;
     std::string identity;
@@ -124,4 +151,8 @@ private:
     unsigned speed = 0;
     bool powered[SIM_POWER_OUTPUTS] = {};
     std::function<void(bool)> powerSwitch[SIM_POWER_OUTPUTS];
+    std::shared_ptr<cSimSmartHead> smartHead;
+    bool valveFrom[2] = {};      // left, right before the last command
+    int64_t valveMovedAtUs = 0;  // when the last command's travel ends
+    std::vector<std::string> valveCommands;
 };

@@ -1,5 +1,6 @@
 #include "instrument/main/parser.h"
 
+#include "instrument/main/calibration-guard.h"
 #include "instrument/main/display-update.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/remmgr.h"
@@ -135,7 +136,7 @@ bool cParser::DispatchTovrak(const std::string& keyword, const std::string& para
     if (keyword.find('?') != std::string::npos)
         lastQuery = keyword;
     repeatFlag = false;
-    response = (this->*row->handler)(parameter);
+    response = Run(row, parameter);
     return true;
 }
 
@@ -159,7 +160,15 @@ void cParser::DispatchHvx7000(const std::string& line, std::string keyword, cons
     if (ActiveLoadCellIsBusy() && keyword.find("CMD") == std::string::npos)
         response = "STS = 1";
     else
-        response = (this->*row->handler)(parameter);
+        response = Run(row, parameter);
+}
+
+std::string cParser::Run(const sCommand* row, const std::string& parameter)
+{
+    // Whatever a handler reaches while it runs for a remote client is held to the calibration
+    // lock and the factory-calibration right, however it gets there.
+    cCalibrationGuard::cRemoteCommand remote;
+    return (this->*row->handler)(parameter);
 }
 
 bool cParser::ResponseAvailable()

@@ -145,6 +145,8 @@ private:
     static const sCommand* Find(const tTable& table, const std::string& keyword);
     bool DispatchTovrak(const std::string& keyword, const std::string& parameter);
     void DispatchHvx7000(const std::string& line, std::string keyword, const std::string& parameter);
+    // Calls a row's handler as a remote client's command.
+    std::string Run(const sCommand* row, const std::string& parameter);
     static void ReleaseMotorHold();
     // Through the manager, so that every parser switches and the setting is stored.
     void SetCommandSets(eCommandSet set);

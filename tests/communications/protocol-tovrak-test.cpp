@@ -7,6 +7,7 @@
 #include "instrument/utility/error.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-module.h"
+#include "simulator/sim-smart-head.h"
 #include "tests/support/comma-locale.h"
 #include "tests/support/temp-root.h"
 
@@ -514,7 +515,8 @@ TEST_F(ModuleProtocol, TwoUsersWithTheirOwnAddressesShareOneProtocol)
 
 TEST_F(ModuleProtocol, HeadMemoryModeAcknowledgesLinesAndEndsRepliesWithAt)
 {
-    board->EnableHeadMemory(true);
+    auto head = std::make_shared<cSimSmartHead>();
+    board->SetBehind(head);
     protocol.SetUsingSmartHead(true);
     protocol.readyTimeout = 200000;
     std::string file;
@@ -533,7 +535,7 @@ TEST_F(ModuleProtocol, HeadMemoryModeAcknowledgesLinesAndEndsRepliesWithAt)
     });
     EXPECT_EQ(wire.substr(0, 18), "#*#$HD1 KEY0:0\r#*K");
     EXPECT_EQ(wire.substr(wire.size() - 4), "#*@\r");
-    EXPECT_EQ(board->GetHeadArea(1), file);
+    EXPECT_EQ(head->GetArea(1), file);
     EXPECT_FALSE(cProtocol::AnyErrorsOccurred());
     EXPECT_FALSE(cProtocol::AnyTimeoutsOccurred());
 
@@ -546,13 +548,16 @@ TEST_F(ModuleProtocol, HeadMemoryModeAcknowledgesLinesAndEndsRepliesWithAt)
             c = '\r';
     EXPECT_EQ(protocol.Read(), expected);
 
-    board->SetHeadWriteErrorAtLine(2);
+    sSimHeadFaults failing;
+    failing.errorAtLine = 2;
+    head->SetHeadFaults(failing);
     EXPECT_TRUE(protocol.SendSmartHeadLine("#$HD2 A:1"));
     EXPECT_FALSE(protocol.SendSmartHeadLine("B:2"));
     EXPECT_TRUE(cProtocol::AnyErrorsOccurred());
     EXPECT_FALSE(cProtocol::AnyTimeoutsOccurred());
 
     protocol.SetUsingSmartHead(false);
+    board->SetBehind(nullptr);
     EXPECT_EQ(protocol.GetStringValue("STAT?"), "80");
 }
 

@@ -1,6 +1,7 @@
 // The command parser: splitting, the dispatch rules of both command sets, the handlers of the
 // error queue, the repeat mode and the command set, and both keyword tables row by row.
 #include "instrument/main/parser.h"
+#include "instrument/main/calibration-guard.h"
 
 #include "instrument/main/display-update.h"
 #include "instrument/main/objects.h"
@@ -929,4 +930,46 @@ TEST_F(BusyRule, RealTablesServeTheCommandSetKeywordsWhileBusy)
     EXPECT_EQ(parser.GetCommandSet(), 0u);
     // The maker's set knows no busy rule.
     EXPECT_EQ(Reply("CMDSET?"), "TOVRAK");
+}
+
+namespace
+{
+// A parser whose handlers in both sets ask the calibration guard whether they may change
+// calibration data, as every calibration entry does.
+class cGuardedParser : public cParser
+{
+public:
+    cGuardedParser() : cParser(TABLE, TABLE_SIZE, TABLE, TABLE_SIZE) {}
+
+    std::string Change(std::string)
+    {
+        cError refusal;
+        return cCalibrationGuard::ChangeAllowed(refusal, false) ? "CHANGED" : "REFUSED";
+    }
+
+    static const sCommand TABLE[];
+    static const size_t TABLE_SIZE;
+};
+
+const cParser::sCommand cGuardedParser::TABLE[] = {
+    {"ZERO", "change", static_cast<cParser::tHandler>(&cGuardedParser::Change)},
+};
+const size_t cGuardedParser::TABLE_SIZE = sizeof(TABLE) / sizeof(TABLE[0]);
+} // namespace
+
+TEST_F(Parser, EveryHandlerRunsAsARemoteCommandForTheCalibrationGuard)
+{
+    cGuardedParser guarded;
+    // No instrument manager has unlocked calibration: a remote change is refused in both sets,
+    // whichever handler reaches the guarded entry, while the same call outside a command is not.
+    for (const unsigned set : {0u, 1u})
+    {
+        guarded.SetCommandSet(static_cast<cParser::eCommandSet>(set));
+        cError::Clear();
+        EXPECT_TRUE(guarded.Update("ZERO"));
+        ASSERT_TRUE(guarded.ResponseAvailable());
+        EXPECT_EQ(guarded.GetResponse(), "REFUSED") << set;
+    }
+    EXPECT_FALSE(cCalibrationGuard::InRemoteCommand());
+    EXPECT_EQ(guarded.Change(""), "CHANGED");
 }

@@ -4,6 +4,7 @@
 #include "simulator/sim-bus.h"
 #include "simulator/sim-gpib.h"
 #include "simulator/sim-module.h"
+#include "simulator/sim-smart-head.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -209,23 +210,26 @@ TEST_F(SimBus, InjectedBytesGoOutAsTheyStand)
 
 TEST_F(SimBus, HeadMemoryIsWrittenLineByLineAndReadBack)
 {
-    module->EnableHeadMemory(true);
+    auto head = std::make_shared<cSimSmartHead>();
+    module->SetBehind(head);
     client->Send("#*#$HD1 SN:123\r");
     EXPECT_EQ(client->ReceiveLike("r"), "r");
     client->Send("#*MODEL:KLT?\r");
     EXPECT_EQ(client->ReceiveLike("r"), "r");
     client->Send("#*@\r");
     EXPECT_EQ(client->ReceiveLike("r"), "r");
-    EXPECT_EQ(module->GetHeadArea(1), "SN:123\nMODEL:KLT?\n");
+    EXPECT_EQ(head->GetArea(1), "SN:123\nMODEL:KLT?\n");
     client->Send("#1HD1?\r");
     EXPECT_EQ(client->ReceiveLike("SN:123\rMODEL:KLT?\r@"), "SN:123\rMODEL:KLT?\r@");
 
-    module->SetHeadWriteErrorAtLine(2);
+    sSimHeadFaults failing;
+    failing.errorAtLine = 2;
+    head->SetHeadFaults(failing);
     client->Send("#*#$HD1 A:1\r#*B:2\r");
     EXPECT_EQ(client->ReceiveLike("re"), "re");
     client->Send("#*MET 1\r"); // the write was abandoned: an ordinary global command again
     EXPECT_EQ(client->ReceiveLike(READY), READY);
-    EXPECT_EQ(module->GetHeadArea(1), "SN:123\nMODEL:KLT?\n");
+    EXPECT_EQ(head->GetArea(1), "SN:123\nMODEL:KLT?\n");
 }
 
 TEST_F(SimBus, GlobalFramesGoToTheModuleAtStarFirst)

@@ -83,6 +83,7 @@ TEST_F(SimSartorius, AnswersEachFunctionWithItsBlock)
     s.readingType = 5;
     s.temperature = 22.5f;
     s.stability = sSimSartoriusState::STABLE;
+    s.restartSilenceUs = 0; // the restart is answered and the next requests heard at once
     balance->SetState(s);
     struct
     {
@@ -94,9 +95,10 @@ TEST_F(SimSartorius, AnswersEachFunctionWithItsBlock)
         {"xBPI", "04 01 09 5A 68", "03 41 00 44"},
         {"restart 1", "06 01 09 58 21 01 8A", "03 41 00 44"},
         {"temperature", "06 01 09 76 21 00 A7", "08 41 35 41 B4 00 00 00 73"},
+        // Byte 5 of the status block: the internal weight resting off the platform.
         {"reading set",
          "0C 01 09 1F 21 01 09 76 21 00 09 30 30",
-         "1A 41 48 3F C0 00 00 00 00 03 05 35 41 B4 00 00 00 48 00 00 00 08 00 00 00 00 24"},
+         "1A 41 48 3F C0 00 00 00 00 03 05 35 41 B4 00 00 00 48 00 00 00 08 00 10 00 00 34"},
         {"unknown function", "04 01 09 FE 0C", "04 41 01 04 4A"},
         // A request with a wrong sum is not answered.
         {"bad sum", "04 01 09 01 10", ""},

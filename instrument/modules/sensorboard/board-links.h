@@ -4,6 +4,7 @@
 // tells whether the base is absolute. The program's start-up installs both before it builds the
 // board; until then the board chooses no load cell and knows no head.
 #include "instrument/modules/sensorboard/motor-types.h"
+#include "instrument/utility/units/unit-enums.h"
 
 class cLoadCell;
 
@@ -32,6 +33,13 @@ public:
     // Sets the current head's motor type; with apply the head's own limit and speed are then
     // sent to the board. False for an invalid head.
     virtual bool SetMotorType(Ui::eMotorType type, bool apply) = 0;
+
+    // Lubrication and head memory. Until the head manager answers them, the head counts as a
+    // gauge head measuring gauge, which routes the lubrication to the head.
+    virtual PType GetNativePressureType() { return GAUGE; }
+    virtual PType GetCurrentPressureType() { return GAUGE; }
+    // The smart head's backup file was promoted to live.
+    virtual void SetBackupRestored() {}
 
     static cBoardHeadLink* Get();
     static void Install(cBoardHeadLink* link);

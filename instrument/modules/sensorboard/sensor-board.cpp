@@ -45,6 +45,7 @@ cSensorBoard::cSensorBoard(eCommPort port)
 
 cSensorBoard::~cSensorBoard()
 {
+    StopSmartHeadTransfer();
     setMotorOn(false);
     setLoadCellOn(false);
 }
@@ -209,6 +210,8 @@ unsigned cSensorBoard::getStatus()
 
 int cSensorBoard::Update()
 {
+    // A head-memory transfer holds the port; the board's own steps go through.
+    const cComm::cLockAccess transfer(protocol->GetDevice(), this);
     if (!emmInitialized || PortLocked())
         return false;
     int result = false;
@@ -225,8 +228,13 @@ int cSensorBoard::Update()
         case SENSOR_BOARD_ENV:
             result = UpdateEnvironmentalReadings(true);
             break;
+        case SENSOR_BOARD_READ_SH:
+            result = UpdateReadSmartHead();
+            break;
+        case SENSOR_BOARD_WRITE_SH:
+            result = UpdateWriteSmartHead();
+            break;
         default:
-            // The head-memory transfers are stepped here once they are built.
             break;
         }
     }
@@ -406,8 +414,11 @@ void cSensorBoard::parseStatusByte(unsigned raw)
             smartHeadConnectedChanged = true;
             log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "SH Connected Changed : %d  stat:%u\n", connected,
                         status);
+            if (!connected)
+                ForgetSmartHeadFiles();
         }
     }
+    UpdateLubricationStatus(status);
 }
 
 bool cSensorBoard::getSmartHeadConnectedChanged()

@@ -24,6 +24,7 @@
 #include "instrument/utility/string-cvt.h"
 #include "instrument/utility/units/unit-enums.h"
 
+#include <deque>
 #include <string>
 
 class cProtocolTovrak;
@@ -256,4 +257,186 @@ private:
     unsigned refusedEnvAnswers = 0;
     // A vacuum reading the board stopped waiting for: its answer will not come.
     bool vacuumAbandoned = false;
+
+    // ==== Lubrication valves (sensor-board-lubrication.cpp) ======================================
+public:
+    // The route, decoded from status bits 2 (left valve) and 3 (right valve).
+    enum eLubricationState : int
+    {
+        LUBRICATION_ATMOSPHERE = 0, // right only ("LV 2")
+        LUBRICATION_HEAD = 1,       // left only ("LV 1")
+        LUBRICATION_BOTH = 2,
+        LUBRICATION_NONE = 3
+    };
+    // The automatic routing tries a route that the valves do not reach this often at most,
+    // at least this far apart and within this time of the first failed try; then it reports a
+    // valve fault once and waits for the status to change.
+    static constexpr unsigned LUBRICATION_MAX_TRIES = 3;
+    static constexpr double LUBRICATION_RETRY_SPACING_US = 2000000;
+    static constexpr double LUBRICATION_RETRY_WINDOW_US = 30000000;
+
+    // Routes by the applied pressure and the vacuum reference; false (route to the head) when
+    // the instrument is not set up for absolute pressure.
+    int UpdateLubrication(Pressure applied);
+    void lubricationAtmosphere();
+    void lubricationHead();
+    // From the head route to atmosphere, from any other to the head.
+    void toggleLubrication();
+    // 0 and 1 route, 2 and 3 do nothing; false for any other value.
+    int setLubricationState(eLubricationState state);
+    eLubricationState getLubricationState() const { return lubricationState; }
+    // Remembers the present route (the head route for 2 and 3).
+    void setSavedLubricationState();
+    eLubricationState getSavedLubricationState();
+    // Toggle one valve by hand.
+    void lubricationLeftValve();
+    void lubricationRightValve();
+    void UpdateLubricationStatus(unsigned statusByte);
+    // The automatic routing gave up on a route the valves do not reach.
+    bool getLubricationFault() const { return lubricationFault; }
+
+private:
+    // Sends a route command and takes the valves' status after their second acknowledgement;
+    // false when nothing was sent.
+    bool SendLubrication(eLubricationState target);
+    bool SendValveCommand(const char* command);
+    // The route of the automatic routing, with its limit on tries.
+    void RouteLubrication(eLubricationState target);
+
+    eLubricationState lubricationState = LUBRICATION_HEAD;
+    eLubricationState savedLubricationState = LUBRICATION_HEAD;
+    std::string lastLubricationStatus = "NONE";
+    std::string lastLubricationUpdate = "NONE";
+    unsigned lubricationTries = 0;
+    cMicroSecondTimer lubricationFirstFailure;
+    cMicroSecondTimer lubricationLastTry;
+    bool lubricationFault = false;
+    eLubricationState lubricationFaultState = LUBRICATION_HEAD;
+
+    // ==== Head memory (sensor-board-head-memory.cpp) =============================================
+public:
+    // One head data file held by the board.
+    struct HeadDataFile
+    {
+        std::string text;               // as last read, or as handed to a resumed write
+        std::deque<std::string> lines;  // to be written, the first with the area prefix
+        bool valid = false;             // passed the MD5 check, or handed to a resumed write
+        bool waiting = false;           // read and valid, not yet taken
+    };
+    enum eHeadDataFile : int
+    {
+        HDF_LIVE = 0,       // area HD1
+        HDF_BACKUP = 1,     // area HD2
+        HDF_READ_BUFFER = 2 // a read-back for verification
+    };
+    // The steps of the two transfers. The main window reads them, so the numbers are fixed.
+    enum eReadSmartHeadState : int
+    {
+        READ_SH_INIT = 0,
+        READ_SH_STOP_MOTOR = 1,     // not entered
+        READ_SH_WAIT_SPIN_DOWN = 2, // not entered
+        READ_SH_WAIT_MOTOR_OFF = 3, // not entered
+        READ_SH_BEGIN = 4,
+        READ_SH_QUERY_LIVE = 5,
+        READ_SH_QUERY_BACKUP = 6,
+        READ_SH_QUERY_VERIFY = 7,
+        READ_SH_RECEIVE = 8,
+        READ_SH_PARSE = 9,
+        READ_SH_CATCH_UP = 10,
+        READ_SH_TIMEOUT = 11,
+        READ_SH_CLEANUP = 12,
+        READ_SH_CHECK_MD5 = 13,
+        READ_SH_COMPLETE = 14,
+        READ_SH_IDLE = 15
+    };
+    enum eWriteSmartHeadState : int
+    {
+        WRITE_SH_INIT = 0,
+        WRITE_SH_WAIT_READY = 1,
+        WRITE_SH_SEND_LINES = 2,
+        WRITE_SH_TERMINATE = 3,
+        WRITE_SH_ERROR = 4,
+        WRITE_SH_CLEANUP = 5,
+        WRITE_SH_COMPLETE = 6,
+        WRITE_SH_IDLE = 7
+    };
+    // A file is written only when it has more lines than this.
+    static constexpr size_t MIN_HEAD_FILE_LINES = 200;
+    // The read's answer must be complete within this; the progress fills over the shorter one.
+    static constexpr double READ_SH_LIMIT_US = 45000000;
+    static constexpr double READ_SH_PROGRESS_US = 30000000;
+    // How long the read waits for the port to be free for its query.
+    static constexpr double READ_SH_QUERY_WAIT_US = 5000000;
+    static constexpr double READ_SH_CATCH_UP_STEP_US = 25000;
+    // The ready wait of each line of a write, and the pause before the first line.
+    static constexpr long WRITE_SH_LINE_READY_US = 200000;
+    static constexpr unsigned long WRITE_SH_START_PAUSE_US = 1000000;
+
+    int readFromLiveSmartHead();
+    int readFromBackupSmartHead();
+    int readLiveForVerification();
+    int readBackupForVerification();
+    int readFromSmartHead();
+    // Reads the live file and waits for it: true when it was read and is valid.
+    int blockingReadFromLiveSmartHead();
+    int writeToLiveSmartHead(const std::string& text);
+    int writeToBackupSmartHead(const std::string& text);
+    int writeToSmartHead();
+    int resumeUnfinishedWriteToSmartHead(const std::string& text);
+    int transferBackupToLive();
+    // A copy of the file's text; its waiting flag is cleared.
+    std::string getSmartHeadFile(eHeadDataFile file);
+    bool hasValidSmartHeadData(eHeadDataFile file) const;
+    bool hasValidSmartHeadDataWaiting(eHeadDataFile file) const;
+    // Of the file the running or last transfer uses.
+    bool hasValidSmartHeadData() const;
+    bool isVerifyingData() const { return verifyingData; }
+    bool getFailedWriteToSH() const { return failedWriteToSH; }
+    unsigned getTransferPercent() const { return transferPercent; }
+    int parseHeadDataFile(const std::string& text);
+    // Splits the text at LF into the file's lines, the first prefixed with the live or backup
+    // area's mark; true when there are more than MIN_HEAD_FILE_LINES of them.
+    static int parseHeadDataFileStructure(bool isLive, HeadDataFile& file, const std::string& text);
+    void SetSmartHeadState(eReadSmartHeadState state);
+    void SetSmartHeadState(eWriteSmartHeadState state);
+    // One step of each transfer; true when it completes in this step.
+    int UpdateReadSmartHead();
+    int UpdateWriteSmartHead();
+
+    // Public: read by the main window and the head manager.
+    eReadSmartHeadState readSmartHeadState = READ_SH_INIT;
+    eWriteSmartHeadState writeSmartHeadState = WRITE_SH_IDLE;
+
+private:
+    HeadDataFile* FileOf(eHeadDataFile file);
+    const HeadDataFile* FileOf(eHeadDataFile file) const;
+    // A transfer holds the port: the other modules' exchanges are refused at once meanwhile.
+    bool HoldPort();
+    void ReleasePort();
+    // A read that is given up ends here, so that nothing of it is published later.
+    void CancelSmartHeadRead();
+    // Ends a running transfer at once and gives the port back (the board going away).
+    void StopSmartHeadTransfer();
+    // The head lost: its files are no longer valid nor waiting.
+    void ForgetSmartHeadFiles();
+
+    HeadDataFile liveHDF;
+    HeadDataFile backupHDF;
+    HeadDataFile readBufferHDF;
+    HeadDataFile* activeHDF = nullptr;
+    HeadDataFile* readHDF = nullptr;
+    bool failedWriteToSH = false;
+    bool verifyingData = false;
+    std::string receiveBuffer;
+    unsigned transferPercent = 0;
+    cMicroSecondTimer transferTimer;
+    cMicroSecondTimer catchupTimer;
+    long prevRcvTimeout = 0;
+    long prevRdyTimeout = 0;
+    bool gotResponse = false;
+    bool readPortPrepared = false;  // the read changed the response time-out
+    bool writePortPrepared = false; // the write changed the ready time-out
+    std::string line;               // the line being sent
+    size_t lineCount = 0;
+    bool linesSent = false;
 };

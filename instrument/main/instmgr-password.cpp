@@ -1,0 +1,180 @@
+// The calibration and service passwords: stored as PBKDF2-HMAC-SHA-256 of the password with a
+// random salt, compared in constant time, never given back. A key still on its default (the
+// text the instrument ships with) is compared as that text until a password is set.
+#include "instrument/main/instmgr.h"
+
+#include "instrument/utility/log.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+constexpr const char* HASH_PREFIX = "pbkdf2-sha256$";
+constexpr std::size_t HASH_BYTES = 32;
+// Iteration counts outside this window are not taken from a stored text.
+constexpr unsigned long MIN_ITERATIONS = 1000;
+constexpr unsigned long MAX_ITERATIONS = 10000000;
+
+std::string Hex(const unsigned char* bytes, std::size_t n)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(n * 2);
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        text += digits[bytes[i] >> 4];
+        text += digits[bytes[i] & 0x0F];
+    }
+    return text;
+}
+
+bool FromHex(const std::string& text, std::vector<unsigned char>& bytes)
+{
+    if (text.empty() || text.size() % 2 != 0)
+        return false;
+    bytes.clear();
+    for (std::size_t i = 0; i < text.size(); i += 2)
+    {
+        int value = 0;
+        for (std::size_t j = i; j < i + 2; ++j)
+        {
+            const char c = text[j];
+            int digit = 0;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else
+                return false;
+            value = value * 16 + digit;
+        }
+        bytes.push_back(static_cast<unsigned char>(value));
+    }
+    return true;
+}
+
+bool Derive(const std::string& password, const std::vector<unsigned char>& salt, unsigned long iterations,
+            std::vector<unsigned char>& out)
+{
+    out.assign(HASH_BYTES, 0);
+    return PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                             static_cast<int>(salt.size()), static_cast<int>(iterations), EVP_sha256(),
+                             static_cast<int>(out.size()), out.data()) == 1;
+}
+
+// The parts of a stored hash; false when the text is not one.
+bool Parse(const std::string& stored, unsigned long& iterations, std::vector<unsigned char>& salt,
+           std::vector<unsigned char>& hash)
+{
+    const std::string prefix = HASH_PREFIX;
+    if (stored.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const std::size_t a = prefix.size();
+    const std::size_t b = stored.find('$', a);
+    if (b == std::string::npos)
+        return false;
+    const std::size_t c = stored.find('$', b + 1);
+    if (c == std::string::npos)
+        return false;
+    const std::string count = stored.substr(a, b - a);
+    if (count.empty() || count.size() > 8 || count.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    iterations = std::strtoul(count.c_str(), nullptr, 10);
+    return iterations >= MIN_ITERATIONS && iterations <= MAX_ITERATIONS && FromHex(stored.substr(b + 1, c - b - 1), salt) &&
+           FromHex(stored.substr(c + 1), hash) && hash.size() == HASH_BYTES;
+}
+
+bool SameBytes(const void* a, const void* b, std::size_t n)
+{
+    return CRYPTO_memcmp(a, b, n) == 0;
+}
+} // namespace
+
+std::string cInstrumentMgr::HashPassword(const std::string& password)
+{
+    std::vector<unsigned char> salt(PASSWORD_SALT_BYTES);
+    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1)
+        return "";
+    std::vector<unsigned char> hash;
+    if (!Derive(password, salt, PASSWORD_ITERATIONS, hash))
+        return "";
+    return std::string(HASH_PREFIX) + std::to_string(PASSWORD_ITERATIONS) + "$" + Hex(salt.data(), salt.size()) + "$" +
+           Hex(hash.data(), hash.size());
+}
+
+bool cInstrumentMgr::IsPasswordHash(const std::string& stored)
+{
+    unsigned long iterations = 0;
+    std::vector<unsigned char> salt;
+    std::vector<unsigned char> hash;
+    return Parse(stored, iterations, salt, hash);
+}
+
+bool cInstrumentMgr::CheckPassword(const std::string& stored, const std::string& text)
+{
+    unsigned long iterations = 0;
+    std::vector<unsigned char> salt;
+    std::vector<unsigned char> hash;
+    if (Parse(stored, iterations, salt, hash))
+    {
+        std::vector<unsigned char> candidate;
+        return Derive(text, salt, iterations, candidate) && SameBytes(candidate.data(), hash.data(), HASH_BYTES);
+    }
+    // A text that is no hash is on its default; an empty one never matches.
+    return !stored.empty() && stored.size() == text.size() && SameBytes(stored.data(), text.data(), text.size());
+}
+
+void cInstrumentMgr::RestorePassword(ePowerOn key, std::string& member)
+{
+    member.clear();
+    powerOn.Restore(key, &member);
+    if (IsPasswordHash(member))
+        return;
+    std::string stored;
+    if (!cPowerOn::RestoreStoredText(key, &stored) || IsPasswordHash(stored))
+        return; // on its default: compared as the default until a password is set
+    // A password kept in clear by an earlier program: it is replaced by its hash.
+    const std::string hash = HashPassword(member);
+    if (!hash.empty() && powerOn.Store(key, hash))
+        member = hash;
+}
+
+bool cInstrumentMgr::SetPassword(ePowerOn key, std::string& member, const std::string& password)
+{
+    const std::string hash = HashPassword(password);
+    if (hash.empty())
+    {
+        log_fprintf(stdout, PRINT_LOG_ERROR, __FILE__, __LINE__, "password hash could not be made");
+        return false;
+    }
+    if (!powerOn.Store(key, hash))
+        return false;
+    member = hash;
+    return true;
+}
+
+bool cInstrumentMgr::setCalPassword(const std::string& password)
+{
+    return SetPassword(ePowerOn::CAL_PASSWORD, calPassword, password);
+}
+
+bool cInstrumentMgr::setServicePassword(const std::string& password)
+{
+    return SetPassword(ePowerOn::SERVICE_PASSWORD, servicePassword, password);
+}
+
+bool cInstrumentMgr::checkCalPassword(const std::string& text) const
+{
+    return CheckPassword(calPassword, text);
+}
+
+bool cInstrumentMgr::checkServicePassword(const std::string& text) const
+{
+    return CheckPassword(servicePassword, text);
+}
