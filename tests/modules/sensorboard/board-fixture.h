@@ -8,6 +8,7 @@
 #include "instrument/modules/sensorboard/board-links.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/clock.h"
+#include "tests/support/paced-clock.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/option.h"
 #include "simulator/sim-bus.h"
@@ -23,53 +24,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <poll.h>
 #include <string>
 #include <thread>
 #include <vector>
-
-// A simulated clock under which every sleep also lets some real time pass, so that the modules
-// on the bus thread answer while the instrument waits. While the watched protocol awaits an
-// answer that has not come, simulated time runs no faster than real time and a sleep ends as
-// soon as bytes arrive: a module gets the whole time-out in real time, however busy the machine
-// (a module kept silent costs its time-outs). Otherwise a sleep costs a fraction of a
-// millisecond, so that ticks pass quickly.
-class cPacedClock : public cClock
-{
-public:
-    int64_t NowMicroseconds() override { return now.load(); }
-    void SleepMicroseconds(int64_t us) override
-    {
-        if (us <= 0)
-            return;
-        if (AnswerAwaited())
-            WaitForBytes(us);
-        else
-            std::this_thread::sleep_for(std::chrono::microseconds(std::min<int64_t>(us / 2, 1000)));
-        now += us;
-    }
-    bool IsSimulated() const override { return true; }
-    void Advance(int64_t us) { now += us; }
-    void Watch(cProtocol* p) { watched = p; }
-
-private:
-    bool AnswerAwaited()
-    {
-        if (watched == nullptr || watched->isReadyForAsyncQuery() || watched->ResponseAvailable())
-            return false;
-        const cComm& port = watched->GetDevice();
-        return !port.IsLocked() && port.InputSize() == 0 && port.GetFileDescriptor() >= 0;
-    }
-    void WaitForBytes(int64_t us)
-    {
-        struct pollfd fd = {watched->GetDevice().GetFileDescriptor(), POLLIN, 0};
-        const struct timespec limit = {static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000};
-        ::ppoll(&fd, 1, &limit, nullptr);
-    }
-
-    std::atomic<int64_t> now{1000000};
-    cProtocol* watched = nullptr;
-};
 
 // The two weighing modules the board chooses between.
 class cRecordingLoadCells : public cLoadCellDrivers
