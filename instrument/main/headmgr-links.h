@@ -57,6 +57,19 @@ public:
     // Starts writing the text (with its checksum line); false when the board refuses (busy).
     virtual bool writeToLiveSmartHead(const std::string& text);
     virtual bool writeToBackupSmartHead(const std::string& text);
+    // The connection and the transfers the update cycle drives (headmgr-smart-head.cpp).
+    // Reading the connection-changed flag clears it.
+    virtual bool getSmartHeadConnectedChanged();
+    virtual bool hasValidSmartHeadDataWaiting(int file);
+    virtual bool isSmartHeadBusy();
+    virtual bool getFailedWriteToSH();
+    virtual bool isSmartHeadWriteIdle();
+    virtual bool readFromLiveSmartHead();
+    virtual bool readFromBackupSmartHead();
+    virtual bool blockingReadFromLiveSmartHead();
+    virtual bool resumeUnfinishedWriteToSmartHead(const std::string& text);
+    virtual bool transferBackupToLive();
+    virtual void setMotorOn(bool on);
 };
 
 class cHeadMgrSensors

@@ -36,3 +36,62 @@ bool cHeadMgrBoard::writeToBackupSmartHead(const std::string& text)
 {
     return cObjects::sensorBoard != nullptr && cObjects::sensorBoard->writeToBackupSmartHead(text) != 0;
 }
+
+bool cHeadMgrBoard::getSmartHeadConnectedChanged()
+{
+    return cObjects::sensorBoard != nullptr && cObjects::sensorBoard->getSmartHeadConnectedChanged();
+}
+
+bool cHeadMgrBoard::hasValidSmartHeadDataWaiting(int file)
+{
+    cSensorBoard* board = cObjects::sensorBoard;
+    return board != nullptr && KnownFile(file) &&
+           board->hasValidSmartHeadDataWaiting(static_cast<cSensorBoard::eHeadDataFile>(file));
+}
+
+bool cHeadMgrBoard::isSmartHeadBusy()
+{
+    return cObjects::sensorBoard != nullptr && cObjects::sensorBoard->isSmartHeadBusy() != 0;
+}
+
+bool cHeadMgrBoard::getFailedWriteToSH()
+{
+    return cObjects::sensorBoard != nullptr && cObjects::sensorBoard->getFailedWriteToSH();
+}
+
+bool cHeadMgrBoard::isSmartHeadWriteIdle()
+{
+    return cObjects::sensorBoard == nullptr ||
+           cObjects::sensorBoard->writeSmartHeadState == cSensorBoard::WRITE_SH_IDLE;
+}
+
+bool cHeadMgrBoard::readFromLiveSmartHead()
+{
+    return cObjects::sensorBoard != nullptr && cObjects::sensorBoard->readFromLiveSmartHead() != 0;
+}
+
+bool cHeadMgrBoard::readFromBackupSmartHead()
+{
+    return cObjects::sensorBoard != nullptr && cObjects::sensorBoard->readFromBackupSmartHead() != 0;
+}
+
+bool cHeadMgrBoard::blockingReadFromLiveSmartHead()
+{
+    return cObjects::sensorBoard != nullptr && cObjects::sensorBoard->blockingReadFromLiveSmartHead() != 0;
+}
+
+bool cHeadMgrBoard::resumeUnfinishedWriteToSmartHead(const std::string& text)
+{
+    return cObjects::sensorBoard != nullptr && cObjects::sensorBoard->resumeUnfinishedWriteToSmartHead(text) != 0;
+}
+
+bool cHeadMgrBoard::transferBackupToLive()
+{
+    return cObjects::sensorBoard != nullptr && cObjects::sensorBoard->transferBackupToLive() != 0;
+}
+
+void cHeadMgrBoard::setMotorOn(bool on)
+{
+    if (cObjects::sensorBoard != nullptr)
+        cObjects::sensorBoard->setMotorOn(on);
+}

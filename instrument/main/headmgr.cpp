@@ -103,6 +103,7 @@ int cHeadMgr::LoadNvMem(bool initialise)
     powerOn.Restore(ePowerOn::STABLE_LIMIT, &stableLimit);
     powerOn.Restore(ePowerOn::STABLE_DELAY, &stableDelay);
     powerOn.Restore(ePowerOn::REFERENCE_LEVEL_LOCAL_GRAVITY, &gravity);
+    ReadSmartHeadAtStart();
 
     loadHeadData();
 
@@ -363,6 +364,7 @@ int cHeadMgr::Update()
         SetBaroPressure(cHeadMgrSensors::Get().GetBaroPressure());
         result = getCurrentHead().Update();
     }
+    UpdateSmartHead();
     UpdateBiDiProcess();
     return result;
 }

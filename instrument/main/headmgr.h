@@ -685,6 +685,14 @@ public:
     int UpdateHeadDataFileLinearityCoefficient(eHead head, const std::string& prefix, const stLineStrings& line);
 
 
+    // ==== Smart-head cycle (headmgr-smart-cycle.cpp) ============================================
+    // At start: a smart head whose connection changed is read now, waiting for its data.
+    void ReadSmartHeadAtStart();
+    // The update cycle's smart-head steps: connection change, backup, live data, read-back.
+    void UpdateSmartHead();
+    // Asks the board for the smart head's backup copy; false without a smart head.
+    bool RestoreBackupSmartHeadFile();
+
     // ==== Head file store (headmgr-store.cpp) ===================================================
     static constexpr const char* HEAD_DATA_DIRECTORY = "/media/sdcard1/heads/";
     using stHeadToSync = std::pair<eHead, cHead>;
@@ -715,7 +723,7 @@ public:
     void DeleteHeadToDelete(const stHeadToDelete& entry, bool remove);
     void EnableWriteToBackup(bool enable) { writeToBackup = enable; }
     void EnableCorruptSmartHead(bool enable) { corruptSmartHead = enable; }
-    void SetBackupRestored() { backupRestored = true; }
+    void SetBackupRestored() override { backupRestored = true; }
     std::vector<eHead> getValidHeads() const;
     std::vector<eHead> getValidHeadsByPtype();
     bool CheckSNAlreadyExists(const std::string& serialNumber) const;
