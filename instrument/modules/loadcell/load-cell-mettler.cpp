@@ -324,12 +324,13 @@ void cLoadCellMettler::Fail(eErrorCode code, int loadCellCode)
 
 void cLoadCellMettler::Switch(bool on)
 {
+    cLoadCellPower* power = cLoadCellPower::Get();
     if (!power)
     {
         LOG(PRINT_LOG_WARNING, "load cell power switch not connected");
         return;
     }
-    if (!power(on))
+    if (!power->setLoadCellOn(on))
         LOG(PRINT_LOG_WARNING, "load cell power %s not acknowledged", on ? "on" : "off");
 }
 

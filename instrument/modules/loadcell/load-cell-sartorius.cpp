@@ -3,14 +3,11 @@
 #include "instrument/modules/loadcell/load-cell-sartorius.h"
 
 #include "instrument/main/communications-mgr.h"
-#include "instrument/modules/sensorboard/sensor-board.h"
 
 #include <cmath>
 
 namespace
 {
-cLoadCellPower* installedPower = nullptr;
-
 // A request outstanding for longer than this is given up.
 constexpr double STALE_REQUEST_MS = 3000.0;
 // The reading set goes out at most this often.
@@ -61,21 +58,6 @@ const sPlatformErrorText* Find(const sPlatformErrorText (&table)[N], int number)
     return nullptr;
 }
 } // namespace
-
-cLoadCellPower* cLoadCellPower::Get()
-{
-    return installedPower;
-}
-
-void cLoadCellPower::Install(cLoadCellPower* power)
-{
-    installedPower = power;
-}
-
-int cSensorBoardLoadCellPower::setLoadCellOn(bool on)
-{
-    return board.setLoadCellOn(on);
-}
 
 cLoadCellSartorius::cLoadCellSartorius(eCommPort port)
     : sar(cCommunicationsMgr::GetSartoriusProtocol(port))

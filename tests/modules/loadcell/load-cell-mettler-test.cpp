@@ -283,6 +283,14 @@ namespace
 {
 // The load cell's line, counting what the driver writes so that the test can let the module
 // hear all of it before time moves on.
+// The board's load-cell output as the driver sees it; the test decides what switching does.
+class cPowerOutput : public cLoadCellPower
+{
+public:
+    std::function<int(bool)> onSwitch;
+    int setLoadCellOn(bool on) override { return onSwitch ? onSwitch(on) : 0; }
+};
+
 class cCountingPort : public cCommUsb
 {
 public:
@@ -319,6 +327,7 @@ protected:
     void TearDown() override
     {
         lc.reset();
+        cLoadCellPower::Install(nullptr);
         balance->SetDevice(nullptr);
         device->Attach(nullptr);
         cPowerOn::CloseDatabase();
@@ -340,11 +349,12 @@ protected:
         cError::Clear();
         switches.clear();
         lc = std::make_unique<cTestMettler>(port);
-        lc->SetPowerSwitch([this](bool on) {
+        power.onSwitch = [this](bool on) {
             switches.push_back(on);
             balance->Power(on);
             return 1;
-        });
+        };
+        cLoadCellPower::Install(&power);
     }
 
     static sSimMettlerState Quick()
@@ -431,6 +441,7 @@ protected:
     std::shared_ptr<cSimMettler> balance;
     std::unique_ptr<cTestMettler> lc;
     std::vector<bool> switches;
+    cPowerOutput power;
     size_t lastWritten = 0;
     // The longest Update() in real time: no step waits longer than its 10 ms and some slack.
     std::chrono::steady_clock::duration longestStep{};
@@ -1003,12 +1014,14 @@ TEST_F(Mettler, TheSensorBoardsMettlerOutputPowersTheModule)
         cSensorBoard board(COMM_USB_1);
         EXPECT_EQ(cObjects::loadCell, lc.get());
         EXPECT_EQ(lc->getLoadCellType(), LOADCELL_METTLER);
-        lc->SetPowerSwitch([&](bool on) { return board.setLoadCellOn(on); });
+        cSensorBoardLoadCellPower boardOutput(board);
+        cLoadCellPower::Install(&boardOutput);
         ASSERT_TRUE(Initialise());
         EXPECT_EQ(output, (std::vector<bool>{false, true}));
         EXPECT_TRUE(simBoard->IsPowered(SIM_POWER_METTLER));
         EXPECT_FALSE(simBoard->IsPowered(SIM_POWER_SARTORIUS));
         ASSERT_TRUE(RunUntil([&] { return CountReceived("SI") > 0; }, 1.0));
+        cLoadCellPower::Install(&power);
     }
     // The board going down takes the module's supply with it.
     EXPECT_FALSE(balance->IsPowered());
