@@ -167,8 +167,11 @@ int cLoadCellSartorius::UpdateLoadCell()
                             mvb.readingType);
                 lastMass = value;
             }
-            if (mvb.massUnit != MASS_INVALID)
-                SetLoadCellMass(Mass(value, static_cast<MassUnits>(mvb.massUnit)).get_double(readingUnit));
+            // Only a value in a unit of this reading's own code is a mass: the unit carried over
+            // from an earlier reading would misread it, and the bits may be no number at all.
+            const int unit = xbpi::MassUnitOfCode(mvb.unitCode);
+            if (unit != MASS_INVALID && std::isfinite(value))
+                SetLoadCellMass(Mass(value, static_cast<MassUnits>(unit)).get_double(readingUnit));
         }
         CheckLoadCellStable("");
         CheckLoadCellOverrange();
