@@ -19,6 +19,7 @@
 #include "simulator/sim-mettler.h"
 #include "simulator/sim-sensor-board.h"
 #include "simulator/sim-serial-device.h"
+#include "tests/support/comma-locale.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -167,6 +169,25 @@ TEST_F(MettlerReplies, TemperatureRepliesNeedBothLines)
     lc->SetLoadCellTemp("M28 B 1 22.50\r\nM28 A 2 23.25\r\n");
     EXPECT_DOUBLE_EQ(lc->getLoadCellTemperature().get_double(DEG_C), 22.5);
     EXPECT_DOUBLE_EQ(lc->Temperature2().get_double(DEG_C), 23.25);
+}
+
+TEST_F(MettlerReplies, NumbersDoNotFollowTheProgramsLocale)
+{
+    // Qt sets the C locale from the environment; the module writes a point in any case.
+    const char* chosen = UseDecimalCommaLocale(root);
+    if (chosen == nullptr)
+        GTEST_SKIP() << "no locale with a decimal comma available";
+    lc->SetLoadCellMass(std::string("S S    12.34567 kg\r\n"));
+    lc->SetUpdateState(LC::UPDATE_TEMPERATURE);
+    lc->SetLoadCellTemp("M28 B 1 22.50\r\nM28 A 2 23.25\r\n");
+    double tare = 0.0;
+    const bool tareRead = mettler::MassValue("T S      1.25000 kg\r\n", KILOGRAMS, tare);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_NEAR(lc->getMass().get_double(KILOGRAMS), 12.34567, 1e-9) << chosen;
+    EXPECT_DOUBLE_EQ(lc->getLoadCellTemperature().get_double(DEG_C), 22.5) << chosen;
+    EXPECT_DOUBLE_EQ(lc->Temperature2().get_double(DEG_C), 23.25) << chosen;
+    EXPECT_TRUE(tareRead);
+    EXPECT_DOUBLE_EQ(tare, 1.25) << chosen;
 }
 
 TEST_F(MettlerReplies, StatusSerialAndMassFieldsAreReadByPattern)
