@@ -1053,6 +1053,8 @@ TEST_F(Mettler, TheSensorBoardsMettlerOutputPowersTheModule)
 TEST_F(Mettler, TheDriverOfTheProgramIsOnTheLoadCellPort)
 {
     device->ClearReceivedBytes();
+    // The module stays unpowered: this driver only shows which line it speaks on.
+    cLoadCellPower::Install(nullptr);
     cTestMettler program;
     for (int i = 0; i < 1000 && program.getInitializeState() != LC::INIT_WAIT_ID; ++i)
     {
