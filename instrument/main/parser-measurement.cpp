@@ -8,7 +8,10 @@
 #include "instrument/main/sensor-mgr-board.h"
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/modules/head/head.h"
+#include "instrument/main/remmgr.h"
 #include "instrument/modules/loadcell/load-cell.h"
+#include "instrument/modules/sensor/barometer.h"
+#include "instrument/modules/sensor/external-barometer.h"
 #include "instrument/modules/sensor/vacuum-sensor.h"
 #include "instrument/utility/units/quantities.h"
 
@@ -16,6 +19,12 @@
 
 namespace
 {
+// The output formats of the reading reply; any other value replies the pressure alone.
+constexpr unsigned FORMAT_UNITS = 2;
+constexpr unsigned FORMAT_PEAK = 3;
+constexpr unsigned FORMAT_BAROMETER = 4;
+constexpr unsigned FORMAT_ALL = 6;
+
 std::function<void(int)>& ShowScreenHook()
 {
     static std::function<void(int)> hook;
@@ -74,6 +83,43 @@ std::string cParser::Changed()
 }
 
 // ---- Readings --------------------------------------------------------------------------------
+
+std::string cParser::getRemoteReading(std::string parameter)
+{
+    work = parameter;
+    cHeadMgrLink& head = cHeadMgrLink::Get();
+    const std::string p = Sci(head.GetPressureDisplayed(head.GetUnits()));
+    const unsigned format = cObjects::remoteMgr != nullptr ? cObjects::remoteMgr->GetOutform() : OUTPUT_FORMAT_1;
+    if (format == FORMAT_UNITS)
+        return p + "," + Pressure::get_remote_units_string(head.GetUnits());
+    if (format == FORMAT_PEAK)
+        return p + "," + getPeakMin(parameter) + "," + getPeakMax(parameter);
+    if (format < FORMAT_BAROMETER || format > FORMAT_ALL || Sensors() == nullptr)
+        return p;
+
+    // Each barometer in its own unit, the external one first.
+    std::string b;
+    const cExternalBarometer* external = cObjects::externalBarometer;
+    const cBarometer* internal = cObjects::barometer;
+    if (external != nullptr && external->isInitialized())
+        b = Sci(external->getPressure().get_double(external->getUnits()));
+    else if (internal != nullptr && internal->isInitialized())
+        b = Sci(internal->getPressure().get_double(internal->getUnits()));
+    if (format == FORMAT_BAROMETER)
+        return p + "," + (b.empty() ? NO_BARO_RESP : b);
+
+    std::string reply = p;
+    if (format == FORMAT_ALL)
+    {
+        if (!b.empty())
+            reply += "," + b;
+        if (Sensors()->IsInitialized(Ui::DEVICE_VACUUM))
+            reply += "," + Sci(Sensors()->GetSensorReading(Ui::DEVICE_VACUUM));
+    }
+    for (const Ui::eDevice d : {Ui::DEVICE_HEAD_TEMP, Ui::DEVICE_AMB_PRESS, Ui::DEVICE_AMB_TEMP, Ui::DEVICE_HUMIDITY})
+        reply += "," + Sci(Sensors()->GetSensorReading(d));
+    return reply;
+}
 
 std::string cParser::getAmbientPressure(std::string parameter)
 {

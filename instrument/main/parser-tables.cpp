@@ -2,7 +2,7 @@
 #include "instrument/main/parser.h"
 
 const cParser::sCommand cParser::TOVRAK_TABLE[] = {
-    {"?", "getRemoteReading", nullptr},
+    {"?", "getRemoteReading", &cParser::getRemoteReading},
     {"ACQUIRE?", "getAcquire", nullptr},
     {"ACTIVESCREEN", "setActiveScreen", nullptr},
     {"ADDRESS?", "getGpibAddress", nullptr},

@@ -137,6 +137,7 @@ public:
     // Measurement commands (parser-measurement.cpp).
     // The window's way to show a screen (0 the home screen) when a command must switch at once.
     static void SetShowScreenHook(std::function<void(int)> hook);
+    std::string getRemoteReading(std::string parameter);
     std::string getAmbientPressure(std::string parameter);
     std::string getAmbientTemperature(std::string parameter);
     std::string getAmbientRH(std::string parameter);

@@ -4,6 +4,9 @@
 #include "instrument/modules/sensor/vacuum-sensor.h"
 #include "tests/main/sensor-mgr-fixture.h"
 #include "tests/support/bare-load-cell.h"
+#include "instrument/communications/comm-memory.h"
+#include "instrument/main/remmgr.h"
+#include "instrument/utility/clock.h"
 #include "instrument/modules/head/head.h"
 
 #include <gtest/gtest.h>
@@ -297,4 +300,110 @@ TEST_F(ParserMeasurement, PressureTypeQueryNamesTheType)
         head.current = c.type;
         EXPECT_EQ(Reply("PTYPE?"), c.reply);
     }
+}
+
+namespace
+{
+// The same commands as a client on RS-232 sees them, through the remote manager.
+class RemoteMeasurement : public ParserMeasurement
+{
+protected:
+    void SetUp() override
+    {
+        ParserMeasurement::SetUp();
+        remote.SetSourcePort(SOURCE_RS232, &port);
+        port.Connect();
+        remote.setLoadCellReady(true);
+        cObjects::remoteMgr = &remote;
+        cError::Clear();
+    }
+    void TearDown() override
+    {
+        cObjects::remoteMgr = nullptr;
+        ParserMeasurement::TearDown();
+    }
+    std::string Send(const std::string& line)
+    {
+        port.Inject(line + "\r\n");
+        remote.Update();
+        return port.TakeWritten();
+    }
+
+    cTestClock clock;
+    cScopedClock scopedClock{clock};
+    cCommMemory port{static_cast<eCommPort>(4), "rs232"};
+    cRemoteMgr remote;
+};
+} // namespace
+
+TEST_F(RemoteMeasurement, ReadingReplyInEveryOutputFormat)
+{
+    // The head shows 2.5 bar; head temperature 20, ambient 1 bar, 21 degrees, 40 %RH.
+    mgr.SetBaroPressure(Pressure(1.01325, BAR, ABSOLUTE));
+    const std::string p = "+2.5000000E+00";
+    const std::string envs = ",+2.0000000E+01,+1.0000000E+00,+2.1000000E+01,+4.0000000E+01";
+    struct
+    {
+        unsigned format;
+        bool barometer;
+        bool vacuum;
+        std::string reply;
+    } const cases[] = {
+        {1, true, true, " " + p + "\r\n"},
+        {2, true, true, " " + p + ",BAR\r\n"},
+        {4, false, true, " " + p + ",NO BAROMETER\r\n"},
+        {5, true, true, " " + p + envs + "\r\n"},
+        // Without barometer and vacuum sensor exactly five fields.
+        {6, false, false, " " + p + envs + "\r\n"},
+        {6, false, true, " " + p + ",+1.0000000E-05" + envs + "\r\n"},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_EQ(remote.SetOutform(c.format), 1);
+        if (c.barometer)
+            baro.Up(0.0, 1.2, 1.01325);
+        else
+            baro.Down();
+        if (c.vacuum)
+            board.vacuum.Up(0.0, 0.001, 0.00001);
+        else
+            board.vacuum.Down();
+        EXPECT_EQ(Send("?"), c.reply) << "format " << c.format;
+        EXPECT_TRUE(Errors().empty());
+    }
+}
+
+TEST_F(RemoteMeasurement, ReadingReplyWithBarometersInTheirOwnUnits)
+{
+    baro.Up(0.0, 1.2, 1.01325);
+    board.vacuum.Up(0.0, 0.001, 0.00001);
+    ASSERT_EQ(remote.SetOutform(4), 1);
+    // The internal barometer before its first reading holds one atmosphere in bar.
+    EXPECT_EQ(Send("?"), " +2.5000000E+00,+1.0132500E+00\r\n");
+    // The external barometer, when up, is the one that counts.
+    ext.Up(0.0, 1.2, 1.0);
+    EXPECT_EQ(Send("?"), " +2.5000000E+00,+1.0000000E+00\r\n");
+    ASSERT_EQ(remote.SetOutform(6), 1);
+    EXPECT_EQ(Send("?"),
+              " +2.5000000E+00,+1.0000000E+00,+1.0000000E-05,+2.0000000E+01,+1.0000000E+00,+2.1000000E+01,+4.0000000E+01\r\n");
+}
+
+TEST_F(RemoteMeasurement, PeakFormatFollowsTheChosenDevice)
+{
+    ASSERT_EQ(remote.SetOutform(3), 1);
+    cParser::activeRemoteDevice = Ui::DEVICE_AMB_TEMP;
+    board.ambientTemp.Read(21.0);
+    mgr.PeakReset(Ui::DEVICE_AMB_TEMP);
+    EXPECT_EQ(Send("?"), " +2.5000000E+00,+2.1000000E+01,+2.1000000E+01\r\n");
+    // The head's peaks come from the head manager.
+    cParser::activeRemoteDevice = Ui::DEVICE_HEAD;
+    EXPECT_EQ(Send("?"), " +2.5000000E+00,+0.0000000E+00,+0.0000000E+00\r\n");
+}
+
+TEST_F(RemoteMeasurement, ARefusalMarksTheNextReplyAndSendsNothingItself)
+{
+    EXPECT_EQ(Send("MASS?"), "") << "no load cell";
+    EXPECT_EQ(Send("UNITS?"), "EBAR\r\n");
+    EXPECT_EQ(Errors(), Errs{"Load cell offline"});
+    EXPECT_EQ(Send("UNITS?"), " BAR\r\n");
 }
