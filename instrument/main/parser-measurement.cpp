@@ -3,6 +3,8 @@
 // the load cell's mass.
 #include "instrument/main/calibration-guard.h"
 #include "instrument/main/head-mgr-link.h"
+#include "instrument/main/headmgr.h"
+#include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/parser.h"
 #include "instrument/main/sensor-mgr-board.h"
@@ -414,4 +416,165 @@ std::string cParser::setPressureType(std::string parameter)
     default:
         return Refused(parameter);
     }
+}
+
+// ---- Head manager: tare, rate, resolution, stability -----------------------------------------
+
+std::string cParser::getTare(std::string parameter)
+{
+    work = parameter;
+    return cObjects::headMgr ? Sci(cObjects::headMgr->GetTareValue()) : NO_RESP;
+}
+
+std::string cParser::setTare(std::string parameter)
+{
+    work = parameter;
+    if (cObjects::headMgr == nullptr || !work.isValidBool() || !cObjects::headMgr->SetTare(work.GetBool()))
+        return Refused(parameter);
+    return Changed();
+}
+
+std::string cParser::getRate(std::string parameter)
+{
+    work = parameter;
+    if (cObjects::headMgr == nullptr)
+        return NO_RESP;
+    cStringCvt rate;
+    rate = cObjects::headMgr->GetPressureRateString();
+    return Sci(rate);
+}
+
+std::string cParser::getRateUnits(std::string parameter)
+{
+    work = parameter;
+    if (cObjects::headMgr == nullptr)
+        return NO_RESP;
+    return Time::GetUnitsString(cObjects::headMgr->GetRateUnits(static_cast<cHeadMgr::eHead>(cObjects::currentHead)));
+}
+
+std::string cParser::setRateUnits(std::string parameter)
+{
+    work = parameter;
+    if (cObjects::headMgr == nullptr || !cObjects::headMgr->SetRateUnits(Time::get_units(work.GetStringTrimmed())))
+        return Refused(parameter);
+    return Changed();
+}
+
+std::string cParser::getFractionalDigits(std::string parameter)
+{
+    work = parameter;
+    if (cObjects::headMgr == nullptr)
+        return NO_RESP;
+    cStringCvt number;
+    number = cObjects::headMgr->GetFractionalDigits();
+    return number.GetString();
+}
+
+std::string cParser::getResolution(std::string parameter)
+{
+    work = parameter;
+    if (cObjects::headMgr == nullptr)
+        return NO_RESP;
+    cStringCvt number;
+    number = cObjects::headMgr->GetResolution(static_cast<cHeadMgr::eHead>(cObjects::currentHead));
+    return number.GetString();
+}
+
+std::string cParser::getReadingValid(std::string parameter)
+{
+    work = parameter;
+    return cObjects::instrumentMgr != nullptr && cObjects::instrumentMgr->getReadingIsValid() ? "YES" : "NO";
+}
+
+std::string cParser::getStable(std::string parameter)
+{
+    work = parameter;
+    const bool stable = cObjects::headMgr != nullptr && cObjects::instrumentMgr != nullptr &&
+                        cObjects::headMgr->isPressureStable() && cObjects::instrumentMgr->getReadingIsValid();
+    return stable ? "YES" : "NO";
+}
+
+// ---- Instrument manager: time since zero, auxiliary fields -------------------------------------
+
+std::string cParser::getZeroTimeResponse(bool iso)
+{
+    if (cObjects::instrumentMgr == nullptr)
+        return NO_RESP;
+    if (iso)
+        return cObjects::instrumentMgr->getCurrentTimeSinceZeroInIsoFormat();
+    cStringCvt number;
+    number = cObjects::instrumentMgr->getCurrentTimeSinceZeroInSec();
+    return number.GetString();
+}
+
+std::string cParser::getZeroTime(std::string parameter)
+{
+    work = parameter;
+    return getZeroTimeResponse(false);
+}
+
+std::string cParser::getZeroTimeInIsoFormat(std::string parameter)
+{
+    work = parameter;
+    return getZeroTimeResponse(true);
+}
+
+std::string cParser::getAuxDisplay(std::string parameter)
+{
+    work = parameter;
+    if (cObjects::instrumentMgr == nullptr)
+        return NO_RESP;
+    static const std::string* const names[] = {
+        &AUX_NONE,     &AUX_UNCERT,    &AUX_PEAK,          &AUX_HEADTEMP,  &AUX_AMBTEMP,   &AUX_AMBRH,     &AUX_AMBPRESS,
+        &AUX_RESPRESS, &AUX_UNITS,     &AUX_MASS,          &AUX_GASDENSITY, &AUX_CORR_DIST, &AUX_CORR_TEMP, &AUX_CORR_GRAV,
+        &AUX_CORR_DENS, &AUX_PISTONCYL, &AUX_RATE,         &AUX_EMM,       &AUX_LINEARITY_DEBUG, &AUX_NONE};
+    // Field 0 on the wire (or none) wraps round; the manager answers for the first field then.
+    const unsigned kind = cObjects::instrumentMgr->getAuxiliaryDisplay(work.GetUnsigned() - 1);
+    return kind < sizeof(names) / sizeof(names[0]) ? *names[kind] : AUX_NONE;
+}
+
+std::string cParser::setAuxDisplay(std::string parameter)
+{
+    work = parameter;
+    if (!work.Contains(','))
+        work = "1," + parameter;
+    if (!work.ParseIndex() || work.GetIndex() < 1 || work.GetIndex() > 3)
+    {
+        error.SetError(ERR_INDEX_OUT_OF_RANGE, "Index Range Error: AUXDISP " + parameter, false);
+        error.Push();
+        return NO_RESP;
+    }
+    static const struct
+    {
+        const char* word;
+        Ui::eAuxiliaryDisplay kind;
+    } words[] = {
+        {"NONE", Ui::AUX_DISPLAY_NONE},
+        {"UNCERTAINTY", Ui::AUX_DISPLAY_UNCERTAINTY},
+        {"PEAK", Ui::AUX_DISPLAY_PEAK},
+        {"HEADTEMP", Ui::AUX_DISPLAY_HEAD_TEMPERATURE},
+        {"AMBTEMP", Ui::AUX_DISPLAY_AMBIENT_TEMPERATURE},
+        {"AMBIENT_TEMP", Ui::AUX_DISPLAY_AMBIENT_TEMPERATURE},
+        {"AMBRH", Ui::AUX_DISPLAY_HUMIDITY},
+        {"AMB_HUMIDITY", Ui::AUX_DISPLAY_HUMIDITY},
+        {"AMBIENT_HUM", Ui::AUX_DISPLAY_HUMIDITY},
+        {"AMBPRESS", Ui::AUX_DISPLAY_AMBIENT_PRESSURE},
+        {"AMB_PRESSURE", Ui::AUX_DISPLAY_AMBIENT_PRESSURE},
+        {"AMBIENT_PRES", Ui::AUX_DISPLAY_AMBIENT_PRESSURE},
+        {"RESPRESS", Ui::AUX_DISPLAY_RESIDUAL_PRESSURE},
+        {"RES_PRESSURE", Ui::AUX_DISPLAY_RESIDUAL_PRESSURE},
+        {"RESIDUAL_PRES", Ui::AUX_DISPLAY_RESIDUAL_PRESSURE},
+        {"UNITS", Ui::AUX_DISPLAY_UNITS},
+        {"EMM", Ui::AUX_DISPLAY_EMM},
+        {"MASS", Ui::AUX_DISPLAY_MASS},
+        {"CORRDENS", Ui::AUX_DISPLAY_CORRECTION_DENSITY},
+    };
+    for (const auto& w : words)
+        if (work.Contains(w.word))
+        {
+            if (cObjects::instrumentMgr == nullptr || !cObjects::instrumentMgr->setAuxiliaryDisplay(work.GetIndex() - 1, w.kind))
+                return Refused(parameter);
+            return Changed();
+        }
+    return Refused(parameter);
 }

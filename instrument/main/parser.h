@@ -168,6 +168,20 @@ public:
     std::string setResolution(std::string parameter);
     std::string getPressureType(std::string parameter);
     std::string setPressureType(std::string parameter);
+    std::string getTare(std::string parameter);
+    std::string setTare(std::string parameter);
+    std::string getRate(std::string parameter);
+    std::string getRateUnits(std::string parameter);
+    std::string setRateUnits(std::string parameter);
+    std::string getFractionalDigits(std::string parameter);
+    std::string getResolution(std::string parameter);
+    std::string getReadingValid(std::string parameter);
+    std::string getStable(std::string parameter);
+    std::string getZeroTime(std::string parameter);
+    std::string getZeroTimeInIsoFormat(std::string parameter);
+    std::string getZeroTimeResponse(bool iso);
+    std::string getAuxDisplay(std::string parameter);
+    std::string setAuxDisplay(std::string parameter);
 
 protected:
     // A parser over tables of its own (a test's handlers of a derived class).
