@@ -16,6 +16,7 @@
 #include <string>
 
 class cRemoteMgr;
+class cSensorMgr;
 
 // A handler that returns this sends no reply line.
 extern const std::string NO_RESP;
@@ -129,6 +130,55 @@ public:
     std::string setCommandSet(std::string parameter);
     std::string getCommandSet(std::string parameter);
 
+    // Measurement commands (parser-measurement.cpp).
+    // The window's way to show a screen (0 the home screen) when a command must switch at once.
+    static void SetShowScreenHook(std::function<void(int)> hook);
+    std::string getRemoteReading(std::string parameter);
+    std::string getAmbientPressure(std::string parameter);
+    std::string getAmbientTemperature(std::string parameter);
+    std::string getAmbientRH(std::string parameter);
+    std::string getBarometricPressure(std::string parameter);
+    std::string getResidualPressure(std::string parameter);
+    std::string getMass(std::string parameter);
+    std::string getPeakMax(std::string parameter);
+    std::string getPeakMin(std::string parameter);
+    std::string peakReset(std::string parameter);
+    std::string getRangeMax(std::string parameter);
+    std::string getRangeMin(std::string parameter);
+    std::string getUnits(std::string parameter);
+    std::string setUnits(std::string parameter);
+    std::string getBaroUnits(std::string parameter);
+    std::string setBaroUnits(std::string parameter);
+    std::string getMassUnits(std::string parameter);
+    std::string setMassUnits(std::string parameter);
+    std::string getFilter(std::string parameter);
+    std::string setFilter(std::string parameter);
+    std::string getFilterType(std::string parameter);
+    std::string setFilterType(std::string parameter);
+    std::string getFilterLength(std::string parameter);
+    std::string setFilterLength(std::string parameter);
+    std::string getFilterPercent(std::string parameter);
+    std::string setFilterPercent(std::string parameter);
+    std::string getDateOfCal(std::string parameter);
+    std::string setDateOfCal(std::string parameter);
+    std::string setResolution(std::string parameter);
+    std::string getPressureType(std::string parameter);
+    std::string setPressureType(std::string parameter);
+    std::string getTare(std::string parameter);
+    std::string setTare(std::string parameter);
+    std::string getRate(std::string parameter);
+    std::string getRateUnits(std::string parameter);
+    std::string setRateUnits(std::string parameter);
+    std::string getFractionalDigits(std::string parameter);
+    std::string getResolution(std::string parameter);
+    std::string getReadingValid(std::string parameter);
+    std::string getStable(std::string parameter);
+    std::string getZeroTime(std::string parameter);
+    std::string getZeroTimeInIsoFormat(std::string parameter);
+    std::string getZeroTimeResponse(bool iso);
+    std::string getAuxDisplay(std::string parameter);
+    std::string setAuxDisplay(std::string parameter);
+
 protected:
     // A parser over tables of its own (a test's handlers of a derived class).
     cParser(const sCommand* tovrak, size_t tovrakSize, const sCommand* hvx7000, size_t hvx7000Size);
@@ -148,6 +198,14 @@ private:
     static void ReleaseMotorHold();
     // Through the manager, so that every parser switches and the setting is stored.
     void SetCommandSets(eCommandSet set);
+    // Measurement helpers: format 9 for this source, the sensor manager (null before start-up),
+    // error 32 when no load cell is there, the refusal (error 8) and a change's display refresh.
+    std::string Sci(double value);
+    std::string Sci(const cStringCvt& text);
+    static cSensorMgr* Sensors();
+    bool LoadCellOnline();
+    std::string Refused(const std::string& parameter);
+    std::string Changed();
 
     cOption option;
     const tTable* tovrakTable;
