@@ -685,6 +685,16 @@ public:
     int UpdateHeadDataFileLinearityCoefficient(eHead head, const std::string& prefix, const stLineStrings& line);
 
 
+    // ==== Creating and deleting heads (headmgr-create.cpp) =======================================
+    // The edit slot's head into the first free slot from 1, saved; selected (with defaults when
+    // it is the first head). False when no slot is free or the save fails.
+    bool createNewHeadData();
+    // The edit slot's head into the slot and saved; a failed save leaves the slot empty again.
+    int transferPendingHeadParametersToActual(eHead head);
+    // Removes the slot's file; a current slot hands over to the next usable head.
+    bool deleteHeadData(eHead head);
+    bool deleteHeadData() { return deleteHeadData(Current()); }
+
     // ==== Smart-head cycle (headmgr-smart-cycle.cpp) ============================================
     // At start: a smart head whose connection changed is read now, waiting for its data.
     void ReadSmartHeadAtStart();
