@@ -1,0 +1,227 @@
+// The HVX7000 command set through the real parser: the unit code, the set's own date and clock,
+// identity, the error digit and its pop order, the status and the fixed replies.
+#include "tests/main/headmgr-fixture.h"
+
+#include "instrument/main/parser.h"
+#include "instrument/main/sensor-mgr.h"
+#include "instrument/utility/option.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+class Hvx7000 : public ManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ManagerFixture::SetUp();
+        files.records = {MakeHead("A1")};
+        StartHeads();
+        StartInstrument();
+        cObjects::senMgr = &sensors;
+        cError::Clear();
+        cParser::ResetQxClock();
+        cOption::bOptions[eOption::QX_COMPATIBILITY1] = false;
+        parser.SetCommandSet(cParser::CMDSET_HVX7000);
+    }
+    void TearDown() override
+    {
+        cObjects::senMgr = nullptr;
+        cOption::bOptions[eOption::QX_COMPATIBILITY1] = false;
+        cParser::ResetQxClock();
+        cError::Clear();
+        ManagerFixture::TearDown();
+    }
+    // The reply line, or "<none>" when the handler sent nothing.
+    std::string Reply(const std::string& line)
+    {
+        parser.Update(line);
+        return parser.ResponseAvailable() && !parser.GetResponse().empty() ? parser.GetResponse() : "<none>";
+    }
+    static std::vector<std::string> TakeErrors()
+    {
+        std::vector<std::string> texts;
+        cError reader;
+        while (cError::size() > 0)
+        {
+            texts.push_back(cError::GetString());
+            reader.Pop();
+        }
+        return texts;
+    }
+    struct sStep
+    {
+        const char* line;
+        const char* reply;
+        std::vector<std::string> errors;
+    };
+    void Run(const std::vector<sStep>& steps)
+    {
+        for (const auto& s : steps)
+        {
+            EXPECT_EQ(Reply(s.line), s.reply) << s.line;
+            EXPECT_EQ(TakeErrors(), s.errors) << s.line;
+        }
+    }
+
+    cSensorMgr sensors;
+    cParser parser;
+};
+
+TEST_F(Hvx7000, UnitCodeIsRefusedAboveTwelveWithoutAnErrorAndSurvivesInTheStore)
+{
+    Run({
+        {"PUN=5", "5", {}},
+        {"  PUN  ", "PUN = 5", {}},
+        {"PUN=13", "?", {}},
+        {"PUN", "PUN = 5", {}},
+        {"PUN=X", "X", {}},
+        {"PUN", "PUN = 0", {}},
+        {"PUN=12", "12", {}},
+    });
+    cPowerOn store;
+    unsigned stored = 0;
+    ASSERT_TRUE(store.Restore(ePowerOn::REMOTE_QX_UNIT, &stored));
+    EXPECT_EQ(stored, 12u);
+}
+
+TEST_F(Hvx7000, DateAndTimeSettingsAndTheirRefusals)
+{
+    Run({
+        {"DAT", "DAT = 01 01 1900", {}},
+        {"TIM", "TIM = 00 00 00", {}},
+        {"DAT=31 12 2024", "31 12 2024", {}},
+        {"DAT", "DAT = 31 12 2024", {}},
+        {"DAT=31 12", "?", {}},
+        {"DAT=31 02 2024", "?", {}},
+        {"DAT=0 1 2024", "?", {}},
+        {"DAT=1 13 2024", "?", {}},
+        {"DAT=X", "?", {}},
+        {"DAT", "DAT = 31 12 2024", {}},
+        {"DAT=29 2 2024", "29 02 2024", {}},
+        {"TIM=12-30-15", "12 30 15", {}},
+        {"TIM", "TIM = 12 30 15", {}},
+        {"TIM=12 30 15", "?", {}},
+        {"TIM=24-00-00", "?", {}},
+        {"TIM=23-60-00", "?", {}},
+        {"TIM=23-59-60", "?", {}},
+        {"TIM=23-59", "?", {}},
+        {"TIM", "TIM = 12 30 15", {}},
+        {"TIM=0-0-0", "00 00 00", {}},
+    });
+}
+
+TEST_F(Hvx7000, ClockAdvancesEachSecondAndWrapsAtMidnightWithoutMovingTheDate)
+{
+    Reply("DAT=31 12 2024");
+    Reply("TIM=12-30-15");
+    cParser::IncrementQXSeconds();
+    EXPECT_EQ(Reply("TIM"), "TIM = 12 30 16");
+    Reply("TIM=23-59-58");
+    cParser::IncrementQXSeconds();
+    EXPECT_EQ(Reply("TIM"), "TIM = 23 59 59");
+    cParser::IncrementQXSeconds();
+    EXPECT_EQ(Reply("TIM"), "TIM = 00 00 00");
+    EXPECT_EQ(Reply("DAT"), "DAT = 31 12 2024");
+
+    // Shared by every source.
+    cParser other;
+    other.SetCommandSet(cParser::CMDSET_HVX7000);
+    other.Update("TIM");
+    ASSERT_TRUE(other.ResponseAvailable());
+    EXPECT_EQ(other.GetResponse(), "TIM = 00 00 00");
+
+    cParser::ResetQxClock();
+    EXPECT_EQ(Reply("DAT"), "DAT = 01 01 1900");
+    EXPECT_EQ(Reply("TIM"), "TIM = 00 00 00");
+}
+
+TEST_F(Hvx7000, IdentityAndFixedReplies)
+{
+    ASSERT_TRUE(instrument->setSerialNumber("41000000"));
+    Run({
+        {"IDN", "WEQ71 - Ver 1.8 - 41000000", {}},
+        {"*IDN?", "WEQ71 - Ver 1.8 - 41000000", {}},
+        {"UUN", "UUN = USER 1", {}},
+        {"UUN=ABC", "USER 1", {}},
+        {"NBA", "NBA = NONE", {}},
+        {"NBA=XY12", "XY12", {}},
+        {"NBA", "NBA = NONE", {}},
+        {"PAS", "PAS = 0", {}},
+        {"PAS=1234", "PAS = 0", {}},
+        {"RPC", "RPC = 100.00", {}},
+        {"RPC=99.5", "99.5", {}},
+        {"RPC", "RPC = 100.00", {}},
+        {"BRM", "BRM = 0", {}},
+        {"BRM=1", "<none>", {}},
+        {"INI", "ERR = 0", {}},
+        {"ESC", "ESC = Y", {}},
+        {"SAV", "SAV = Y", {}},
+        {"PAC", "0.000000", {}},
+        {"PMC", "1.000000", {}},
+        {"LCL", "LCL = OK", {}},
+    });
+}
+
+TEST_F(Hvx7000, ResetRepliesOnlyUnderTheCompatibilityOption)
+{
+    EXPECT_EQ(Reply("RST"), "<none>");
+    cOption::bOptions[eOption::QX_COMPATIBILITY1] = true;
+    EXPECT_EQ(Reply("RST"), "RST = Y");
+}
+
+TEST_F(Hvx7000, ErrorDigitTableAndPopOrder)
+{
+    const struct
+    {
+        eErrorCode code;
+        const char* reply;
+    } digits[] = {
+        {ERR_NONE, "ERR = 0"},
+        {ERR_SYNTAX, "ERR = 1"},
+        {ERR_PARAMETER, "ERR = 1"},
+        {ERR_INDEX_OUT_OF_RANGE, "ERR = 1"},
+        {ERR_FAILED_COMMAND, "ERR = 1"},
+        {ERR_REMOTE_BAD_COMMAND, "ERR = 1"},
+        {ERR_REMOTE_LC_UNSTABLE, "ERR = 2"},
+        {ERR_REMOTE_LC_NOT_AT_ZERO, "ERR = 3"},
+        {ERR_REMOTE_RESERVED_3, "ERR = 4"},
+        {ERR_REMOTE_RESERVED_4, "ERR = 5"},
+        {ERR_REMOTE_RESERVED_5, "ERR = 6"},
+        {ERR_REMOTE_RESERVED_6, "ERR = 7"},
+        {ERR_REMOTE_RESERVED_7, "ERR = 8"},
+        {ERR_LC_OFFLINE, "ERR = 0"},
+    };
+    for (const auto& d : digits)
+    {
+        cError::Clear();
+        parser.Update("ERR"); // empties the parser's own record
+        parser.parameterError(d.code, "X");
+        EXPECT_EQ(Reply("ERR"), d.reply) << d.code;
+    }
+
+    // One error: reported from the record, again from the queue, then gone.
+    cError::Clear();
+    Reply("ERR");
+    EXPECT_EQ(Reply("UNKNOWN"), "UNKNOWN ?");
+    EXPECT_EQ(Reply("ERR"), "ERR = 1");
+    EXPECT_EQ(Reply("ERR"), "ERR = 1");
+    EXPECT_EQ(Reply("ERR"), "ERR = 0");
+
+    // Several: the most recent first, then the queue from the oldest on.
+    parser.parameterError(ERR_REMOTE_LC_UNSTABLE, "A");
+    parser.parameterError(ERR_REMOTE_RESERVED_3, "B");
+    parser.parameterError(ERR_REMOTE_LC_NOT_AT_ZERO, "C");
+    for (const char* reply : {"ERR = 3", "ERR = 2", "ERR = 4", "ERR = 3", "ERR = 0"})
+        EXPECT_EQ(Reply("ERR"), reply);
+}
+
+TEST_F(Hvx7000, StatusFollowsTheLoadCellAndNoLoadCellIsIdle)
+{
+    EXPECT_EQ(Reply("STS"), "STS = 0");
+    cObjects::loadCell = nullptr;
+    EXPECT_EQ(Reply("STS"), "STS = 0");
+}
+} // namespace
