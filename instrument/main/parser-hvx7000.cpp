@@ -3,6 +3,7 @@
 // instrument does not.
 #include "instrument/main/parser.h"
 
+#include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/remmgr.h"
@@ -213,4 +214,189 @@ std::string cParser::getQxDPMPm(std::string)
     cStringCvt text;
     text = 1.0;
     return text.GetFixedPointString(1, 6, source);
+}
+
+cLoadCell* cParser::QxLoadCell()
+{
+    // No load cell detected: the caller answers with its own refusal.
+    if (cObjects::loadCell == nullptr)
+        error.Push(ERR_LC_OFFLINE);
+    return cObjects::loadCell;
+}
+
+std::string cParser::QxReading()
+{
+    cSensorMgr& sensors = *cObjects::senMgr;
+    cStringCvt text;
+    text = sensors.GetQxHeadReadingInQxUnits();
+    return text.GetFixedPointString(1, sensors.GetQxDecpt(), source);
+}
+
+std::string cParser::RightAligned(const std::string& text, size_t width)
+{
+    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+bool cParser::QxReadingNeedsLoadCell() const
+{
+    return cSensorMgr::qxCurrentUnit() == cSensorMgr::QX_UNIT_COUNTS;
+}
+
+std::string cParser::getQxPressure(std::string)
+{
+    if (cObjects::senMgr == nullptr || (QxReadingNeedsLoadCell() && QxLoadCell() == nullptr))
+        return QX_FAILED_RESP;
+    return QxReading();
+}
+
+std::string cParser::getQxRepeatedPressure(std::string parameter)
+{
+    const std::string reply = getQxPressure(parameter);
+    repeatFlag = true;
+    return reply;
+}
+
+std::string cParser::getQxImmediatePressure(std::string)
+{
+    cLoadCell* cell = QxLoadCell();
+    if (cell == nullptr || cObjects::senMgr == nullptr)
+        return QX_FAILED_RESP;
+    return std::string(cell->isStable() ? "S " : "I ") + QxReading() + " " +
+           RightAligned(cObjects::senMgr->GetQxUnitString(), 5);
+}
+
+std::string cParser::getQxMass(std::string)
+{
+    cLoadCell* cell = QxLoadCell();
+    if (cell == nullptr)
+        return QX_FAILED_RESP;
+    char number[32];
+    std::snprintf(number, sizeof number, "%9g", cell->getMass().get_double(COUNTS));
+    return std::string("S") + (cell->isStable() ? " *" : "D*") + number;
+}
+
+std::string cParser::getQxCalibrationMode(std::string)
+{
+    cLoadCell* cell = QxLoadCell();
+    if (cell == nullptr)
+        return QX_FAILED_RESP;
+    return cell->getIsInternalCalSpan() ? "MCL = I" : "MCL = E";
+}
+
+std::string cParser::setQxCalibrationMode(std::string parameter)
+{
+    work = parameter;
+    const bool internal = work.Contains('I');
+    if (!internal && !work.Contains('E'))
+    {
+        parameterError(ERR_REMOTE_BAD_COMMAND, parameter);
+        return parameter;
+    }
+    cLoadCell* cell = QxLoadCell();
+    if (cell == nullptr)
+        return QX_FAILED_RESP;
+    cell->setIsInternalCalSpan(internal);
+    UpdateDisplay();
+    return internal ? "I" : "E";
+}
+
+std::string cParser::getQxStandardTare(std::string)
+{
+    cLoadCell* cell = QxLoadCell();
+    return cell != nullptr && cell->tare(true) ? "TAR = S" : "TST = 1";
+}
+
+std::string cParser::setQxLoadCellTare(std::string)
+{
+    cLoadCell* cell = QxLoadCell();
+    const bool started = cell != nullptr && cell->zero();
+    UpdateDisplay();
+    return started ? "TA" : "TL";
+}
+
+std::string cParser::getQxNextStablePressure(std::string)
+{
+    cLoadCell* cell = QxLoadCell();
+    if (cell == nullptr || cObjects::senMgr == nullptr)
+        return "STS = 1";
+    cSensorMgr& sensors = *cObjects::senMgr;
+    if (cOption::bOptions[eOption::QX_COMPATIBILITY1])
+    {
+        const PressureUnits knUnit =
+            cObjects::headMgr != nullptr ? cObjects::headMgr->getCurrentHead().getCalUnits() : BAR;
+        return std::string(cell->isStable() ? "S " : "I ") + QxReading() + " " +
+               RightAligned(sensors.GetQxUnitString(), 5) + " " +
+               RightAligned(Pressure::get_qx_units_string(knUnit), 5);
+    }
+    if (!cell->wait_next_stable())
+        return "STS = 1";
+    enableQxDelayedResponse();
+    return "MPS : " + RightAligned(sensors.GetQxUnitString(), 5);
+}
+
+std::string cParser::setQxCalibration(std::string)
+{
+    cLoadCell* cell = QxLoadCell();
+    if (cell == nullptr)
+        return "CAL = N";
+    if (cell->isAboveCalZeroLimit())
+    {
+        error.Push(ERR_REMOTE_LC_NOT_AT_ZERO);
+        return "CAL = N";
+    }
+    if (!cell->isStable())
+    {
+        error.Push(ERR_REMOTE_LC_UNSTABLE);
+        return "CAL = N";
+    }
+    if (cObjects::instrumentMgr == nullptr || cObjects::instrumentMgr->StartSpan(true) != 0)
+        return "CAL = N";
+    enableQxDelayedResponse();
+    cell->insertQueuedState(cLoadCell::LOADCELL_CAL_TEST);
+    UpdateDisplay();
+    return "CAL = S";
+}
+
+std::string cParser::QxTest(std::string)
+{
+    cLoadCell* cell = QxLoadCell();
+    std::string reply = "TST = N";
+    if (cell != nullptr)
+    {
+        if (cell->isAboveCalZeroLimit())
+            error.Push(ERR_REMOTE_LC_NOT_AT_ZERO);
+        else if (cObjects::instrumentMgr != nullptr && cObjects::instrumentMgr->StartCalTest())
+        {
+            enableQxDelayedResponse();
+            reply = "TST = S";
+        }
+    }
+    UpdateDisplay();
+    return reply;
+}
+
+std::string cParser::getQxAbsolute(std::string)
+{
+    return cObjects::headMgr != nullptr && cObjects::headMgr->GetCurrentPressureType() == ABSOLUTE ? "ABS = ON"
+                                                                                                  : "ABS = OFF";
+}
+
+std::string cParser::getQxMeasuringHeadNumber(std::string)
+{
+    return "BLC = " + std::to_string(cObjects::currentHead + 1);
+}
+
+std::string cParser::getQxKnUnit(std::string)
+{
+    return cObjects::headMgr != nullptr && cObjects::headMgr->getCurrentHead().getCalUnits() == PSI ? "UPC = 1"
+                                                                                                   : "UPC = 0";
+}
+
+std::string cParser::getQxInstantAirMassDensity(std::string)
+{
+    if (cObjects::headMgr == nullptr)
+        return QX_FAILED_RESP;
+    cStringCvt text;
+    text = cObjects::headMgr->GetGasDensity();
+    return text.GetFixedPointString(1, 2, source) + " kg/m3";
 }

@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 
+class cLoadCell;
 class cRemoteMgr;
 
 // A handler that returns this sends no reply line.
@@ -172,6 +173,21 @@ public:
     std::string QxSave(std::string parameter);
     std::string getQxDPMPa(std::string parameter);
     std::string getQxDPMPm(std::string parameter);
+    std::string getQxPressure(std::string parameter);
+    std::string getQxRepeatedPressure(std::string parameter);
+    std::string getQxImmediatePressure(std::string parameter);
+    std::string getQxMass(std::string parameter);
+    std::string getQxCalibrationMode(std::string parameter);
+    std::string setQxCalibrationMode(std::string parameter);
+    std::string getQxStandardTare(std::string parameter);
+    std::string setQxLoadCellTare(std::string parameter);
+    std::string getQxNextStablePressure(std::string parameter);
+    std::string setQxCalibration(std::string parameter);
+    std::string QxTest(std::string parameter);
+    std::string getQxAbsolute(std::string parameter);
+    std::string getQxMeasuringHeadNumber(std::string parameter);
+    std::string getQxKnUnit(std::string parameter);
+    std::string getQxInstantAirMassDensity(std::string parameter);
 
 protected:
     // A parser over tables of its own (a test's handlers of a derived class).
@@ -194,6 +210,12 @@ private:
     static std::string QxDateString();
     static std::string QxTimeString();
     std::string QxRefuse(const std::string& parameter);
+    // The load cell, or nullptr with error 32 queued when none was detected.
+    cLoadCell* QxLoadCell();
+    // The reading in the unit code's unit with its decimals; needs the sensor manager.
+    std::string QxReading();
+    bool QxReadingNeedsLoadCell() const;
+    static std::string RightAligned(const std::string& text, size_t width);
 
     cOption option;
     const tTable* tovrakTable;

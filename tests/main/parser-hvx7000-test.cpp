@@ -218,10 +218,146 @@ TEST_F(Hvx7000, ErrorDigitTableAndPopOrder)
         EXPECT_EQ(Reply("ERR"), reply);
 }
 
-TEST_F(Hvx7000, StatusFollowsTheLoadCellAndNoLoadCellIsIdle)
+// Mass straight in counts, the unit of this set's load-cell replies.
+class cCountsCell : public cStepLoadCell
 {
+public:
+    void SetCounts(double counts) { mass = Mass(counts, COUNTS); }
+};
+
+class Hvx7000Cell : public Hvx7000
+{
+protected:
+    void SetUp() override
+    {
+        Hvx7000::SetUp();
+        counts.Reading();
+        cObjects::loadCell = &counts;
+        cParser::qxDelayedResponse = false;
+    }
+    void TearDown() override
+    {
+        cParser::qxDelayedResponse = false;
+        Hvx7000::TearDown();
+    }
+    cCountsCell counts;
+};
+
+TEST_F(Hvx7000Cell, MassAndCountReadingsRightAligned)
+{
+    const struct
+    {
+        double counts;
+        int stable;
+        const char* si;
+        const char* mpi;
+    } cases[] = {
+        {150000, cLoadCell::STABILITY_STABLE, "S *   150000", "S 150000  Cnts"},
+        {2000000, cLoadCell::STABILITY_STABLE, "S *    2e+06", "S 2000000  Cnts"},
+        {12.6, cLoadCell::STABILITY_DYNAMIC, "SD*     12.6", "I 13  Cnts"},
+        {-3, cLoadCell::STABILITY_DYNAMIC, "SD*       -3", "I -3  Cnts"},
+    };
+    ASSERT_EQ(Reply("PUN=11"), "11");
+    for (const auto& c : cases)
+    {
+        counts.SetCounts(c.counts);
+        counts.SetStable(c.stable);
+        EXPECT_EQ(Reply("SI"), c.si) << c.counts;
+        EXPECT_EQ(Reply("MPI"), c.mpi) << c.counts;
+    }
+    counts.SetCounts(150000);
+    EXPECT_EQ(Reply("MPIR"), "150000");
+    EXPECT_EQ(Reply("MPR"), "150000");
+    EXPECT_TRUE(parser.GetRepeatFlag());
     EXPECT_EQ(Reply("STS"), "STS = 0");
+    EXPECT_FALSE(parser.GetRepeatFlag());
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+}
+
+TEST_F(Hvx7000Cell, CalibrationModeNeedsIOrE)
+{
+    Run({
+        {"MCL=E", "E", {}},
+        {"MCL", "MCL = E", {}},
+        {"MCL=INT", "I", {}},
+        {"MCL", "MCL = I", {}},
+        {"MCL=X", "X", {"Parameter Error: X"}},
+        {"MCL", "MCL = I", {}},
+    });
+}
+
+TEST_F(Hvx7000Cell, LoadCellOperationsStartRefuseAndQueueTheirErrors)
+{
+    EXPECT_EQ(Reply("TAR"), "TAR = S");
+    EXPECT_TRUE(counts.isBusy());
+    EXPECT_EQ(Reply("T"), "STS = 1") << "the busy rule answers before the handler";
+    counts.Reading();
+    EXPECT_EQ(Reply("T"), "TA");
+    counts.Reading();
+
+    // Loaded: neither a span nor a cal test; not at rest: no span.
+    counts.SetMassKg(0.5);
+    Run({
+        {"CAL", "CAL = N", {"2, Load Cell Not at Zero - Unable to cal"}},
+        {"TST", "TST = N", {"2, Load Cell Not at Zero - Unable to cal"}},
+    });
+    counts.SetMassKg(0.0);
+    counts.SetStable(cLoadCell::STABILITY_DYNAMIC);
+    Run({{"CAL", "CAL = N", {"1, Load Cell Unstable - Unable to tare or cal"}}});
+    EXPECT_FALSE(cParser::qxDelayedResponse);
+
+    counts.Reading();
+    parser.setParserSource(SOURCE_TCPIP);
+    EXPECT_EQ(Reply("TST"), "TST = S");
+    EXPECT_TRUE(cParser::qxDelayedResponse);
+    EXPECT_EQ(cParser::getQxDelayedSource(), SOURCE_TCPIP);
+    EXPECT_EQ(counts.getState(), cLoadCell::LOADCELL_CAL_TEST);
+}
+
+TEST_F(Hvx7000Cell, NoLoadCellGivesEachCommandItsOwnRefusal)
+{
+    ASSERT_EQ(Reply("PUN=11"), "11");
     cObjects::loadCell = nullptr;
-    EXPECT_EQ(Reply("STS"), "STS = 0");
+    const std::vector<std::string> offline{"Load cell offline"};
+    Run({
+        {"STS", "STS = 0", {}},
+        {"MPS", "STS = 1", offline},
+        {"CAL", "CAL = N", offline},
+        {"TST", "TST = N", offline},
+        {"TAR", "TST = 1", offline},
+        {"T", "TL", offline},
+        {"SI", "?", offline},
+        {"MPI", "?", offline},
+        {"MPIR", "?", offline},
+        {"MCL", "?", offline},
+        {"MCL=I", "?", offline},
+    });
+    EXPECT_FALSE(cParser::qxDelayedResponse);
+}
+
+TEST_F(Hvx7000Cell, NextStablePressureWaitsOrUnderTheOptionAnswersAtOnce)
+{
+    ASSERT_EQ(Reply("PUN=11"), "11");
+    counts.SetCounts(150000);
+    parser.setParserSource(SOURCE_RS232);
+    EXPECT_EQ(Reply("MPS"), "MPS :  Cnts");
+    EXPECT_TRUE(counts.getUpdateNextStable());
+    EXPECT_TRUE(cParser::qxDelayedResponse);
+    EXPECT_EQ(cParser::getQxDelayedSource(), SOURCE_RS232);
+
+    counts.resetUpdateNextStable();
+    cParser::qxDelayedResponse = false;
+    cOption::bOptions[eOption::QX_COMPATIBILITY1] = true;
+    const std::string kn = heads->getCurrentHead().getCalUnits() == PSI ? "  psi" : "  bar";
+    EXPECT_EQ(Reply("MPS"), "S 150000  Cnts " + kn);
+    EXPECT_FALSE(counts.getUpdateNextStable());
+    EXPECT_FALSE(cParser::qxDelayedResponse);
+}
+
+TEST_F(Hvx7000Cell, HeadQuestions)
+{
+    EXPECT_EQ(Reply("BLC"), "BLC = " + std::to_string(cObjects::currentHead + 1));
+    EXPECT_EQ(Reply("ABS"), heads->GetCurrentPressureType() == ABSOLUTE ? "ABS = ON" : "ABS = OFF");
+    EXPECT_EQ(Reply("UPC"), heads->getCurrentHead().getCalUnits() == PSI ? "UPC = 1" : "UPC = 0");
 }
 } // namespace
