@@ -2,9 +2,13 @@
 // identity, the error digit and its pop order, the status and the fixed replies.
 #include "tests/main/headmgr-fixture.h"
 
+#include "instrument/communications/comm-memory.h"
+#include "instrument/communications/network-config.h"
 #include "instrument/main/parser.h"
+#include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/utility/option.h"
+#include "tests/support/tcp-client.h"
 
 #include <string>
 #include <vector>
@@ -20,10 +24,11 @@ protected:
         files.records = {MakeHead("A1")};
         StartHeads();
         StartInstrument();
-        cObjects::senMgr = &sensors;
+        cObjects::senMgr = &sensorMgr;
         cError::Clear();
         cParser::ResetQxClock();
         cOption::bOptions[eOption::QX_COMPATIBILITY1] = false;
+        sensorMgr.setQxCurrentUnit(3);
         parser.SetCommandSet(cParser::CMDSET_HVX7000);
     }
     void TearDown() override
@@ -66,7 +71,7 @@ protected:
         }
     }
 
-    cSensorMgr sensors;
+    cSensorMgr sensorMgr;
     cParser parser;
 };
 
@@ -359,5 +364,126 @@ TEST_F(Hvx7000Cell, HeadQuestions)
     EXPECT_EQ(Reply("BLC"), "BLC = " + std::to_string(cObjects::currentHead + 1));
     EXPECT_EQ(Reply("ABS"), heads->GetCurrentPressureType() == ABSOLUTE ? "ABS = ON" : "ABS = OFF");
     EXPECT_EQ(Reply("UPC"), heads->getCurrentHead().getCalUnits() == PSI ? "UPC = 1" : "UPC = 0");
+}
+
+// Two clients of the remote manager; the instrument manager's 50 ms step sends the delayed reply.
+struct sRemoteShared
+{
+    sRemoteShared()
+    {
+        cNetworkConfig::Install(&net);
+        root.WriteFile("/media/sdcard1/nvmem/.ifconfig", "port=" + std::to_string(FreeTcpPort()) + "\n");
+    }
+    cTempRoot root;
+    cRecordingNetworkConfig net;
+};
+
+class Hvx7000Remote : public Hvx7000Cell
+{
+protected:
+    void SetUp() override
+    {
+        static sRemoteShared* shared = new sRemoteShared(); // the registry's ports outlive every test
+        (void)shared;
+        Hvx7000Cell::SetUp();
+        remote = std::make_unique<cRemoteMgr>();
+        remote->ConstructData();
+        remote->SetSourcePort(SOURCE_TCPIP, &tcp);
+        remote->SetSourcePort(SOURCE_RS232, &serial);
+        tcp.Connect();
+        serial.Connect();
+        cObjects::remoteMgr = remote.get();
+        remote->setLoadCellReady(true);
+        remote->SetCommandsets(cParser::CMDSET_HVX7000);
+        heads->setPressureStableDelay(0.0);
+        counts.newReading = 1;
+        Step(60);
+        ASSERT_TRUE(heads->isPressureStable());
+    }
+    void TearDown() override
+    {
+        cObjects::remoteMgr = nullptr;
+        remote.reset();
+        Hvx7000Cell::TearDown();
+    }
+    // One client line through the manager; what the client received.
+    std::string Send(cCommMemory& port, const std::string& line)
+    {
+        port.Inject(line + "\r\n");
+        remote->Update();
+        return port.TakeWritten();
+    }
+    // n steps of the 50 ms load-cell update.
+    void Step(int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            clock.Advance(50000);
+            instrument->UpdateLoadCell();
+            remote->Update();
+        }
+    }
+    cCommMemory tcp;
+    cCommMemory serial;
+    std::unique_ptr<cRemoteMgr> remote;
+};
+
+TEST_F(Hvx7000Remote, NextStablePressureReachesTheLastAskingSourceWhileTheReadingStaysStable)
+{
+    sensors.reading = "2.5000";
+    EXPECT_EQ(Send(tcp, "MPS"), "MPS :   bar\r\n");
+    EXPECT_EQ(Send(serial, "MPS"), "MPS :   bar\r\n");
+    Step(1);
+    EXPECT_EQ(tcp.TakeWritten(), "") << "the later request took the reply over";
+    EXPECT_EQ(serial.TakeWritten(), "2.5000\r\n");
+    Step(3);
+    EXPECT_EQ(serial.TakeWritten(), "") << "one delayed reply per request";
+
+    // Under the option the answer comes at once and nothing follows.
+    cOption::bOptions[eOption::QX_COMPATIBILITY1] = true;
+    const std::string reply = Send(tcp, "MPS");
+    EXPECT_EQ(reply.substr(0, 2), "S ");
+    Step(2);
+    EXPECT_EQ(tcp.TakeWritten(), "");
+}
+
+TEST_F(Hvx7000Remote, CalTestAnswersTheWaitingSourceWithOrWithoutAResult)
+{
+    const struct
+    {
+        cLoadCell::eLoadCellCalTestState state;
+        std::string delayed;
+    } cases[] = {
+        {cLoadCell::CALTEST_PASS, "TST =      500\r\n"},
+        {cLoadCell::CALTEST_FAIL, "TST = N\r\n"},
+    };
+    for (const auto& c : cases)
+    {
+        counts.Reading();
+        counts.SetCalTestMassKg(0.5);
+        EXPECT_EQ(Send(tcp, "TST"), "TST = S\r\n");
+        EXPECT_EQ(Send(serial, "STS"), "STS = 1\r\n") << "busy in the test";
+        counts.SetLoadCellState(c.state);
+        Step(1);
+        EXPECT_EQ(tcp.TakeWritten(), c.delayed);
+        EXPECT_EQ(serial.TakeWritten(), "");
+    }
+}
+
+TEST_F(Hvx7000Remote, SpanQueuesTheCalTestWhoseResultComesToTheCaller)
+{
+    counts.SetCalTestMassKg(0.5);
+    ASSERT_EQ(Send(serial, "CAL"), "CAL = S\r\n");
+    EXPECT_TRUE(cParser::qxDelayedResponse);
+    counts.SetLoadCellState(cLoadCell::SPAN_SUCCESS);
+    Step(2);
+    counts.Reading(); // the driver back in its reading loop starts what waits behind the span
+    ASSERT_TRUE(counts.nextQueuedState());
+    EXPECT_EQ(counts.getState(), cLoadCell::LOADCELL_CAL_TEST);
+    EXPECT_EQ(serial.TakeWritten(), "");
+    counts.SetLoadCellState(cLoadCell::CALTEST_FAIL);
+    Step(1);
+    EXPECT_EQ(serial.TakeWritten(), "TST = N\r\n");
+    EXPECT_EQ(tcp.TakeWritten(), "");
 }
 } // namespace
