@@ -400,3 +400,30 @@ std::string cParser::getQxInstantAirMassDensity(std::string)
     text = cObjects::headMgr->GetGasDensity();
     return text.GetFixedPointString(1, 2, source) + " kg/m3";
 }
+
+std::string cParser::setQxMeasuringHeadNumber(std::string parameter)
+{
+    work = parameter;
+    const unsigned n = work.GetUnsigned();
+    // Slots count from 1 on the wire; 0 names no slot.
+    if (n == 0 || cObjects::headMgr == nullptr ||
+        !cObjects::headMgr->setCurrentHead(static_cast<cHeadMgr::eHead>(n - 1), false, false))
+        return QxRefuse(parameter);
+    UpdateDisplay();
+    return parameter;
+}
+
+std::string cParser::getQxUser1Multiplier(std::string)
+{
+    cStringCvt text;
+    text = cSensorMgr::GetUser1Scale();
+    return text.GetString(source, NUMERIC_FIXED_7);
+}
+
+std::string cParser::setQxUser1Multiplier(std::string parameter)
+{
+    work = parameter;
+    if (cObjects::senMgr == nullptr || !cObjects::senMgr->User1Scale(work.GetDouble()))
+        return QxRefuse(parameter);
+    return parameter;
+}

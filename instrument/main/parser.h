@@ -188,6 +188,9 @@ public:
     std::string getQxMeasuringHeadNumber(std::string parameter);
     std::string getQxKnUnit(std::string parameter);
     std::string getQxInstantAirMassDensity(std::string parameter);
+    std::string setQxMeasuringHeadNumber(std::string parameter);
+    std::string getQxUser1Multiplier(std::string parameter);
+    std::string setQxUser1Multiplier(std::string parameter);
 
 protected:
     // A parser over tables of its own (a test's handlers of a derived class).

@@ -34,6 +34,7 @@ protected:
     void TearDown() override
     {
         cObjects::senMgr = nullptr;
+        Pressure::set_user_multiplier1(1.0);
         cOption::bOptions[eOption::QX_COMPATIBILITY1] = false;
         cParser::ResetQxClock();
         cError::Clear();
@@ -357,6 +358,19 @@ TEST_F(Hvx7000Cell, NextStablePressureWaitsOrUnderTheOptionAnswersAtOnce)
     EXPECT_EQ(Reply("MPS"), "S 150000  Cnts " + kn);
     EXPECT_FALSE(counts.getUpdateNextStable());
     EXPECT_FALSE(cParser::qxDelayedResponse);
+}
+
+TEST_F(Hvx7000, UserMultiplierAndHeadSlot)
+{
+    Run({
+        {"UUC=2.5", "2.5", {}},
+        {"UUC", "2.5000000", {}},
+        {"UUC=0", "?", {"Parameter Error: 0"}},
+        {"UUC", "2.5000000", {}},
+        {"BLC=0", "?", {"Parameter Error: 0"}},
+        {"BLC=99", "?", {"Parameter Error: 99"}},
+    });
+    EXPECT_EQ(Reply("BLC"), "BLC = " + std::to_string(cObjects::currentHead + 1));
 }
 
 TEST_F(Hvx7000Cell, HeadQuestions)
