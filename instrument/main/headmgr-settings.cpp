@@ -43,6 +43,8 @@ bool cHeadMgr::setPressureStableLimit(const Pressure& limit)
     powerOn.Store(ePowerOn::STABLE_LIMIT, inForce);
     if (defaultLimits == DEFAULT_LIMITS_CUSTOM)
         powerOn.Store(ePowerOn::CUSTOM_STABLE_LIMIT, inForce);
+    else if (!applyingDefaults)
+        updateDefaultLimitOnParameterChange();
     return true;
 }
 
@@ -53,6 +55,8 @@ bool cHeadMgr::setPressureStableDelay(double seconds)
     powerOn.Store(ePowerOn::STABLE_DELAY, seconds);
     if (defaultLimits == DEFAULT_LIMITS_CUSTOM)
         powerOn.Store(ePowerOn::CUSTOM_STABLE_DELAY, seconds);
+    else if (!applyingDefaults)
+        updateDefaultLimitOnParameterChange();
     return true;
 }
 

@@ -124,6 +124,7 @@ int cHeadMgr::LoadNvMem(bool initialise)
     }
     if (!selected)
         RaiseError(findNextAvailableValidHeadDataFile(true) ? ERR_HDF_SAVED_NOT_FOUND : ERR_HDF_NONE_FOUND);
+    ApplyStoredDefaultLimits();
 
     unsigned rate = SECONDS;
     powerOn.Restore(ePowerOn::RATE_UNITS, &rate);
@@ -304,11 +305,14 @@ bool cHeadMgr::setCurrentHead(eHead head, bool force, bool useDefaults)
     board.setMotorType(record.getMotorType());
     board.setMotorLimit(record.getMotorLimit());
     board.setMotorSpeed(record.getMotorSpeed());
+    loadReferenceLevelData();
 
     bulkUpdate = false;
     Refresh();
     if (cObjects::instrumentMgr != nullptr)
         cObjects::instrumentMgr->clearCurrentHeadSaveRequired();
+    if (biDiState != BIDI_IDLE)
+        AbortBiDiProcess();
 
     log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__,
                 "Updating Headmgr so loadcell / head has correct reading\r\n");
@@ -366,10 +370,14 @@ void cHeadMgr::RebootLoadCell()
 int cHeadMgr::Update()
 {
     cLoadCell* cell = cObjects::loadCell;
-    if (cell == nullptr || !isValidHead(Current()) || cell->isBusy())
-        return 1;
-    SetBaroPressure(cHeadMgrSensors::Get().GetBaroPressure());
-    return getCurrentHead().Update();
+    int result = 1;
+    if (cell != nullptr && isValidHead(Current()) && !cell->isBusy())
+    {
+        SetBaroPressure(cHeadMgrSensors::Get().GetBaroPressure());
+        result = getCurrentHead().Update();
+    }
+    UpdateBiDiProcess();
+    return result;
 }
 
 // ---- Edit slot ---------------------------------------------------------------------------------------

@@ -230,6 +230,432 @@ public:
     eHead getHeadEnumFromFilename(const std::string& fileName);
     unsigned GetNumberHeadFiles() const;
 
+    // ==== Parameters with limits (headmgr-limits.cpp) ===========================================
+    // Setters refuse (false, nothing changed) an invalid slot or type and a value outside its
+    // limits; getters of an invalid slot answer the family's fallback, text getters "".
+    std::string GetShortHeadString(eHead head);
+    std::string GetShortHeadString() { return GetShortHeadString(Current()); }
+    // Differing records raise and push "File transfer error - incomplete save".
+    bool isIdenticalHead(const cHead& a, const cHead& b);
+    PressureUnits GetCalUnits(eHead head) { return getHead(head).getKnUnits(); }
+    PressureUnits GetCalUnits() { return GetCalUnits(Current()); }
+
+    bool SetNameString(eHead head, const std::string& name);
+    bool SetNameString(const std::string& name) { return SetNameString(Current(), name); }
+    std::string GetNameString(eHead head);
+    std::string GetNameString() { return GetNameString(Current()); }
+    bool SetFileVersionValue(eHead head, double version);
+    bool SetFileVersionValue(double version) { return SetFileVersionValue(Current(), version); }
+    double GetFileVersionValue(eHead head);
+    double GetFileVersionValue() { return GetFileVersionValue(Current()); }
+    std::string GetFileVersionString(eHead head);
+    std::string GetFileVersionString() { return GetFileVersionString(Current()); }
+
+    // Kn: 0 to twice the nominal Kn (range in the Kn unit per kilogram of the load cell's range).
+    bool SetKn(eHead head, PType type, double kn);
+    bool SetKn(PType type, double kn) { return SetKn(Current(), type, kn); }
+    bool SetKn(eHead head, double kn) { return SetKn(head, GetCurrentPressureType(head), kn); }
+    bool SetKn(double kn) { return SetKn(Current(), kn); }
+    double GetKn(eHead head, PType type) { return getHead(head).getKn(type); }
+    double GetKn(PType type) { return GetKn(Current(), type); }
+    double GetKn(eHead head) { return GetKn(head, GetCurrentPressureType(head)); }
+    double GetKn() { return GetKn(Current()); }
+    // newHead: range and Kn unit of the edit slot, whatever slot is given.
+    bool CheckKnLimits(eHead head, double kn, bool newHead = false);
+    bool CheckKnLimits(double kn) { return CheckKnLimits(Current(), kn); }
+    // A record in no slot (a head data file being read).
+    static bool CheckKnLimits(const cHead& head, double kn);
+    static double GetKnLowerLimit() { return 0.0; }
+    double GetKnUpperLimit(eHead head, bool newHead = false);
+    double GetKnUpperLimit() { return GetKnUpperLimit(Current()); }
+    double GetNominalKn(eHead head);
+    double GetNominalKn() { return GetNominalKn(Current()); }
+    // A value per kilogram of the load cell's range.
+    static double GetNominalKn(double value);
+    // The active load cell's maximum; 10 kg, every load cell's, before one is there.
+    static double LoadCellRangeKg();
+    std::string GetKnString(eSource source, eHead head, PType type);
+    std::string GetKnString(eSource source, PType type) { return GetKnString(source, Current(), type); }
+    std::string GetKnString(eSource source, eHead head) { return GetKnString(source, head, GetCurrentPressureType(head)); }
+    std::string GetKnString(eSource source) { return GetKnString(source, Current()); }
+    std::string GetKnString() { return GetKnString(SOURCE_LOCAL); }
+
+    bool SetKnUnits(eHead head, PressureUnits units);
+    bool SetKnUnits(PressureUnits units) { return SetKnUnits(Current(), units); }
+    PressureUnits GetKnUnits(eHead head) { return isValidHead(head) ? getHead(head).getKnUnits() : INVALID; }
+    PressureUnits GetKnUnits() { return GetKnUnits(Current()); }
+    static bool CheckKnUnits(PressureUnits units) { return units == PSI || units == BAR; }
+    std::string GetKnUnitsString(eHead head);
+    std::string GetKnUnitsString() { return GetKnUnitsString(Current()); }
+    // After the slot's Kn unit changed from previous: the six linearity tables converted.
+    bool updateLinearityValuesForNewKnUnit(eHead head, PressureUnits previous);
+
+    bool SetLambda(eHead head, double lambda);
+    bool SetLambda(double lambda) { return SetLambda(Current(), lambda); }
+    double GetLambda(eHead head) { return isValidHead(head) ? getHead(head).getLambda() : 0.0; }
+    double GetLambda() { return GetLambda(Current()); }
+    static bool CheckLambdaLimits(double lambda);
+    static double GetLambdaLowerLimit() { return 0.0; }
+    static double GetLambdaUpperLimit() { return 1.0; }
+    std::string GetLambdaString(eSource source, eHead head);
+    std::string GetLambdaString(eSource source) { return GetLambdaString(source, Current()); }
+    std::string GetLambdaString() { return GetLambdaString(SOURCE_LOCAL); }
+
+    bool SetPistonMassDensity(eHead head, double density);
+    bool SetPistonMassDensity(double density) { return SetPistonMassDensity(Current(), density); }
+    double GetPistonMassDensity(eHead head) { return isValidHead(head) ? getHead(head).getPistonMassDensity() : 0.0; }
+    double GetPistonMassDensity() { return GetPistonMassDensity(Current()); }
+    static bool CheckPistonMassDensityLimits(double density);
+    static double GetPistonMassDensityLowerLimit() { return 0.0; }
+    static double GetPistonMassDensityUpperLimit() { return 100000.0; }
+    std::string GetPistonMassDensityString(eSource source, eHead head);
+    std::string GetPistonMassDensityString(eSource source) { return GetPistonMassDensityString(source, Current()); }
+    std::string GetPistonMassDensityString() { return GetPistonMassDensityString(SOURCE_LOCAL); }
+
+    bool SetPistonTC(eHead head, double tc);
+    bool SetPistonTC(double tc) { return SetPistonTC(Current(), tc); }
+    double GetPistonTC(eHead head) { return isValidHead(head) ? getHead(head).getPistonTC() : 1.0; }
+    double GetPistonTC() { return GetPistonTC(Current()); }
+    static bool CheckPistonTCLimits(double tc);
+    static double GetPistonTCLowerLimit() { return 0.0; }
+    static double GetPistonTCUpperLimit() { return 1.0; }
+    std::string GetPistonTCString(eSource source, eHead head);
+    std::string GetPistonTCString(eSource source) { return GetPistonTCString(source, Current()); }
+    std::string GetPistonTCString() { return GetPistonTCString(SOURCE_LOCAL); }
+
+    // Instrument-wide: stored under REFERENCE_LEVEL_LOCAL_GRAVITY and given to all 29 slots.
+    bool SetLocalGravity(const Acceleration& gravity);
+    // The stored value, not a record's.
+    Acceleration GetLocalGravity();
+    static bool CheckLocalGravityLimits(const Acceleration& gravity);
+    static Acceleration GetLocalGravityLowerLimit();
+    static Acceleration GetLocalGravityUpperLimit();
+
+    bool SetModelType(eHead head, Ui::eModelType model);
+    bool SetModelType(Ui::eModelType model) { return SetModelType(Current(), model); }
+    // A text that names no model is refused.
+    bool SetModelType(eHead head, const std::string& model);
+    bool SetModelType(const std::string& model) { return SetModelType(Current(), model); }
+    Ui::eModelType GetModelType(eHead head) { return isValidHead(head) ? getHead(head).getModelType() : Ui::MODEL_NONE; }
+    Ui::eModelType GetModelType() { return GetModelType(Current()); }
+    std::string GetModelTypeString(eHead head);
+    std::string GetModelTypeString() { return GetModelTypeString(Current()); }
+    static std::string GetModelTypeString(Ui::eModelType model) { return cHead::getModelTypeString(model); }
+    // The first model whose pattern the text holds (case-sensitive); MODEL_NONE when none.
+    static Ui::eModelType GetModelTypeEnum(const std::string& text);
+
+    std::string GetSerialNumberString(eHead head);
+    std::string GetSerialNumberString() { return GetSerialNumberString(Current()); }
+    bool SetPistonCylinderSerialNumberString(eHead head, const std::string& serial);
+    bool SetPistonCylinderSerialNumberString(const std::string& serial)
+    {
+        return SetPistonCylinderSerialNumberString(Current(), serial);
+    }
+    std::string GetPistonCylinderSerialNumberString(eHead head);
+    std::string GetPistonCylinderSerialNumberString() { return GetPistonCylinderSerialNumberString(Current()); }
+    static bool CheckPistonCylinderSerialNumberString(const std::string& serial);
+    // Cut at the first line end: empty, or 1 to 8 letters and digits.
+    static bool CheckBaseSerialNumberString(const std::string& serial);
+    bool SetBaseSerialNumberString(eHead head, const std::string& serial);
+    bool SetBaseSerialNumberString(const std::string& serial) { return SetBaseSerialNumberString(Current(), serial); }
+    std::string GetBaseSerialNumberString(eHead head);
+    std::string GetBaseSerialNumberString() { return GetBaseSerialNumberString(Current()); }
+    bool isMatchedBase(eHead head, PType type);
+    bool isMatchedBase(PType type) { return isMatchedBase(Current(), type); }
+    bool isMatchedBase(eHead head) { return isMatchedBase(head, GetCurrentPressureType(head)); }
+    bool isMatchedBase() { return isMatchedBase(Current()); }
+
+    // Range: 0 to 500 bar, in the Kn unit asked for (bar for any other unit).
+    Pressure GetRange(eHead head) { return isValidHead(head) ? getHead(head).getRange() : Pressure(0.0, BAR, DIFFERENTIAL); }
+    Pressure GetRange() { return GetRange(Current()); }
+    static double GetRangeLowerLimit(PressureUnits units);
+    static double GetRangeUpperLimit(PressureUnits units);
+    static bool CheckRangeLimits(double value, PressureUnits units);
+    std::string GetRangeString(eHead head);
+    std::string GetRangeString() { return GetRangeString(Current()); }
+    std::string GetNativeRangeString(eSource source, eHead head);
+    std::string GetNativeRangeString(eSource source) { return GetNativeRangeString(source, Current()); }
+    std::string GetNativeRangeString() { return GetNativeRangeString(SOURCE_LOCAL); }
+    std::string GetShortNativeRangeString(eHead head);
+    std::string GetShortNativeRangeString() { return GetShortNativeRangeString(Current()); }
+    bool SetNativePressureType(eHead head, PType type);
+    bool SetNativePressureType(PType type) { return SetNativePressureType(Current(), type); }
+    PType GetNativePressureType(eHead head) { return getHead(head).getNativePressureType(); }
+    PType GetNativePressureType() { return GetNativePressureType(Current()); }
+
+    // Nominal uncertainty (ppm, 10 to 50) and cut-off (0 to 1); their setters save the head.
+    double GetNominalUncertainty(eHead head, PType type, bool requireMatched);
+    double GetNominalUncertainty(PType type, bool requireMatched) { return GetNominalUncertainty(Current(), type, requireMatched); }
+    double GetNominalUncertainty(eHead head, bool requireMatched)
+    {
+        return GetNominalUncertainty(head, GetCurrentPressureType(head), requireMatched);
+    }
+    double GetNominalUncertainty(bool requireMatched) { return GetNominalUncertainty(Current(), requireMatched); }
+    static bool CheckNominalUncertaintyLimits(double ppm);
+    static double GetNominalUncertaintyLowerLimit() { return 10.0; }
+    static double GetNominalUncertaintyUpperLimit() { return 50.0; }
+    std::string GetNominalUncertaintyString(eSource source, eHead head, PType type, bool requireMatched);
+    std::string GetNominalUncertaintyString(eSource source, bool requireMatched)
+    {
+        return GetNominalUncertaintyString(source, Current(), GetCurrentPressureType(), requireMatched);
+    }
+    double GetUncertaintyCutoff(eHead head, PType type);
+    double GetUncertaintyCutoff(PType type) { return GetUncertaintyCutoff(Current(), type); }
+    double GetUncertaintyCutoff(eHead head) { return GetUncertaintyCutoff(head, GetCurrentPressureType(head)); }
+    double GetUncertaintyCutoff() { return GetUncertaintyCutoff(Current()); }
+    static bool CheckUncertaintyCutoffLimits(double fraction);
+
+    // Certificate: at most 16 characters and no "@".
+    bool SetCertificateString(eHead head, PType type, const std::string& text);
+    bool SetCertificateString(PType type, const std::string& text) { return SetCertificateString(Current(), type, text); }
+    bool SetCertificateString(eHead head, const std::string& text)
+    {
+        return SetCertificateString(head, GetCurrentPressureType(head), text);
+    }
+    bool SetCertificateString(const std::string& text) { return SetCertificateString(Current(), text); }
+    std::string GetCertificateString(eHead head, PType type);
+    std::string GetCertificateString(PType type) { return GetCertificateString(Current(), type); }
+    std::string GetCertificateString(eHead head) { return GetCertificateString(head, GetCurrentPressureType(head)); }
+    std::string GetCertificateString() { return GetCertificateString(Current()); }
+    static bool CheckCertificateString(const std::string& text);
+    bool SetDateOfCalString(eHead head, PType type, const std::string& text);
+    bool SetDateOfCalString(PType type, const std::string& text) { return SetDateOfCalString(Current(), type, text); }
+    bool SetDateOfCalString(eHead head, const std::string& text)
+    {
+        return SetDateOfCalString(head, GetCurrentPressureType(head), text);
+    }
+    bool SetDateOfCalString(const std::string& text) { return SetDateOfCalString(Current(), text); }
+    std::string GetDateOfCalString(eHead head, PType type);
+    std::string GetDateOfCalString(PType type) { return GetDateOfCalString(Current(), type); }
+    std::string GetDateOfCalString(eHead head) { return GetDateOfCalString(head, GetCurrentPressureType(head)); }
+    std::string GetDateOfCalString() { return GetDateOfCalString(Current()); }
+
+    // Motor: with apply the slot's limit and speed go to the board for the current slot.
+    bool SetMotorType(eHead head, Ui::eMotorType type, bool apply);
+    // A text that names no type is refused.
+    bool SetMotorType(eHead head, const std::string& type, bool apply);
+    bool SetMotorType(const std::string& type, bool apply) { return SetMotorType(Current(), type, apply); }
+    Ui::eMotorType GetMotorType(eHead head) { return isValidHead(head) ? getHead(head).getMotorType() : Ui::MOTOR_BRUSHLESS; }
+    std::string GetMotorTypeString(eHead head);
+    std::string GetMotorTypeString() { return GetMotorTypeString(Current()); }
+    // (type, recognised); one shared answer that the next call overwrites.
+    static const std::pair<Ui::eMotorType, bool>& GetMotorTypeEnum(const std::string& text);
+    // 10 to 500 mA and 0 to 100 %: the board takes the value first, the record only after it.
+    bool SetMotorLimit(eHead head, unsigned mA);
+    bool SetMotorLimit(unsigned mA) { return SetMotorLimit(Current(), mA); }
+    unsigned GetMotorLimit(eHead head) { return isValidHead(head) ? getHead(head).getMotorLimit() : 10u; }
+    unsigned GetMotorLimit() { return GetMotorLimit(Current()); }
+    static bool CheckMotorLimitLimits(unsigned mA) { return mA >= 10u && mA <= 500u; }
+    static unsigned GetMotorLimitLowerLimit() { return 10u; }
+    static unsigned GetMotorLimitUpperLimit() { return 500u; }
+    std::string GetMotorLimitString(eHead head);
+    std::string GetMotorLimitString() { return GetMotorLimitString(Current()); }
+    std::string GetMotorLimitShortString(eHead head);
+    std::string GetMotorLimitShortString() { return GetMotorLimitShortString(Current()); }
+    bool SetMotorSpeed(eHead head, unsigned percent);
+    bool SetMotorSpeed(unsigned percent) { return SetMotorSpeed(Current(), percent); }
+    unsigned GetMotorSpeed(eHead head) { return isValidHead(head) ? getHead(head).getMotorSpeed() : 0u; }
+    unsigned GetMotorSpeed() { return GetMotorSpeed(Current()); }
+    static bool CheckMotorSpeedLimits(unsigned percent) { return percent <= 100u; }
+    static unsigned GetMotorSpeedLowerLimit() { return 0u; }
+    static unsigned GetMotorSpeedUpperLimit() { return 100u; }
+    std::string GetMotorSpeedString(eHead head);
+    std::string GetMotorSpeedString() { return GetMotorSpeedString(Current()); }
+    std::string GetMotorSpeedShortString(eHead head);
+    std::string GetMotorSpeedShortString() { return GetMotorSpeedShortString(Current()); }
+
+    // The three uncertainty objects of the current head; the AND of their answers.
+    bool SetUncertaintyUseBaro(bool use);
+    bool SetUncertaintyBaroDquartz(bool dquartz);
+    bool SetUncertaintyBaroReading(const Pressure& reading);
+    // The current head's calculated uncertainty in its display unit.
+    std::string GetUncertaintyString();
+
+    // ==== Stability limit sets (headmgr-stability-sets.cpp) =====================================
+    enum eDefaultParameters : unsigned
+    {
+        DEFAULT_PARAM_AMBIENT_PRESSURE = 0,
+        DEFAULT_PARAM_AMBIENT_TEMPERATURE = 1,
+        DEFAULT_PARAM_HUMIDITY = 2,
+        DEFAULT_PARAM_HEAD_TEMPERATURE = 3,
+        DEFAULT_PARAM_PRESSURE_WINDOW = 4,
+        DEFAULT_PARAM_PRESSURE_DELAY = 5,
+        DEFAULT_PARAM_VACUUM = 6
+    };
+    static constexpr unsigned DEFAULT_PARAMETER_COUNT = 7;
+    // One parameter of a set as the sets hold it (ambient pressure in Pa, vacuum in bar).
+    double GetDefaultValue(eDefaultLimits set, eDefaultParameters parameter);
+    // Applies the active set; true when all seven limits were taken.
+    bool SetDefaults();
+    bool SetPrecisionDefault() { return SetDefaultSet(DEFAULT_LIMITS_PRECISION); }
+    bool SetIndustrialDefault() { return SetDefaultSet(DEFAULT_LIMITS_INDUSTRIAL); }
+    bool SetCustomDefault() { return SetDefaultSet(DEFAULT_LIMITS_CUSTOM); }
+    bool SetNoneDefault() { return SetDefaultSet(DEFAULT_LIMITS_NONE); }
+    // The stored set applied, as at start.
+    void ApplyStoredDefaultLimits();
+    bool setAmbientPressStableLimit(const Pressure& limit);
+    bool setAmbientTempStableLimit(const Temperature& limit);
+    bool setRelativeHumidityStableLimit(double limit);
+    bool setHeadTemperatureStableLimit(const Temperature& limit);
+    bool setVacuumStableLimit(const Pressure& limit);
+    Pressure getAmbientPressStableLimit();
+    Temperature getAmbientTempStableLimit();
+    double getRelativeHumidityStableLimit();
+    Temperature getHeadTemperatureStableLimit();
+    Pressure getVacuumStableLimit();
+    bool isParametersMatchDefault(eDefaultLimits set);
+    bool isParametersMatchPrecisionDefault() { return isParametersMatchDefault(DEFAULT_LIMITS_PRECISION); }
+    bool isParametersMatchIndustrialDefault() { return isParametersMatchDefault(DEFAULT_LIMITS_INDUSTRIAL); }
+    // After one limit changed: a fixed set that no longer matches becomes none.
+    void updateDefaultLimitOnParameterChange();
+
+    // ==== Bidirectional process and range (headmgr-bidirectional.cpp) ==========================
+    // One step; 1.
+    int UpdateBiDiProcess();
+    // States 9 to 11 end at the next step; false when idle.
+    bool FinalizeBiDiProcess();
+    // The text the home screen shows for a state; "" for idle.
+    static const char* GetBiDiStateString(eBiDiState state);
+    bool RestoreBootPressureType() { return SetCurrentPressureType(bootPressureType); }
+    bool SetRange(eHead head, const Pressure& range);
+    // A unit that is not a Kn unit reads the number as bar.
+    bool SetRange(eHead head, double value, PressureUnits units);
+    bool SetRange(double value, PressureUnits units) { return SetRange(Current(), value, units); }
+    bool SetRange(const Pressure& range) { return SetRange(Current(), range); }
+
+    // ==== Readings, tare, emulated zero, peaks (headmgr-access.cpp) ============================
+    double GetPressure(eHead head, PressureUnits units) { return getHead(head).getPressure(units); }
+    double GetPressure(PressureUnits units) { return GetPressure(Current(), units); }
+    double GetPressure() { return GetPressure(Current(), GetUnits()); }
+    double GetUnfilteredPressure(eHead head, PressureUnits units) { return getHead(head).getUnfilteredPressure(units); }
+    double GetUnfilteredPressure(PressureUnits units) { return GetUnfilteredPressure(Current(), units); }
+    double GetUnfilteredPressure(eHead head) { return GetUnfilteredPressure(head, GetUnits()); }
+    double GetUnfilteredPressure() { return GetUnfilteredPressure(Current(), GetUnits()); }
+    std::string GetPressureDisplayedString(eHead head);
+    std::string GetPressureDisplayedString() { return GetPressureDisplayedString(Current()); }
+    std::string GetPressureString();
+    PType GetPressureType(eHead head) { return getHead(head).getPressureType(); }
+    double GetSecondaryPressure(eHead head, Ui::eAuxiliaryField field) { return getHead(head).getSecondaryPressure(field); }
+    double GetSecondaryPressure(Ui::eAuxiliaryField field) { return GetSecondaryPressure(Current(), field); }
+    std::string GetSecondaryPressureString(eHead head, Ui::eAuxiliaryField field);
+    std::string GetSecondaryPressureString(Ui::eAuxiliaryField field) { return GetSecondaryPressureString(Current(), field); }
+    double GetPressureRate(eHead head, PressureUnits units) { return getHead(head).getPressureRate(units); }
+    double GetPressureRate(PressureUnits units) { return GetPressureRate(Current(), units); }
+    double GetPressureRate(eHead head) { return GetPressureRate(head, GetUnits()); }
+    double GetPressureRate() { return GetPressureRate(Current()); }
+    std::string GetPressureRateString(eHead head);
+    std::string GetPressureRateString() { return GetPressureRateString(Current()); }
+    double GetSecondaryPressureRate(eHead head, Ui::eAuxiliaryField field) { return getHead(head).getSecondaryPressureRate(field); }
+    double GetSecondaryPressureRate(Ui::eAuxiliaryField field) { return GetSecondaryPressureRate(Current(), field); }
+    std::string GetSecondaryPressureRateString(eHead head, Ui::eAuxiliaryField field);
+    std::string GetSecondaryPressureRateString(Ui::eAuxiliaryField field)
+    {
+        return GetSecondaryPressureRateString(Current(), field);
+    }
+    std::string GetGasDensityString(eHead head);
+    std::string GetGasDensityString() { return GetGasDensityString(Current()); }
+    std::string GetTemperatureCorrectionString(eHead head);
+    std::string GetTemperatureCorrectionString() { return GetTemperatureCorrectionString(Current()); }
+    std::string GetDistortionCorrectionString(eHead head);
+    std::string GetDistortionCorrectionString() { return GetDistortionCorrectionString(Current()); }
+    std::string GetGravityCorrectionString(eHead head);
+    std::string GetGravityCorrectionString() { return GetGravityCorrectionString(Current()); }
+    std::string GetDensityCorrectionString(eHead head);
+    std::string GetDensityCorrectionString() { return GetDensityCorrectionString(Current()); }
+    std::string GetPistonCylinderString(eHead head);
+    std::string GetPistonCylinderString() { return GetPistonCylinderString(Current()); }
+    // 1.0 bar with the metric option, else 1.01325 bar.
+    static const double& GetStandardAtmosphere();
+    bool hasBaroAdded() { return getCurrentHead().hasBaroAdded(); }
+    bool hasEmulZeroAllowed() { return getCurrentHead().hasEmulZeroAllowed(); }
+    Pressure GetMaxAbsZeroPressure() { return getCurrentHead().getMaxAbsZeroPressure(); }
+    bool GetTare(eHead head) { return isValidHead(head) && getHead(head).getTareEnabled(); }
+    double GetTareValue(eHead head) { return isValidHead(head) ? getHead(head).getTareValue(GetUnits()) : 0.0; }
+    double GetTareValue() { return GetTareValue(Current()); }
+    void ClearEmulatedZero() { getCurrentHead().clearEmulatedZero(); }
+    double GetEmulatedZero() { return getCurrentHead().getEmulatedZero().get_double(GetUnits(), DIFFERENTIAL); }
+    // The displayed pressure -/+ 5 % of the head's range.
+    double GetMinEmulatedZeroLimit(PressureUnits units);
+    double GetMinEmulatedZeroLimit() { return GetMinEmulatedZeroLimit(GetUnits()); }
+    double GetMaxEmulatedZeroLimit(PressureUnits units);
+    double GetMaxEmulatedZeroLimit() { return GetMaxEmulatedZeroLimit(GetUnits()); }
+    // The displayed reading becomes the target; refused outside the two limits.
+    bool SetEmulatedZero(double target, PressureUnits units);
+    bool SetEmulatedZero(double target) { return SetEmulatedZero(target, GetUnits()); }
+    std::string GetPeakMin(eHead head);
+    std::string GetPeakMin() { return GetPeakMin(Current()); }
+    std::string GetPeakMax(eHead head);
+    std::string GetPeakMax() { return GetPeakMax(Current()); }
+    std::string GetPeakString(eHead head);
+    std::string GetPeakString() { return GetPeakString(Current()); }
+    bool ResetPeak(eHead head);
+    bool ResetPeak() { return ResetPeak(Current()); }
+
+    // ==== Reference level (headmgr-reference-level.cpp) =========================================
+    // Each setter stores its key and gives the value to all 29 records.
+    bool SetReferenceLevelHeight(const Length& height);
+    Length GetReferenceLevelHeight();
+    bool SetReferenceLevelGasType(Ui::eReferenceLevelGasType gas);
+    Ui::eReferenceLevelGasType GetReferenceLevelGasType();
+    Density GetReferenceLevelGasDensity() const { return referenceGasDensity; }
+    bool SetReferenceLevelGasTemperature(const Temperature& temperature);
+    Temperature GetReferenceLevelGasTemperature();
+    // true: cm, kg/m³, °C, m/s²; false: inches, lb/ft³, °F, ft/s².
+    void SetReferenceLevelUnits(bool metric);
+    bool SetLocalGravityUnits(AccelerationUnits units);
+    bool GetReferenceLevelUnits() const { return referenceLevelUnits; }
+    AccelerationUnits GetLocalGravityUnits() const { return referenceLevelUnits ? M_PER_S2 : FT_PER_S2; }
+    LengthUnits GetReferenceLevelHeightUnits() const { return referenceLevelUnits ? CM : INCHES; }
+    DensityUnits GetReferenceLevelGasDensityUnits() const { return referenceLevelUnits ? KG_PER_M3 : LB_PER_FT3; }
+    TemperatureUnits GetReferenceLevelGasTemperatureUnits() const { return referenceLevelUnits ? DEG_C : DEG_F; }
+    std::string GetLocalGravityString();
+    std::string GetReferenceLevelHeightString();
+    std::string GetReferenceLevelGasDensityString();
+    std::string GetReferenceLevelGasTemperatureString();
+    bool SetReferenceLevelEnable(bool enable);
+    bool GetReferenceLevelEnable() const { return referenceLevelEnable; }
+    bool GetReferenceLevelChange() { return TakeFlag(referenceLevelChanged); }
+    // The stored settings applied again (every selection); the last gas-type answer.
+    bool loadReferenceLevelData();
+
+    // ==== Display and filter settings (headmgr-display.cpp) =====================================
+    std::string GetFilterString(eHead head);
+    std::string GetFilterString() { return GetFilterString(Current()); }
+    // Stored under FILTER_LEN / FILTER_PERCENT / FILTER_WINDOW when taken.
+    bool SetFilterLength(eHead head, unsigned length);
+    bool SetFilterLength(unsigned length) { return SetFilterLength(Current(), length); }
+    unsigned GetFilterLength(eHead head) { return isValidHead(head) ? getHead(head).getFilterLength() : 1u; }
+    unsigned GetFilterLength() { return GetFilterLength(Current()); }
+    bool SetFilterPercent(eHead head, double percent);
+    bool SetFilterPercent(double percent) { return SetFilterPercent(Current(), percent); }
+    double GetFilterPercent(eHead head) { return isValidHead(head) ? getHead(head).getFilterPercent() : 0.0; }
+    double GetFilterPercent() { return GetFilterPercent(Current()); }
+    bool SetFilterWindow(eHead head, double window);
+    bool SetFilterWindow(double window) { return SetFilterWindow(Current(), window); }
+    double GetFilterWindow(eHead head) { return isValidHead(head) ? getHead(head).getFilterWindow() : 0.0; }
+    double GetFilterWindow() { return GetFilterWindow(Current()); }
+    unsigned GetResolution() { return GetResolution(Current()); }
+    std::string GetResolutionString(eHead head);
+    std::string GetResolutionString() { return GetResolutionString(Current()); }
+    bool SetFractionalDigits(eHead head, unsigned digits);
+    bool SetFractionalDigits(unsigned digits) { return SetFractionalDigits(Current(), digits); }
+    unsigned GetFractionalDigits(eHead head) { return isValidHead(head) ? getHead(head).getFractionalDigits() : 0u; }
+    unsigned GetFractionalDigits() { return GetFractionalDigits(Current()); }
+    unsigned GetFractionalDigits(PressureUnits units);
+    std::string GetFractionalDigitsString(eHead head);
+    std::string GetFractionalDigitsString() { return GetFractionalDigitsString(Current()); }
+    // An invalid slot answers the window last given for a valid one (NaN psi before any).
+    Pressure GetPressureStableLimit(eHead head);
+    Pressure GetPressureStableLimit() { return GetPressureStableLimit(Current()); }
+    std::string GetPressureStableLimitString(eHead head);
+    std::string GetPressureStableLimitString() { return GetPressureStableLimitString(Current()); }
+    double GetPressureStableDelay(eHead head) { return isValidHead(head) ? getHead(head).getPressureStableDelay() : 0.0; }
+    double GetPressureStableDelay() { return GetPressureStableDelay(Current()); }
+    std::string GetPressureStableDelayString(eHead head);
+    std::string GetPressureStableDelayString() { return GetPressureStableDelayString(Current()); }
+    // The precision set, the default resolution, filter type and level, the peak reset.
+    bool LoadDefault();
+
 private:
     static eHead Current();
     static bool TakeFlag(bool& flag)
@@ -265,4 +691,16 @@ private:
     cPowerOn powerOn;
     cStringCvt cvt;
     cOption option;
+
+    // ---- Services' state (headmgr-stability-sets.cpp, headmgr-reference-level.cpp) --------------
+    bool SetDefaultSet(eDefaultLimits set);
+    // The active key, the custom key while custom is in force, else the set re-evaluated.
+    void StoreLimit(eDefaultParameters parameter, double value);
+    // The fixed sets, copied from the program's table at construction.
+    std::array<std::array<double, DEFAULT_PARAMETER_COUNT>, 2> defaultLimitTable = FixedDefaultLimits();
+    static std::array<std::array<double, DEFAULT_PARAMETER_COUNT>, 2> FixedDefaultLimits();
+    bool referenceLevelUnits = false;
+    bool referenceLevelEnable = false;
+    bool referenceLevelChanged = false;
+    Density referenceGasDensity{1.2506, KG_PER_M3};
 };

@@ -12,6 +12,7 @@
 #include "instrument/main/remmgr.h"
 #include "instrument/modules/loadcell/load-cell-sartorius.h"
 #include "instrument/utility/clock.h"
+#include "tests/support/paced-clock.h"
 #include "simulator/sim-sartorius.h"
 #include "simulator/sim-serial-device.h"
 #include "tests/support/tcp-client.h"
@@ -30,23 +31,6 @@
 namespace
 {
 constexpr int64_t TICK_US = 50000;
-
-class cPacedClock : public cClock
-{
-public:
-    int64_t NowMicroseconds() override { return now.load(); }
-    void SleepMicroseconds(int64_t us) override
-    {
-        if (us <= 0)
-            return;
-        std::this_thread::sleep_for(std::chrono::microseconds(std::min<int64_t>(us / 2, 1000)));
-        now += us;
-    }
-    bool IsSimulated() const override { return true; }
-
-private:
-    std::atomic<int64_t> now{1000000};
-};
 
 class cBalancePower : public cLoadCellPower
 {
@@ -184,7 +168,7 @@ protected:
     void Online()
     {
         ASSERT_TRUE(TickUntil([&] { return cell->getState() == cLoadCell::LOADCELL_UPDATE; }));
-        for (int i = 0; i < 60; ++i) // past the head's start delay, readings current
+        for (int i = 0; i < 80; ++i) // past the precision set's 3 s stability delay, readings current
             Tick();
     }
 

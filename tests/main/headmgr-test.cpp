@@ -131,6 +131,8 @@ TEST_F(HeadMgr, SelectionPreparesTheBoardAndRestoresTheDisplaySettings)
     files.records[1].setMotorType(Ui::MOTOR_BRUSHED);
     store.Store(ePowerOn::STABLE_LIMIT, 0.02);
     store.Store(ePowerOn::STABLE_DELAY, 5.0);
+    // No named set: the start re-applies the stored window and delay instead of a set's.
+    store.Store(ePowerOn::DEFAULT_LIMITS, 3u);
     store.Store(ePowerOn::DISPLAYED_RESOLUTION, 6u);
     // Stored misfits fall back to the defaults.
     store.Store(ePowerOn::FILTER_TYPE, 3u);

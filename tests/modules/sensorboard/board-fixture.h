@@ -8,6 +8,7 @@
 #include "instrument/modules/sensorboard/board-links.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/clock.h"
+#include "tests/support/paced-clock.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/option.h"
 #include "simulator/sim-bus.h"
@@ -26,27 +27,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-// A simulated clock under which every sleep also lets some real time pass, so that the modules
-// on the bus thread answer while the instrument waits: a 200 ms time-out costs 100 ms of real
-// time, a reply that comes in a fraction of a millisecond costs a few simulated ones.
-class cPacedClock : public cClock
-{
-public:
-    int64_t NowMicroseconds() override { return now.load(); }
-    void SleepMicroseconds(int64_t us) override
-    {
-        if (us <= 0)
-            return;
-        std::this_thread::sleep_for(std::chrono::microseconds(std::min<int64_t>(us / 2, 1000)));
-        now += us;
-    }
-    bool IsSimulated() const override { return true; }
-    void Advance(int64_t us) { now += us; }
-
-private:
-    std::atomic<int64_t> now{1000000};
-};
 
 // The two weighing modules the board chooses between.
 class cRecordingLoadCells : public cLoadCellDrivers
