@@ -461,6 +461,16 @@ TEST_F(Hvx7000Remote, NextStablePressureReachesTheLastAskingSourceWhileTheReadin
     EXPECT_EQ(tcp.TakeWritten(), "");
 }
 
+TEST_F(Hvx7000Remote, SerialBaudRateThroughTheManager)
+{
+    EXPECT_EQ(Send(tcp, "COM=19200"), "19200\r\n");
+    EXPECT_EQ(Send(tcp, "COM"), "COM = 19200\r\n");
+    EXPECT_EQ(Send(tcp, "COM=115200"), "115200\r\n");
+    EXPECT_EQ(Send(tcp, "COM=12"), "?\r\n");
+    EXPECT_EQ(Send(tcp, "COM"), "COM = 115200\r\n");
+    EXPECT_EQ(Send(tcp, "ERR"), "ERR = 1\r\n");
+}
+
 TEST_F(Hvx7000Remote, CalTestAnswersTheWaitingSourceWithOrWithoutAResult)
 {
     const struct
