@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+class cLoadCell;
 class cRemoteMgr;
 class cSensorMgr;
 
@@ -179,6 +180,64 @@ public:
     std::string getAuxDisplay(std::string parameter);
     std::string setAuxDisplay(std::string parameter);
 
+    // The HVX7000 set's own date and time of day, shared by all sources, never stored.
+    static unsigned qx_date_year;
+    static unsigned qx_date_month;
+    static unsigned qx_date_day;
+    static unsigned qx_time_secs;
+    // One second on; after 23:59:59 the time wraps to 0 and the date stays.
+    static void IncrementQXSeconds();
+    // 1 January 1900, 00:00:00, as at program start.
+    static void ResetQxClock();
+
+    // Handlers of the HVX7000 set.
+    std::string getQxId(std::string parameter);
+    std::string getQxPressureUnits(std::string parameter);
+    std::string setQxPressureUnits(std::string parameter);
+    std::string getQxDate(std::string parameter);
+    std::string setQxDate(std::string parameter);
+    std::string getQxTime(std::string parameter);
+    std::string setQxTime(std::string parameter);
+    std::string getQxBaud(std::string parameter);
+    std::string setQxBaud(std::string parameter);
+    std::string getQxError(std::string parameter);
+    std::string getQxStatus(std::string parameter);
+    std::string setQxLocalMode(std::string parameter);
+    std::string QxReset(std::string parameter);
+    std::string getQxUser1Label(std::string parameter);
+    std::string setQxUser1Label(std::string parameter);
+    std::string getQxExternalBarometerSerialNumber(std::string parameter);
+    std::string setQxExternalBarometerSerialNumber(std::string parameter);
+    std::string getQxPasswordConfirmation(std::string parameter);
+    std::string setQxPasswordConfirmation(std::string parameter);
+    std::string getQxHeadTemperatureProbeResistance(std::string parameter);
+    std::string setQxHeadTemperatureProbeResistance(std::string parameter);
+    std::string getQxExternalBarometerInitialization(std::string parameter);
+    std::string setQxExternalBarometerInitialization(std::string parameter);
+    std::string QxConfigureMeasuringCell(std::string parameter);
+    std::string setQxCancel(std::string parameter);
+    std::string QxSave(std::string parameter);
+    std::string getQxDPMPa(std::string parameter);
+    std::string getQxDPMPm(std::string parameter);
+    std::string getQxPressure(std::string parameter);
+    std::string getQxRepeatedPressure(std::string parameter);
+    std::string getQxImmediatePressure(std::string parameter);
+    std::string getQxMass(std::string parameter);
+    std::string getQxCalibrationMode(std::string parameter);
+    std::string setQxCalibrationMode(std::string parameter);
+    std::string getQxStandardTare(std::string parameter);
+    std::string setQxLoadCellTare(std::string parameter);
+    std::string getQxNextStablePressure(std::string parameter);
+    std::string setQxCalibration(std::string parameter);
+    std::string QxTest(std::string parameter);
+    std::string getQxAbsolute(std::string parameter);
+    std::string getQxMeasuringHeadNumber(std::string parameter);
+    std::string getQxKnUnit(std::string parameter);
+    std::string getQxInstantAirMassDensity(std::string parameter);
+    std::string setQxMeasuringHeadNumber(std::string parameter);
+    std::string getQxUser1Multiplier(std::string parameter);
+    std::string setQxUser1Multiplier(std::string parameter);
+
 protected:
     // A parser over tables of its own (a test's handlers of a derived class).
     cParser(const sCommand* tovrak, size_t tovrakSize, const sCommand* hvx7000, size_t hvx7000Size);
@@ -206,6 +265,17 @@ private:
     bool LoadCellOnline();
     std::string Refused(const std::string& parameter);
     std::string Changed();
+
+    // HVX7000 helpers: the set's date and time as it replies them, and the refusal with error 144.
+    static std::string QxDateString();
+    static std::string QxTimeString();
+    std::string QxRefuse(const std::string& parameter);
+    // The load cell, or nullptr with error 32 queued when none was detected.
+    cLoadCell* QxLoadCell();
+    // The reading in the unit code's unit with its decimals; needs the sensor manager.
+    std::string QxReading();
+    bool QxReadingNeedsLoadCell() const;
+    static std::string RightAligned(const std::string& text, size_t width);
 
     cOption option;
     const tTable* tovrakTable;

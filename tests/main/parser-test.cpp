@@ -595,7 +595,7 @@ TEST_F(Parser, Hvx7000SetEqualsRuleUnknownKeywordsAndLastCommand)
         {"CMDSET=TOVRAK", "CMDSET=TOVRAK ?", 1, "CMD=", 1},
         {"UNITS?", "UNITS? ?", 1, "CMD=", 1},
         {"?", "? ?", 1, "CMD=", 1},
-        {"  PUN  ", "  PUN   ?", 1, "CMD=", 1}, // in the table, but its handler is not there yet
+        {"  NOSUCH  ", "  NOSUCH   ?", 1, "CMD=", 1}, // the line as it came, blanks included
         {"CMDSET TOVRAK", "", 0, "CMDSET", 0},
     };
     for (const auto& c : cases)

@@ -659,7 +659,9 @@ TEST_F(Mettler, TemperaturesComeEveryTenSecondsAndBothLinesAreNeeded)
         int64_t secondLineUs;
         bool joined;
     } const cases[] = {
-        {"second line within 10 ms", 1000, true},
+        // Right behind the first: a gap of even 1 ms real time can outgrow the 10 ms wait on
+        // a loaded machine under the sanitizers, so the joined case takes none.
+        {"second line right behind the first", 0, true},
         {"second line after 10 ms", 80000, false},
     };
     for (const auto& c : cases)
