@@ -105,6 +105,8 @@ protected:
         sim->SetFaults(sSimFaults());
         protocol()->readyTimeout = 3000000;
         board.reset();
+        // The bus thread may still ask the board's time for a pending answer.
+        sim->SetTimeSource(nullptr);
         cLoadCellDrivers::Install(nullptr);
         cBoardHeadLink::Install(nullptr);
         cObjects::loadCell = nullptr;
