@@ -90,6 +90,12 @@ std::string cSimGpibInterface::ControllerReceive(unsigned logical)
     return text;
 }
 
+size_t cSimGpibInterface::CountToInstrument(unsigned logical) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return logical < 2 ? device[logical].toInstrument.size() : 0;
+}
+
 bool cSimGpibInterface::ParseLogical(const std::string& command, size_t at, unsigned& logical)
 {
     if (command.size() <= at || (command[at] != '0' && command[at] != '1'))

@@ -13,6 +13,7 @@
 //   "GW<n> <hex>"   -> the bytes, in hexadecimal, go out to the controller; ready
 #include "simulator/sim-module.h"
 
+#include <cstddef>
 #include <deque>
 #include <string>
 
@@ -30,6 +31,8 @@ public:
     void SetRemote(unsigned logical, bool on);
     // What the instrument sent to the controller so far; taken.
     std::string ControllerReceive(unsigned logical);
+    // Messages from the controller the instrument has not fetched yet.
+    size_t CountToInstrument(unsigned logical) const;
 
 protected:
     std::string Answer(const std::string& command) override;

@@ -182,7 +182,8 @@ void cCommGpib::ServiceDevice()
         else if (module.isReadyForAsyncQuery())
             polling = false; // timed out or refused; the next poll asks again
     }
-    if (!polling && pollTimer.GetMicroseconds() >= static_cast<double>(POLL_INTERVAL_US) && module.isReadyForAsyncQuery())
+    if (!polling && inbox.size() < INBOX_LIMIT && pollTimer.GetMicroseconds() >= static_cast<double>(POLL_INTERVAL_US) &&
+        module.isReadyForAsyncQuery())
     {
         pollTimer.Start();
         polling = module.Write(Command("GS") + "?");

@@ -11,7 +11,10 @@
 //                 hexadecimal, 2 the controller addressed the device to talk, 4 remote
 //   "GW<n> <hex>" bytes for the controller, in hexadecimal
 // The status is polled without waiting from Update; messages from the controller enter the
-// port's input queue, replies leave through "GW" (each waiting for the module's ready).
+// port's input queue, replies leave through "GW" (each waiting for the module's ready). While
+// the port holds INBOX_LIMIT bytes or more that its input queue has not taken, the module is not
+// polled: it keeps the controller's messages, as a serial device keeps bytes the queue has no
+// room for, so a reader that does not read never makes the port grow.
 #include "instrument/communications/comm.h"
 #include "instrument/utility/micro-second-timer.h"
 
@@ -33,6 +36,9 @@ public:
     static constexpr int64_t POLL_INTERVAL_US = 10000;
     // Bytes for the controller per "GW" frame.
     static constexpr size_t WRITE_CHUNK = 128;
+    // Controller bytes held beside the input queue at most before polling pauses (one message
+    // more may come with a poll already under way).
+    static constexpr size_t INBOX_LIMIT = READ_PER_UPDATE;
 
     // The module protocol that serves a serial line (nullptr: none).
     using tProtocolSource = std::function<cProtocolTovrak*(eCommPort)>;

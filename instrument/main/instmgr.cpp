@@ -69,6 +69,8 @@ cInstrumentMgr::cInstrumentMgr()
 
 cInstrumentMgr::~cInstrumentMgr()
 {
+    if (installedForSensorMgr && &cInstrumentMgrLink::Get() == &sensorMgrView)
+        cInstrumentMgrLink::Install(nullptr);
     if (cDisplayUpdate::Get() == this)
     {
         cDisplayUpdate::Install(nullptr);
@@ -80,6 +82,8 @@ cInstrumentMgr::~cInstrumentMgr()
 
 int cInstrumentMgr::ConstructData()
 {
+    cInstrumentMgrLink::Install(&sensorMgrView);
+    installedForSensorMgr = true;
     powerOn.Restore(ePowerOn::SERIAL_NUMBER, &serialNumber);
     RestorePassword(ePowerOn::CAL_PASSWORD, calPassword);
     RestorePassword(ePowerOn::SERVICE_PASSWORD, servicePassword);

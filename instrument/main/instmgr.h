@@ -8,6 +8,7 @@
 // It is the display-refresh receiver of the modules below it and the error register's uptime
 // source once built. Everything runs on the event-loop thread.
 #include "instrument/main/display-update.h"
+#include "instrument/main/instrument-mgr-link.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/micro-second-timer.h"
 #include "instrument/utility/option.h"
@@ -278,4 +279,20 @@ private:
     int domMonth = 0;
     int domDay = 0;
     std::string osVersion;
+
+    // The calibration lock, the factory right and the refresh as the sensor manager reaches them;
+    // installed by ConstructData.
+    class cSensorMgrView : public cInstrumentMgrLink
+    {
+    public:
+        explicit cSensorMgrView(cInstrumentMgr& mgr) : mgr(mgr) {}
+        bool getCalDisable() override { return mgr.getCalDisable(); }
+        bool getFactoryCalEnabled() override { return mgr.getFactoryCalEnabled(); }
+        void setUpdateDisplay(bool update) override { mgr.setUpdateDisplay(update); }
+
+    private:
+        cInstrumentMgr& mgr;
+    };
+    cSensorMgrView sensorMgrView{*this};
+    bool installedForSensorMgr = false;
 };

@@ -5,8 +5,7 @@
 #include "instrument/main/objects.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/modules/loadcell/load-cell.h"
-
-#include <utility>
+#include "instrument/modules/sensorboard/sensor-board.h"
 
 const std::string NO_RESP = "";
 const std::string QX_FAILED_RESP = "?";
@@ -38,17 +37,10 @@ Ui::eDevice cParser::activeRemoteDevice = Ui::DEVICE_HEAD;
 
 namespace
 {
-// Function-local, so that a parser built before main finds them constructed.
 // Until a weighing module is identified there is no load cell, and none is busy.
 bool ActiveLoadCellIsBusy()
 {
     return cObjects::loadCell != nullptr && cObjects::loadCell->isBusy();
-}
-
-std::function<void()>& MotorHoldReleaseHook()
-{
-    static std::function<void()> hook;
-    return hook;
 }
 } // namespace
 
@@ -200,15 +192,10 @@ void cParser::UpdateDisplay()
     cDisplayUpdate::Request(true);
 }
 
-void cParser::SetMotorHoldReleaseHook(std::function<void()> hook)
-{
-    MotorHoldReleaseHook() = std::move(hook);
-}
-
 void cParser::ReleaseMotorHold()
 {
-    if (MotorHoldReleaseHook())
-        MotorHoldReleaseHook()();
+    if (cObjects::sensorBoard != nullptr)
+        cObjects::sensorBoard->ResetMotorState();
 }
 
 void cParser::enableQxDelayedResponse()

@@ -12,7 +12,6 @@
 #include "instrument/utility/string-cvt.h"
 
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -112,9 +111,6 @@ public:
     // Asks the window to refresh its texts (through the receiver the instrument manager
     // installs; nothing happens before it does).
     static void UpdateDisplay();
-    // Releases the motor's error hold once the remote error queue is empty; installed by the
-    // sensor board.
-    static void SetMotorHoldReleaseHook(std::function<void()> hook);
 
     // The pending delayed reply of the HVX7000 set, shared by all parsers.
     void enableQxDelayedResponse();
@@ -147,6 +143,8 @@ private:
     void DispatchHvx7000(const std::string& line, std::string keyword, const std::string& parameter);
     // Calls a row's handler as a remote client's command.
     std::string Run(const sCommand* row, const std::string& parameter);
+    // The sensor board's motor error hold ends (when there is a board) once the remote error
+    // queue is empty.
     static void ReleaseMotorHold();
     // Through the manager, so that every parser switches and the setting is stored.
     void SetCommandSets(eCommandSet set);

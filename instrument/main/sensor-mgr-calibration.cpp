@@ -4,6 +4,7 @@
 #include "instrument/main/head-mgr-link.h"
 #include "instrument/main/sensor-mgr-board.h"
 #include "instrument/main/sensor-mgr.h"
+#include "instrument/modules/sensorboard/head-memory-text.h"
 #include "instrument/modules/sensor/vacuum-sensor.h"
 #include "instrument/utility/units/quantities.h"
 
@@ -694,8 +695,10 @@ bool cSensorMgr::Certificate(Ui::eDevice device, cStringCvt text, bool save)
     const std::string certificate = text.GetStringNoTerm();
     if (device == Ui::DEVICE_HEAD)
     {
-        // The head data file is line by line: no control character may enter it.
-        if (!cSensor::IsModuleText(certificate) || !Head().SetCertificateString(certificate))
+        // The head data file is line by line and goes to the smart head as it stands: no
+        // control character may enter it, nor what the head's transfer refuses.
+        if (!cSensor::IsModuleText(certificate) || !IsWritableHeadFile(certificate) ||
+            !Head().SetCertificateString(certificate))
             return false;
         if (save)
             Head().saveHeadData();

@@ -4,6 +4,7 @@
 #include "instrument/communications/protocol.h"
 #include "instrument/main/communications-mgr.h"
 #include "instrument/utility/clock.h"
+#include "instrument/utility/error.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-gpib.h"
 #include "tests/support/temp-root.h"
@@ -13,7 +14,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -157,6 +160,72 @@ TEST_F(GpibPort, RepliesGoToTheControllerByteForByte)
         return got.size() >= 12 + reply.size();
     }));
     EXPECT_EQ(got, "1.0132 BAR\r\n" + reply);
+}
+
+TEST_F(GpibPort, AReaderThatDoesNotReadLeavesTheFloodWithTheModule)
+{
+    cError::Clear();
+    // 40 messages of 400 bytes, 16 KB in all, while the port is updated and nothing is read.
+    constexpr size_t COUNT = 40;
+    std::vector<std::string> sent;
+    for (size_t i = 0; i < COUNT; ++i)
+    {
+        std::string m = "M" + std::to_string(i) + " ";
+        m += std::string(399 - m.size(), static_cast<char>('a' + i % 26)) + "\n";
+        sent.push_back(m);
+        module->ControllerSend(0, m);
+    }
+    // Time for more polls than there are messages.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
+    while (std::chrono::steady_clock::now() < until)
+    {
+        gpib.Update();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    const size_t fetched = COUNT - module->CountToInstrument(0);
+    // What the input queue took in one read, and the held bytes up to the limit and one message.
+    EXPECT_LE(fetched * 400, cComm::READ_PER_UPDATE + cCommGpib::INBOX_LIMIT + 400);
+    EXPECT_GE(fetched, 2u);
+
+    // Read as the remote manager reads: everything comes, once, in order, byte for byte.
+    std::vector<std::string> got;
+    ASSERT_TRUE(UpdateUntil([&] {
+        while (gpib.MessageAvailable())
+            got.push_back(gpib.GetString());
+        return got.size() >= COUNT;
+    }));
+    EXPECT_TRUE(got == sent);
+    EXPECT_EQ(module->CountToInstrument(0), 0u);
+    EXPECT_EQ(cError::size(), 0u) << cError::GetString();
+}
+
+TEST_F(GpibPort, OverlongControllerLinesAreDroppedWholeWithOneErrorPerEpisode)
+{
+    cError::Clear();
+    // A line of 5000 bytes in ten messages, its line end in a message of its own.
+    const auto overlong = [&] {
+        for (int i = 0; i < 10; ++i)
+            module->ControllerSend(0, std::string(500, static_cast<char>('A' + i)));
+        module->ControllerSend(0, "\n");
+    };
+    overlong();
+    overlong(); // the same episode: no second error
+    module->ControllerSend(0, "GOOD\n");
+    overlong(); // after a sound line, a new episode
+    module->ControllerSend(0, "END\n");
+    std::vector<std::string> got;
+    ASSERT_TRUE(UpdateUntil([&] {
+        while (gpib.MessageAvailable())
+            got.push_back(gpib.GetString());
+        return module->CountToInstrument(0) == 0 && !got.empty() && got.back() == "END\n";
+    }));
+    EXPECT_EQ(got, (std::vector<std::string>{"GOOD\n", "END\n"}));
+    std::vector<std::string> errors;
+    for (cError reader; cError::size() > 0; reader.Pop())
+        errors.push_back(cError::GetString());
+    ASSERT_EQ(errors.size(), 2u);
+    for (const std::string& e : errors)
+        EXPECT_NE(e.find("line longer than 4096 bytes dropped"), std::string::npos) << e;
 }
 
 TEST(GpibPortWithSilentModule, LeavesTheClassWideFlagsToTheSensors)

@@ -240,6 +240,29 @@ TEST_F(HeadMgr, AppropriateTypeNeedsAUsableVacuum)
     EXPECT_EQ(mgr.GetAppropriatePressureType(), GAUGE);
 }
 
+// The board routes its lubrication by the current head's native and current types, which it
+// reaches through the link the manager installs.
+TEST_F(HeadMgr, TheBoardSeesTheCurrentHeadsPressureTypes)
+{
+    ThreeHeads();
+    board.absoluteBase = true;
+    board.hardwareVersion = 1;
+    board.vacuum = Pressure(10.0, MTORR, ABSOLUTE);
+    H& mgr = StartHeads();
+    cBoardHeadLink* link = cBoardHeadLink::Get();
+    ASSERT_EQ(link, &mgr);
+    ASSERT_EQ(cObjects::currentHead, 1u);
+    EXPECT_EQ(link->GetNativePressureType(), GAUGE);
+
+    cObjects::currentApp = 4;
+    ASSERT_TRUE(mgr.setCurrentHead(Slot(3), true, false));
+    EXPECT_EQ(link->GetNativePressureType(), ABSOLUTE);
+    ASSERT_TRUE(mgr.SetCurrentPressureType(GAUGE));
+    EXPECT_EQ(link->GetCurrentPressureType(), GAUGE);
+    ASSERT_TRUE(mgr.SetCurrentPressureType(ABSOLUTE));
+    EXPECT_EQ(link->GetCurrentPressureType(), ABSOLUTE);
+}
+
 TEST_F(HeadMgr, PercentOfFullScaleOffsetOnlyForAnAbsoluteReadingWithoutAnAbsoluteBase)
 {
     files.records = {MakeHead("A1", Ui::MODEL_KLT2600A)};

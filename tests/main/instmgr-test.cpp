@@ -5,6 +5,7 @@
 
 #include "instrument/communications/comm-memory.h"
 #include "instrument/communications/network-config.h"
+#include "instrument/main/calibration-guard.h"
 #include "instrument/main/parser.h"
 #include "instrument/main/remmgr.h"
 #include "tests/support/fault-vfs.h"
@@ -287,6 +288,35 @@ TEST_F(InstMgr, ErrorsAreStampedWithTheUptime)
     cError e;
     e.Push(ERR_SYNTAX);
     EXPECT_EQ(cError::GetTroubleshootRows().front().substr(0, 12), "00:00:00:42 ");
+}
+
+// The guard a remote calibration change passes asks the started instrument manager for the
+// lock and the factory right; once the manager is gone it counts as locked again.
+TEST_F(InstMgr, RemoteCalibrationFollowsTheLockAndTheFactoryRight)
+{
+    struct sCase
+    {
+        bool calDisable;
+        bool factoryRight;
+        bool calibration;
+        bool factory;
+    };
+    const sCase cases[] = {
+        {true, false, false, false}, {true, true, false, false}, {false, false, true, false}, {false, true, true, true}};
+    cError e;
+    cCalibrationGuard::cRemoteCommand remote;
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "lock " << c.calDisable << " factory right " << c.factoryRight);
+        instrument->setCalDisable(c.calDisable);
+        instrument->enableFactoryCal(c.factoryRight);
+        EXPECT_EQ(cCalibrationGuard::ChangeAllowed(e, false), c.calibration);
+        EXPECT_EQ(cCalibrationGuard::ChangeAllowed(e, true), c.factory);
+    }
+    instrument.reset();
+    cObjects::instrumentMgr = nullptr;
+    EXPECT_FALSE(cCalibrationGuard::ChangeAllowed(e, false));
+    cError::Clear();
 }
 
 TEST_F(InstMgr, OptionsWithTheirSideEffects)

@@ -7,6 +7,7 @@
 #include "instrument/main/objects.h"
 #include "instrument/modules/loadcell/load-cell.h"
 
+#include "tests/main/busy-parser.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -443,14 +444,8 @@ struct Parser : ::testing::Test
     {
         Root();
         cError::Clear();
-        releases = 0;
-        cParser::SetMotorHoldReleaseHook([this] { ++releases; });
     }
-    void TearDown() override
-    {
-        cParser::SetMotorHoldReleaseHook(nullptr);
-        cError::Clear();
-    }
+    void TearDown() override { cError::Clear(); }
 
     // The reply of one line, "" when none became available.
     std::string Reply(const std::string& line)
@@ -479,7 +474,6 @@ struct Parser : ::testing::Test
     } refreshes;
     cScopedDisplayUpdate scopedRefresh{refreshes};
     cParser parser;
-    int releases = 0;
 };
 } // namespace
 
@@ -644,28 +638,24 @@ TEST_F(Parser, RepeatFlagSetByRepeatClearedByStopAndEveryDispatchedLine)
     EXPECT_FALSE(parser.GetRepeatFlag());
 }
 
-TEST_F(Parser, ErrorQueryTakesTheOldestAndReleasesTheMotorHoldWhenEmpty)
+// With a sensor board the same commands also release its motor hold
+// (parser-sensor-board-test); here there is none, and nothing breaks.
+TEST_F(Parser, ErrorQueryTakesTheOldestAndCerrEmptiesTheQueue)
 {
+    ASSERT_EQ(cObjects::sensorBoard, nullptr);
     EXPECT_EQ(Reply("ERROR?"), "No error");
-    EXPECT_EQ(releases, 1);
 
     parser.parameterError(ERR_PARAMETER, "FIRST");
     parser.parameterError(ERR_PARAMETER, "SECOND");
     EXPECT_EQ(Reply("ERROR?"), "Parameter Error: FIRST");
-    EXPECT_EQ(releases, 1) << "one error is still queued";
     EXPECT_EQ(Reply("ERROR?"), "Parameter Error: SECOND");
-    EXPECT_EQ(releases, 2);
     EXPECT_EQ(cError::size(), 0u);
 
     parser.parameterError(ERR_PARAMETER, "A");
     parser.parameterError(ERR_PARAMETER, "B");
     EXPECT_EQ(Reply("CERR"), "");
     EXPECT_EQ(cError::size(), 0u);
-    EXPECT_EQ(releases, 3);
     EXPECT_EQ(Reply("ERROR?"), "No error");
-
-    // Without a sensor board nothing is released, and nothing breaks.
-    cParser::SetMotorHoldReleaseHook(nullptr);
     EXPECT_EQ(Reply("CERR"), "");
 }
 
@@ -834,29 +824,6 @@ public:
     bool isWithinTolerance(eLoadCellCalType) override { return true; }
     void setCalibrated(eLoadCellCalType) override {}
 };
-
-// A parser whose HVX7000 table holds handlers that answer at once, beside the real
-// command-set handlers.
-class cBusyParser : public cParser
-{
-public:
-    cBusyParser() : cParser(nullptr, 0, TABLE, TABLE_SIZE) { SetCommandSet(CMDSET_HVX7000); }
-
-    std::string Echo(std::string parameter) { return "ECHO " + parameter; }
-
-    static const sCommand TABLE[];
-    static const size_t TABLE_SIZE;
-};
-
-const cParser::sCommand cBusyParser::TABLE[] = {
-    {"PUN", "echo", static_cast<cParser::tHandler>(&cBusyParser::Echo)},
-    {"PUN=", "echo", static_cast<cParser::tHandler>(&cBusyParser::Echo)},
-    {"XCMDX", "echo", static_cast<cParser::tHandler>(&cBusyParser::Echo)},
-    {"RNG", "notBuilt", nullptr},
-    {"CMD", "getCommandSet", &cParser::getCommandSet},
-    {"CMD=", "setCommandSet", &cParser::setCommandSet},
-};
-const size_t cBusyParser::TABLE_SIZE = sizeof(TABLE) / sizeof(TABLE[0]);
 
 struct BusyRule : Parser
 {

@@ -10,6 +10,7 @@
 #include "instrument/utility/clock.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-gpib.h"
+#include "tests/support/jump-clock.h"
 #include "tests/support/pty.h"
 #include "tests/support/tcp-client.h"
 #include "tests/support/temp-root.h"
@@ -24,19 +25,6 @@
 
 namespace
 {
-// Real time, plus jumps the test makes (the 60 s of the start gate pass at once).
-class cJumpClock : public cClock
-{
-public:
-    int64_t NowMicroseconds() override { return real.NowMicroseconds() + offset; }
-    void SleepMicroseconds(int64_t us) override { real.SleepMicroseconds(us); }
-    void Jump(int64_t us) { offset += us; }
-
-private:
-    cMonotonicClock real;
-    int64_t offset = 0;
-};
-
 // The devices behind the registry's ports, which live for the whole program.
 struct sDevices
 {
@@ -153,11 +141,13 @@ TEST_F(RemotePorts, GateDiscardsWhatCameBeforeAndALaterReadyReportDropsNothing)
                   mgr->GetGpib(0)->InputSize(),
               0u)
         << "nothing read while closed";
+    EXPECT_EQ(Devices().gpib->CountToInstrument(0), 2u) << "the GPIB module keeps what came while closed";
     EXPECT_FALSE(mgr->IsGateOpen());
 
     clock.Jump(20000000);
     mgr->Update();
     EXPECT_TRUE(mgr->IsGateOpen());
+    EXPECT_EQ(Devices().gpib->CountToInstrument(0), 0u);
     Serve(100);
     Collect();
     EXPECT_EQ(fromTcp + fromRs232 + fromUsb + fromGpib, "") << "lines from before the gate are dropped";

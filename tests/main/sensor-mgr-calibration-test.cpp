@@ -333,7 +333,13 @@ TEST_F(SensorMgrCalibration, CertificateDateAndInterval)
     EXPECT_TRUE(mgr.Certificate(DEVICE_HEAD, Text("HC-7"), false));
     EXPECT_EQ(head.certificate, "HC-7");
     EXPECT_EQ(head.saves, 0);
-    EXPECT_FALSE(mgr.Certificate(DEVICE_HEAD, Text("H\tC"), true));
+    // Nor anything the smart head's transfer would refuse for the whole file.
+    for (const char* bad : {"H\tC", "H@C", "H#C"})
+    {
+        EXPECT_FALSE(mgr.Certificate(DEVICE_HEAD, Text(bad), true)) << bad;
+        EXPECT_EQ(head.certificate, "HC-7");
+        EXPECT_EQ(head.saves, 0);
+    }
     EXPECT_FALSE(mgr.Certificate(DEVICE_VACUUM, Text("C-1"), true));
 
     for (Ui::eDevice d : {DEVICE_HEAD, DEVICE_BARO, DEVICE_HEAD_TEMP, DEVICE_VACUUM})

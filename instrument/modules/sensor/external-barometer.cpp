@@ -251,8 +251,8 @@ bool cExternalBarometer::ReadingFromLine(const std::string& line, size_t skip, d
 
 void cExternalBarometer::TakeReading(double value)
 {
-    pressure = Pressure(value, calUnits, BAROMETER);
-    const double bar = pressure.get_double(BAR);
+    // A finite answer in a large unit may still overflow in bar: then it takes no reading.
+    const double bar = Pressure(value, calUnits, BAROMETER).get_double(BAR);
     if (!std::isfinite(bar))
         return;
     SetReading(bar);

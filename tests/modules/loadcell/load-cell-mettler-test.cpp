@@ -19,12 +19,12 @@
 #include "simulator/sim-mettler.h"
 #include "simulator/sim-sensor-board.h"
 #include "simulator/sim-serial-device.h"
+#include "tests/support/jump-clock.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -37,19 +37,6 @@
 namespace
 {
 using LC = cLoadCell;
-
-// Real time plus whatever the test has jumped.
-class cJumpClock : public cClock
-{
-public:
-    int64_t NowMicroseconds() override { return real.NowMicroseconds() + offset.load(); }
-    void SleepMicroseconds(int64_t us) override { real.SleepMicroseconds(us); }
-    void Jump(int64_t us) { offset += us; }
-
-private:
-    cMonotonicClock real;
-    std::atomic<int64_t> offset{0};
-};
 
 class cTestMettler : public cLoadCellMettler
 {

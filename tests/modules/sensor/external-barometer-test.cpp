@@ -93,6 +93,36 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 
+    // A quartz barometer that has read the value in the unit, then falls silent so that the
+    // test hands it its answers.
+    std::unique_ptr<cExternalBarometer> QuietQuartz(unsigned unitCode, double value, double bar)
+    {
+        sSimBaroState s;
+        s.unitCode = unitCode;
+        s.value = value;
+        sim->SetState(s);
+        auto baro = Make(eSimBaroDialect::QUARTZ);
+        EXPECT_TRUE(baro->isInitialized());
+        baro->SetFilterLevel(FILTER_OFF);
+        Tick(*baro, 300);
+        EXPECT_DOUBLE_EQ(baro->getPressure().get_double(BAR), bar);
+        sSimBaroFaults f;
+        f.silent = true;
+        sim->SetFaults(f);
+        Tick(*baro, 200);
+        Drain();
+        return baro;
+    }
+    // The next query goes out and the line comes as its answer; whether update took a line.
+    static bool Answer(cExternalBarometer& baro, const char* line)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(110));
+        EXPECT_FALSE(baro.update());
+        device->Send({{line, 0}});
+        WaitForLine();
+        return baro.update();
+    }
+
     static cTempRoot* root;
     static cSimSerialDevice* device;
     static std::shared_ptr<cSimExternalBarometer> sim;
@@ -288,20 +318,8 @@ TEST_F(ExternalBarometer, NotTakenWithoutItsWordsOrWithAnEmptySerialNumber)
 
 TEST_F(ExternalBarometer, AnswersThatAreNoReadingTakeNone)
 {
-    sSimBaroState s;
-    s.unitCode = 3;
-    s.value = 1.0;
-    sim->SetState(s);
-    auto baro = Make(eSimBaroDialect::QUARTZ);
-    ASSERT_TRUE(baro->isInitialized());
-    baro->SetFilterLevel(FILTER_OFF);
-    Tick(*baro, 300);
-    ASSERT_DOUBLE_EQ(baro->getPressure().get_double(BAR), 1.0);
-    sSimBaroFaults f;
-    f.silent = true;
-    sim->SetFaults(f);
-    Tick(*baro, 200);
-    Drain();
+    auto baro = QuietQuartz(3, 1.0, 1.0); // bar
+    ASSERT_FALSE(HasFailure());
 
     struct
     {
@@ -322,18 +340,22 @@ TEST_F(ExternalBarometer, AnswersThatAreNoReadingTakeNone)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.line);
-        // The next query goes out; the line comes as its answer.
-        std::this_thread::sleep_for(std::chrono::milliseconds(110));
-        EXPECT_FALSE(baro->update());
-        device->Send({{c.line, 0}});
-        WaitForLine();
-        EXPECT_TRUE(baro->update());
+        EXPECT_TRUE(Answer(*baro, c.line));
         if (!std::isnan(c.bar))
             expected = c.bar;
         EXPECT_DOUBLE_EQ(baro->getPressure().get_double(BAR), expected);
         EXPECT_TRUE(std::isfinite(Pressure::ambient_pressure.get_double(BAR)));
         EXPECT_NE(Pressure::ambient_pressure.get_double(BAR), 0.0);
     }
+}
+
+// A finite answer in a large unit can still overflow on its way to bar: it takes no reading.
+TEST_F(ExternalBarometer, AnAnswerThatOverflowsInBarTakesNone)
+{
+    auto baro = QuietQuartz(5, 0.1, 1.0); // MPa
+    ASSERT_FALSE(HasFailure());
+    EXPECT_TRUE(Answer(*baro, "*00011e308\r\n"));
+    EXPECT_DOUBLE_EQ(baro->getPressure().get_double(BAR), 1.0);
 }
 
 TEST_F(ExternalBarometer, AnAnswerWithoutItsEndIsDroppedAfterTwoSeconds)
