@@ -268,10 +268,6 @@ void cSimSerialDevice::Run()
             if (got > 0)
             {
                 const std::string bytes(buffer, static_cast<size_t>(got));
-                if (received.size() < RECEIVED_LIMIT)
-                    received += bytes;
-                receivedTotal += bytes.size();
-                bytesChanged.notify_all();
                 if (peer)
                 {
                     const std::shared_ptr<cSimSerialPeer> p = peer;
@@ -281,6 +277,12 @@ void cSimSerialDevice::Run()
                     lock.lock();
                     Queue(answer);
                 }
+                // Counted once the peer has had them and its answer is queued, so that a
+                // waiter for these bytes finds both.
+                if (received.size() < RECEIVED_LIMIT)
+                    received += bytes;
+                receivedTotal += bytes.size();
+                bytesChanged.notify_all();
             }
         }
         MoveDue();

@@ -69,7 +69,8 @@ public:
     // Every byte the instrument has written, as received.
     std::string GetReceivedBytes() const;
     void ClearReceivedBytes();
-    // Waits (real time) until at least this many bytes have been received in all.
+    // Waits (real time) until at least this many bytes have been received in all, each handed
+    // to the peer with its answer queued.
     bool WaitForBytes(size_t count, int64_t timeoutUs) const;
 
     // Sends chunks as if the peer had answered them.

@@ -49,6 +49,14 @@ public:
     virtual bool isEnvironmentUsable();
     virtual void setCalibrationValues(eLoadCellCalType type);
     virtual void setGasDensityCalibrated(double density);
+
+    // ---- The smart head's memory (headmgr-smart-head.cpp) ---------------------------------------
+    // file: 0 the live copy, 1 the backup copy, 2 the read-back of a write.
+    virtual bool hasValidSmartHeadData(int file);
+    virtual std::string getSmartHeadFile(int file);
+    // Starts writing the text (with its checksum line); false when the board refuses (busy).
+    virtual bool writeToLiveSmartHead(const std::string& text);
+    virtual bool writeToBackupSmartHead(const std::string& text);
 };
 
 class cHeadMgrSensors

@@ -10,16 +10,6 @@ cHeadMgr::eHead CurrentSlot()
     return static_cast<cHeadMgr::eHead>(cObjects::currentHead);
 }
 
-// A value of a table that may be missing (no valid head): refused, or the link's own answer.
-bool TableSet(cLinearity* table, bool (cLinearity::*set)(unsigned, double), unsigned index, double value)
-{
-    return table != nullptr && (table->*set)(index, value);
-}
-
-double TableGet(cLinearity* table, double (cLinearity::*get)(unsigned) const, unsigned index, double fallback)
-{
-    return table != nullptr ? (table->*get)(index) : fallback;
-}
 } // namespace
 
 // ---- Identity ------------------------------------------------------------------------------------
@@ -90,191 +80,168 @@ bool cHeadMgrSensorView::SetDateOfCalString(const std::string& text) { return mg
 std::string cHeadMgrSensorView::GetDateOfCalString() { return mgr.GetDateOfCalString(); }
 void cHeadMgrSensorView::ClearEmulatedZero() { mgr.ClearEmulatedZero(); }
 
-bool cHeadMgrSensorView::TransferFactoryToLinearity()
-{
-    return mgr.isValidHeadSelected() && mgr.getCurrentHead().transferFactoryToLinearity() != 0;
-}
+void cHeadMgrSensorView::saveHeadData() { (void)mgr.saveHeadData(); }
+bool cHeadMgrSensorView::SavePendingLinearity() { return mgr.SavePendingLinearity(); }
+bool cHeadMgrSensorView::RevertToPendingLinearity() { return mgr.RevertToPendingLinearity(); }
 
-bool cHeadMgrSensorView::TransferLinearityToFactory()
-{
-    return mgr.isValidHeadSelected() && mgr.getCurrentHead().transferLinearityToFactory() != 0;
-}
+// ---- Linearity: the current slot and, where the call names none, its current type -----------------
 
-// ---- Linearity -----------------------------------------------------------------------------------
+bool cHeadMgrSensorView::TransferFactoryToLinearity() { return mgr.TransferFactoryToLinearity(CurrentSlot(), Type()); }
+bool cHeadMgrSensorView::TransferLinearityToFactory() { return mgr.TransferLinearityToFactory(CurrentSlot(), Type()); }
 
-cLinearity* cHeadMgrSensorView::Table(PType type)
+cLinearity* cHeadMgrSensorView::Table()
 {
-    return mgr.isValidHeadSelected() ? &mgr.getCurrentHead().getLinearity(type) : nullptr;
-}
-
-cLinearity* cHeadMgrSensorView::FactoryTable(PType type)
-{
-    return mgr.isValidHeadSelected() ? &mgr.getCurrentHead().getFactoryLinearity(type) : nullptr;
+    return mgr.isValidHeadSelected() ? &mgr.getCurrentHead().getLinearity(Type()) : nullptr;
 }
 
 bool cHeadMgrSensorView::SetLinearityNumberPoints(unsigned points)
 {
-    cLinearity* t = Table();
-    return t != nullptr && t->setNumPoints(points);
+    return mgr.SetLinearityNumberPoints(CurrentSlot(), Type(), points);
 }
 
 unsigned cHeadMgrSensorView::GetLinearityNumberPoints()
 {
-    cLinearity* t = Table();
-    return t != nullptr ? t->getNumPoints() : 0u;
+    return mgr.isValidHeadSelected() ? mgr.GetLinearityNumberPoints(CurrentSlot(), Type()) : 0u;
 }
 
-bool cHeadMgrSensorView::SetLinearityDefault()
-{
-    cLinearity* t = Table();
-    return t != nullptr && t->setDefaultAll();
-}
-
-bool cHeadMgrSensorView::SetLinearityDefaultNew()
-{
-    cLinearity* t = Table();
-    if (t == nullptr)
-        return false;
-    t->setDefaultNew();
-    return true;
-}
-
-bool cHeadMgrSensorView::SetFactoryLinearityDefault()
-{
-    cLinearity* t = FactoryTable();
-    return t != nullptr && t->setDefaultAll();
-}
+bool cHeadMgrSensorView::SetLinearityDefault() { return mgr.SetLinearityDefault(CurrentSlot(), Type()); }
+bool cHeadMgrSensorView::SetLinearityDefaultNew() { return mgr.SetLinearityDefaultNew(CurrentSlot(), Type()); }
+bool cHeadMgrSensorView::SetFactoryLinearityDefault() { return mgr.SetFactoryLinearityDefault(CurrentSlot(), Type()); }
 
 bool cHeadMgrSensorView::SetLinearitySlope(PType type, unsigned segment, double value)
 {
-    return TableSet(Table(type), &cLinearity::setSlope, segment, value);
+    return mgr.SetLinearitySlope(CurrentSlot(), type, segment, value);
 }
 
 double cHeadMgrSensorView::GetLinearitySlope(PType type, unsigned segment)
 {
-    return TableGet(Table(type), &cLinearity::getSlope, segment, cHeadMgrLink::GetLinearitySlope(type, segment));
+    return mgr.isValidHeadSelected() ? mgr.GetLinearitySlope(CurrentSlot(), type, segment)
+                                     : cHeadMgrLink::GetLinearitySlope(type, segment);
 }
 
 bool cHeadMgrSensorView::SetFactoryLinearitySlope(PType type, unsigned segment, double value)
 {
-    return TableSet(FactoryTable(type), &cLinearity::setSlope, segment, value);
+    return mgr.SetFactoryLinearitySlope(CurrentSlot(), type, segment, value);
 }
 
 double cHeadMgrSensorView::GetFactoryLinearitySlope(PType type, unsigned segment)
 {
-    return TableGet(FactoryTable(type), &cLinearity::getSlope, segment, cHeadMgrLink::GetFactoryLinearitySlope(type, segment));
+    return mgr.isValidHeadSelected() ? mgr.GetFactoryLinearitySlope(CurrentSlot(), type, segment)
+                                     : cHeadMgrLink::GetFactoryLinearitySlope(type, segment);
 }
 
 bool cHeadMgrSensorView::SetLinearityTrueValue(unsigned point, double value)
 {
-    return TableSet(Table(), &cLinearity::setTrueValue, point, value);
+    return mgr.SetLinearityTrueValue(CurrentSlot(), Type(), point, value);
 }
 
 double cHeadMgrSensorView::GetLinearityTrueValue(PType type, unsigned point)
 {
-    return TableGet(Table(type), &cLinearity::getTrueValue, point, cHeadMgrLink::GetLinearityTrueValue(type, point));
+    return mgr.isValidHeadSelected() ? mgr.GetLinearityTrueValue(CurrentSlot(), type, point)
+                                     : cHeadMgrLink::GetLinearityTrueValue(type, point);
 }
 
 bool cHeadMgrSensorView::SetFactoryLinearityTrueValue(unsigned point, double value)
 {
-    return TableSet(FactoryTable(), &cLinearity::setTrueValue, point, value);
+    return mgr.SetFactoryLinearityTrueValue(CurrentSlot(), Type(), point, value);
 }
 
 double cHeadMgrSensorView::GetFactoryLinearityTrueValue(PType type, unsigned point)
 {
-    return TableGet(FactoryTable(type), &cLinearity::getTrueValue, point, cHeadMgrLink::GetFactoryLinearityTrueValue(type, point));
+    return mgr.isValidHeadSelected() ? mgr.GetFactoryLinearityTrueValue(CurrentSlot(), type, point)
+                                     : cHeadMgrLink::GetFactoryLinearityTrueValue(type, point);
 }
 
 bool cHeadMgrSensorView::SetLinearityIntercept(PType type, unsigned segment, double value)
 {
-    return TableSet(Table(type), &cLinearity::setIntercept, segment, value);
+    return mgr.SetLinearityIntercept(CurrentSlot(), type, segment, value);
 }
 
 double cHeadMgrSensorView::GetLinearityIntercept(PType type, unsigned segment)
 {
-    return TableGet(Table(type), &cLinearity::getIntercept, segment, cHeadMgrLink::GetLinearityIntercept(type, segment));
+    return mgr.isValidHeadSelected() ? mgr.GetLinearityIntercept(CurrentSlot(), type, segment)
+                                     : cHeadMgrLink::GetLinearityIntercept(type, segment);
 }
 
 bool cHeadMgrSensorView::SetFactoryLinearityIntercept(PType type, unsigned segment, double value)
 {
-    return TableSet(FactoryTable(type), &cLinearity::setIntercept, segment, value);
+    return mgr.SetFactoryLinearityIntercept(CurrentSlot(), type, segment, value);
 }
 
 double cHeadMgrSensorView::GetFactoryLinearityIntercept(PType type, unsigned segment)
 {
-    return TableGet(FactoryTable(type), &cLinearity::getIntercept, segment, cHeadMgrLink::GetFactoryLinearityIntercept(type, segment));
+    return mgr.isValidHeadSelected() ? mgr.GetFactoryLinearityIntercept(CurrentSlot(), type, segment)
+                                     : cHeadMgrLink::GetFactoryLinearityIntercept(type, segment);
 }
 
-// New points and their limits: the current type's customer table; 0 / refused without a head.
-#define HEAD_VIEW_SET_NEW(name, call)                                                                  \
+// New points and their limits of the current slot and type; refused / 0 without a valid head.
+#define HEAD_VIEW_SET_NEW(name)                                                                        \
     bool cHeadMgrSensorView::name(unsigned point, double value)                                        \
     {                                                                                                  \
-        cLinearity* t = Table();                                                                       \
-        return t != nullptr && t->call(point, value);                                                  \
+        return mgr.name(CurrentSlot(), Type(), point, value);                                          \
     }
-#define HEAD_VIEW_GET_NEW(name, call)                                                                  \
+#define HEAD_VIEW_GET_NEW(name)                                                                        \
+    double cHeadMgrSensorView::name(unsigned point)                                                    \
+    {                                                                                                  \
+        return mgr.isValidHeadSelected() ? mgr.name(CurrentSlot(), Type(), point) : 0.0;               \
+    }
+HEAD_VIEW_SET_NEW(SetNewTrueValue)
+HEAD_VIEW_SET_NEW(SetNewTrueValueUpscale)
+HEAD_VIEW_SET_NEW(SetNewTrueValueDownscale)
+HEAD_VIEW_SET_NEW(SetNewIndicatedValue)
+HEAD_VIEW_SET_NEW(SetNewIndicatedValueUpscale)
+HEAD_VIEW_SET_NEW(SetNewIndicatedValueDownscale)
+HEAD_VIEW_SET_NEW(CheckNewIndicatedValueLimits)
+HEAD_VIEW_GET_NEW(GetNewTrueValue)
+HEAD_VIEW_GET_NEW(GetNewTrueValueUpscale)
+HEAD_VIEW_GET_NEW(GetNewTrueValueDownscale)
+HEAD_VIEW_GET_NEW(GetNewIndicatedValue)
+HEAD_VIEW_GET_NEW(GetNewIndicatedValueUpscale)
+HEAD_VIEW_GET_NEW(GetNewIndicatedValueDownscale)
+HEAD_VIEW_GET_NEW(GetTrueValueLowerLimit)
+HEAD_VIEW_GET_NEW(GetTrueValueUpperLimit)
+HEAD_VIEW_GET_NEW(GetIndicatedValueLowerLimit)
+HEAD_VIEW_GET_NEW(GetIndicatedValueUpperLimit)
+#undef HEAD_VIEW_SET_NEW
+#undef HEAD_VIEW_GET_NEW
+
+// The directional limits have no head-manager operation: the current head's table answers them.
+#define HEAD_VIEW_RECORD_LIMIT(name, call)                                                             \
     double cHeadMgrSensorView::name(unsigned point)                                                    \
     {                                                                                                  \
         cLinearity* t = Table();                                                                       \
         return t != nullptr ? t->call(point) : 0.0;                                                    \
     }
+HEAD_VIEW_RECORD_LIMIT(GetTrueValueLowerLimitUpscale, getTrueValueLowerLimitUpscale)
+HEAD_VIEW_RECORD_LIMIT(GetTrueValueUpperLimitUpscale, getTrueValueUpperLimitUpscale)
+HEAD_VIEW_RECORD_LIMIT(GetTrueValueLowerLimitDownscale, getTrueValueLowerLimitDownscale)
+HEAD_VIEW_RECORD_LIMIT(GetTrueValueUpperLimitDownscale, getTrueValueUpperLimitDownscale)
+HEAD_VIEW_RECORD_LIMIT(GetIndicatedValueLowerLimitUpscale, getIndicatedValueLowerLimitUpscale)
+HEAD_VIEW_RECORD_LIMIT(GetIndicatedValueUpperLimitUpscale, getIndicatedValueUpperLimitUpscale)
+HEAD_VIEW_RECORD_LIMIT(GetIndicatedValueLowerLimitDownscale, getIndicatedValueLowerLimitDownscale)
+HEAD_VIEW_RECORD_LIMIT(GetIndicatedValueUpperLimitDownscale, getIndicatedValueUpperLimitDownscale)
+#undef HEAD_VIEW_RECORD_LIMIT
 
-HEAD_VIEW_SET_NEW(SetNewTrueValue, setNewTrueValue)
-HEAD_VIEW_SET_NEW(SetNewTrueValueUpscale, setNewTrueValueUpscale)
-HEAD_VIEW_SET_NEW(SetNewTrueValueDownscale, setNewTrueValueDownscale)
-HEAD_VIEW_SET_NEW(SetNewIndicatedValue, setNewIndicatedValue)
-HEAD_VIEW_SET_NEW(SetNewIndicatedValueUpscale, setNewIndicatedValueUpscale)
-HEAD_VIEW_SET_NEW(SetNewIndicatedValueDownscale, setNewIndicatedValueDownscale)
-HEAD_VIEW_SET_NEW(CheckNewIndicatedValueLimits, checkNewIndicatedValueLimits)
-HEAD_VIEW_GET_NEW(GetNewTrueValue, getNewTrueValue)
-HEAD_VIEW_GET_NEW(GetNewTrueValueUpscale, getNewTrueValueUpscale)
-HEAD_VIEW_GET_NEW(GetNewTrueValueDownscale, getNewTrueValueDownscale)
-HEAD_VIEW_GET_NEW(GetNewIndicatedValue, getNewIndicatedValue)
-HEAD_VIEW_GET_NEW(GetNewIndicatedValueUpscale, getNewIndicatedValueUpscale)
-HEAD_VIEW_GET_NEW(GetNewIndicatedValueDownscale, getNewIndicatedValueDownscale)
-HEAD_VIEW_GET_NEW(GetTrueValueLowerLimit, getTrueValueLowerLimit)
-HEAD_VIEW_GET_NEW(GetTrueValueUpperLimit, getTrueValueUpperLimit)
-HEAD_VIEW_GET_NEW(GetTrueValueLowerLimitUpscale, getTrueValueLowerLimitUpscale)
-HEAD_VIEW_GET_NEW(GetTrueValueUpperLimitUpscale, getTrueValueUpperLimitUpscale)
-HEAD_VIEW_GET_NEW(GetTrueValueLowerLimitDownscale, getTrueValueLowerLimitDownscale)
-HEAD_VIEW_GET_NEW(GetTrueValueUpperLimitDownscale, getTrueValueUpperLimitDownscale)
-HEAD_VIEW_GET_NEW(GetIndicatedValueLowerLimit, getIndicatedValueLowerLimit)
-HEAD_VIEW_GET_NEW(GetIndicatedValueUpperLimit, getIndicatedValueUpperLimit)
-HEAD_VIEW_GET_NEW(GetIndicatedValueLowerLimitUpscale, getIndicatedValueLowerLimitUpscale)
-HEAD_VIEW_GET_NEW(GetIndicatedValueUpperLimitUpscale, getIndicatedValueUpperLimitUpscale)
-HEAD_VIEW_GET_NEW(GetIndicatedValueLowerLimitDownscale, getIndicatedValueLowerLimitDownscale)
-HEAD_VIEW_GET_NEW(GetIndicatedValueUpperLimitDownscale, getIndicatedValueUpperLimitDownscale)
-#undef HEAD_VIEW_SET_NEW
-#undef HEAD_VIEW_GET_NEW
-
-int cHeadMgrSensorView::LinearityCalculate()
-{
-    cLinearity* t = Table();
-    return t != nullptr ? t->calculateSegments() : cHeadMgrLink::LinearityCalculate();
-}
+int cHeadMgrSensorView::LinearityCalculate() { return mgr.LinearityCalculate(); }
 
 bool cHeadMgrSensorView::SetLinearityReferenceBothDirection(bool both)
 {
-    cLinearity* t = Table();
-    return t != nullptr && t->setReferenceBothDirection(both);
+    return mgr.SetLinearityReferenceBothDirection(CurrentSlot(), Type(), both);
 }
 
 bool cHeadMgrSensorView::GetLinearityReferenceBothDirection()
 {
-    cLinearity* t = Table();
-    return t != nullptr && t->getReferenceBothDirection();
+    return mgr.isValidHeadSelected() && mgr.GetLinearityReferenceBothDirection(CurrentSlot(), Type());
 }
 
 bool cHeadMgrSensorView::SetLinearityReadingBothDirection(bool both)
 {
-    cLinearity* t = Table();
-    return t != nullptr && t->setReadingBothDirection(both);
+    return mgr.SetLinearityReadingBothDirection(CurrentSlot(), Type(), both);
 }
 
 bool cHeadMgrSensorView::GetLinearityReadingBothDirection()
 {
-    cLinearity* t = Table();
-    return t != nullptr && t->getReadingBothDirection();
+    return mgr.isValidHeadSelected() && mgr.GetLinearityReadingBothDirection(CurrentSlot(), Type());
 }
 
 // ---- Filter --------------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
 // The current head as the sensor manager reaches it (device 0): every call goes to the head
-// manager's own operation, the linearity tables to the current head's record. Calls that answer
-// the built-in "no head" value here have no head-manager operation behind them yet.
+// manager's own operation for the current slot (and its current pressure type where the call
+// names none). Calls left on the built-in "no head" answer have no head-manager operation yet.
 #include "instrument/main/head-mgr-link.h"
 #include "instrument/utility/linearity.h"
 
@@ -56,7 +56,10 @@ public:
     std::string GetCertificateString() override;
     bool SetDateOfCalString(const std::string& text) override;
     std::string GetDateOfCalString() override;
+    void saveHeadData() override;
     void ClearEmulatedZero() override;
+    bool SavePendingLinearity() override;
+    bool RevertToPendingLinearity() override;
     bool TransferFactoryToLinearity() override;
     bool TransferLinearityToFactory() override;
 
@@ -120,11 +123,9 @@ public:
     double GetFilterWindow() override;
 
 private:
-    // The current head's customer or factory table of a type; nullptr without a valid head.
-    cLinearity* Table(PType type);
-    cLinearity* Table() { return Table(GetCurrentPressureType()); }
-    cLinearity* FactoryTable(PType type);
-    cLinearity* FactoryTable() { return FactoryTable(GetCurrentPressureType()); }
+    PType Type() { return GetCurrentPressureType(); }
+    // The current head's customer table of its current type; nullptr without a valid head.
+    cLinearity* Table();
 
     cHeadMgr& mgr;
 };

@@ -145,28 +145,15 @@ void cHeadMgr::loadHeadData()
         head.initialize();
     found.fill(false);
 
+    headsToSync.clear();
     std::vector<cHead> records;
-    cHeadFileSource::Get().LoadRecords(records);
+    ReadHeadFiles(records);
 
     found[EDIT_HEAD] = true;
     heads[SMART_HEAD].setSmartHead(true);
 
-    // The smart head first: it alone goes to slot 0; a second record of a serial number already
-    // placed is not placed again (the file store settles such pairs).
     for (const cHead& record : records)
-    {
-        bool placed = false;
-        for (unsigned slot = SMART_HEAD; slot <= LAST_HEAD && !placed; ++slot)
-            placed = found[slot] && heads[slot].getSerialNumber() == record.getSerialNumber();
-        if (placed)
-            continue;
-        const std::pair<bool, eHead> free = findNextAvailableHeadEnum(record.isSmartHead());
-        if (!free.first || (record.isSmartHead() != (free.second == SMART_HEAD)))
-            continue;
-        heads[free.second] = record;
-        heads[free.second].setUsbFile(false);
-        found[free.second] = true;
-    }
+        addHeadToVector(record);
 
     bulkUpdate = false;
     headsReloaded = true;

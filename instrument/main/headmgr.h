@@ -657,6 +657,137 @@ public:
     // The precision set, the default resolution, filter type and level, the peak reset.
     bool LoadDefault();
 
+
+    // ==== Head data files (head-data-file.cpp) ==================================================
+    // One data line split at its first colon: the key and the raw value.
+    struct stLineStrings
+    {
+        std::string key;
+        std::string value;
+    };
+    // What reading a head data text gave: the record, whether it may go into a slot, and else
+    // why not (16 checksum, 17 version, 25 incomplete or out of limits).
+    struct stParseHead
+    {
+        cHead head;
+        bool isValid = true;
+        eErrorCode errorCode = ERR_NONE;
+    };
+    // The 215 data lines, upper-cased, without the checksum line. Sets the record's file version
+    // to 1; leaves its non-native linearity access off.
+    static std::string GetHeadData(cHead& head);
+    // The first line is FILE_VERSION:1.0 (or 1,0).
+    static bool isHeadFileRecognizedVersion(const std::string& text);
+    // The shared result, overwritten by the next call. smartHead: the text came from a smart
+    // head's memory; the file name only names it in diagnostics.
+    const stParseHead& parseHeadDataFile(const std::string& text, bool smartHead, const std::string& fileName);
+    // One linearity line into the record (or the slot's head); nonzero when its table took it.
+    static int UpdateHeadDataFileLinearityCoefficient(cHead& head, const std::string& prefix, const stLineStrings& line);
+    int UpdateHeadDataFileLinearityCoefficient(eHead head, const std::string& prefix, const stLineStrings& line);
+
+
+    // ==== Head file store (headmgr-store.cpp) ===================================================
+    static constexpr const char* HEAD_DATA_DIRECTORY = "/media/sdcard1/heads/";
+    using stHeadToSync = std::pair<eHead, cHead>;
+    using stHeadToDelete = std::pair<std::string, eErrorCode>;
+    // The file is written whole under a temporary name, flushed and renamed over the old one,
+    // then read back. 1 when it holds; 0 for a blank or malformed serial number, and 0 with
+    // error 24 when the folder, the write or the read-back fails (the slot keeps its file name).
+    // Slot 29 saves without touching a slot.
+    int saveHeadData(cHead record, eHead head);
+    int saveHeadData(eHead head);
+    int saveHeadData() { return saveHeadData(Current()); }
+    bool CheckFilenameAlreadyExistsInHeadDirectory(const std::string& fileName);
+    // The stored bytes of a head file as they are; "" when it cannot be read.
+    std::string getFileContents(const std::string& fileName);
+    std::string getFileContents(const cHead& record) { return getFileContents(getFilenameFromSN(record.getSerialNumber())); }
+    // Only names of head files are removed.
+    bool DeleteHeadFile(const std::string& fileName);
+    // 0 placed or identical (a duplicate file removed), 1 queued for syncing, 2 no free slot.
+    int addHeadToVector(const cHead& record);
+    bool hasHeadsToSync() const { return !headsToSync.empty(); }
+    stHeadToSync getHeadsToSync();
+    // keep: the slot's head stays and the entry's file goes; else the entry's record replaces it.
+    int syncHeads(const stHeadToSync& entry, bool keep);
+    void clearHeadsToSyncList() { headsToSync.clear(); }
+    std::vector<cHead::sDifference> GetDifferences(eHead head, cHead& record);
+    bool hasHeadsToDelete() const { return !headsToDelete.empty(); }
+    stHeadToDelete getHeadToDelete() const;
+    void DeleteHeadToDelete(const stHeadToDelete& entry, bool remove);
+    void EnableWriteToBackup(bool enable) { writeToBackup = enable; }
+    void EnableCorruptSmartHead(bool enable) { corruptSmartHead = enable; }
+    void SetBackupRestored() { backupRestored = true; }
+    std::vector<eHead> getValidHeads() const;
+    std::vector<eHead> getValidHeadsByPtype();
+    bool CheckSNAlreadyExists(const std::string& serialNumber) const;
+    bool isExistingSN(const std::string& serialNumber) const;
+    static std::string GetMotorLimitLimitString();
+    static std::string GetMotorSpeedLimitString();
+    // Sends the slot's stored file line by line to the client of the last command, then
+    // "Transfer complete\r"; 27 no text, 26 no line, 23 a line not sent (raised once). 0.
+    int CopyHeadFileRemotely(eHead head);
+    int CopyHeadFileRemotely() { return CopyHeadFileRemotely(Current()); }
+    // The current head into the smart head's backup copy; the save's result, else 0.
+    int OverwriteBackupSmartHeadFile();
+
+    // ==== Head linearity editing (headmgr-linearity.cpp) ========================================
+    // The customer (or factory) table of a slot and type; an invalid slot or type answers
+    // false, 0, 11 points or an empty list and changes nothing.
+    bool SetLinearityTrueValue(eHead head, PType type, unsigned point, double value);
+    double GetLinearityTrueValue(eHead head, PType type, unsigned point);
+    bool SetFactoryLinearityTrueValue(eHead head, PType type, unsigned point, double value);
+    double GetFactoryLinearityTrueValue(eHead head, PType type, unsigned point);
+    bool SetLinearitySlope(eHead head, PType type, unsigned segment, double value);
+    double GetLinearitySlope(eHead head, PType type, unsigned segment);
+    bool SetFactoryLinearitySlope(eHead head, PType type, unsigned segment, double value);
+    double GetFactoryLinearitySlope(eHead head, PType type, unsigned segment);
+    bool SetLinearityIntercept(eHead head, PType type, unsigned segment, double value);
+    double GetLinearityIntercept(eHead head, PType type, unsigned segment);
+    bool SetFactoryLinearityIntercept(eHead head, PType type, unsigned segment, double value);
+    double GetFactoryLinearityIntercept(eHead head, PType type, unsigned segment);
+    // 3 to 11; resets the new data.
+    bool SetLinearityNumberPoints(eHead head, PType type, unsigned points);
+    unsigned GetLinearityNumberPoints(eHead head, PType type);
+    bool SetFactoryLinearityNumberPoints(eHead head, PType type, unsigned points);
+    unsigned GetFactoryLinearityNumberPoints(eHead head, PType type);
+    bool SetLinearityReferenceBothDirection(eHead head, PType type, bool both);
+    bool GetLinearityReferenceBothDirection(eHead head, PType type);
+    bool SetLinearityReadingBothDirection(eHead head, PType type, bool both);
+    bool GetLinearityReadingBothDirection(eHead head, PType type);
+    bool SetNewTrueValue(eHead head, PType type, unsigned point, double value);
+    double GetNewTrueValue(eHead head, PType type, unsigned point);
+    bool SetNewTrueValueUpscale(eHead head, PType type, unsigned point, double value);
+    double GetNewTrueValueUpscale(eHead head, PType type, unsigned point);
+    bool SetNewTrueValueDownscale(eHead head, PType type, unsigned point, double value);
+    double GetNewTrueValueDownscale(eHead head, PType type, unsigned point);
+    bool SetNewIndicatedValue(eHead head, PType type, unsigned point, double value);
+    double GetNewIndicatedValue(eHead head, PType type, unsigned point);
+    bool CheckNewIndicatedValueLimits(eHead head, PType type, unsigned point, double value);
+    bool SetNewIndicatedValueUpscale(eHead head, PType type, unsigned point, double value);
+    double GetNewIndicatedValueUpscale(eHead head, PType type, unsigned point);
+    bool SetNewIndicatedValueDownscale(eHead head, PType type, unsigned point, double value);
+    double GetNewIndicatedValueDownscale(eHead head, PType type, unsigned point);
+    double GetTrueValueLowerLimit(eHead head, PType type, unsigned point);
+    double GetTrueValueUpperLimit(eHead head, PType type, unsigned point);
+    double GetIndicatedValueLowerLimit(eHead head, PType type, unsigned point);
+    double GetIndicatedValueUpperLimit(eHead head, PType type, unsigned point);
+    bool SetLinearityDefault(eHead head, PType type);
+    bool SetFactoryLinearityDefault(eHead head, PType type);
+    bool SetLinearityDefaultNew(eHead head, PType type);
+    bool TransferFactoryToLinearity(eHead head, PType type);
+    bool TransferLinearityToFactory(eHead head, PType type);
+    // 0 when the new segments were made active, else the table's code; 132 for an invalid slot
+    // or type.
+    int LinearityCalculate(eHead head, PType type);
+    int LinearityCalculate() { return LinearityCalculate(Current(), GetCurrentPressureType()); }
+    double LinearityAdjust(eHead head, PType type, double value);
+    std::vector<double> GetNewLinearityAdjustments(eHead head, PType type);
+    std::string GetActiveLinearityString();
+    // The current slot's table of its current type, kept with its slot, type and serial number;
+    // the revert goes back only into that same table.
+    bool SavePendingLinearity();
+    bool RevertToPendingLinearity();
+
 private:
     static eHead Current();
     static bool TakeFlag(bool& flag)
@@ -704,6 +835,28 @@ private:
     bool referenceLevelEnable = false;
     bool referenceLevelChanged = false;
     Density referenceGasDensity{1.2506, KG_PER_M3};
+
+    // ---- Head data files' state (head-data-file.cpp) ---------------------------------------------
+    stParseHead parseResult;
+
+    // ---- Head file store's state (headmgr-store.cpp) ---------------------------------------------
+    // The texts of the reload: the seam's records, then every head file of the folder.
+    void ReadHeadFiles(std::vector<cHead>& records);
+    std::vector<stHeadToSync> headsToSync;
+    std::vector<stHeadToDelete> headsToDelete;
+    bool writeToBackup = false;
+    bool backupRestored = false;
+    bool firstLoad = true;
+    cHead smartHeadCopy;
+
+    // ---- Linearity editing's state (headmgr-linearity.cpp) -------------------------------------------
+    // The table of the slot and type, nullptr when either is invalid.
+    cLinearity* LinearityOf(eHead head, PType type, bool factory);
+    cLinearity pendingLinearity;
+    bool pendingSaved = false;
+    eHead pendingHead = NO_HEAD;
+    PType pendingType = GAUGE;
+    std::string pendingSerialNumber;
 
     // ---- The current head as the sensor manager's device 0; installed by ConstructData --------
     cHeadMgrSensorView sensorMgrView{*this};

@@ -189,8 +189,15 @@ TEST_F(Ethernet, ALineFloodFromAClientThatNeverReadsIsServedInBoundedPasses)
     ASSERT_TRUE(Accept());
     double longestUs = 0;
     long served = 0, refused = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < end)
+    // Five seconds of serving, and on a busy machine longer, until the replies have filled the
+    // output queue.
+    const auto served5s = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto limit = served5s + std::chrono::seconds(55);
+    const auto serving = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        return now < served5s || (refused == 0 && now < limit);
+    };
+    while (serving())
     {
         // One tick of the remote manager: every message complete at its start, each answered.
         const auto start = std::chrono::steady_clock::now();

@@ -115,6 +115,16 @@ TEST_F(HeadAndSensorMgr, LinearityEnteredThroughDeviceZeroLandsInTheHeadsTable)
     EXPECT_NEAR(table.getNewTrueValue(2), 72.5 / 14.503773773, 1e-6);
 }
 
+TEST_F(HeadAndSensorMgr, ACertificateSavedThroughDeviceZeroIsInTheHeadFile)
+{
+    H& mgr = Start();
+    cStringCvt text;
+    text = "CERT42";
+    ASSERT_TRUE(sensors->Certificate(HEAD, text, true));
+    EXPECT_EQ(mgr.GetCertificateString(), "CERT42");
+    EXPECT_NE(mgr.getFileContents(mgr.getCurrentHead()).find("CERT42"), std::string::npos);
+}
+
 TEST_F(HeadAndSensorMgr, HeadManagerTakesTheBarometerFromTheSensorManager)
 {
     H& mgr = Start();

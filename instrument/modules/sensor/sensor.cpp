@@ -5,6 +5,7 @@
 #include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/option.h"
+#include "instrument/utility/version-number.h"
 
 #include <algorithm>
 
@@ -265,14 +266,7 @@ bool cSensor::SetSerialNumber(const std::string& text)
 
 double cSensor::getVersionDouble() const
 {
-    cStringCvt text;
-    text = version;
-    std::string v = text.GetStringTrimmedUpper();
-    if (v.empty())
-        return 0.0;
-    std::replace(v.begin(), v.end(), 'V', ' ');
-    text = v;
-    return text.GetDouble(0);
+    return VersionNumber(version);
 }
 
 bool cSensor::setDateOfManufacture(const std::string& text)

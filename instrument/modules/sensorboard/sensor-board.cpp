@@ -7,6 +7,7 @@
 #include "instrument/modules/sensorboard/board-links.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"
+#include "instrument/utility/version-number.h"
 
 #include <algorithm>
 
@@ -140,14 +141,7 @@ int cSensorBoard::InitializeEMM()
 
 double cSensorBoard::getVersionDouble() const
 {
-    cStringCvt text;
-    text = version;
-    std::string v = text.GetStringTrimmedUpper();
-    if (v.empty())
-        return 0.0;
-    std::replace(v.begin(), v.end(), 'V', ' ');
-    text = v;
-    return text.GetDouble(0);
+    return VersionNumber(version);
 }
 
 // ---- Protocol ---------------------------------------------------------------------------------

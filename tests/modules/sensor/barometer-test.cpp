@@ -530,7 +530,9 @@ TEST_F(Barometer, ReadingsReachTheAmbientPressureOnlyWhenValid)
     EXPECT_EQ(Pressure::ambient_pressure.get_type(), BAROMETER);
     EXPECT_LT(Pressure::ambient_pressure.get_double(MBAR), 1013.0); // filtered on its own path
 
-    // An answer off the pattern is ignored: the reading stays.
+    // An answer off the pattern is ignored: the reading stays. A query still on its way was
+    // answered before the switch, so it is finished first.
+    protocol->SynchronizeCommunication();
     SetSensorFault([](sSimSensorFaults& f) { f.nonMatchingReading = true; });
     module->SetReading("900.0000");
     EXPECT_FALSE(AwaitReading(300000));

@@ -171,6 +171,8 @@ TEST_F(VacuumSensor, OnlyAPumpedDownVacuumGivesTheMainReading)
 TEST_F(VacuumSensor, AnAnswerOffThePatternEndsTheReadingInProgress)
 {
     ASSERT_TRUE(Start());
+    // A reading still on its way from the start was answered before the switch.
+    ASSERT_TRUE(StepUntil([&] { return !vacuum->IsReading(); }));
     const double before = vacuum->getServicePressure().get_double(MTORR);
     SetSensorFault([](sSimSensorFaults& f) { f.nonMatchingReading = true; });
     module->SetReading("700.0000");
@@ -260,8 +262,9 @@ TEST_F(VacuumSensor, PollsEveryFiftyMilliseconds)
     EXPECT_EQ(bus->CountFrames(), before);
     EXPECT_FALSE(v.IsReading());
     clock.Advance(1);
-    v.update();
-    EXPECT_TRUE(v.IsReading());
+    // A quick module may have answered within this very update: the reading is then over.
+    const bool finished = v.update();
+    EXPECT_TRUE(v.IsReading() || finished);
     EXPECT_TRUE(bus->WaitForFrames(before + 1, 2000000));
     EXPECT_EQ(module->GetReceived().back(), "?");
 }

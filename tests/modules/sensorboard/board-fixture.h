@@ -82,7 +82,7 @@ protected:
         delete root;
     }
 
-    BoardTest() : clockScope(clock) {}
+    BoardTest() : clockScope(clock) { clock.Watch(protocol()); }
 
     void SetUp() override
     {
@@ -105,6 +105,9 @@ protected:
         sim->SetFaults(sSimFaults());
         protocol()->readyTimeout = 3000000;
         board.reset();
+        // The simulated board outlives the test: it must no longer read this test's clock nor
+        // call its switches from the bus thread.
+        sim->Reset();
         cLoadCellDrivers::Install(nullptr);
         cBoardHeadLink::Install(nullptr);
         cObjects::loadCell = nullptr;

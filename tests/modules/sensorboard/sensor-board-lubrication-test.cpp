@@ -30,6 +30,9 @@ protected:
     void SetUp() override
     {
         BoardTest::SetUp();
+        // The valves move on simulated time and acknowledge when they are there: the clock
+        // must not wait in real time for that acknowledgement.
+        clock.Watch(nullptr);
         cBoardHeadLink::Install(&typedHead);
     }
 

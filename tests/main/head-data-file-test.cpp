@@ -1,0 +1,327 @@
+// Head data files: the writer against a checker of the format, the reader against a table of
+// damaged and unusual files.
+#include "instrument/main/head-data-file.h"
+#include "instrument/main/headmgr.h"
+#include "instrument/utility/error.h"
+#include "instrument/utility/file-system.h"
+#include "tests/main/head-file-checker.h"
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <cstring>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace headfile;
+
+std::string Value(const std::string& text, const std::string& key)
+{
+    for (const std::string& line : Lines(text))
+        if (line.compare(0, key.size() + 1, key + ":") == 0)
+            return line.substr(key.size() + 1);
+    return "<missing>";
+}
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+class HeadDataFile : public ::testing::Test
+{
+protected:
+    void SetUp() override { cError::Clear(); }
+    void TearDown() override { cError::Clear(); }
+
+    // A default record with a model and a motor type.
+    static cHead DefaultHead()
+    {
+        cHead head;
+        head.setModelType(Ui::MODEL_KLT2600G);
+        head.setSerialNumber("AB12");
+        head.setMotorType(Ui::MOTOR_BRUSHLESS);
+        return head;
+    }
+    // Values on every kind of line, some negative and some not exact in binary.
+    static cHead FullHead()
+    {
+        cHead head;
+        head.setModelType(Ui::MODEL_KLT2600A);
+        head.setSerialNumber("ZX9");
+        head.setName("LAB HEAD 2");
+        head.setPistonCylinderSerialNumber("PC77");
+        head.setMotorType(Ui::MOTOR_BRUSHED);
+        head.setMotorLimit(123);
+        head.setMotorSpeed(45);
+        head.setKnUnits(PSI);
+        head.setRange(Pressure(1234.5, PSI, DIFFERENTIAL));
+        head.setKn(ABSOLUTE, 0.1234567890123);
+        head.setKn(GAUGE, 0.1234567890987);
+        head.setLambda(4e-6);
+        head.setPistonTC(9.1e-6);
+        head.setPistonMassDensity(7920.123456789);
+        head.setNominalUncertainty(ABSOLUTE, 12.5);
+        head.getUncertainty(GAUGE).setUncertaintyCutoff(0.25);
+        head.setCertificate(ABSOLUTE, "CERT-42");
+        head.AllowNonNativeLinearity(true);
+        cLinearity& gauge = head.getLinearity(GAUGE);
+        gauge.setSlope(0, 1.000012345678901);
+        gauge.setIntercept(0, -0.0123456789);
+        head.getFactoryLinearity(ABSOLUTE).setSlope(3, 0.99998765);
+        return head;
+    }
+
+    cHeadMgr heads;
+};
+
+TEST_F(HeadDataFile, WrittenTextKeepsTheStoredForm)
+{
+    cHead head = DefaultHead();
+    const std::string body = cHeadMgr::GetHeadData(head);
+    const std::string stored = cFileSystem::getMD5ChecksumString(body);
+    EXPECT_EQ(CheckStoredFile(stored), "");
+    EXPECT_EQ(Value(body, "FILE_VERSION"), " 1.0");
+    EXPECT_EQ(Value(body, "KNA"), "9.99972999999999973E-02");
+    EXPECT_EQ(Value(body, "DENSITY"), "7.92000000000000000E+03");
+    EXPECT_EQ(Value(body, "MOTOR"), "BRUSHLESS");
+    EXPECT_EQ(Value(body, "TYPE"), "GAUGE");
+    EXPECT_EQ(Value(body, "GAUGE_UNC_CUTOFF").size(), 4u);
+
+    cHead full = FullHead();
+    full.setName("Lower case name");
+    const std::string fullText = cHeadMgr::GetHeadData(full);
+    EXPECT_EQ(CheckStoredFile(cFileSystem::getMD5ChecksumString(fullText)), "");
+    EXPECT_EQ(Value(fullText, "NAME"), "LOWER CASE NAME");
+    EXPECT_EQ(Value(fullText, "LAMBDA"), "3.99999999999999982E-06"); // printf's digits for 4e-6
+    EXPECT_EQ(Value(fullText, "TYPE"), "ABSOLUTE");
+    EXPECT_EQ(Value(fullText, "KNU"), "PSI");
+    EXPECT_EQ(Value(fullText, "GAUGE_LINT1"), "-1.23456789000000004E-02");
+}
+
+TEST_F(HeadDataFile, WriterSetsTheVersionAndLeavesNonNativeAccessOff)
+{
+    cHead head = DefaultHead(); // gauge-native: its absolute table is not its own
+    head.setFileVersion(3.0);
+    cHeadMgr::GetHeadData(head);
+    EXPECT_EQ(head.getFileVersion(), 1.0);
+    head.getLinearity(ABSOLUTE).setSlope(0, 1.01);
+    head.AllowNonNativeLinearity(true);
+    EXPECT_EQ(head.getLinearity(ABSOLUTE).getSlope(0), 1.0) << "the writer left non-native access on";
+}
+
+TEST_F(HeadDataFile, ReadsBackBitForBit)
+{
+    for (cHead original : {DefaultHead(), FullHead()})
+    {
+        const std::string stored = cFileSystem::getMD5ChecksumString(cHeadMgr::GetHeadData(original));
+        const cHeadMgr::stParseHead& parsed = heads.parseHeadDataFile(stored, false, "x");
+        ASSERT_TRUE(parsed.isValid) << original.getSerialNumber();
+        EXPECT_EQ(parsed.errorCode, ERR_NONE);
+        cHead read = parsed.head;
+        EXPECT_TRUE(read == original) << original.getSerialNumber();
+        EXPECT_TRUE(SameBits(read.getKn(ABSOLUTE), original.getKn(ABSOLUTE)));
+        EXPECT_TRUE(SameBits(read.getLambda(), original.getLambda()));
+        EXPECT_TRUE(SameBits(read.getPistonMassDensity(), original.getPistonMassDensity()));
+        for (const PType type : {GAUGE, ABSOLUTE, BI_DIRECTIONAL})
+            for (unsigned s = 0; s < 10; ++s)
+            {
+                original.AllowNonNativeLinearity(true);
+                const double want = original.getLinearity(type).getIntercept(s);
+                read.AllowNonNativeLinearity(true);
+                EXPECT_TRUE(SameBits(read.getLinearity(type).getIntercept(s), want));
+                EXPECT_TRUE(SameBits(read.getFactoryLinearity(type).getSlope(s),
+                                     original.getFactoryLinearity(type).getSlope(s)));
+            }
+        EXPECT_EQ(cHeadMgr::GetHeadData(read), cHeadMgr::GetHeadData(original));
+    }
+}
+
+struct sReaderCase
+{
+    const char* name;
+    std::function<std::string(const std::string& body)> make; // a stored text from the good body
+    bool valid;
+    eErrorCode code;
+};
+
+std::string Replace(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    if (at == std::string::npos)
+        return "<" + from + " not found>";
+    return text.replace(at, from.size(), to);
+}
+
+std::string DropLine(const std::string& body, const std::string& key)
+{
+    std::string out;
+    for (const std::string& line : Lines(body))
+        if (line.compare(0, key.size() + 1, key + ":") != 0)
+            out += line + "\n";
+    return out;
+}
+
+std::string LineOf(const std::string& body, const std::string& key)
+{
+    return key + ":" + Value(body, key) + "\n";
+}
+
+TEST_F(HeadDataFile, ReaderTable)
+{
+    const std::vector<sReaderCase> cases = {
+        {"as written", [](const std::string& b) { return Signed(b); }, true, ERR_NONE},
+        {"one changed byte",
+         [](const std::string& b) {
+             std::string s = Signed(b);
+             s[s.find("KNA:") + 6] ^= 1;
+             return s;
+         },
+         false, ERR_FILE_CHECK},
+        {"a letter's case changed above the checksum",
+         [](const std::string& b) { return Replace(Signed(b), "MODEL:KLT", "MODEL:kLT"); }, false, ERR_FILE_CHECK},
+        {"no final LF",
+         [](const std::string& b) {
+             std::string s = Signed(b);
+             s.pop_back();
+             return s;
+         },
+         false, ERR_FILE_CHECK},
+        {"no checksum line", [](const std::string& b) { return b; }, false, ERR_FILE_CHECK},
+        {"checksum in capitals",
+         [](const std::string& b) {
+             std::string sum = Md5Lower(b);
+             for (char& c : sum)
+                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+             return b + sum + "\n";
+         },
+         true, ERR_NONE},
+        {"version 1,0", [](const std::string& b) { return Signed(Replace(b, "FILE_VERSION: 1.0", "FILE_VERSION:1,0")); },
+         true, ERR_NONE},
+        {"version 1.5", [](const std::string& b) { return Signed(Replace(b, "FILE_VERSION: 1.0", "FILE_VERSION: 1.5")); },
+         false, ERR_HDF_VERSION_UNRECOGNIZED},
+        {"version 2.0", [](const std::string& b) { return Signed(Replace(b, "FILE_VERSION: 1.0", "FILE_VERSION:2.0")); },
+         false, ERR_HDF_VERSION_UNRECOGNIZED},
+        {"version key in lower case",
+         [](const std::string& b) { return Signed(Replace(b, "FILE_VERSION: 1.0", "file_version: 1.0")); }, false,
+         ERR_HDF_VERSION_UNRECOGNIZED},
+        {"short gauge set", [](const std::string& b) { return Signed(DropLine(b, "GAUGE_LSLP5")); }, false,
+         ERR_FILE_CORRUPT},
+        {"short absolute factory set", [](const std::string& b) { return Signed(DropLine(b, "ABSOLUTE_FLINT10")); },
+         false, ERR_FILE_CORRUPT},
+        {"missing header line", [](const std::string& b) { return Signed(DropLine(b, "LAMBDA")); }, false,
+         ERR_FILE_CORRUPT},
+        {"missing header line hidden by a duplicate",
+         [](const std::string& b) { return Signed(Replace(b, LineOf(b, "LAMBDA"), LineOf(b, "DENSITY"))); }, false,
+         ERR_FILE_CORRUPT},
+        {"missing gauge point hidden by a duplicate",
+         [](const std::string& b) { return Signed(Replace(b, LineOf(b, "GAUGE_LSEG11"), LineOf(b, "GAUGE_LSEG10"))); },
+         false, ERR_FILE_CORRUPT},
+        {"linearity line before RANGE",
+         [](const std::string& b) {
+             const std::string line = LineOf(b, "GAUGE_LSEG1");
+             return Signed(Replace(Replace(b, line, ""), "NAME:", line + "NAME:"));
+         },
+         false, ERR_FILE_CORRUPT},
+        {"MODEL after the linearity lines",
+         [](const std::string& b) {
+             const std::string line = LineOf(b, "MODEL");
+             return Signed(Replace(b, line, "") + line);
+         },
+         false, ERR_FILE_CORRUPT},
+        {"range out of limits", [](const std::string& b) { return Signed(Replace(b, "RANGE:1.0", "RANGE:9.0E+05X")); },
+         false, ERR_FILE_CORRUPT},
+        {"unknown model", [](const std::string& b) { return Signed(Replace(b, "MODEL:KLT2600G", "MODEL:999")); }, false,
+         ERR_FILE_CORRUPT},
+        {"serial number too long", [](const std::string& b) { return Signed(Replace(b, "HSN:AB12", "HSN:AB12CD34E")); },
+         false, ERR_FILE_CORRUPT},
+        {"piston-cylinder serial number too long",
+         [](const std::string& b) { return Signed(Replace(b, "PCSN:", "PCSN:123456789")); }, true, ERR_NONE},
+        {"bidirectional linearity missing",
+         [](const std::string& b) {
+             std::string out;
+             for (const std::string& line : Lines(b))
+                 if (line.compare(0, 15, "BIDIRECTIONAL_L") != 0 && line.compare(0, 16, "BIDIRECTIONAL_FL") != 0)
+                     out += line + "\n";
+             return Signed(out);
+         },
+         true, ERR_NONE},
+        {"GAUGE_LSEG12 counts nothing", [](const std::string& b) { return Signed(Replace(b, "GAUGE_LSEG11:", "GAUGE_LSEG12:")); },
+         false, ERR_FILE_CORRUPT},
+        {"GAUGE_LSLP11 counts nothing", [](const std::string& b) { return Signed(Replace(b, "GAUGE_LSLP10:", "GAUGE_LSLP11:")); },
+         false, ERR_FILE_CORRUPT},
+        {"keys matched by containment", [](const std::string& b) { return Signed(Replace(b, "NAME:", "XNAME:")); }, true,
+         ERR_NONE},
+        {"unknown keys ignored", [](const std::string& b) { return Signed(b + "COMMENT:ANYTHING\nNO COLON\n"); }, true,
+         ERR_NONE},
+        {"empty text", [](const std::string&) { return std::string(); }, false, ERR_FILE_CHECK},
+    };
+    for (const sReaderCase& c : cases)
+    {
+        cHead head = DefaultHead();
+        const std::string body = cHeadMgr::GetHeadData(head);
+        const cHeadMgr::stParseHead& parsed = heads.parseHeadDataFile(c.make(body), false, c.name);
+        EXPECT_EQ(parsed.isValid, c.valid) << c.name;
+        EXPECT_EQ(parsed.errorCode, c.code) << c.name;
+    }
+}
+
+TEST_F(HeadDataFile, CrLfLinesGiveTheSameValues)
+{
+    cHead original = FullHead();
+    const std::string body = cHeadMgr::GetHeadData(original);
+    std::string crlf;
+    for (const std::string& line : Lines(body))
+        crlf += line + "\r\n";
+    const cHeadMgr::stParseHead& parsed = heads.parseHeadDataFile(Signed(crlf), false, "crlf");
+    ASSERT_TRUE(parsed.isValid);
+    cHead read = parsed.head;
+    EXPECT_TRUE(read == original);
+    EXPECT_EQ(read.getName(), "LAB HEAD 2");
+    EXPECT_EQ(read.getCertificate(ABSOLUTE), "CERT-42");
+}
+
+TEST_F(HeadDataFile, CutoffAndUncertaintyKeysSetTheirOwnValue)
+{
+    cHead original = DefaultHead();
+    original.setNominalUncertainty(GAUGE, 33.0);
+    original.getUncertainty(GAUGE).setUncertaintyCutoff(0.75);
+    const cHeadMgr::stParseHead& parsed =
+        heads.parseHeadDataFile(Signed(cHeadMgr::GetHeadData(original)), false, "unc");
+    ASSERT_TRUE(parsed.isValid);
+    cHead read = parsed.head;
+    EXPECT_EQ(read.getNominalUncertainty(GAUGE, false), 33.0);
+    EXPECT_EQ(read.getUncertainty(GAUGE).getUncertaintyCutoff(), 0.75);
+}
+
+TEST_F(HeadDataFile, ImplausibleTablePushes129AndIsNotRefused)
+{
+    cHead original = DefaultHead();
+    const std::string body = Replace(cHeadMgr::GetHeadData(original), "GAUGE_LSLP1:1.0", "GAUGE_LSLP1:2.0");
+    const cHeadMgr::stParseHead& parsed = heads.parseHeadDataFile(Signed(body), true, "");
+    EXPECT_TRUE(parsed.isValid);
+    EXPECT_TRUE(parsed.head.isSmartHead());
+    std::vector<eErrorCode> codes;
+    cError reader;
+    while (cError::size() > 0)
+        codes.push_back(reader.Pop());
+    EXPECT_EQ(codes, std::vector<eErrorCode>{ERR_HEAD_LINEARITY_TOLERANCE});
+}
+
+TEST_F(HeadDataFile, VersionCheck)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"FILE_VERSION: 1.0\n", true}, {"FILE_VERSION:1.0\n", true},  {"FILE_VERSION:1,0\n", true},
+        {"FILE_VERSION:1.1\n", false}, {"FILE_VERSION:1-0\n", false}, {"FILE_VERSION:2.0\n", false},
+        {"FILE_VERSION:1.0", false},   {" FILE_VERSION:1.0\n", false}, {"NAME:X\nFILE_VERSION:1.0\n", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cHeadMgr::isHeadFileRecognizedVersion(c.first), c.second) << c.first;
+}
+} // namespace
