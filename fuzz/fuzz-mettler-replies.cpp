@@ -60,6 +60,24 @@ void Readers(const std::string& piece)
         Check(requested.size() >= 10 && requested.size() <= line.size() + 10);
 }
 
+// The board's load-cell output: switching the module on makes it send its start-up line.
+class cStartupLine : public cLoadCellPower
+{
+public:
+    cStartupLine(cCommMemory& port, const std::string& line) : port(port), line(line) { Install(this); }
+    ~cStartupLine() override { Install(nullptr); }
+    int setLoadCellOn(bool on) override
+    {
+        if (on)
+            port.Inject(line);
+        return 1;
+    }
+
+private:
+    cCommMemory& port;
+    std::string line;
+};
+
 class cFuzzMettler : public cLoadCellMettler
 {
 public:
@@ -116,11 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     };
     cFuzzMettler cell(&port);
     // The first piece is the start-up line, sent once the module has its supply.
-    cell.SetPowerSwitch([&](bool on) {
-        if (on)
-            port.Inject(pieces[0]);
-        return 1;
-    });
+    cStartupLine power(port, pieces[0]);
     Check(cell.Run(clock, 90.0, [](cFuzzMettler& c) { return c.getState() != cLoadCell::LOADCELL_INITIALIZE; }));
     if (cell.getState() != cLoadCell::LOADCELL_UPDATE)
     {

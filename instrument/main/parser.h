@@ -15,7 +15,9 @@
 #include <map>
 #include <string>
 
+class cLoadCell;
 class cRemoteMgr;
+class cSensorMgr;
 
 // A handler that returns this sends no reply line.
 extern const std::string NO_RESP;
@@ -129,6 +131,113 @@ public:
     std::string setCommandSet(std::string parameter);
     std::string getCommandSet(std::string parameter);
 
+    // Measurement commands (parser-measurement.cpp).
+    // The window's way to show a screen (0 the home screen) when a command must switch at once.
+    static void SetShowScreenHook(std::function<void(int)> hook);
+    std::string getRemoteReading(std::string parameter);
+    std::string getAmbientPressure(std::string parameter);
+    std::string getAmbientTemperature(std::string parameter);
+    std::string getAmbientRH(std::string parameter);
+    std::string getBarometricPressure(std::string parameter);
+    std::string getResidualPressure(std::string parameter);
+    std::string getMass(std::string parameter);
+    std::string getPeakMax(std::string parameter);
+    std::string getPeakMin(std::string parameter);
+    std::string peakReset(std::string parameter);
+    std::string getRangeMax(std::string parameter);
+    std::string getRangeMin(std::string parameter);
+    std::string getUnits(std::string parameter);
+    std::string setUnits(std::string parameter);
+    std::string getBaroUnits(std::string parameter);
+    std::string setBaroUnits(std::string parameter);
+    std::string getMassUnits(std::string parameter);
+    std::string setMassUnits(std::string parameter);
+    std::string getFilter(std::string parameter);
+    std::string setFilter(std::string parameter);
+    std::string getFilterType(std::string parameter);
+    std::string setFilterType(std::string parameter);
+    std::string getFilterLength(std::string parameter);
+    std::string setFilterLength(std::string parameter);
+    std::string getFilterPercent(std::string parameter);
+    std::string setFilterPercent(std::string parameter);
+    std::string getDateOfCal(std::string parameter);
+    std::string setDateOfCal(std::string parameter);
+    std::string setResolution(std::string parameter);
+    std::string getPressureType(std::string parameter);
+    std::string setPressureType(std::string parameter);
+    std::string getTare(std::string parameter);
+    std::string setTare(std::string parameter);
+    std::string getRate(std::string parameter);
+    std::string getRateUnits(std::string parameter);
+    std::string setRateUnits(std::string parameter);
+    std::string getFractionalDigits(std::string parameter);
+    std::string getResolution(std::string parameter);
+    std::string getReadingValid(std::string parameter);
+    std::string getStable(std::string parameter);
+    std::string getZeroTime(std::string parameter);
+    std::string getZeroTimeInIsoFormat(std::string parameter);
+    std::string getZeroTimeResponse(bool iso);
+    std::string getAuxDisplay(std::string parameter);
+    std::string setAuxDisplay(std::string parameter);
+
+    // The HVX7000 set's own date and time of day, shared by all sources, never stored.
+    static unsigned qx_date_year;
+    static unsigned qx_date_month;
+    static unsigned qx_date_day;
+    static unsigned qx_time_secs;
+    // One second on; after 23:59:59 the time wraps to 0 and the date stays.
+    static void IncrementQXSeconds();
+    // 1 January 1900, 00:00:00, as at program start.
+    static void ResetQxClock();
+
+    // Handlers of the HVX7000 set.
+    std::string getQxId(std::string parameter);
+    std::string getQxPressureUnits(std::string parameter);
+    std::string setQxPressureUnits(std::string parameter);
+    std::string getQxDate(std::string parameter);
+    std::string setQxDate(std::string parameter);
+    std::string getQxTime(std::string parameter);
+    std::string setQxTime(std::string parameter);
+    std::string getQxBaud(std::string parameter);
+    std::string setQxBaud(std::string parameter);
+    std::string getQxError(std::string parameter);
+    std::string getQxStatus(std::string parameter);
+    std::string setQxLocalMode(std::string parameter);
+    std::string QxReset(std::string parameter);
+    std::string getQxUser1Label(std::string parameter);
+    std::string setQxUser1Label(std::string parameter);
+    std::string getQxExternalBarometerSerialNumber(std::string parameter);
+    std::string setQxExternalBarometerSerialNumber(std::string parameter);
+    std::string getQxPasswordConfirmation(std::string parameter);
+    std::string setQxPasswordConfirmation(std::string parameter);
+    std::string getQxHeadTemperatureProbeResistance(std::string parameter);
+    std::string setQxHeadTemperatureProbeResistance(std::string parameter);
+    std::string getQxExternalBarometerInitialization(std::string parameter);
+    std::string setQxExternalBarometerInitialization(std::string parameter);
+    std::string QxConfigureMeasuringCell(std::string parameter);
+    std::string setQxCancel(std::string parameter);
+    std::string QxSave(std::string parameter);
+    std::string getQxDPMPa(std::string parameter);
+    std::string getQxDPMPm(std::string parameter);
+    std::string getQxPressure(std::string parameter);
+    std::string getQxRepeatedPressure(std::string parameter);
+    std::string getQxImmediatePressure(std::string parameter);
+    std::string getQxMass(std::string parameter);
+    std::string getQxCalibrationMode(std::string parameter);
+    std::string setQxCalibrationMode(std::string parameter);
+    std::string getQxStandardTare(std::string parameter);
+    std::string setQxLoadCellTare(std::string parameter);
+    std::string getQxNextStablePressure(std::string parameter);
+    std::string setQxCalibration(std::string parameter);
+    std::string QxTest(std::string parameter);
+    std::string getQxAbsolute(std::string parameter);
+    std::string getQxMeasuringHeadNumber(std::string parameter);
+    std::string getQxKnUnit(std::string parameter);
+    std::string getQxInstantAirMassDensity(std::string parameter);
+    std::string setQxMeasuringHeadNumber(std::string parameter);
+    std::string getQxUser1Multiplier(std::string parameter);
+    std::string setQxUser1Multiplier(std::string parameter);
+
 protected:
     // A parser over tables of its own (a test's handlers of a derived class).
     cParser(const sCommand* tovrak, size_t tovrakSize, const sCommand* hvx7000, size_t hvx7000Size);
@@ -148,6 +257,25 @@ private:
     static void ReleaseMotorHold();
     // Through the manager, so that every parser switches and the setting is stored.
     void SetCommandSets(eCommandSet set);
+    // Measurement helpers: format 9 for this source, the sensor manager (null before start-up),
+    // error 32 when no load cell is there, the refusal (error 8) and a change's display refresh.
+    std::string Sci(double value);
+    std::string Sci(const cStringCvt& text);
+    static cSensorMgr* Sensors();
+    bool LoadCellOnline();
+    std::string Refused(const std::string& parameter);
+    std::string Changed();
+
+    // HVX7000 helpers: the set's date and time as it replies them, and the refusal with error 144.
+    static std::string QxDateString();
+    static std::string QxTimeString();
+    std::string QxRefuse(const std::string& parameter);
+    // The load cell, or nullptr with error 32 queued when none was detected.
+    cLoadCell* QxLoadCell();
+    // The reading in the unit code's unit with its decimals; needs the sensor manager.
+    std::string QxReading();
+    bool QxReadingNeedsLoadCell() const;
+    static std::string RightAligned(const std::string& text, size_t width);
 
     cOption option;
     const tTable* tovrakTable;

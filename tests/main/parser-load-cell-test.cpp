@@ -30,6 +30,21 @@ namespace
 {
 using LC = cLoadCell;
 
+// The board's load-cell output, switching the simulated balance.
+class cBalancePower : public cLoadCellPower
+{
+public:
+    explicit cBalancePower(std::shared_ptr<cSimMettler>* b) : balance(b) {}
+    int setLoadCellOn(bool on) override
+    {
+        (*balance)->Power(on);
+        return 1;
+    }
+
+private:
+    std::shared_ptr<cSimMettler>* balance;
+};
+
 class BusyMettler : public ::testing::Test
 {
 protected:
@@ -59,16 +74,14 @@ protected:
         balance->SetDevice(device);
         device->Attach(balance);
         lc = std::make_unique<cLoadCellMettler>();
-        lc->SetPowerSwitch([this](bool on) {
-            balance->Power(on);
-            return 1;
-        });
+        cLoadCellPower::Install(&power);
         cObjects::loadCell = lc.get();
     }
     void TearDown() override
     {
         cObjects::loadCell = nullptr;
         lc.reset();
+        cLoadCellPower::Install(nullptr);
         balance->SetDevice(nullptr);
         device->Attach(nullptr);
         cPowerOn::CloseDatabase();
@@ -124,6 +137,7 @@ protected:
     cJumpClock clock;
     cScopedClock scoped{clock};
     std::shared_ptr<cSimMettler> balance;
+    cBalancePower power{&balance};
     std::unique_ptr<cLoadCellMettler> lc;
     cBusyParser parser;
 };

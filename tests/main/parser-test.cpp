@@ -564,7 +564,7 @@ TEST_F(Parser, MakersSetLastCommandQueryAndUnknownKeywords)
     // Keywords of the other set, unknown ones, lower case, and keywords whose handler is not
     // there: refused without a reply and without an error of the parser's own (the manager
     // queues the syntax error).
-    for (const std::string line : {"PUN", "CMD", "NOSUCH?", "cmdset?", "UNITS? ", "HEAD?", "CMDSET?X"})
+    for (const std::string line : {"PUN", "CMD", "NOSUCH?", "cmdset?", "HEADDATA? ", "HEAD?", "CMDSET?X"})
     {
         EXPECT_FALSE(parser.Update(line)) << line;
         EXPECT_FALSE(parser.ResponseAvailable()) << line;
@@ -595,7 +595,7 @@ TEST_F(Parser, Hvx7000SetEqualsRuleUnknownKeywordsAndLastCommand)
         {"CMDSET=TOVRAK", "CMDSET=TOVRAK ?", 1, "CMD=", 1},
         {"UNITS?", "UNITS? ?", 1, "CMD=", 1},
         {"?", "? ?", 1, "CMD=", 1},
-        {"  PUN  ", "  PUN   ?", 1, "CMD=", 1}, // in the table, but its handler is not there yet
+        {"  NOSUCH  ", "  NOSUCH   ?", 1, "CMD=", 1}, // the line as it came, blanks included
         {"CMDSET TOVRAK", "", 0, "CMDSET", 0},
     };
     for (const auto& c : cases)

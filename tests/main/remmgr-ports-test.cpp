@@ -223,13 +223,17 @@ TEST_F(RemotePorts, GpibTalkRequestWithoutACommand)
 {
     mgr->setLoadCellReady(true);
     Serve(30);
-    // The maker's set has no reading query yet: nothing is sent and nothing queued.
+    // In the maker's set the request is answered as the reading query "?" (no head: 0).
     Devices().gpib->ControllerAddressToTalk(0);
-    Serve(100);
-    Collect();
-    EXPECT_EQ(fromGpib, "");
+    EXPECT_TRUE(ServeUntil([&] {
+        Collect();
+        return fromGpib.size() >= 17;
+    }));
+    EXPECT_EQ(fromGpib, " +0.0000000E+00\r\n");
     EXPECT_EQ(cError::size(), 0u);
-    EXPECT_EQ(mgr->GetRemoteHistorySize(), 0u);
+    EXPECT_EQ(mgr->GetRemoteHistorySize(), 1u) << "only the reply is recorded";
+    mgr->GetRemoteHistory();
+    fromGpib.clear();
 
     mgr->SetCommandsets(cParser::CMDSET_HVX7000);
     Devices().gpib->ControllerAddressToTalk(0);

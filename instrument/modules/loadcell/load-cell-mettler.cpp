@@ -8,10 +8,27 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #define LOG(level, ...) log_fprintf(stderr, level, __FILE__, __LINE__, __VA_ARGS__)
+
+namespace
+{
+// The module writes its numbers with a point whatever the program's locale (which Qt takes from
+// the environment), so they are not read through the C library's locale.
+double Number(const std::string& text)
+{
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    double value = 0.0;
+    if (std::from_chars(begin, end, value).ec != std::errc())
+        return 0.0;
+    return value;
+}
+} // namespace
 
 namespace mettler
 {
@@ -78,7 +95,7 @@ bool Weight(const std::regex& pattern, const std::string& line, sWeight& weight)
         return false;
     weight.status = m.str(1)[0];
     weight.hasValue = m[2].matched;
-    weight.value = weight.hasValue ? std::strtod(m.str(2).c_str(), nullptr) : 0.0;
+    weight.value = weight.hasValue ? Number(m.str(2)) : 0.0;
     return true;
 }
 
@@ -87,8 +104,8 @@ bool Temperatures(const std::regex& pattern, const std::string& text, double& fi
     std::smatch m;
     if (text.size() > 2 * MAX_LINE_BYTES || !std::regex_match(text, m, pattern))
         return false;
-    first = std::strtod(m.str(1).c_str(), nullptr);
-    second = std::strtod(m.str(2).c_str(), nullptr);
+    first = Number(m.str(1));
+    second = Number(m.str(2));
     return true;
 }
 
@@ -129,7 +146,7 @@ bool MassValue(const std::string& text, MassUnits unit, double& value)
         // The unit is a word of its own: "g" is not the start of "gr" nor the end of "kg".
         if (after < n && std::isalnum(static_cast<unsigned char>(text[after])) != 0)
             continue;
-        value = std::strtod(text.substr(start, numberEnd - start).c_str(), nullptr);
+        value = Number(text.substr(start, numberEnd - start));
         return std::isfinite(value);
     }
     return false;
@@ -324,12 +341,13 @@ void cLoadCellMettler::Fail(eErrorCode code, int loadCellCode)
 
 void cLoadCellMettler::Switch(bool on)
 {
+    cLoadCellPower* power = cLoadCellPower::Get();
     if (!power)
     {
         LOG(PRINT_LOG_WARNING, "load cell power switch not connected");
         return;
     }
-    if (!power(on))
+    if (!power->setLoadCellOn(on))
         LOG(PRINT_LOG_WARNING, "load cell power %s not acknowledged", on ? "on" : "off");
 }
 

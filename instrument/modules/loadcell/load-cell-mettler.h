@@ -18,7 +18,6 @@
 
 #include <cstddef>
 #include <deque>
-#include <functional>
 #include <regex>
 #include <string>
 
@@ -88,10 +87,6 @@ bool RequestedMass(const std::string& line, std::string& text);
 class cLoadCellMettler : public cLoadCell
 {
 public:
-    // The module's supply: the sensor board's load-cell output ("MET 1" / "MET 0"). Returns
-    // the board's result. The program's start-up hands the board's switch in.
-    using PowerSwitch = std::function<int(bool on)>;
-
     // The command texts, each with its line end (the port adds nothing).
     static constexpr const char* CMD_IDENTITY = "I2\r\n";
     static constexpr const char* CMD_MODE = "M01 0\r\n";
@@ -133,8 +128,6 @@ public:
     // On a given port (not owned), for a module on another line.
     explicit cLoadCellMettler(cComm* port);
     ~cLoadCellMettler() = default;
-
-    void SetPowerSwitch(PowerSwitch powerSwitch) { power = std::move(powerSwitch); }
 
     // The contract of cLoadCell.
     int Update() override;
@@ -233,7 +226,6 @@ private:
     const mettler::sWeight* MatchWeight(const std::string& reply);
     void InitStep(eInitializeState next);
 
-    PowerSwitch power;
     // The echo of the command whose reply is awaited.
     std::string awaitedEcho;
     // Text of the port not yet ended by CR LF, and complete lines no step has taken yet.

@@ -3,14 +3,11 @@
 #include "instrument/modules/loadcell/load-cell-sartorius.h"
 
 #include "instrument/main/communications-mgr.h"
-#include "instrument/modules/sensorboard/sensor-board.h"
 
 #include <cmath>
 
 namespace
 {
-cLoadCellPower* installedPower = nullptr;
-
 // A request outstanding for longer than this is given up.
 constexpr double STALE_REQUEST_MS = 3000.0;
 // The reading set goes out at most this often.
@@ -61,21 +58,6 @@ const sPlatformErrorText* Find(const sPlatformErrorText (&table)[N], int number)
     return nullptr;
 }
 } // namespace
-
-cLoadCellPower* cLoadCellPower::Get()
-{
-    return installedPower;
-}
-
-void cLoadCellPower::Install(cLoadCellPower* power)
-{
-    installedPower = power;
-}
-
-int cSensorBoardLoadCellPower::setLoadCellOn(bool on)
-{
-    return board.setLoadCellOn(on);
-}
 
 cLoadCellSartorius::cLoadCellSartorius(eCommPort port)
     : sar(cCommunicationsMgr::GetSartoriusProtocol(port))
@@ -185,8 +167,11 @@ int cLoadCellSartorius::UpdateLoadCell()
                             mvb.readingType);
                 lastMass = value;
             }
-            if (mvb.massUnit != MASS_INVALID)
-                SetLoadCellMass(Mass(value, static_cast<MassUnits>(mvb.massUnit)).get_double(readingUnit));
+            // Only a value in a unit of this reading's own code is a mass: the unit carried over
+            // from an earlier reading would misread it, and the bits may be no number at all.
+            const int unit = xbpi::MassUnitOfCode(mvb.unitCode);
+            if (unit != MASS_INVALID && std::isfinite(value))
+                SetLoadCellMass(Mass(value, static_cast<MassUnits>(unit)).get_double(readingUnit));
         }
         CheckLoadCellStable("");
         CheckLoadCellOverrange();

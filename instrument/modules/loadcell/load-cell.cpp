@@ -1,6 +1,7 @@
 #include "instrument/modules/loadcell/load-cell.h"
 
 #include "instrument/main/display-update.h"
+#include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"
 
@@ -734,4 +735,24 @@ bool cLoadCell::SetRequestedMassText(const std::string& text)
     }
     requestedMass = text;
     return true;
+}
+
+namespace
+{
+cLoadCellPower* installedPower = nullptr;
+}
+
+cLoadCellPower* cLoadCellPower::Get()
+{
+    return installedPower;
+}
+
+void cLoadCellPower::Install(cLoadCellPower* power)
+{
+    installedPower = power;
+}
+
+int cSensorBoardLoadCellPower::setLoadCellOn(bool on)
+{
+    return board.setLoadCellOn(on);
 }

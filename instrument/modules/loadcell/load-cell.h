@@ -27,6 +27,34 @@ enum eLoadCellType : int
     LOADCELL_NONE = 2 // not decided yet
 };
 
+// The weighing module's power output on the sensor board (cSensorBoard::setLoadCellOn), through
+// which every driver power-cycles its module. The program's start-up installs it once; until then
+// a power cycle switches nothing.
+class cLoadCellPower
+{
+public:
+    virtual ~cLoadCellPower() = default;
+    virtual int setLoadCellOn(bool on) = 0;
+
+    // nullptr until installed; the caller keeps ownership and uninstalls (nullptr) before
+    // destroying it.
+    static cLoadCellPower* Get();
+    static void Install(cLoadCellPower* power);
+};
+
+class cSensorBoard;
+
+// The sensor board's output, as the start-up installs it.
+class cSensorBoardLoadCellPower : public cLoadCellPower
+{
+public:
+    explicit cSensorBoardLoadCellPower(cSensorBoard& board) : board(board) {}
+    int setLoadCellOn(bool on) override;
+
+private:
+    cSensorBoard& board;
+};
+
 class cLoadCell
 {
 public:

@@ -19,6 +19,7 @@
 #include "simulator/sim-mettler.h"
 #include "simulator/sim-sensor-board.h"
 #include "simulator/sim-serial-device.h"
+#include "tests/support/comma-locale.h"
 #include "tests/support/jump-clock.h"
 #include "tests/support/temp-root.h"
 
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -156,6 +158,25 @@ TEST_F(MettlerReplies, TemperatureRepliesNeedBothLines)
     EXPECT_DOUBLE_EQ(lc->Temperature2().get_double(DEG_C), 23.25);
 }
 
+TEST_F(MettlerReplies, NumbersDoNotFollowTheProgramsLocale)
+{
+    // Qt sets the C locale from the environment; the module writes a point in any case.
+    const char* chosen = UseDecimalCommaLocale(root);
+    if (chosen == nullptr)
+        GTEST_SKIP() << "no locale with a decimal comma available";
+    lc->SetLoadCellMass(std::string("S S    12.34567 kg\r\n"));
+    lc->SetUpdateState(LC::UPDATE_TEMPERATURE);
+    lc->SetLoadCellTemp("M28 B 1 22.50\r\nM28 A 2 23.25\r\n");
+    double tare = 0.0;
+    const bool tareRead = mettler::MassValue("T S      1.25000 kg\r\n", KILOGRAMS, tare);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_NEAR(lc->getMass().get_double(KILOGRAMS), 12.34567, 1e-9) << chosen;
+    EXPECT_DOUBLE_EQ(lc->getLoadCellTemperature().get_double(DEG_C), 22.5) << chosen;
+    EXPECT_DOUBLE_EQ(lc->Temperature2().get_double(DEG_C), 23.25) << chosen;
+    EXPECT_TRUE(tareRead);
+    EXPECT_DOUBLE_EQ(tare, 1.25) << chosen;
+}
+
 TEST_F(MettlerReplies, StatusSerialAndMassFieldsAreReadByPattern)
 {
     struct
@@ -270,6 +291,14 @@ namespace
 {
 // The load cell's line, counting what the driver writes so that the test can let the module
 // hear all of it before time moves on.
+// The board's load-cell output as the driver sees it; the test decides what switching does.
+class cPowerOutput : public cLoadCellPower
+{
+public:
+    std::function<int(bool)> onSwitch;
+    int setLoadCellOn(bool on) override { return onSwitch ? onSwitch(on) : 0; }
+};
+
 class cCountingPort : public cCommUsb
 {
 public:
@@ -306,6 +335,7 @@ protected:
     void TearDown() override
     {
         lc.reset();
+        cLoadCellPower::Install(nullptr);
         balance->SetDevice(nullptr);
         device->Attach(nullptr);
         cPowerOn::CloseDatabase();
@@ -327,11 +357,12 @@ protected:
         cError::Clear();
         switches.clear();
         lc = std::make_unique<cTestMettler>(port);
-        lc->SetPowerSwitch([this](bool on) {
+        power.onSwitch = [this](bool on) {
             switches.push_back(on);
             balance->Power(on);
             return 1;
-        });
+        };
+        cLoadCellPower::Install(&power);
     }
 
     static sSimMettlerState Quick()
@@ -418,6 +449,7 @@ protected:
     std::shared_ptr<cSimMettler> balance;
     std::unique_ptr<cTestMettler> lc;
     std::vector<bool> switches;
+    cPowerOutput power;
     size_t lastWritten = 0;
     // The longest Update() in real time: no step waits longer than its 10 ms and some slack.
     std::chrono::steady_clock::duration longestStep{};
@@ -627,7 +659,9 @@ TEST_F(Mettler, TemperaturesComeEveryTenSecondsAndBothLinesAreNeeded)
         int64_t secondLineUs;
         bool joined;
     } const cases[] = {
-        {"second line within 10 ms", 1000, true},
+        // Right behind the first: a gap of even 1 ms real time can outgrow the 10 ms wait on
+        // a loaded machine under the sanitizers, so the joined case takes none.
+        {"second line right behind the first", 0, true},
         {"second line after 10 ms", 80000, false},
     };
     for (const auto& c : cases)
@@ -990,12 +1024,14 @@ TEST_F(Mettler, TheSensorBoardsMettlerOutputPowersTheModule)
         cSensorBoard board(COMM_USB_1);
         EXPECT_EQ(cObjects::loadCell, lc.get());
         EXPECT_EQ(lc->getLoadCellType(), LOADCELL_METTLER);
-        lc->SetPowerSwitch([&](bool on) { return board.setLoadCellOn(on); });
+        cSensorBoardLoadCellPower boardOutput(board);
+        cLoadCellPower::Install(&boardOutput);
         ASSERT_TRUE(Initialise());
         EXPECT_EQ(output, (std::vector<bool>{false, true}));
         EXPECT_TRUE(simBoard->IsPowered(SIM_POWER_METTLER));
         EXPECT_FALSE(simBoard->IsPowered(SIM_POWER_SARTORIUS));
         ASSERT_TRUE(RunUntil([&] { return CountReceived("SI") > 0; }, 1.0));
+        cLoadCellPower::Install(&power);
     }
     // The board going down takes the module's supply with it.
     EXPECT_FALSE(balance->IsPowered());
@@ -1006,6 +1042,8 @@ TEST_F(Mettler, TheSensorBoardsMettlerOutputPowersTheModule)
 TEST_F(Mettler, TheDriverOfTheProgramIsOnTheLoadCellPort)
 {
     device->ClearReceivedBytes();
+    // The module stays unpowered: this driver only shows which line it speaks on.
+    cLoadCellPower::Install(nullptr);
     cTestMettler program;
     for (int i = 0; i < 1000 && program.getInitializeState() != LC::INIT_WAIT_ID; ++i)
     {

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -528,6 +529,34 @@ TEST_F(Sartorius, AnUnknownUnitTakesNoMass)
     for (int i = 0; i < 5; ++i)
         Tick();
     EXPECT_DOUBLE_EQ(cell->getMass().get_double(KILOGRAMS), 0.0);
+
+    // After a reading in kilograms, neither an unknown unit nor a value that is no number is
+    // taken: the last mass stays.
+    ChangeState([](sSimSartoriusState& s) {
+        s.unitCode = 3;
+        s.load = 1.25f;
+    });
+    TickUntil([&] { return std::fabs(cell->getMass().get_double(KILOGRAMS) - 1.25) < 1e-6; }, 10);
+    struct
+    {
+        const char* name;
+        int unitCode;
+        float load;
+    } const cases[] = {
+        {"unknown unit", 9, 1.5f},
+        {"not a number", 3, std::numeric_limits<float>::quiet_NaN()},
+        {"infinite", 3, std::numeric_limits<float>::infinity()},
+    };
+    for (const auto& c : cases)
+    {
+        ChangeState([&](sSimSartoriusState& s) {
+            s.unitCode = c.unitCode;
+            s.load = c.load;
+        });
+        for (int i = 0; i < 5; ++i)
+            Tick();
+        EXPECT_DOUBLE_EQ(cell->getMass().get_double(KILOGRAMS), 1.25) << c.name;
+    }
 }
 
 TEST_F(Sartorius, PlatformErrorsArePushedOncePerWindowAndTemporaryOnesReset)
