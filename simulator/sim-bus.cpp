@@ -213,6 +213,9 @@ void cSimBus::Run()
         {
             const auto left = std::chrono::duration_cast<std::chrono::microseconds>(later.front().due - Clock::now()).count();
             timeoutMs = left <= 0 ? 0 : static_cast<int>((left + 999) / 1000);
+            // An answer waiting on the module's own time is asked again every millisecond.
+            if (later.front().when && timeoutMs < 1)
+                timeoutMs = 1;
         }
         struct pollfd fds[2] = {{master, static_cast<short>(POLLIN | (out.empty() ? 0 : POLLOUT)), 0},
                                 {wakeRead, POLLIN, 0}};
@@ -287,7 +290,7 @@ void cSimBus::Dispatch(const std::string& text)
     else
         Queue(answer.bytes, answer.delayUs);
     if (!answer.followUp.empty())
-        Queue(answer.followUp, answer.delayUs + answer.followUpDelayUs);
+        Queue(answer.followUp, answer.delayUs + answer.followUpDelayUs, answer.followUpWhen, module);
 }
 
 std::shared_ptr<cSimModule> cSimBus::Route(char address, const std::string& command) const
@@ -308,9 +311,10 @@ std::shared_ptr<cSimModule> cSimBus::Route(char address, const std::string& comm
     return global;
 }
 
-void cSimBus::Queue(const std::string& bytes, int64_t delayUs)
+void cSimBus::Queue(const std::string& bytes, int64_t delayUs, std::function<bool()> when,
+                    std::shared_ptr<cSimModule> module)
 {
-    if (delayUs <= 0 && later.empty())
+    if (delayUs <= 0 && later.empty() && !when)
     {
         out += bytes;
         return;
@@ -319,13 +323,13 @@ void cSimBus::Queue(const std::string& bytes, int64_t delayUs)
     Clock::time_point due = Clock::now() + std::chrono::microseconds(delayUs);
     if (!later.empty() && due < later.back().due)
         due = later.back().due;
-    later.push_back({due, bytes});
+    later.push_back({due, bytes, std::move(when), std::move(module)});
 }
 
 void cSimBus::MoveDue()
 {
     const auto now = Clock::now();
-    while (!later.empty() && later.front().due <= now)
+    while (!later.empty() && later.front().due <= now && (!later.front().when || later.front().when()))
     {
         out += later.front().bytes;
         later.pop_front();

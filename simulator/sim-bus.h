@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -68,6 +69,8 @@ private:
     {
         Clock::time_point due;
         std::string bytes;
+        std::function<bool()> when;         // also needed before it leaves; empty: none
+        std::shared_ptr<cSimModule> module; // keeps the module that asks when() alive
     };
 
     void Run();
@@ -75,7 +78,8 @@ private:
     void TakeBytes(const char* data, size_t size);
     void Dispatch(const std::string& frame);
     std::shared_ptr<cSimModule> Route(char address, const std::string& command) const;
-    void Queue(const std::string& bytes, int64_t delayUs);
+    void Queue(const std::string& bytes, int64_t delayUs, std::function<bool()> when = nullptr,
+               std::shared_ptr<cSimModule> module = nullptr);
     void MoveDue();
     void Flush();
     void CloseFds();

@@ -73,6 +73,7 @@ sSimAnswer cSimModule::Receive(const std::string& command)
     if (faults.noReply)
         return answer;
     laterBytes.clear();
+    laterWhen = nullptr;
     answer.bytes = Answer(command);
     if (answer.bytes.empty())
         return answer;
@@ -81,6 +82,7 @@ sSimAnswer cSimModule::Receive(const std::string& command)
     answer.hold = faults.holdReplies;
     answer.followUp.swap(laterBytes);
     answer.followUpDelayUs = laterDelayUs;
+    answer.followUpWhen.swap(laterWhen);
     return answer;
 }
 
@@ -100,6 +102,14 @@ void cSimModule::AnswerLater(const std::string& bytes, int64_t delayUs)
 {
     laterBytes = bytes;
     laterDelayUs = delayUs;
+    laterWhen = nullptr;
+}
+
+void cSimModule::AnswerWhen(const std::string& bytes, std::function<bool()> when)
+{
+    laterBytes = bytes;
+    laterDelayUs = 0;
+    laterWhen = std::move(when);
 }
 
 std::string cSimModule::ReplyLine(const std::string& keyword, const std::string& value) const

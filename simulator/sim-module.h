@@ -9,6 +9,7 @@
 // Modules are called on the bus thread (cSimBus); their tables, switches and records may be
 // changed and read from the test thread at any time, each under the module's lock.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -38,6 +39,9 @@ struct sSimAnswer
     // it has moved); empty: none.
     std::string followUp;
     int64_t followUpDelayUs = 0;
+    // Set: the follow-up leaves only once this holds, asked on the bus thread (an event on
+    // the module's own time source, which the bus's real-time delay does not follow).
+    std::function<bool()> followUpWhen;
 };
 
 class cSimModule
@@ -86,6 +90,8 @@ protected:
     std::string Ready() const;
     // From Answer: these bytes follow the answer after the delay (real time).
     void AnswerLater(const std::string& bytes, int64_t delayUs);
+    // Sends bytes after this answer once when() holds (called without the module's lock).
+    void AnswerWhen(const std::string& bytes, std::function<bool()> when);
 
     // The keyword a query is echoed with: its text up to the first '?' or blank.
     static std::string KeywordOf(const std::string& query);
@@ -100,6 +106,7 @@ private:
     std::shared_ptr<cSimModule> behind;
     std::string laterBytes;
     int64_t laterDelayUs = 0;
+    std::function<bool()> laterWhen;
 };
 
 // A module answering from a table of queries and replies; every command is acknowledged with

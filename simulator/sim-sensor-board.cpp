@@ -376,6 +376,11 @@ bool cSimSensorBoard::ValveCommand(const std::string& keyword, const std::string
     if (!boardFaults.rightValveStuck)
         state.rightValve = right;
     valveMovedAtUs = Now() + state.valveTravelUs;
-    AnswerLater(Ready(), state.valveTravelUs);
+    // Acknowledged again once the valves have moved on this board's time.
+    const int64_t movedAt = valveMovedAtUs;
+    AnswerWhen(Ready(), [this, movedAt] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return Now() >= movedAt;
+    });
     return true;
 }

@@ -35,6 +35,8 @@ cHeadMgr::~cHeadMgr()
 {
     if (installedAsBoardHead && cBoardHeadLink::Get() == this)
         cBoardHeadLink::Install(nullptr);
+    if (installedForSensorMgr && &cHeadMgrLink::Get() == &sensorMgrView)
+        cHeadMgrLink::Install(nullptr);
 }
 
 cHeadMgr::eHead cHeadMgr::Current()
@@ -68,6 +70,8 @@ int cHeadMgr::ConstructData()
 {
     cBoardHeadLink::Install(this);
     installedAsBoardHead = true;
+    cHeadMgrLink::Install(&sensorMgrView);
+    installedForSensorMgr = true;
     return LoadNvMem(true);
 }
 

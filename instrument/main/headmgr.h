@@ -9,6 +9,7 @@
 // thread; selecting a head blocks for 2.5 s of update cycles, restarting the load cell for 1 s,
 // both sleeping on the program clock.
 #include "instrument/main/headmgr-links.h"
+#include "instrument/main/headmgr-sensor-view.h"
 #include "instrument/modules/head/head.h"
 #include "instrument/modules/sensorboard/board-links.h"
 #include "instrument/utility/error.h"
@@ -874,4 +875,8 @@ private:
     eHead pendingHead = NO_HEAD;
     PType pendingType = GAUGE;
     std::string pendingSerialNumber;
+
+    // ---- The current head as the sensor manager's device 0; installed by ConstructData --------
+    cHeadMgrSensorView sensorMgrView{*this};
+    bool installedForSensorMgr = false;
 };

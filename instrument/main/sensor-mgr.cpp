@@ -35,6 +35,13 @@ const double cSensorMgr::FWINDOWPCT[Ui::DEVICE_COUNT] = {0.00025, 0.001, 0.002, 
 cSensorMgr::cSensorMgr()
 {
     std::fill(std::begin(table), std::end(table), &NoSensor());
+    cHeadMgrSensors::Install(&headMgrView);
+}
+
+cSensorMgr::~cSensorMgr()
+{
+    if (&cHeadMgrSensors::Get() == &headMgrView)
+        cHeadMgrSensors::Install(nullptr);
 }
 
 cSensor& cSensorMgr::NoSensor()

@@ -12,6 +12,7 @@
 //
 // Calibration changes reached by a remote command pass the calibration guard (lock and factory
 // right); the screens keep their own gates.
+#include "instrument/main/sensor-mgr-head-view.h"
 #include "instrument/main/sensor-mgr-types.h"
 #include "instrument/modules/sensor/sensor.h"
 #include "instrument/utility/device.h"
@@ -42,7 +43,9 @@ public:
     static constexpr unsigned QX_UNIT_MAX = 12;
     static constexpr unsigned QX_UNIT_COUNTS = 11;
 
+    // Installs itself as the head manager's sensor manager; the destructor removes it.
     cSensorMgr();
+    ~cSensorMgr();
     cSensorMgr(const cSensorMgr&) = delete;
     cSensorMgr& operator=(const cSensorMgr&) = delete;
 
@@ -410,4 +413,7 @@ private:
     cLinearity pendingLinearity;
     bool resolutionChanged[Ui::AUXILIARY_FIELD_COUNT] = {};
     double points[POINT_KINDS][Ui::DEVICE_COUNT] = {};
+
+    // ---- What the head manager reaches of this manager ----------------------------------------
+    cSensorMgrHeadView headMgrView{*this};
 };

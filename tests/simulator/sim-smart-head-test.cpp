@@ -51,9 +51,13 @@ TEST_F(SimValvesAndHead, ValveCommandsAreAcknowledgedTwiceAndTheBitsFollowAfterT
         const sSimAnswer answer = board->Receive(c.command);
         EXPECT_EQ(answer.bytes, READY) << c.command;
         EXPECT_EQ(answer.followUp, READY) << c.command;
-        EXPECT_EQ(answer.followUpDelayUs, 250000) << c.command;
+        ASSERT_TRUE(answer.followUpWhen) << c.command;
+        EXPECT_FALSE(answer.followUpWhen()) << c.command << ": not before the valves have moved";
         EXPECT_EQ(Valves(), c.from) << c.command << ": still moving";
-        now += 250000;
+        now += 249999;
+        EXPECT_FALSE(answer.followUpWhen()) << c.command;
+        now += 1;
+        EXPECT_TRUE(answer.followUpWhen()) << c.command;
         EXPECT_EQ(Valves(), c.to) << c.command;
     }
     EXPECT_EQ(board->GetValveCommands().size(), 7u);
