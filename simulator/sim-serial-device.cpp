@@ -1,5 +1,7 @@
 #include "simulator/sim-serial-device.h"
 
+#include "simulator/sim-terminal.h"
+
 #include "instrument/utility/path-root.h"
 
 #include <cerrno>
@@ -54,54 +56,15 @@ cSimSerialDevice::~cSimSerialDevice()
 bool cSimSerialDevice::Open(const std::string& devicePath)
 {
     Close();
-    int m = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (m < 0)
+    sSimTerminal terminal;
+    if (!OpenSimTerminal(devicePath, terminal))
         return false;
-    char name[128];
-    if (::grantpt(m) != 0 || ::unlockpt(m) != 0 || ::ptsname_r(m, name, sizeof name) != 0)
-    {
-        ::close(m);
-        return false;
-    }
-    int s = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (s < 0)
-    {
-        ::close(m);
-        return false;
-    }
-    struct termios tio;
-    if (::tcgetattr(s, &tio) == 0)
-    {
-        ::cfmakeraw(&tio);
-        ::tcsetattr(s, TCSANOW, &tio);
-    }
-    ::fcntl(m, F_SETFL, ::fcntl(m, F_GETFL) | O_NONBLOCK);
-    int pipeFds[2];
-    if (::pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) != 0)
-    {
-        ::close(s);
-        ::close(m);
-        return false;
-    }
-    const std::string path = cPathRoot::Resolve(devicePath);
-    const size_t slash = path.rfind('/');
-    if (slash != std::string::npos && slash > 0)
-        cPathRoot::MakeDirectories(path.substr(0, slash));
-    ::unlink(path.c_str());
-    if (::symlink(name, path.c_str()) != 0)
-    {
-        ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
-        ::close(s);
-        ::close(m);
-        return false;
-    }
     std::lock_guard<std::mutex> lock(mutex);
-    master = m;
-    slave = s;
-    wakeRead = pipeFds[0];
-    wakeWrite = pipeFds[1];
-    linkPath = path;
+    master = terminal.master;
+    slave = terminal.slave;
+    wakeRead = terminal.wakeRead;
+    wakeWrite = terminal.wakeWrite;
+    linkPath = terminal.linkPath;
     stop = false;
     later.clear();
     out.clear();
