@@ -14,6 +14,7 @@
 #include "instrument/utility/clock.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-gpib.h"
+#include "simulator/sim-pressure-module.h"
 #include "simulator/sim-sensor-board.h"
 #include "tests/support/jump-clock.h"
 #include "tests/support/pty.h"
@@ -49,6 +50,7 @@ struct sDevices
         gpibBus.Add(gpib);
         gpibBus.Open("/dev/ttyS2");
         boardBus.Add(board);
+        boardBus.Add(vacuum);
         boardBus.Open("/dev/ttyUSB1");
     }
     cTempRoot root;
@@ -59,6 +61,7 @@ struct sDevices
     std::shared_ptr<cSimGpibInterface> gpib = std::make_shared<cSimGpibInterface>('1');
     cSimBus gpibBus;
     std::shared_ptr<cSimSensorBoard> board = std::make_shared<cSimSensorBoard>();
+    std::shared_ptr<cSimVacuumSensor> vacuum = std::make_shared<cSimVacuumSensor>();
     cSimBus boardBus;
 };
 
@@ -77,6 +80,8 @@ struct SystemPorts : ::testing::Test
         sDevices& d = Devices();
         d.board->Reset();
         d.board->SetTimeSource([this] { return clock.NowMicroseconds(); });
+        d.vacuum->Reset();
+        d.vacuum->SetAbsoluteBase(false); // a gauge base
         d.net.calls.clear();
         d.net.refuseDhcp = false;
         instrument = std::make_unique<cInstrumentMgr>();
