@@ -241,6 +241,8 @@ TEST_F(SystemPorts, GpibAddressGoesToTheInterfaceModule)
     EXPECT_EQ(Tcp("ADDRESS?"), " 7\r\n");
     EXPECT_EQ(Tcp("ADDRESS 31"), " PARAMETER ERROR: 31\r\n");
     EXPECT_EQ(Tcp("ADDRESS?"), " 7\r\n");
+    // No number reads as 0, which is no primary address.
+    EXPECT_EQ(Tcp("ADDRESS TEN"), " PARAMETER ERROR: TEN\r\n");
     EXPECT_EQ(Devices().gpib->GetPrimaryAddress(0), 7u);
 }
 
