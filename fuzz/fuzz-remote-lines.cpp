@@ -75,6 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto term = static_cast<eOutputTermination>(((data[0] >> 1) & 3) % OUTPUT_TERM_COUNT);
     mgr.SetOutputTermination(term);
     mgr.setLoadCellReady(true);
+    // Each reply leaves in one write, ending with the terminator in force then (TERMCHAR may
+    // change it between replies); a switch of command set may change the terminator's
+    // neighbours but never the terminator, and replies hold no line ends of their own.
+    for (cCommMemory& port : ports)
+        port.onWrite = [&mgr](const std::string& out) {
+            const std::string end = sOutputTermination::text[mgr.GetOutputTermination()];
+            Check(out.size() >= end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0);
+            for (size_t i = 0; i + end.size() < out.size(); ++i)
+                Check(out[i] != '\r' && out[i] != '\n');
+        };
     cCommMemory& client = ports[(data[0] >> 3) & 3];
     const size_t chunk = data[1] % 64 + 1;
 
@@ -92,28 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         clock.Advance(60000);
     }
 
-    // A switch of command set may change the terminator's neighbours but never the terminator.
-    const std::string end = sOutputTermination::text[mgr.GetOutputTermination()];
-    for (cCommMemory& port : ports)
-    {
-        const std::string out = port.TakeWritten();
-        if (out.empty())
-            continue;
-        Check(out.size() >= end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0);
-        // Replies hold no line ends of their own: every CR and LF belongs to a terminator.
-        for (size_t i = 0; i < out.size(); ++i)
-        {
-            if (end == "\r\n")
-            {
-                if (out[i] == '\r')
-                    Check(i + 1 < out.size() && out[i + 1] == '\n');
-                if (out[i] == '\n')
-                    Check(i > 0 && out[i - 1] == '\r');
-            }
-            else
-                Check(out[i] != (end == "\r" ? '\n' : '\r'));
-        }
-    }
     Check(mgr.GetRemoteHistorySize() <= cRemoteMgr::HISTORY_LINES);
     Check(cError::size() <= cError::QUEUE_DEPTH);
     return 0;
