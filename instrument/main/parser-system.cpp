@@ -13,17 +13,13 @@
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
+#include "instrument/utility/software-version.h"
 #include "instrument/utility/units/quantities.h"
 
 #include <string>
 
 namespace
 {
-// The software's version as VERSIONS? gives it.
-constexpr unsigned VERSION_MAJOR = 1;
-constexpr unsigned VERSION_MINOR = 8;
-constexpr unsigned VERSION_PATCH = 0;
-
 // The screens numbered 0..20; 19 the touch-screen calibration overlay.
 constexpr unsigned LAST_SCREEN = 20;
 constexpr int TOUCHSCREEN_CALIBRATION = 19;
@@ -215,8 +211,7 @@ std::string cParser::getVersions(std::string)
     std::string gpib;
     if (Remote() != nullptr)
         gpib = Remote()->GetGpib(0)->GetVersion();
-    return "inst:" + Unsigned(VERSION_MAJOR) + "." + Unsigned(VERSION_MINOR) + "." + Unsigned(VERSION_PATCH) +
-           ";gpib:" + gpib;
+    return "inst:" + sSoftwareVersion::Text() + ";gpib:" + gpib;
 }
 
 std::string cParser::getSensorBoardVersion(std::string)
