@@ -71,7 +71,6 @@ sDevices& Devices()
     return *devices;
 }
 
-const std::string PE = "Parameter Error: ";
 
 struct SystemPorts : ::testing::Test
 {
