@@ -272,6 +272,12 @@ TEST_F(SystemPorts, NetworkSettersOverTheSerialPort)
     for (const sCase& c : cases)
         EXPECT_EQ(Serial(c.line), c.reply) << c.line;
     EXPECT_NE(Devices().root.ReadFile("/media/sdcard1/nvmem/.ifconfig").find("netmask=255.255.0.0"), std::string::npos);
+    // A network setting taken asks the screen to show it; one refused does not.
+    instrument->getUpdateDisplay();
+    EXPECT_EQ(Serial("NETMASK 255.255.255.0"), " NO ERROR\r\n");
+    EXPECT_TRUE(instrument->getUpdateDisplay());
+    EXPECT_EQ(Serial("NETMASK 255.255.255.255"), pe + "255.255.255.255\r\n");
+    EXPECT_FALSE(instrument->getUpdateDisplay());
 
     // No DHCP client: refused, the stored addresses stay applied and DHCP stays off.
     net.refuseDhcp = true;
