@@ -6,6 +6,7 @@
 // which of them are there; the head and the instrument manager are small stand-ins.
 #include "instrument/communications/protocol-tovrak.h"
 #include "instrument/main/communications-mgr.h"
+#include "instrument/main/display-update.h"
 #include "instrument/main/head-mgr-link.h"
 #include "instrument/main/instrument-mgr-link.h"
 #include "instrument/main/objects.h"
@@ -85,8 +86,8 @@ public:
     int saves = 0;
 };
 
-// The calibration lock and the factory right.
-class cLockState : public cInstrumentMgrLink
+// The calibration lock and the factory right, and the display refreshes asked for.
+class cLockState : public cInstrumentMgrLink, public cDisplayUpdate
 {
 public:
     bool getCalDisable() override { return calDisable; }
@@ -146,6 +147,7 @@ protected:
         cError::Clear();
         cHeadMgrLink::Install(&head);
         cInstrumentMgrLink::Install(&lock);
+        cDisplayUpdate::Install(&lock);
         cParser::activeRemoteDevice = Ui::DEVICE_HEAD;
     }
     void TearDown() override
@@ -160,6 +162,7 @@ protected:
         external.reset();
         cHeadMgrLink::Install(nullptr);
         cInstrumentMgrLink::Install(nullptr);
+        cDisplayUpdate::Install(nullptr);
         cParser::activeRemoteDevice = Ui::DEVICE_HEAD;
         cError::Clear();
     }
@@ -250,6 +253,7 @@ protected:
         env->ClearReceived();
         vacuum->ClearReceived();
         baro->ClearReceived();
+        ext->ClearCommands();
     }
     // What each module on a port heard since the last look, once unawaited readies are in.
     static std::vector<std::string> Heard(cSimModule& module)

@@ -269,3 +269,89 @@ TEST_F(ParserDevice, IdentityTypeRangeAndUnitByDevice)
     head.native = ABSOLUTE;
     RunCases({{"HEAD", "SENSOR.PTYPE?", "ABSOLUTE", {}}});
 }
+
+// A certificate or date of calibration goes into the module (or the head's data, which is then
+// saved) and reads back; one the module could not take, or a text that is no date, is refused
+// before any frame.
+TEST_F(ParserDevice, CertificateAndDateOfCalibrationAreWrittenOnlyWhenSound)
+{
+    Start();
+    const struct
+    {
+        const char* select;
+        const char* line;
+        Errs errors;
+        bool written;
+        const char* query;
+        const char* reply;
+    } cases[] = {
+        {"BARO", "SENSOR.CERT NEW CERT 9", {}, true, "SENSOR.CERT?", "NEW CERT 9"},
+        {nullptr, "CERTIFICATE K-17", {}, true, "CERTIFICATE?", "K-17"},
+        {nullptr, "SENSOR.CERT A#B", {"Parameter Error: A#B"}, false, "SENSOR.CERT?", "K-17"},
+        {nullptr, "SENSOR.CERT THIS CERTIFICATE IS FAR TOO LONG", {"Parameter Error: THIS CERTIFICATE IS FAR TOO LONG"},
+         false, "SENSOR.CERT?", "K-17"},
+        {nullptr, "SENSOR.DOC 02/03/2024", {}, true, "SENSOR.DOC?", "020324"},
+        {nullptr, "SENSOR.DOC SOON", {"Parameter Error: SOON"}, false, "SENSOR.DOC?", "020324"},
+        {nullptr, "SENSOR.DOC 02/30/2024", {"Parameter Error: 02/30/2024"}, false, "SENSOR.DOC?", "020324"},
+        {"AMBTEMP", "SENSOR.CERT T-1", {}, true, "SENSOR.CERT?", "T-1"},
+        {"HEADTEMP", "SENSOR.DOC 12/31/2025", {}, true, "SENSOR.DOC?", "123125"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        if (c.select != nullptr)
+        {
+            ASSERT_EQ(Reply(std::string("SENSOR ") + c.select), "");
+        }
+        const int refreshes = lock.refreshes;
+        EXPECT_EQ(Reply(c.line), "");
+        EXPECT_EQ(Errors(), c.errors);
+        EXPECT_EQ(!AllHeard().empty(), c.written);
+        EXPECT_EQ(lock.refreshes > refreshes, c.written) << "a change asks for a refresh";
+        EXPECT_EQ(Reply(c.query), c.reply);
+    }
+    // What the modules committed.
+    EXPECT_EQ(baro->GetCommitted("DKD"), "K-17");
+    EXPECT_EQ(baro->GetCommitted("DC"), "020324");
+    EXPECT_EQ(env->Committed().sensor[SIM_ENV_TEMP].certificate, "T-1");
+    EXPECT_EQ(env->Committed().sensor[SIM_ENV_HEAD_TEMP].dateOfCal, "123125");
+
+    // The head keeps them in its data, saved at once.
+    RunCases({
+        {"HEAD", "SENSOR.CERT HC 3", "", {}},
+        {nullptr, "SENSOR.DOC 04/05/2026", "", {}},
+        {nullptr, "SENSOR.CERT?", "HC 3", {}},
+        {nullptr, "SENSOR.DOC?", "04/05/2026", {}},
+    });
+    EXPECT_EQ(head.certificate, "HC 3");
+    EXPECT_EQ(head.saves, 2);
+    EXPECT_EQ(AllHeard(), std::vector<std::string>{});
+}
+
+TEST_F(ParserDevice, ASettingTheDeviceLacksIsRefusedForItAndSendsNothing)
+{
+    Start({"V1.07", "V1.07", true, true, true});
+    RunCases({
+        {"AMBPRESS", "SENSOR.CERT X", "", {"Command not supported for device: AMBPRESS"}},
+        {nullptr, "SENSOR.DOC 02/03/2024", "", {"Command not supported for device: AMBPRESS"}},
+        {"EXTERNALBARO", "SENSOR.CERT X", "", {"Command not supported for device: EXTERNALBARO"}},
+    });
+    EXPECT_EQ(AllHeard(), std::vector<std::string>{});
+    EXPECT_EQ(ext->GetCommands(), std::vector<std::string>{});
+}
+
+TEST_F(ParserDevice, DataSaveWritesTheChosenDevicesCalibration)
+{
+    Start();
+    RunCases({{"HEAD", "SENSOR.DATA.SAVE", "", {}}});
+    EXPECT_EQ(head.saves, 1);
+    const unsigned saves = baro->CountSaves();
+    RunCases({{"BARO", "SENSOR.DATA.SAVE ANYTHING", "", {}}});
+    AllHeard();
+    EXPECT_EQ(baro->CountSaves(), saves + 1);
+    const unsigned commits = env->CountCommits();
+    RunCases({{"AMBRH", "SENSOR.DATA.SAVE", "", {}}});
+    AllHeard();
+    EXPECT_EQ(env->CountCommits(), commits + 1);
+    EXPECT_EQ(head.saves, 1);
+}

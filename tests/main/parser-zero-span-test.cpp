@@ -106,8 +106,11 @@ TEST_F(ParserZeroSpan, SettingsAreWrittenToTheModuleAndReadBack)
     {
         SCOPED_TRACE(c.line);
         const unsigned savesBefore = baro->CountSaves();
+        const int refreshes = lock.refreshes;
         EXPECT_EQ(Reply(c.line), "");
         EXPECT_EQ(Errors(), Errs{});
+        // The customer calibration is on the screens; the factory one is not.
+        EXPECT_EQ(lock.refreshes > refreshes, c.keyword[1] == 'C');
         EXPECT_NEAR(Committed(c.keyword), c.committed, 1e-7);
         EXPECT_GT(baro->CountSaves(), savesBefore);
         EXPECT_EQ(Reply(c.query), c.reply);
