@@ -390,7 +390,8 @@ TEST_F(SystemPorts, EnvironmentWithinToleranceOnlyAfterBothCalibrationsAndTheHol
 TEST_F(SystemPorts, TunnelPassesBytesToTheSensorBoardUntilTheClientStopsIt)
 {
     instrument->setCalDisable(false);
-    EXPECT_EQ(Tcp("TUNNEL SENSOR_BOARD"), " FAILED COMMAND ERROR: SEE: CALDISABLE\r\n") << "no factory right";
+    EXPECT_EQ(Tcp("TUNNEL SENSOR_BOARD"), " FAILED COMMAND ERROR: FACTORY CALIBRATION NOT ENABLED\r\n")
+        << "no factory right";
     instrument->enableFactoryCal(true);
     tcp.Send("tunnel sensor_board\r\n");
     Serve(20);

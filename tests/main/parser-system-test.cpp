@@ -4,6 +4,7 @@
 #include "tests/main/headmgr-fixture.h"
 
 #include "instrument/communications/comm-memory.h"
+#include "instrument/main/calibration-guard.h"
 #include "instrument/main/communications-mgr.h"
 #include "instrument/main/parser.h"
 #include "instrument/main/remmgr.h"
@@ -344,6 +345,7 @@ TEST_F(SystemCommands, CountsNeedALoadCell)
 TEST_F(SystemCommands, TunnelNamesTheModulePortExactlyAndNeedsTheFactoryRight)
 {
     const std::string lockRefusal = "Failed Command Error: See: CALDISABLE";
+    const std::string rightRefusal = std::string("Failed Command Error: ") + cCalibrationGuard::FACTORY_RIGHT_TEXT;
     Run({
         {"TUNNEL", "", {PE}},
         {"TUNNEL_STOP", "", {PE}}, // no tunnel running: the line is a command
@@ -351,7 +353,7 @@ TEST_F(SystemCommands, TunnelNamesTheModulePortExactlyAndNeedsTheFactoryRight)
         {"TUNNEL SENSOR_BOARD X", "", {PE + "SENSOR_BOARD X"}},
         {"TUNNEL EMM", "", {lockRefusal}}, // calibration locked
         {"CALDISABLE OFF", "", {}},
-        {"TUNNEL EMM", "", {lockRefusal}}, // no factory right
+        {"TUNNEL EMM", "", {rightRefusal}}, // no factory right
     });
     EXPECT_EQ(port.GetTunnelPort(), nullptr);
 
