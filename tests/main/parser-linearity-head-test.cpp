@@ -229,7 +229,11 @@ TEST_F(ParserLinearityHead, LockedCalibrationLeavesTheHeadFileAlone)
     // Unlocked, but without the factory right.
     instrument->setCalDisable(false);
     instrument->enableFactoryCal(false);
-    RunCases({{"TRANSFER_LINEARITY_TO_FACTORY", "", locked}, {"SAVE_FACTORY_LINEARITY", "", locked}});
+    for (const char* line : {"TRANSFER_LINEARITY_TO_FACTORY", "SAVE_FACTORY_LINEARITY"})
+    {
+        EXPECT_EQ(Reply(line), "") << line;
+        EXPECT_EQ(TakeErrorCodes(), std::vector<eErrorCode>{ERR_FAILED_COMMAND}) << line;
+    }
     EXPECT_DOUBLE_EQ(heads->GetFactoryLinearitySlope(Slot(), GAUGE, 2), 1.0);
     EXPECT_EQ(File("G1"), before);
     RunCases({{"SAVE_LINEARITY", "", {}}});
