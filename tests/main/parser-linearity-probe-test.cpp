@@ -47,7 +47,6 @@ protected:
         instrument.factory = true;
         cInstrumentMgrLink::Install(&instrument);
         Start();
-        cParser::activeRemoteDevice = Ui::DEVICE_HEAD_TEMP;
     }
     void TearDown() override
     {
@@ -73,6 +72,9 @@ protected:
         sensors->FindSensors(COMM_USB_1, COMM_USB_4, COMM_USB_2);
         cObjects::senMgr = sensors.get();
         ASSERT_TRUE(sensors->IsInitialized(Ui::DEVICE_HEAD_TEMP));
+        cParser::activeRemoteDevice = Ui::DEVICE_HEAD;
+        parser.Update("SENSOR HEADTEMP");
+        ASSERT_EQ(cParser::activeRemoteDevice, Ui::DEVICE_HEAD_TEMP);
         cError::Clear();
     }
     // The module switched off and on (it keeps what it committed) and the program started again.
