@@ -2,13 +2,12 @@
 // instrument manager with the real head, sensor and remote managers on a fresh store, each
 // outcome read again after a restart.
 #include "tests/main/headmgr-fixture.h"
+#include "tests/main/shared-ports.h"
 
-#include "instrument/communications/network-config.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
-#include "tests/support/tcp-client.h"
 
 #include <algorithm>
 #include <string>
@@ -16,30 +15,6 @@
 
 namespace
 {
-// The registry's ports outlive every test: their settings under a root of their own.
-struct sSharedPorts
-{
-    sSharedPorts()
-    {
-        cNetworkConfig::Install(&net);
-        root.WriteFile("/media/sdcard1/nvmem/.ifconfig", "port=" + std::to_string(FreeTcpPort()) + "\n");
-    }
-    cTempRoot root;
-    cRecordingNetworkConfig net;
-};
-
-std::vector<std::string> TakeErrorTexts()
-{
-    std::vector<std::string> texts;
-    cError reader;
-    while (cError::size() > 0)
-    {
-        texts.push_back(cError::GetString());
-        reader.Pop();
-    }
-    return texts;
-}
-
 size_t Count(const std::vector<std::string>& texts, const std::string& text)
 {
     return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
@@ -50,8 +25,7 @@ class Configurations : public ManagerFixture
 protected:
     void SetUp() override
     {
-        static sSharedPorts* shared = new sSharedPorts();
-        (void)shared;
+        SharedPorts();
         cPathRoot::Set(root.Path()); // the shared ports' root took its place
         ManagerFixture::SetUp();
         files.records = {MakeHead("A1"), MakeHead("B2")};
@@ -197,7 +171,7 @@ TEST_F(Configurations, FailedCopiesNameTheirConfigurationAndLeaveTheWorkingOneSe
         EXPECT_FALSE(c.save ? instrument->SaveConfiguration(c.configuration)
                             : instrument->LoadConfiguration(c.configuration));
         EXPECT_EQ(cPowerOn::GetConfigurationIndex(), CONFIGURATION_WORKING);
-        const auto errors = TakeErrorTexts();
+        const auto errors = QueuedErrorTexts();
         EXPECT_EQ(Count(errors, c.error), 1u);
         EXPECT_FALSE(instrument->getUpdateInformation()) << "no success shown";
         EXPECT_TRUE(Current() == before) << "a failed load reads nothing again";
@@ -229,7 +203,7 @@ TEST_F(Configurations, ARestoreWithoutABackupFailsOnceAndLeavesTheStore)
     ASSERT_TRUE(instrument->setSerialNumber("41000123"));
     cError::Clear();
     EXPECT_FALSE(instrument->restoreNonVolatile());
-    EXPECT_EQ(TakeErrorTexts(), std::vector<std::string>{"Failed to restore nonvolatile"});
+    EXPECT_EQ(QueuedErrorTexts(), std::vector<std::string>{"Failed to restore nonvolatile"});
     EXPECT_FALSE(instrument->getUpdateInformation());
     Restart();
     EXPECT_EQ(instrument->getSerialNumber(), "41000123");
@@ -289,7 +263,7 @@ TEST_F(Configurations, EachStoreOperationWithoutACardPushesItsOwnErrorOnce)
         cError::Clear();
         instrument->getUpdateInformation();
         EXPECT_FALSE(((*instrument).*c.operation)());
-        EXPECT_EQ(Count(TakeErrorTexts(), c.error), 1u);
+        EXPECT_EQ(Count(QueuedErrorTexts(), c.error), 1u);
         EXPECT_FALSE(instrument->getUpdateInformation());
     }
 }

@@ -1,10 +1,9 @@
 // The language, identity, installation and settings-store commands, as a client sees them
 // through the remote manager: exact reply bytes, the queued error texts, and what changed.
 #include "tests/main/headmgr-fixture.h"
+#include "tests/main/shared-ports.h"
 
 #include "instrument/communications/comm-memory.h"
-#include "instrument/communications/network-config.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/main/permanent-storage.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/utility/installer.h"
@@ -26,39 +25,6 @@
 
 namespace
 {
-// The registry's ports outlive every test: their settings under a root of their own, the
-// network port made while that root holds.
-struct sSharedPorts
-{
-    sSharedPorts() : tcpPort(FreeTcpPort())
-    {
-        cNetworkConfig::Install(&net);
-        root.WriteFile("/media/sdcard1/nvmem/.ifconfig", "port=" + std::to_string(tcpPort) + "\n");
-        cCommunicationsMgr::GetComm(COMM_ETHERNET);
-    }
-    cTempRoot root;
-    cRecordingNetworkConfig net;
-    unsigned tcpPort;
-};
-
-sSharedPorts& SharedPorts()
-{
-    static sSharedPorts* shared = new sSharedPorts();
-    return *shared;
-}
-
-std::vector<std::string> TakeErrorTexts()
-{
-    std::vector<std::string> texts;
-    cError reader;
-    while (cError::size() > 0)
-    {
-        texts.push_back(cError::GetString());
-        reader.Pop();
-    }
-    return texts;
-}
-
 class SystemCommands : public ManagerFixture
 {
 protected:
@@ -108,7 +74,7 @@ protected:
         for (const auto& s : steps)
         {
             EXPECT_EQ(Send(port, s.line), s.reply) << s.line;
-            EXPECT_EQ(TakeErrorTexts(), s.errors) << s.line;
+            EXPECT_EQ(QueuedErrorTexts(), s.errors) << s.line;
         }
     }
 
@@ -154,7 +120,7 @@ TEST_F(SystemCommands, LanguageByNameOrLocaleAndTheQueries)
     {
         instrument->getUpdateDisplay();
         EXPECT_EQ(Send(tcp, s.line), s.reply) << s.line;
-        const auto errors = TakeErrorTexts();
+        const auto errors = QueuedErrorTexts();
         EXPECT_EQ(errors, s.errors) << s.line;
         EXPECT_EQ(instrument->getLanguage(), s.language) << s.line;
         if (std::string(s.line).find('?') == std::string::npos && errors.empty())
@@ -192,7 +158,7 @@ TEST_F(SystemCommands, EveryLanguageAnswersWithItsFirstWordAndItsCode)
         EXPECT_EQ(Send(tcp, "LOCALE " + entry.locale), "");
         EXPECT_EQ(instrument->getLanguage(), language) << entry.locale;
     }
-    EXPECT_EQ(TakeErrorTexts(), std::vector<std::string>{});
+    EXPECT_EQ(QueuedErrorTexts(), std::vector<std::string>{});
     // A language number outside the table (only the store can hold one) answers as the first.
     ASSERT_TRUE(instrument->setLanguage(16));
     EXPECT_EQ(Send(tcp, "LANGUAGE?"), " ENGLISH\r\n");
@@ -220,7 +186,7 @@ TEST_F(SystemCommands, InstallFromAnySourceButTheNetworkIsIgnored)
     {
         remote->SetCommandsets(set);
         EXPECT_EQ(Send(serial, "INSTALL"), "");
-        EXPECT_EQ(TakeErrorTexts(), std::vector<std::string>{});
+        EXPECT_EQ(QueuedErrorTexts(), std::vector<std::string>{});
         EXPECT_EQ(stops, std::vector<int>{});
         EXPECT_EQ(tcp.TakeWritten(), "");
         // The source goes on being served.
@@ -441,7 +407,7 @@ TEST_F(SaveToFlash, AnyFailedStepGivesNoDoneAndLeavesTheFlashReadOnly)
         c.spoil();
         runner.calls.clear();
         EXPECT_EQ(Send(tcp, "SAVE_SETTINGS_AND_EXECUTABLE_TO_PERMANENT_STORAGE"), "");
-        const auto errors = TakeErrorTexts();
+        const auto errors = QueuedErrorTexts();
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].rfind(std::string("Failed Command Error: ") + c.failedStep, 0), 0u) << errors[0];
         ASSERT_FALSE(runner.calls.empty());
