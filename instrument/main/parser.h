@@ -4,6 +4,7 @@
 // keyword tables of both command sets and keeps the set it speaks, its reply, its last command and
 // query, and its repeat flag. The handlers are member functions; each takes the parameter text
 // and returns the reply ("" sends nothing). A refused parameter goes to the remote error queue.
+#include "instrument/main/language.h"
 #include "instrument/utility/device.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/log.h"
@@ -14,7 +15,9 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
+class cInstrumentMgr;
 class cLoadCell;
 class cRemoteMgr;
 class cSensorMgr;
@@ -301,6 +304,27 @@ public:
     std::string getQxUser1Multiplier(std::string parameter);
     std::string setQxUser1Multiplier(std::string parameter);
 
+    // Languages, identity, installation and the stored settings (parser-language.cpp,
+    // parser-system-store.cpp).
+    // The words a language is set by (the first is its name in replies) and its locale code.
+    struct languageParserData
+    {
+        std::vector<std::string> words;
+        std::string locale;
+    };
+    // Every language with its words, shared by all parsers.
+    static std::map<Ui::eLanguage, languageParserData> languageParserMap;
+    static void InitializeLanguageList();
+    std::string setLanguage(std::string parameter);
+    std::string getLanguage(std::string parameter);
+    std::string setLocale(std::string parameter);
+    std::string getLocale(std::string parameter);
+    std::string getId(std::string parameter);
+    std::string installSoftware(std::string parameter);
+    std::string backupNonVolatile(std::string parameter);
+    std::string restoreNonVolatile(std::string parameter);
+    std::string sanitize(std::string parameter);
+    std::string saveSettingsAndExecutable(std::string parameter);
     // ---- Linearity commands of the device chosen with SENSOR (parser-linearity.cpp) ----------------
     std::string setLinearityReference(std::string parameter);
     std::string setLinearityReferenceUp(std::string parameter);
@@ -403,6 +427,14 @@ private:
     std::string QxReading();
     bool QxReadingNeedsLoadCell() const;
     static std::string RightAligned(const std::string& text, size_t width);
+
+    // The language setters' search: the first language one of whose texts (words, or the
+    // locale code) equals the trimmed, upper-cased parameter.
+    std::string SelectLanguage(const std::string& parameter, bool byLocale);
+    // The entry of the instrument's language.
+    static const languageParserData& CurrentLanguageEntry();
+    // One of the instrument manager's settings-store operations, run for a remote client.
+    std::string StoreOperation(const std::string& parameter, bool (cInstrumentMgr::*operation)(), eErrorCode failure);
 
     cOption option;
     const tTable* tovrakTable;
