@@ -4,8 +4,10 @@
 #include "instrument/communications/comm-memory.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/utility/clock.h"
+#include "instrument/utility/installer.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/power-on.h"
+#include "instrument/utility/program-runner.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <ftw.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -45,10 +48,22 @@ bool ScratchRoot()
     scratch = pattern;
     cPathRoot::Set(scratch);
     std::atexit(RemoveScratch);
+    // No command runs a real program (the flash remounts of the permanent-storage copy).
+    static cRecordingProgramRunner runner;
+    cProgramRunner::Install(&runner);
     return true;
 }
 
+// INSTALL from the network hands the connection to the installer, whose frames are no replies.
+bool installerRan = false;
+
 const eSource POLLED[] = {SOURCE_RS232, SOURCE_USB, SOURCE_TCPIP, SOURCE_GPIB};
+
+struct sWrite
+{
+    std::string bytes;
+    std::string end;
+};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -60,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cTestClock clock;
     cScopedClock scoped(clock);
     cError::Clear();
+    installerRan = false;
+    cInstaller::SetProgramStop([](int) { installerRan = true; });
 
     cRemoteMgr mgr;
     cCommMemory ports[4] = {cCommMemory(static_cast<eCommPort>(4)), cCommMemory(static_cast<eCommPort>(1)),
@@ -75,15 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto term = static_cast<eOutputTermination>(((data[0] >> 1) & 3) % OUTPUT_TERM_COUNT);
     mgr.SetOutputTermination(term);
     mgr.setLoadCellReady(true);
-    // Each reply leaves in one write, ending with the terminator in force then (TERMCHAR may
-    // change it between replies); a switch of command set may change the terminator's
-    // neighbours but never the terminator, and replies hold no line ends of their own.
-    for (cCommMemory& port : ports)
-        port.onWrite = [&mgr](const std::string& out) {
-            const std::string end = sOutputTermination::text[mgr.GetOutputTermination()];
-            Check(out.size() >= end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0);
-            for (size_t i = 0; i + end.size() < out.size(); ++i)
-                Check(out[i] != '\r' && out[i] != '\n');
+    // What each port wrote, with the terminator in force when it was written.
+    std::vector<sWrite> writes[4];
+    for (int p = 0; p < 4; ++p)
+        ports[p].onWrite = [&mgr, &writes, p](const std::string& out) {
+            writes[p].push_back({out, sOutputTermination::text[mgr.GetOutputTermination()]});
         };
     cCommMemory& client = ports[(data[0] >> 3) & 3];
     const size_t chunk = data[1] % 64 + 1;
@@ -102,6 +115,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         clock.Advance(60000);
     }
 
+    // Each reply leaves in one write and ends with the terminator in force then (TERMCHAR may
+    // change it between replies); a switch of command set may change the terminator's
+    // neighbours but never the terminator, and replies hold no line ends of their own.
+    for (int p = 0; p < 4; ++p)
+    {
+        if (installerRan && p == 2)
+            continue;
+        for (const sWrite& w : writes[p])
+        {
+            Check(w.bytes.size() >= w.end.size() &&
+                  w.bytes.compare(w.bytes.size() - w.end.size(), w.end.size(), w.end) == 0);
+            for (size_t i = 0; i + w.end.size() < w.bytes.size(); ++i)
+                Check(w.bytes[i] != '\r' && w.bytes[i] != '\n');
+        }
+    }
     Check(mgr.GetRemoteHistorySize() <= cRemoteMgr::HISTORY_LINES);
     Check(cError::size() <= cError::QUEUE_DEPTH);
     return 0;
