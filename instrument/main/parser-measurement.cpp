@@ -578,3 +578,87 @@ std::string cParser::setAuxDisplay(std::string parameter)
         }
     return Refused(parameter);
 }
+
+// ---- Head temperature and the stability window on D ----------------------------------------------
+
+std::string cParser::getHeadTemperature(std::string parameter)
+{
+    work = parameter;
+    cSensorMgrBoard& board = cSensorMgrBoard::Get();
+    return Sci(board.getHeadTempProbe().getReading().get_double(board.getTempUnits()));
+}
+
+std::string cParser::getStableWindow(std::string parameter)
+{
+    work = parameter;
+    cHeadMgr* heads = cObjects::headMgr;
+    if (heads == nullptr)
+        return NO_RESP;
+    cSensorMgrBoard& board = cSensorMgrBoard::Get();
+    switch (activeRemoteDevice)
+    {
+    case Ui::DEVICE_HEAD:
+        // A window is a difference: no full-scale offset enters it.
+        return Sci(heads->GetPressureStableLimit().get_double_wo_offset(PFS, DIFFERENTIAL));
+    case Ui::DEVICE_HEAD_TEMP:
+        return Sci(heads->getHeadTemperatureStableLimit().get_rel_double(board.getTempUnits()));
+    case Ui::DEVICE_AMB_PRESS:
+        return Sci(heads->getAmbientPressStableLimit().get_double_wo_offset(board.getPressUnits(), DIFFERENTIAL));
+    case Ui::DEVICE_AMB_TEMP:
+        return Sci(heads->getAmbientTempStableLimit().get_rel_double(board.getTempUnits()));
+    case Ui::DEVICE_HUMIDITY:
+        return Sci(heads->getRelativeHumidityStableLimit());
+    case Ui::DEVICE_BARO:
+        return Sensors() ? Sci(Sensors()->GetStableLimit(Ui::DEVICE_BARO)) : NO_RESP;
+    case Ui::DEVICE_VACUUM:
+    {
+        const PressureUnits units = board.getVacuumSensor().getUnits();
+        return Sci(heads->getVacuumStableLimit().get_double_wo_offset(units, DIFFERENTIAL));
+    }
+    default:
+        deviceSupportError(activeRemoteDevice);
+        return NO_RESP;
+    }
+}
+
+std::string cParser::setStableWindow(std::string parameter)
+{
+    work = parameter;
+    cHeadMgr* heads = cObjects::headMgr;
+    if (heads == nullptr || Sensors() == nullptr)
+        return Refused(parameter);
+    const double x = work.GetDouble();
+    cSensorMgrBoard& board = cSensorMgrBoard::Get();
+    bool stored = false;
+    switch (activeRemoteDevice)
+    {
+    case Ui::DEVICE_HEAD:
+        stored = heads->setPressureStableLimit(Pressure(x, PFS, DIFFERENTIAL));
+        break;
+    case Ui::DEVICE_HEAD_TEMP:
+        stored = heads->setHeadTemperatureStableLimit(Temperature(x, board.getTempUnits()));
+        break;
+    case Ui::DEVICE_AMB_PRESS:
+        stored = heads->setAmbientPressStableLimit(Pressure(x, board.getPressUnits(), DIFFERENTIAL));
+        break;
+    case Ui::DEVICE_AMB_TEMP:
+        stored = heads->setAmbientTempStableLimit(Temperature(x, board.getTempUnits()));
+        break;
+    case Ui::DEVICE_HUMIDITY:
+        stored = heads->setRelativeHumidityStableLimit(x);
+        break;
+    case Ui::DEVICE_BARO:
+        stored = Sensors()->SetStableLimit(Ui::DEVICE_BARO, work);
+        break;
+    case Ui::DEVICE_VACUUM:
+        // The sensor manager keeps no vacuum window: stored here, the change is made.
+        if (!heads->setVacuumStableLimit(Pressure(x, board.getVacuumSensor().getUnits(), DIFFERENTIAL)))
+            return Refused(parameter);
+        return Changed();
+    default:
+        return Refused(parameter);
+    }
+    if (!stored || !Sensors()->SetStableLimit(activeRemoteDevice, work))
+        return Refused(parameter);
+    return Changed();
+}
