@@ -253,6 +253,12 @@ TEST_F(RemoteHead, TransferSendsTheStoredFileThenItsClosingLine)
     EXPECT_EQ(Send("TRANSFER_HDF"), File(current) + closing);
     EXPECT_TRUE(Errors().empty());
 
+    // A command sent right behind the transfer is served after it, not dropped.
+    port.Inject("TRANSFER_HDF\r\nHEAD?\r\n");
+    remote.Update();
+    remote.Update();
+    EXPECT_EQ(port.TakeWritten(), File(current) + closing + " 1\r\n");
+
     for (const char* empty : {"TRANSFER_HDF 9", "TRANSFER_HDF 0", "TRANSFER_HDF SH", "TRANSFER_HDF 29"})
     {
         EXPECT_EQ(Send(empty), "") << empty;
