@@ -5,8 +5,10 @@
 #include "tests/main/head-file-checker.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/main/headmgr-real-takers.h"
+#include "tests/support/tcp-client.h"
 
 #include "instrument/communications/comm-memory.h"
+#include "instrument/communications/comm-tcp-server.h"
 #include "instrument/main/parser.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr-board.h"
@@ -265,6 +267,29 @@ TEST_F(RemoteHead, TransferSendsTheStoredFileThenItsClosingLine)
         EXPECT_EQ(Send("HEAD?").substr(0, 1), "E") << "the refusal marks the next reply";
         EXPECT_EQ(Errors(), Errs{"File not found"}) << empty;
     }
+}
+
+TEST_F(RemoteHead, TransferToATcpClientKeepsWhatItSendsMeanwhile)
+{
+    StartFromCard({MakeHead("T1")});
+    const unsigned tcpPort = FreeTcpPort();
+    cCommTcpServer server(COMM_ETHERNET, ".tcpconfig", tcpPort);
+    ASSERT_TRUE(server.Connect());
+    remote.SetSourcePort(SOURCE_TCPIP, &server);
+    cTcpClient client;
+    ASSERT_TRUE(client.Connect(tcpPort));
+
+    // The transfer and two commands in one write; the client reads only at the end.
+    ASSERT_TRUE(client.Send("TRANSFER_HDF\r\nHEAD?\r\nUNCERTAINTY_BASESN?\r\n"));
+    const std::string expected = File("T1") + "Transfer complete\r\n" + " 1\r\n NONE\r\n";
+    std::string got;
+    for (int i = 0; i < 2000 && got.size() < expected.size(); ++i)
+    {
+        remote.Update();
+        got += client.Receive(1);
+    }
+    EXPECT_TRUE(got == expected) << got.substr(got.size() > 40 ? got.size() - 40 : 0);
+    EXPECT_EQ(Errors(), Errs{});
 }
 
 TEST_F(ParserHead, LocalGravityWithItsUnitAndWarnings)
