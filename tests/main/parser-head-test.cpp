@@ -428,6 +428,39 @@ TEST_F(ParserHead, UncertaintyCutOffAndMatchedBase)
     EXPECT_EQ(uncertainty.size(), 14u) << uncertainty;
 }
 
+TEST_F(ParserHead, HostileParametersChangeNothing)
+{
+    StartFromCard({MakeHead("X1"), MakeHead("X2")});
+    const unsigned current = cObjects::currentHead;
+    const std::string file = File("X1") + File("X2");
+    const std::string huge(5000, '9');
+    const std::vector<std::string> lines = {
+        "HEAD -1", "HEAD 4294967297", "HEAD " + huge, "MOTOR_LIMIT -250", "MOTOR_LIMIT 1E400",
+        "MOTOR_SPEED 4294967336", "UNCERTAINTY_NOMINAL NAN", "UNCERTAINTY_NOMINAL INF", "UNCERTAINTY_CUTOFF 1E-400X",
+        "LOCALGRAVITY 9.8E999", "HEIGHT -1E308", "GASTEMP 1E309", "STABLEDELAY 1E309",
+        "UNCERTAINTY_CUTOFF -0.0001"};
+    for (const std::string& line : lines)
+    {
+        const double gravity = heads->GetLocalGravity().get_double(M_PER_S2);
+        const double height = heads->GetReferenceLevelHeight().get_double(INCHES);
+        const double delay = heads->GetPressureStableDelay();
+        EXPECT_EQ(Reply(line), "") << line;
+        const Errs errors = Errors();
+        ASSERT_EQ(errors.size(), 1u) << line;
+        EXPECT_EQ(errors[0].rfind("Parameter Error: ", 0), 0u) << line << ": " << errors[0];
+        EXPECT_EQ(cObjects::currentHead, current) << line;
+        EXPECT_EQ(File("X1") + File("X2"), file) << line;
+        EXPECT_EQ(heads->GetLocalGravity().get_double(M_PER_S2), gravity) << line;
+        EXPECT_EQ(heads->GetReferenceLevelHeight().get_double(INCHES), height) << line;
+        EXPECT_EQ(heads->GetPressureStableDelay(), delay) << line;
+    }
+    for (const char* line : {"TRANSFER_HDF -1", "TRANSFER_HDF 4294967297"})
+    {
+        EXPECT_EQ(Reply(line), "");
+        EXPECT_EQ(Errors(), Errs{"File not found"}) << line;
+    }
+}
+
 TEST_F(ParserHead, LimitSetsAndStableDelay)
 {
     StartFromCard({MakeHead("D1")});
@@ -448,6 +481,10 @@ TEST_F(ParserHead, LimitSetsAndStableDelay)
         {"STABLEDELAY?", "+3.7000000E+01", {}},
         {"STABLEDELAY -5", "", {"Parameter Error: -5"}},
         {"STABLEDELAY?", "+3.7000000E+01", {}},
+        // A word reads as 0, which the delay takes.
+        {"STABLEDELAY LONG", "", {}},
+        {"STABLEDELAY?", "+0.0000000E+00", {}},
+        {"STABLEDELAY 37", "", {}},
     };
     RunCases(cases);
     CloseStore();
