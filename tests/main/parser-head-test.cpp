@@ -9,6 +9,7 @@
 
 #include "instrument/communications/comm-memory.h"
 #include "instrument/communications/comm-tcp-server.h"
+#include "instrument/main/display-update.h"
 #include "instrument/main/parser.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr-board.h"
@@ -426,6 +427,38 @@ TEST_F(ParserHead, UncertaintyCutOffAndMatchedBase)
     EXPECT_EQ(Reply("UNCERTAINTY_BASESN?"), "B7");
     const std::string uncertainty = Reply("UNCERTAINTY?");
     EXPECT_EQ(uncertainty.size(), 14u) << uncertainty;
+}
+
+TEST_F(ParserHead, AcceptedChangesAskTheScreensToRefreshRefusedOnesDoNot)
+{
+    StartFromCard({MakeHead("F1")});
+    struct cCounter : cDisplayUpdate
+    {
+        void setUpdateDisplay(bool update) override { requests += update ? 1 : 0; }
+        int requests = 0;
+    } counter;
+    cScopedDisplayUpdate scoped(counter);
+    instrument->setSerialNumber("INST42");
+    const struct
+    {
+        const char* line;
+        bool refresh;
+    } cases[] = {
+        {"MOTOR_TYPE BRUSHED", true},        {"MOTOR_LIMIT 300", true},     {"MOTOR_SPEED 50", true},
+        {"UNCERTAINTY_NOMINAL 30", true},    {"UNCERTAINTY_CUTOFF 0.3", true}, {"UNCERTAINTY_BASESN ACTIVE", true},
+        {"LOCALGRAVITY 9.8", true},          {"LOCALGRAVITYUNITS FT/S2", true}, {"PRECISION", true},
+        {"STABLEDELAY 10", true},            {"GASDENSITY DRY AIR", true},  {"GASTEMP 70", true},
+        {"MOTOR_LIMIT 5", false},            {"MOTOR_SPEED 200", false},    {"UNCERTAINTY_NOMINAL 5", false},
+        {"UNCERTAINTY_BASESN A-B", false},   {"LOCALGRAVITY 20", false},    {"GASDENSITY ARGON", false},
+        {"STABLEDELAY -1", false},           {"GASTEMP 500", false},        {"LOCALGRAVITYUNITS FURLONGS", false},
+    };
+    for (const auto& c : cases)
+    {
+        counter.requests = 0;
+        Reply(c.line);
+        Errors();
+        EXPECT_EQ(counter.requests > 0, c.refresh) << c.line;
+    }
 }
 
 TEST_F(ParserHead, HostileParametersChangeNothing)
