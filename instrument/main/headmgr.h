@@ -847,18 +847,19 @@ public:
 
     // The shorter forms: no slot is the current slot, no type that slot's current type. The
     // active values, the adjust and the adjustments have no form with a slot but no type.
-#define HVX_LIN_TYPE_FORMS(ret, name, kind)                                                                       \
-    ret name(PType type HVX_LIN_PARAMS(kind)) { return name(Current(), type HVX_LIN_ARGS(kind)); } \
+#define HVX_LIN_TYPE_FORMS(ret, name, kind)                                                                     \
+    ret name(PType type HVX_LIN_PARAMS(kind)) { return name(Current(), type HVX_LIN_ARGS(kind)); }              \
     ret name(HVX_LIN_FIRST(kind)) { return name(Current(), GetCurrentPressureType() HVX_LIN_ARGS(kind)); }
-#define HVX_LIN_SLOT_FORM(ret, name, kind)                                                                        \
-    ret name(eHead head HVX_LIN_PARAMS(kind))                                                            \
+#define HVX_LIN_SLOT_FORM(ret, name, kind)                                                                      \
+    ret name(eHead head HVX_LIN_PARAMS(kind))                                                                   \
     {                                                                                                           \
-        return name(head, GetCurrentPressureType(head) HVX_LIN_ARGS(kind));                              \
+        return name(head, GetCurrentPressureType(head) HVX_LIN_ARGS(kind));                                     \
     }
-#define HVX_LIN_ALL_FORMS(ret, name, kind)                                                                        \
-    HVX_LIN_TYPE_FORMS(ret, name, kind)                                                                   \
+#define HVX_LIN_ALL_FORMS(ret, name, kind)                                                                      \
+    HVX_LIN_TYPE_FORMS(ret, name, kind)                                                                         \
     HVX_LIN_SLOT_FORM(ret, name, kind)
-// Parameter lists: none, an index, a value, or an index and a value.
+// Parameter lists after the slot and type: none, a point or segment, a count, a flag, a value, or
+// a point or segment and a value.
 #define HVX_LIN_PARAMS(kind) HVX_LIN_PARAMS_##kind
 #define HVX_LIN_ARGS(kind) HVX_LIN_ARGS_##kind
 #define HVX_LIN_FIRST(kind) HVX_LIN_FIRST_##kind
