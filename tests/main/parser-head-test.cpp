@@ -270,6 +270,29 @@ TEST_F(RemoteHead, TransferSendsTheStoredFileThenItsClosingLine)
     }
 }
 
+TEST_F(RemoteHead, RepliesOnTheWire)
+{
+    StartFromCard({MakeHead("W1")});
+    const std::pair<const char*, const char*> cases[] = {
+        {"HEAD?", " 1\r\n"},
+        {"MOTOR_TYPE?", " BRUSHLESS\r\n"},
+        {"LOCALGRAVITYUNITS?", " M/S2\r\n"},
+        {"UNCERTAINTY_CUTOFF 0.5", ""},
+        {"UNCERTAINTY_CUTOFF?", " +5.0000000E-01\r\n"},
+        {"HEIGHT -2.5", ""},
+        {"HEIGHT?", " -2.5000000E+00\r\n"},
+        {"UNCERTAINTY_MATCHED?", " NO\r\n"},
+        // A refusal sends nothing and marks the next reply.
+        {"HEAD 7", ""},
+        {"UNCERTAINTY_BASESN?", "ENONE\r\n"},
+        {"UNCERTAINTY_BASESN?", "ENONE\r\n"},
+        {"ERROR?", " PARAMETER ERROR: 7\r\n"},
+        {"UNCERTAINTY_BASESN?", " NONE\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Send(c.first), c.second) << c.first;
+}
+
 TEST_F(RemoteHead, TransferToATcpClientKeepsWhatItSendsMeanwhile)
 {
     StartFromCard({MakeHead("T1")});
