@@ -1,7 +1,8 @@
 // Head commands of the maker's set: choosing the head, its data and data file, local gravity,
 // the piston motor, the uncertainty figures, the stability limit sets and the reference level.
 // Every setting that the head data file keeps, and local gravity, is held to the calibration
-// lock; the queries stay open.
+// lock, whose own refusal (error 11 pointing to CALDISABLE) is then the answer: a second error 8
+// would only hide it. The queries stay open.
 #include "instrument/main/calibration-guard.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
@@ -57,9 +58,6 @@ void SaveHead()
     Heads()->saveHeadData();
 }
 } // namespace
-
-// Under the calibration lock its own refusal (error 11 with its pointer to CALDISABLE) is the
-// answer to a change of what the head data file keeps; a second error 8 would only hide it.
 
 // ---- Head selection and head data ------------------------------------------------------------
 
