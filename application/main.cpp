@@ -1,4 +1,5 @@
 // The instrument program: start-up, the five timers on the event loop, and the way down.
+#include "application/end-signals.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
@@ -46,6 +47,8 @@ void OnSignal(int signal)
     errno = saved;
 }
 
+// Installs the handler for each signal, then lets the signals through (they are held from the
+// start of the program on).
 bool CatchUnixSignals(std::initializer_list<int> caught)
 {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -61,6 +64,7 @@ bool CatchUnixSignals(std::initializer_list<int> caught)
     bool ok = true;
     for (int signal : caught)
         ok = ::sigaction(signal, &action, nullptr) == 0 && ok;
+    sigprocmask(SIG_UNBLOCK, &action.sa_mask, nullptr);
     return ok;
 }
 
@@ -98,7 +102,7 @@ int main(int argc, char** argv)
 
         // Installed before the long start-up steps: a signal during them is kept in the pipe and
         // ends the program as soon as the event loop runs.
-        if (!CatchUnixSignals({SIGQUIT, SIGINT, SIGTERM, SIGHUP, SIGABRT}))
+        if (!CatchUnixSignals({END_SIGNALS[0], END_SIGNALS[1], END_SIGNALS[2], END_SIGNALS[3], END_SIGNALS[4]}))
             log_fprintf(stdout, PRINT_LOG_ERROR, __FILE__, __LINE__, "signal handlers not installed\n");
         QSocketNotifier signalNotifier(signalPipe[0], QSocketNotifier::Read);
         QObject::connect(&signalNotifier, &QSocketNotifier::activated, [&app] {

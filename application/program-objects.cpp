@@ -14,6 +14,7 @@
 #include "instrument/modules/sensor/external-barometer.h"
 #include "instrument/modules/sensorboard/board-links.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
+#include "application/end-signals.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -22,13 +23,19 @@
 
 namespace
 {
-// A standard descriptor the program was started without would be taken by the first file or
-// port opened, and the console key would then read a module's bytes: each missing one is
-// /dev/null from the start.
-struct cStandardDescriptors
+// Before anything else. A standard descriptor the program was started without would be taken
+// by the first file or port opened, and the console key would then read a module's bytes: each
+// missing one is /dev/null from the start. The ending signals wait until main has its handler
+// in place, so a signal during the start-up ends the program as one after it does.
+struct cEarlyStart
 {
-    cStandardDescriptors()
+    cEarlyStart()
     {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (int signal : END_SIGNALS)
+            sigaddset(&ending, signal);
+        sigprocmask(SIG_BLOCK, &ending, nullptr);
         for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
             if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF)
             {
@@ -37,7 +44,7 @@ struct cStandardDescriptors
                     ::close(opened);
             }
     }
-} standardDescriptors;
+} earlyStart;
 
 template <class T>
 class tProgramObject
