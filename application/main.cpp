@@ -10,6 +10,7 @@
 #include "instrument/utility/log.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/power-on.h"
+#include "instrument/utility/software-version.h"
 #include "instrument/utility/system-call.h"
 
 #include <QCoreApplication>
@@ -26,9 +27,6 @@
 
 namespace
 {
-constexpr unsigned VERSION_MAJOR = 1;
-constexpr unsigned VERSION_MINOR = 8;
-constexpr unsigned VERSION_PATCH = 0;
 constexpr const char* VERSION_SUFFIX = "";
 constexpr int VERSION_BUILD = 11;
 constexpr const char* QT_LIBRARY_VERSION = "5.6.1";
@@ -71,7 +69,7 @@ bool CatchUnixSignals(std::initializer_list<int> caught)
 void LogVersion(const char* prefix)
 {
     log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "%s**Version : %u.%u.%u%s(%d)**\r\n", prefix,
-                VERSION_MAJOR, VERSION_MINOR, VERSION_PATCH, VERSION_SUFFIX, VERSION_BUILD);
+                sSoftwareVersion::MAJOR, sSoftwareVersion::MINOR, sSoftwareVersion::PATCH, VERSION_SUFFIX, VERSION_BUILD);
 }
 
 QTimer* StartTimer(QCoreApplication& app, int intervalMs, void (*tick)())
