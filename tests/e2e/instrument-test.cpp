@@ -165,7 +165,11 @@ TEST_F(Instrument, TheSimulatedInstrumentGoingAwayAndComingBackIsFollowed)
     ASSERT_TRUE(run.Control("vanish balance"));
     ASSERT_TRUE(run.Control("vanish board"));
     // The program keeps serving its remote port and reports what it lost.
-    EXPECT_EQ(run.AskUntil("ERROR?", [](const std::string& r) { return r.rfind("E", 0) == 0; }, 10000).substr(0, 1), "E");
+    const std::string lost = run.AskUntil("ERROR?", [](const std::string& r) {
+        return Answered(r) && r.find("NO ERROR") == std::string::npos;
+    }, 10000);
+    EXPECT_EQ(lost.find("NO ERROR"), std::string::npos) << lost;
+    EXPECT_TRUE(Answered(lost));
     EXPECT_TRUE(Answered(run.Ask("UNITS?")));
     run.DrainErrors();
 
