@@ -64,6 +64,10 @@ cSimInstrument::cSimInstrument(const sSimInstrumentOptions& o)
     if (options.mettler)
     {
         mettler = std::make_shared<cSimMettler>();
+        // A real module announces itself a couple of seconds after its supply comes on.
+        sSimMettlerState m = mettler->GetState();
+        m.startupDelayUs = 2000000;
+        mettler->SetState(m);
         mettler->SetDevice(balanceDevice.get());
         balanceDevice->Attach(mettler);
         board->SetPowerSwitch(SIM_POWER_METTLER, [m = mettler](bool on) { m->Power(on); });

@@ -41,9 +41,9 @@ cInstrumentRun::~cInstrumentRun()
     simulator.Wait(10000);
 }
 
-bool cInstrumentRun::StartSimulator()
+bool cInstrumentRun::StartSimulator(const std::vector<std::string>& options)
 {
-    if (!simulator.Start(HVX7300_SIM_PROGRAM, {}, root.Path(), root.Path() + "/sim.out", true))
+    if (!simulator.Start(HVX7300_SIM_PROGRAM, options, root.Path(), root.Path() + "/sim.out", true))
         return false;
     // The devices are there once the simulator has answered its first line.
     return Control("help");

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class cInstrumentRun
 {
@@ -16,7 +17,7 @@ public:
     cInstrumentRun();
     ~cInstrumentRun();
 
-    bool StartSimulator();
+    bool StartSimulator(const std::vector<std::string>& options = {});
     bool StartInstrument(bool closedInput = false);
     // One control line to the simulator; true once it answered "ok".
     bool Control(const std::string& line, int64_t timeoutMs = 10000);

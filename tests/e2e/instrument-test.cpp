@@ -182,6 +182,20 @@ TEST_F(Instrument, TheSimulatedInstrumentGoingAwayAndComingBackIsFollowed)
     EXPECT_NEAR(ReplyNumber(mass), 3.0, 1e-6) << mass;
 }
 
+TEST(InstrumentMettler, TheMettlerModuleIsChosenByTheBoardAndWeighs)
+{
+    cInstrumentRun run;
+    ASSERT_TRUE(run.StartSimulator({"--mettler"}));
+    ASSERT_TRUE(run.StartInstrument());
+    ASSERT_TRUE(run.WaitForGate(START_MS));
+    run.DrainErrors();
+    ASSERT_TRUE(run.Control("mass 1.25"));
+    const std::string mass = run.AskUntil("MASS?", [](const std::string& r) {
+        return std::fabs(ReplyNumber(r) - 1.25) < 1e-6;
+    }, 20000);
+    EXPECT_NEAR(ReplyNumber(mass), 1.25, 1e-6) << mass;
+}
+
 // Start-ups that go wrong: the program still comes up ("/dev/boot_complete" appears), and goes
 // down on a signal with 0.
 bool BootCompletes(cInstrumentRun& run)
