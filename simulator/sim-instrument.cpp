@@ -125,7 +125,7 @@ void cSimInstrument::Close()
 
 const char* cSimInstrument::Help()
 {
-    return "mass <kg> | ambient <bar> | temperature <degC> | humidity <%> | headtemp <degC> | "
+    return "mass <kg> | pressure <bar> | kn <bar/kg> | ambient <bar> | temperature <degC> | humidity <%> | headtemp <degC> | "
            "barometer <mbar> | vacuum <mTorr> | silent <device> on|off | vanish <device> | "
            "return <device>; devices: board, balance, barometer, external";
 }
@@ -148,7 +148,20 @@ std::string cSimInstrument::Control(const std::string& line)
     double value = 0.0;
     if (words.size() != 2 || !Number(words[1], value))
         return "error: " + word + " takes one number";
-    if (word == "mass")
+    if (word == "kn")
+    {
+        if (value <= 0.0)
+            return "error: kn takes a number above 0";
+        kn = value;
+        return "ok";
+    }
+    if (word == "pressure")
+    {
+        if (value < 0.0)
+            return "error: pressure takes a number of 0 or more";
+        value /= kn;
+    }
+    if (word == "mass" || word == "pressure")
     {
         if (sartorius)
         {

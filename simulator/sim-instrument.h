@@ -47,6 +47,8 @@ public:
 
     // One control line, answered "ok", a value, or "error: <why>". The words:
     //   mass <kg>               the load on the weighing module
+    //   pressure <bar>          the load that makes this pressure on a head of the set Kn
+    //   kn <bar/kg>             that Kn (10 unless set, the desktop run's head)
     //   ambient <bar>           the environmental module's ambient pressure
     //   temperature <°C>        its ambient temperature
     //   humidity <%>            its relative humidity
@@ -66,6 +68,7 @@ private:
     std::string Device(const std::string& name, const std::string& action, const std::string& value);
 
     sSimInstrumentOptions options;
+    double kn = 10.0;
     std::unique_ptr<cSimBus> boardBus;
     std::unique_ptr<cSimBus> barometerBus;
     std::unique_ptr<cSimSerialDevice> balanceDevice;

@@ -116,6 +116,11 @@ TEST_F(Instrument, TheMassOnThePistonIsThePressureRead)
     ASSERT_TRUE(run.Control("mass 1"));
     const double low = ReplyNumber(run.AskUntil("?", [](const std::string& r) { return ReplyNumber(r) < 11.0; }, 10000));
     EXPECT_NEAR(low, 10.0, 0.2);
+
+    // A pressure set on the simulator is the mass of the head's Kn.
+    ASSERT_TRUE(run.Control("pressure 15"));
+    const double set = ReplyNumber(run.AskUntil("?", [](const std::string& r) { return ReplyNumber(r) > 14.0; }, 10000));
+    EXPECT_NEAR(set, 15.0, 0.3);
 }
 
 TEST_F(Instrument, AnErrorIsQueuedAndReadBack)
