@@ -334,11 +334,17 @@ std::string cParser::setMatchedBaseSerialNumber(std::string parameter)
     if (!cCalibrationGuard::ChangeAllowed(error, false))
         return NO_RESP;
     const std::string word = work.GetStringTrimmedUpper();
+    bool refused = false;
     if (word.find("ACTIVE") != std::string::npos)
+    {
         work = cObjects::instrumentMgr != nullptr ? cObjects::instrumentMgr->getSerialNumber() : std::string();
+        // Without an instrument serial number there is nothing to match; taking the empty text
+        // would erase the stored base and report it done.
+        refused = work.GetStringTrimmed().empty();
+    }
     else if (word.find("NONE") != std::string::npos)
         work = "";
-    if (Heads() == nullptr || !Heads()->SetBaseSerialNumberString(work.GetStringTrimmedUpper()))
+    if (refused || Heads() == nullptr || !Heads()->SetBaseSerialNumberString(work.GetStringTrimmedUpper()))
     {
         error.Push(ERR_FAILED_COMMAND);
         return NO_RESP;

@@ -450,6 +450,15 @@ TEST_F(ParserHead, UncertaintyCutOffAndMatchedBase)
     EXPECT_EQ(Reply("UNCERTAINTY_BASESN?"), "B7");
     const std::string uncertainty = Reply("UNCERTAINTY?");
     EXPECT_EQ(uncertainty.size(), 14u) << uncertainty;
+
+    // An instrument without a serial number has nothing to match: the stored base stays.
+    instrument->setSerialNumber("");
+    const std::string file = File("U1");
+    RunCases({
+        {"UNCERTAINTY_BASESN ACTIVE", "", {"Failed Command Error"}},
+        {"UNCERTAINTY_BASESN?", "B7", {}},
+    });
+    EXPECT_TRUE(File("U1") == file) << "the head file was written again";
 }
 
 TEST_F(ParserHead, AcceptedChangesAskTheScreensToRefreshRefusedOnesDoNot)
