@@ -347,6 +347,9 @@ public:
 
     std::string GetSerialNumberString(eHead head);
     std::string GetSerialNumberString() { return GetSerialNumberString(Current()); }
+    // Nothing is saved: the file keeps its old name until the next save chooses the name.
+    bool SetSerialNumberString(eHead head, const std::string& serial);
+    bool SetSerialNumberString(const std::string& serial) { return SetSerialNumberString(Current(), serial); }
     bool SetPistonCylinderSerialNumberString(eHead head, const std::string& serial);
     bool SetPistonCylinderSerialNumberString(const std::string& serial)
     {
