@@ -537,10 +537,19 @@ std::string cParser::setQxDigits(std::string parameter)
 {
     work = parameter;
     const unsigned digits = work.GetUnsigned();
-    if (digits >= 8 || cObjects::headMgr == nullptr || !cObjects::headMgr->SetFractionalDigits(digits))
+    cHeadMgr* heads = cObjects::headMgr;
+    if (digits >= 8 || heads == nullptr)
         return QxRefuse(parameter);
+    // The head moves its resolution on the way even when no resolution gives the number;
+    // a refusal here changes nothing.
+    const unsigned resolution = heads->GetResolution();
+    if (!heads->SetFractionalDigits(digits))
+    {
+        heads->SetResolution(resolution);
+        return QxRefuse(parameter);
+    }
     UpdateDisplay();
-    return cObjects::headMgr->GetFractionalDigitsString();
+    return heads->GetFractionalDigitsString();
 }
 
 std::string cParser::getQxFilter(std::string)

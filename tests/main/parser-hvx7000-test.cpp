@@ -9,6 +9,7 @@
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/utility/option.h"
 #include "instrument/utility/path-root.h"
+#include "tests/support/error-texts.h"
 #include "tests/support/tcp-client.h"
 
 #include <string>
@@ -47,17 +48,6 @@ protected:
         parser.Update(line);
         return parser.ResponseAvailable() && !parser.GetResponse().empty() ? parser.GetResponse() : "<none>";
     }
-    static std::vector<std::string> TakeErrors()
-    {
-        std::vector<std::string> texts;
-        cError reader;
-        while (cError::size() > 0)
-        {
-            texts.push_back(cError::GetString());
-            reader.Pop();
-        }
-        return texts;
-    }
     struct sStep
     {
         const char* line;
@@ -69,7 +59,7 @@ protected:
         for (const auto& s : steps)
         {
             EXPECT_EQ(Reply(s.line), s.reply) << s.line;
-            EXPECT_EQ(TakeErrors(), s.errors) << s.line;
+            EXPECT_EQ(TakeErrorTexts(), s.errors) << s.line;
         }
     }
 
@@ -349,7 +339,7 @@ TEST_F(Hvx7000Head, GuardedSettersRefuseUnderTheCalibrationLockWithTheFileUntouc
     for (const char* line : {"SPC=0.12", "UPC=1", "SMV=7000", "NBC=C3", "NPC=P9", "OPI=0", "SPI=1"})
     {
         EXPECT_EQ(Reply(line), "?") << line;
-        EXPECT_EQ(TakeErrors(), locked) << line;
+        EXPECT_EQ(TakeErrorTexts(), locked) << line;
     }
     Run({{"SGL=9.7", "<none>", locked}});
     EXPECT_EQ(FileText("A1"), file);
@@ -375,7 +365,7 @@ TEST_F(Hvx7000Head, AFailedSaveAnswersTheRefusalAndKeepsTheHead)
     const double kn = heads->GetKn();
     const std::string file = FileText("A1");
     EXPECT_EQ(Reply("SPC=0.12"), "?");
-    EXPECT_EQ(TakeErrors(),
+    EXPECT_EQ(TakeErrorTexts(),
               (std::vector<std::string>{"File transfer error - incomplete save: " + name, "Parameter Error: 0.12"}));
     EXPECT_EQ(heads->GetKn(), kn);
     EXPECT_EQ(FileText("A1"), file);
@@ -455,7 +445,7 @@ TEST_F(Hvx7000Cell, MassAndCountReadingsRightAligned)
     EXPECT_TRUE(parser.GetRepeatFlag());
     EXPECT_EQ(Reply("STS"), "STS = 0");
     EXPECT_FALSE(parser.GetRepeatFlag());
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+    EXPECT_EQ(TakeErrorTexts(), std::vector<std::string>{});
 }
 
 TEST_F(Hvx7000Cell, CalibrationModeNeedsIOrE)

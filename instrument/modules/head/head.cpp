@@ -595,22 +595,16 @@ int cHead::setResolution(unsigned digits)
 
 int cHead::setFractionalDigits(unsigned n)
 {
-    // A number of decimals no resolution gives leaves the resolution as it was.
-    const unsigned before = resolution;
-    auto refuse = [&] {
-        setResolution(before);
-        return 0;
-    };
     while (fractionalDigits < n)
     {
         if (resolution >= cUncertainty::MAX_RESOLUTION)
-            return refuse();
+            return 0;
         setResolution(resolution + 1);
     }
     while (fractionalDigits > n)
     {
         if (resolution <= cUncertainty::MIN_RESOLUTION)
-            return refuse();
+            return 0;
         setResolution(resolution - 1);
     }
     return 1;

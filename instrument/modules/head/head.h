@@ -169,8 +169,7 @@ public:
     unsigned getSecondaryFractionalDigits(Ui::eAuxiliaryField field) const;
     int setResolution(unsigned digits); // 5 to 8
     unsigned getResolution() const { return resolution; }
-    // Moves the resolution until the decimals reach n; 0 (the resolution as it was) when the
-    // resolution runs out first.
+    // Moves the resolution until the decimals reach n; 0 when the resolution ran out first.
     int setFractionalDigits(unsigned n);
     unsigned getFractionalDigits() const { return fractionalDigits; }
     unsigned GetCalculatedFractionalDigits(PressureUnits u) const;
