@@ -312,11 +312,6 @@ std::string cHeadMgr::GetSerialNumberString(eHead head)
     return isValidHead(head) ? getHead(head).getSerialNumber() : std::string();
 }
 
-bool cHeadMgr::SetSerialNumberString(eHead head, const std::string& serial)
-{
-    return isValidHead(head) && isValidSerialNumberString(serial) && getHead(head).setSerialNumber(serial) != 0;
-}
-
 bool cHeadMgr::CheckPistonCylinderSerialNumberString(const std::string& serial)
 {
     return serial.size() <= SERIAL_MAX;

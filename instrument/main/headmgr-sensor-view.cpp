@@ -83,6 +83,8 @@ void cHeadMgrSensorView::ClearEmulatedZero() { mgr.ClearEmulatedZero(); }
 void cHeadMgrSensorView::saveHeadData() { (void)mgr.saveHeadData(); }
 bool cHeadMgrSensorView::SavePendingLinearity() { return mgr.SavePendingLinearity(); }
 bool cHeadMgrSensorView::RevertToPendingLinearity() { return mgr.RevertToPendingLinearity(); }
+bool cHeadMgrSensorView::SaveLinearity() { return mgr.SaveLinearity(); }
+bool cHeadMgrSensorView::RestoreFactoryLinearity() { return mgr.RestoreFactoryLinearity(); }
 
 // ---- Linearity: the current slot and, where the call names none, its current type -----------------
 

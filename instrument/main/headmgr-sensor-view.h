@@ -59,6 +59,8 @@ public:
     void saveHeadData() override;
     void ClearEmulatedZero() override;
     bool SavePendingLinearity() override;
+    bool SaveLinearity() override;
+    bool RestoreFactoryLinearity() override;
     bool RevertToPendingLinearity() override;
     bool TransferFactoryToLinearity() override;
     bool TransferLinearityToFactory() override;

@@ -347,9 +347,6 @@ public:
 
     std::string GetSerialNumberString(eHead head);
     std::string GetSerialNumberString() { return GetSerialNumberString(Current()); }
-    // Nothing is saved: the file keeps its old name until the next save chooses the name.
-    bool SetSerialNumberString(eHead head, const std::string& serial);
-    bool SetSerialNumberString(const std::string& serial) { return SetSerialNumberString(Current(), serial); }
     bool SetPistonCylinderSerialNumberString(eHead head, const std::string& serial);
     bool SetPistonCylinderSerialNumberString(const std::string& serial)
     {
@@ -408,6 +405,34 @@ public:
     double GetUncertaintyCutoff(eHead head) { return GetUncertaintyCutoff(head, GetCurrentPressureType(head)); }
     double GetUncertaintyCutoff() { return GetUncertaintyCutoff(Current()); }
     static bool CheckUncertaintyCutoffLimits(double fraction);
+
+    // Edits that save the head data file. The uncertainty setters leave the smart head's file
+    // alone (its memory is written only when it is re-read); the per-type nominal setter also
+    // waits while a bulk update runs.
+    bool SetNominalUncertainty(eHead head, PType type, double ppm);
+    bool SetNominalUncertainty(PType type, double ppm) { return SetNominalUncertainty(Current(), type, ppm); }
+    // All three types, saved once.
+    bool SetNominalUncertainty(eHead head, double ppm);
+    bool SetNominalUncertainty(double ppm) { return SetNominalUncertainty(Current(), ppm); }
+    bool SetUncertaintyCutoff(eHead head, PType type, double fraction);
+    bool SetUncertaintyCutoff(double fraction)
+    {
+        return SetUncertaintyCutoff(Current(), GetCurrentPressureType(), fraction);
+    }
+    bool SetUncertaintyCutoff(PType type, double fraction) { return SetUncertaintyCutoff(Current(), type, fraction); }
+    bool SetUncertaintyCutoff(eHead head, double fraction)
+    {
+        return SetUncertaintyCutoff(head, GetCurrentPressureType(), fraction);
+    }
+    bool SaveLinearity(eHead head) { return saveHeadData(head) != 0; }
+    bool SaveLinearity() { return SaveLinearity(Current()); }
+    bool RestoreFactoryLinearity(PType type, eHead head);
+    bool RestoreFactoryLinearity(PType type) { return RestoreFactoryLinearity(type, Current()); }
+    bool RestoreFactoryLinearity(eHead head) { return RestoreFactoryLinearity(GetCurrentPressureType(head), head); }
+    bool RestoreFactoryLinearity() { return RestoreFactoryLinearity(Current()); }
+    // Sets the record only: the file takes the new name at its next save.
+    bool SetSerialNumberString(eHead head, const std::string& serial);
+    bool SetSerialNumberString(const std::string& serial) { return SetSerialNumberString(Current(), serial); }
 
     // Certificate: at most 16 characters and no "@".
     bool SetCertificateString(eHead head, PType type, const std::string& text);

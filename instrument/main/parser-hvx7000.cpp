@@ -14,6 +14,7 @@
 #include "instrument/modules/sensor/barometer.h"
 #include "instrument/modules/sensor/external-barometer.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
+#include "instrument/utility/software-version.h"
 
 #include <cstdio>
 
@@ -67,7 +68,7 @@ std::string cParser::QxRefuse(const std::string& parameter)
 std::string cParser::getQxId(std::string)
 {
     const std::string serial = cObjects::instrumentMgr != nullptr ? cObjects::instrumentMgr->getSerialNumber() : "";
-    return std::string("WEQ71 - Ver ") + "1" + "." + "8" + " - " + serial;
+    return "WEQ71 - Ver " + sSoftwareVersion::Short() + " - " + serial;
 }
 
 std::string cParser::getQxPressureUnits(std::string)

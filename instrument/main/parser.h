@@ -113,6 +113,20 @@ public:
     // The common refusal: the code with "Parameter Error: " and the text, pushed.
     void parameterError(eErrorCode code, const std::string& text);
 
+    // Refusals of the device commands (each sets the parser's error and pushes it): the
+    // device keyword is the sensor manager's, trimmed and upper-cased.
+    void deviceNotFoundError(Ui::eDevice device);
+    void deviceSupportError(Ui::eDevice device);
+    void deviceModeSupportError();
+    void indexError(const std::string& parameter);
+    // True: the reference direction (137); false: the reading direction (138).
+    void linearityDirectionMismatchError(bool reference);
+    void linearityIndexError();
+    // Without a device: the load cell's tables.
+    void linearityTransferError();
+    void linearityTransferError(Ui::eDevice device);
+    static std::string DeviceKeyword(Ui::eDevice device);
+
     // Asks the window to refresh its texts (through the receiver the instrument manager
     // installs; nothing happens before it does).
     static void UpdateDisplay();

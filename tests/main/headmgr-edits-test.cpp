@@ -1,0 +1,137 @@
+// Head edits that end in a save: what a restart reads back, what a refused value leaves, and a
+// save that cannot be written.
+#include "tests/main/headmgr-fixture.h"
+
+#include "instrument/main/head-mgr-link.h"
+#include "instrument/utility/path-root.h"
+
+#include <cmath>
+#include <functional>
+
+namespace
+{
+const std::string HEADS = "/media/sdcard1/heads/";
+using eHead = cHeadMgr::eHead;
+
+class HeadEdits : public ManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ManagerFixture::SetUp();
+        files.records.push_back(MakeHead("N1"));
+        StartHeads();
+        // The head is written to its own file once, so that a restart reads the card.
+        files.records.clear();
+        ASSERT_NE(heads->saveHeadData(), 0);
+        TakeErrorCodes();
+    }
+    std::string File(const std::string& serial) { return root.ReadFile(HEADS + "head" + serial + ".hdf"); }
+    // The manager started again from the card.
+    cHeadMgr& Restart() { return StartHeads(); }
+};
+
+TEST_F(HeadEdits, UncertaintySettersSaveTheHeadAndRefuseValuesOutsideTheirLimits)
+{
+    struct sCase
+    {
+        const char* name;
+        std::function<bool(cHeadMgr&)> set;
+        std::function<double(cHeadMgr&)> read;
+        bool accepted;
+        double expected; // what a restart reads
+    };
+    const double nan = std::nan("");
+    const sCase cases[] = {
+        {"nominal of one type", [](cHeadMgr& m) { return m.SetNominalUncertainty(ABSOLUTE, 20.0); },
+         [](cHeadMgr& m) { return m.GetNominalUncertainty(ABSOLUTE, false); }, true, 20.0},
+        {"nominal of all types", [](cHeadMgr& m) { return m.SetNominalUncertainty(33.0); },
+         [](cHeadMgr& m) { return m.GetNominalUncertainty(BI_DIRECTIONAL, false); }, true, 33.0},
+        {"nominal at its lower limit", [](cHeadMgr& m) { return m.SetNominalUncertainty(GAUGE, 10.0); },
+         [](cHeadMgr& m) { return m.GetNominalUncertainty(GAUGE, false); }, true, 10.0},
+        {"nominal below its limit", [](cHeadMgr& m) { return m.SetNominalUncertainty(GAUGE, 9.99); },
+         [](cHeadMgr& m) { return m.GetNominalUncertainty(GAUGE, false); }, false, -1.0},
+        {"nominal above its limit", [](cHeadMgr& m) { return m.SetNominalUncertainty(50.01); },
+         [](cHeadMgr& m) { return m.GetNominalUncertainty(GAUGE, false); }, false, -1.0},
+        {"nominal not a number", [nan](cHeadMgr& m) { return m.SetNominalUncertainty(GAUGE, nan); },
+         [](cHeadMgr& m) { return m.GetNominalUncertainty(GAUGE, false); }, false, -1.0},
+        {"nominal of no type", [](cHeadMgr& m) { return m.SetNominalUncertainty(static_cast<PType>(7), 20.0); },
+         [](cHeadMgr& m) { return m.GetNominalUncertainty(GAUGE, false); }, false, -1.0},
+        {"cut-off", [](cHeadMgr& m) { return m.SetUncertaintyCutoff(GAUGE, 0.25); },
+         [](cHeadMgr& m) { return m.GetUncertaintyCutoff(GAUGE); }, true, 0.25},
+        {"cut-off above one", [](cHeadMgr& m) { return m.SetUncertaintyCutoff(1.5); },
+         [](cHeadMgr& m) { return m.GetUncertaintyCutoff(GAUGE); }, false, -1.0},
+        {"cut-off negative", [](cHeadMgr& m) { return m.SetUncertaintyCutoff(-0.1); },
+         [](cHeadMgr& m) { return m.GetUncertaintyCutoff(GAUGE); }, false, -1.0},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        cHeadMgr& mgr = Restart();
+        const std::string before = File("N1");
+        const double old = c.read(mgr);
+        EXPECT_EQ(c.set(mgr), c.accepted);
+        if (c.accepted)
+        {
+            EXPECT_NE(File("N1"), before);
+            EXPECT_DOUBLE_EQ(c.read(Restart()), c.expected);
+        }
+        else
+        {
+            EXPECT_EQ(File("N1"), before);
+            EXPECT_DOUBLE_EQ(c.read(mgr), old);
+        }
+        EXPECT_EQ(TakeErrorCodes(), std::vector<eErrorCode>{});
+    }
+}
+
+TEST_F(HeadEdits, AnEditWhoseSaveFailsIsReportedAsFailed)
+{
+    ASSERT_TRUE(cPathRoot::MakeDirectories(cPathRoot::Resolve(HEADS + ".headN1.hdf.new/x")));
+    const std::string before = File("N1");
+    EXPECT_FALSE(heads->SetNominalUncertainty(GAUGE, 20.0));
+    EXPECT_FALSE(heads->SetNominalUncertainty(20.0));
+    EXPECT_FALSE(heads->SetUncertaintyCutoff(0.3));
+    EXPECT_FALSE(heads->SaveLinearity());
+    EXPECT_FALSE(heads->RestoreFactoryLinearity());
+    EXPECT_EQ(TakeErrorCodes(), std::vector<eErrorCode>(5, ERR_FILE_TRANSFER_INCOMPLETE_SAVE));
+    EXPECT_EQ(File("N1"), before) << "the old file stays whole";
+}
+
+TEST_F(HeadEdits, RestoringTheFactoryLinearityCopiesItAndSaves)
+{
+    const eHead head = static_cast<eHead>(cObjects::currentHead);
+    const PType type = heads->GetCurrentPressureType();
+    ASSERT_TRUE(heads->SetFactoryLinearitySlope(head, type, 0, 1.0002));
+    ASSERT_TRUE(heads->SetLinearitySlope(head, type, 0, 0.9990));
+    ASSERT_TRUE(heads->SaveLinearity());
+    ASSERT_DOUBLE_EQ(Restart().GetLinearitySlope(head, type, 0), 0.9990);
+
+    // Through the sensor manager's view of the head, as the device commands reach it.
+    EXPECT_TRUE(cHeadMgrLink::Get().RestoreFactoryLinearity());
+    EXPECT_DOUBLE_EQ(heads->GetLinearitySlope(head, type, 0), 1.0002);
+    EXPECT_DOUBLE_EQ(Restart().GetLinearitySlope(head, type, 0), 1.0002);
+
+    EXPECT_FALSE(heads->RestoreFactoryLinearity(static_cast<PType>(3)));
+    EXPECT_FALSE(heads->RestoreFactoryLinearity(GAUGE, static_cast<eHead>(9))) << "an empty slot";
+    ASSERT_TRUE(heads->SetLinearitySlope(head, type, 0, 0.9980));
+    EXPECT_TRUE(cHeadMgrLink::Get().SaveLinearity());
+    EXPECT_DOUBLE_EQ(Restart().GetLinearitySlope(head, type, 0), 0.9980);
+}
+
+TEST_F(HeadEdits, ANewSerialNumberTakesItsFileNameAtTheNextSave)
+{
+    EXPECT_FALSE(heads->SetSerialNumberString("N 2")) << "not a serial number";
+    EXPECT_FALSE(heads->SetSerialNumberString(static_cast<eHead>(9), "N2")) << "an empty slot";
+    EXPECT_EQ(heads->GetSerialNumberString(), "N1");
+
+    ASSERT_TRUE(heads->SetSerialNumberString("N2"));
+    EXPECT_EQ(heads->GetSerialNumberString(), "N2");
+    EXPECT_NE(File("N1"), "") << "nothing saved yet";
+    EXPECT_EQ(File("N2"), "");
+
+    ASSERT_TRUE(heads->SaveLinearity());
+    EXPECT_NE(File("N2"), "");
+    EXPECT_EQ(Restart().GetSerialNumberString(), "N2");
+}
+} // namespace
