@@ -4,7 +4,7 @@
 // sign's byte through the remote manager.
 #include "instrument/main/parser.h"
 
-#include "instrument/communications/comm-memory.h"
+#include "instrument/communications/network-config.h"
 #include "instrument/main/instrument-mgr-link.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr.h"
@@ -14,6 +14,7 @@
 #include "simulator/sim-serial-device.h"
 #include "tests/modules/sensorboard/board-fixture.h"
 #include "tests/support/error-texts.h"
+#include "tests/support/tcp-client.h"
 
 #include <chrono>
 #include <cmath>
@@ -227,23 +228,34 @@ TEST_F(Hvx7000Environment, NoSensorBoardAnswersTheRefusal)
     EXPECT_EQ(TakeErrorTexts(), std::vector<std::string>{});
 }
 
-// The degree sign leaves the instrument as the one byte F8, never as UTF-8.
+// The degree sign leaves the instrument as the one byte F8, never as UTF-8: a TCP client of the
+// remote manager's Ethernet port. The reply keeps its case and gets no prefix.
 TEST_F(Hvx7000Environment, TheWireCarriesTheByteF8)
 {
     sSimEnvReadings r;
     r.ambientTemp = 21.5;
+    r.headTemp = 21.25;
     Measure(r);
-    cCommMemory tcp;
+    cRecordingNetworkConfig net;
+    cScopedNetworkConfig scopedNet(net);
+    const unsigned port = FreeTcpPort();
+    ASSERT_TRUE(root->WriteFile("/media/sdcard1/nvmem/.ifconfig", "port=" + std::to_string(port) + "\n"));
     cRemoteMgr remote;
     remote.ConstructData();
-    remote.SetSourcePort(SOURCE_TCPIP, &tcp);
-    tcp.Connect();
     remote.setLoadCellReady(true);
     remote.SetCommandsets(cParser::CMDSET_HVX7000);
-    tcp.Inject("tam\r\n");
-    remote.Update();
-    EXPECT_EQ(tcp.TakeWritten(), std::string("21.50 \xF8"
-                                             "C\r\n"));
+    cTcpClient client;
+    ASSERT_TRUE(client.Connect(port));
+    ASSERT_TRUE(client.Send("tam\r\nTPC\r\nXYZ\r\nHUM\r\n"));
+    const std::string expected = std::string("21.50 \xF8") + "C\r\n" + "21.25 \xF8" + "C\r\n" + "XYZ ?\r\n" +
+                                 "45.0 %\r\n";
+    std::string received;
+    for (int i = 0; i < 400 && received.size() < expected.size(); ++i)
+    {
+        remote.Update();
+        received += client.Receive(5);
+    }
+    EXPECT_EQ(received, expected);
 }
 
 // The barometers on their simulated modules, in real time.
