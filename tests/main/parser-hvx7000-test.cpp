@@ -371,6 +371,28 @@ TEST_F(Hvx7000Head, AFailedSaveAnswersTheRefusalAndKeepsTheHead)
     EXPECT_EQ(FileText("A1"), file);
 }
 
+TEST_F(Hvx7000Head, WhileTheLoadCellIsBusyOnlyTheCommandSetKeywordsRun)
+{
+    cell.SetLoadCellState(cLoadCell::LOADCELL_ZERO);
+    ASSERT_TRUE(cell.isBusy());
+    const std::string file = FileText("A1");
+    const cHead record = heads->getCurrentHead();
+    for (size_t i = 0; i < cParser::HVX7000_TABLE_SIZE; ++i)
+    {
+        const cParser::sCommand& row = cParser::HVX7000_TABLE[i];
+        const std::string keyword = row.keyword;
+        if (row.handler == nullptr || keyword.find("CMD") != std::string::npos)
+            continue;
+        const std::string line = keyword.back() == '=' ? keyword + "1" : keyword;
+        EXPECT_EQ(Reply(line), "STS = 1") << line;
+    }
+    EXPECT_EQ(TakeErrorTexts(), std::vector<std::string>{});
+    EXPECT_EQ(FileText("A1"), file);
+    EXPECT_TRUE(heads->getCurrentHead() == record);
+    EXPECT_EQ(cell.getState(), cLoadCell::LOADCELL_ZERO);
+    EXPECT_EQ(Reply("CMD"), "HVX7000");
+}
+
 // Every linearity table of the head with a correction that matters on a 10 bar head.
 void FillLinearity(cHead& head)
 {
