@@ -4,6 +4,7 @@
 // keyword tables of both command sets and keeps the set it speaks, its reply, its last command and
 // query, and its repeat flag. The handlers are member functions; each takes the parameter text
 // and returns the reply ("" sends nothing). A refused parameter goes to the remote error queue.
+#include "instrument/main/language.h"
 #include "instrument/utility/device.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/log.h"
@@ -15,9 +16,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class cEnvironmentalMonitor;
 class cHeadMgr;
+class cInstrumentMgr;
 class cLoadCell;
 class cRemoteMgr;
 class cSensorMgr;
@@ -336,6 +339,91 @@ public:
     // The first degree sign (UTF-8 C2 B0) becomes the byte F8, the emulated instrument's.
     static std::string replace_degree_with_qxequivalent(std::string reply);
 
+    // Languages, identity, installation and the stored settings (parser-language.cpp,
+    // parser-system-store.cpp).
+    // The words a language is set by (the first is its name in replies) and its locale code.
+    struct languageParserData
+    {
+        std::vector<std::string> words;
+        std::string locale;
+    };
+    // Every language with its words, shared by all parsers.
+    static std::map<Ui::eLanguage, languageParserData> languageParserMap;
+    static void InitializeLanguageList();
+    std::string setLanguage(std::string parameter);
+    std::string getLanguage(std::string parameter);
+    std::string setLocale(std::string parameter);
+    std::string getLocale(std::string parameter);
+    std::string getId(std::string parameter);
+    std::string installSoftware(std::string parameter);
+    std::string backupNonVolatile(std::string parameter);
+    std::string restoreNonVolatile(std::string parameter);
+    std::string sanitize(std::string parameter);
+    std::string saveSettingsAndExecutable(std::string parameter);
+    // ---- Linearity commands of the device chosen with SENSOR (parser-linearity.cpp) ----------------
+    std::string setLinearityReference(std::string parameter);
+    std::string setLinearityReferenceUp(std::string parameter);
+    std::string setLinearityReferenceDown(std::string parameter);
+    std::string setLinearityReading(std::string parameter);
+    std::string setLinearityReadingUp(std::string parameter);
+    std::string setLinearityReadingDown(std::string parameter);
+    std::string getLinearityReference(std::string parameter);
+    std::string getLinearityReferenceUp(std::string parameter);
+    std::string getLinearityReferenceDown(std::string parameter);
+    std::string getLinearityReading(std::string parameter);
+    std::string getLinearityReadingUp(std::string parameter);
+    std::string getLinearityReadingDown(std::string parameter);
+    std::string setLinearitySegment(std::string parameter);
+    std::string setLinearitySlope(std::string parameter);
+    std::string setLinearityIntercept(std::string parameter);
+    std::string setFactoryLinearitySegment(std::string parameter);
+    std::string setFactoryLinearitySlope(std::string parameter);
+    std::string setFactoryLinearityIntercept(std::string parameter);
+    std::string getLinearitySegment(std::string parameter);
+    std::string getLinearitySlope(std::string parameter);
+    std::string getLinearityIntercept(std::string parameter);
+    std::string getFactoryLinearitySegment(std::string parameter);
+    std::string getFactoryLinearitySlope(std::string parameter);
+    std::string getFactoryLinearityIntercept(std::string parameter);
+    std::string setLinearityPoints(std::string parameter);
+    std::string getLinearityPoints(std::string parameter);
+    std::string setFactoryLinearityPoints(std::string parameter);
+    std::string getFactoryLinearityPoints(std::string parameter);
+    std::string setLinearityReferenceDirection(std::string parameter);
+    std::string setLinearityReadingDirection(std::string parameter);
+    std::string getLinearityReferenceDirection(std::string parameter);
+    std::string getLinearityReadingDirection(std::string parameter);
+    std::string calculateAsFoundLinearity(std::string parameter);
+    std::string setLinearityDefaultValues(std::string parameter);
+    std::string saveCustomerLinearity(std::string parameter);
+    std::string saveFactoryLinearity(std::string parameter);
+    std::string transferFactoryToLinearity(std::string parameter);
+    std::string transferLinearityToFactory(std::string parameter);
+
+private:
+    // The sensor manager's operations on one point or table entry (index and value in the text).
+    using tLinearitySet = bool (cSensorMgr::*)(Ui::eDevice, cStringCvt&);
+    using tLinearityGet = cStringCvt (cSensorMgr::*)(Ui::eDevice, cStringCvt&);
+    // Each test queues its refusal and answers false: the device has no linearity correction;
+    // the head measures bi-directionally; a direction flag is not the one the form needs; the
+    // calibration lock (or, for factory data, the factory right) forbids the change.
+    bool LinearitySupported();
+    bool LinearityModeAllows();
+    bool LinearityDirectionIs(bool reference, bool both);
+    bool LinearityChangeAllowed(bool factory);
+    // The value after the index as the work text holds a number (nine significant digits); a
+    // value that is no number stays as it is, for the sensor manager to refuse.
+    void LinearityValueText();
+    std::string SetLinearityPoint(const std::string& parameter, tLinearitySet set, bool reference, bool both);
+    std::string GetLinearityPoint(const std::string& parameter, tLinearityGet get, bool reference, bool both,
+                                  bool selects);
+    std::string SetLinearityEntry(const std::string& parameter, tLinearitySet set, unsigned last, bool factory);
+    std::string GetLinearityEntry(const std::string& parameter, tLinearityGet get, unsigned last);
+    std::string SetLinearityDirection(const std::string& parameter, bool reference);
+    std::string GetLinearityDirection(bool reference);
+    std::string SaveLinearityOf(bool factory);
+    std::string TransferLinearity(bool toFactory);
+
 protected:
     // A parser over tables of its own (a test's handlers of a derived class).
     cParser(const sCommand* tovrak, size_t tovrakSize, const sCommand* hvx7000, size_t hvx7000Size);
@@ -387,6 +475,14 @@ private:
                                     bool refresh);
     // The environmental monitor of the sensor board, or nullptr before there is a board.
     static cEnvironmentalMonitor* QxMonitor();
+
+    // The language setters' search: the first language one of whose texts (words, or the
+    // locale code) equals the trimmed, upper-cased parameter.
+    std::string SelectLanguage(const std::string& parameter, bool byLocale);
+    // The entry of the instrument's language.
+    static const languageParserData& CurrentLanguageEntry();
+    // One of the instrument manager's settings-store operations, run for a remote client.
+    std::string StoreOperation(const std::string& parameter, bool (cInstrumentMgr::*operation)(), eErrorCode failure);
 
     cOption option;
     const tTable* tovrakTable;
