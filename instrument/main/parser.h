@@ -199,6 +199,50 @@ public:
     std::string getZeroTimeResponse(bool iso);
     std::string getAuxDisplay(std::string parameter);
     std::string setAuxDisplay(std::string parameter);
+    std::string getHeadTemperature(std::string parameter);
+    std::string getStableWindow(std::string parameter);
+    std::string setStableWindow(std::string parameter);
+
+    // Head commands (parser-head.cpp).
+    std::string getCurrentHead(std::string parameter);
+    std::string setCurrentHead(std::string parameter);
+    std::string getHeadData(std::string parameter);
+    std::string transferHDF(std::string parameter);
+    std::string transferToBackupSmartHead(std::string parameter);
+    std::string getLocalGravity(std::string parameter);
+    std::string setLocalGravity(std::string parameter);
+    std::string getLocalGravityUnits(std::string parameter);
+    std::string setLocalGravityUnits(std::string parameter);
+    std::string getLocalGravityWarning(std::string parameter);
+    std::string resetLocalGravityWarning(std::string parameter);
+    std::string getMotorType(std::string parameter);
+    std::string setMotorType(std::string parameter);
+    std::string getMotorLimit(std::string parameter);
+    std::string setMotorLimit(std::string parameter);
+    std::string getMotorSpeed(std::string parameter);
+    std::string setMotorSpeed(std::string parameter);
+    std::string getUncertainty(std::string parameter);
+    std::string getNominalUncertainty(std::string parameter);
+    std::string setNominalUncertainty(std::string parameter);
+    std::string getUncertaintyCutoff(std::string parameter);
+    std::string setUncertaintyCutoff(std::string parameter);
+    std::string getMatchedBase(std::string parameter);
+    std::string getMatchedBaseSerialNumber(std::string parameter);
+    std::string setMatchedBaseSerialNumber(std::string parameter);
+    std::string setPrecision(std::string parameter);
+    std::string getPrecision(std::string parameter);
+    std::string setIndustrialLimits(std::string parameter);
+    std::string getIndustrialLimits(std::string parameter);
+    std::string setCustomLimits(std::string parameter);
+    std::string getCustomLimits(std::string parameter);
+    std::string getStableDelay(std::string parameter);
+    std::string setStableDelay(std::string parameter);
+    std::string getHeadHeight(std::string parameter);
+    std::string setHeadHeight(std::string parameter);
+    std::string getHeadHeightGasDensity(std::string parameter);
+    std::string setHeadHeightGasDensity(std::string parameter);
+    std::string getHeadHeightGasTemp(std::string parameter);
+    std::string setHeadHeightGasTemp(std::string parameter);
 
     // Device calibration commands: the device chosen with SENSOR, its data and its saves
     // (parser-device.cpp).
