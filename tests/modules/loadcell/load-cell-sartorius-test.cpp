@@ -13,17 +13,16 @@
 #include "simulator/sim-sartorius.h"
 #include "simulator/sim-serial-device.h"
 #include "tests/modules/sensorboard/board-fixture.h"
+#include "tests/support/counting-port.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -99,19 +98,13 @@ public: // the case tables reach the fixture through a reference
     // One 50 ms tick of the instrument manager (or a longer one).
     int Tick(int64_t us = TICK_US)
     {
-        const int r = cell->Update();
         // On the instrument a tick is 50 ms of real time, in which the module answers what it
-        // was asked; here the answer is given the real time it needs (at most 10 ms).
-        for (int i = 0; i < 20 && sar.CountPending() > 0 && !port.DataAvailable(); ++i)
-        {
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-            port.Update();
-        }
-        if (port.DataAvailable())
-        {
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-            port.Update();
-        }
+        // was asked; here the tick waits, in real time, until the balance has heard the request
+        // and its answer (unless the balance delays it) has arrived, however long that takes on
+        // a busy machine. The 50 ms pass on the clock.
+        const int r = cell->Update();
+        EXPECT_TRUE(port.Settle()) << "the balance's thread did not keep up";
+        port.Update();
         clock.SleepMicroseconds(us);
         return r;
     }
@@ -175,7 +168,7 @@ public: // the case tables reach the fixture through a reference
     std::shared_ptr<cSimSartorius> balance = std::make_shared<cSimSartorius>();
     cRecordingPower power{balance, clock};
     cSimSerialDevice device;
-    cCommUsb port{COMM_USB_0};
+    cCountingUsb port{COMM_USB_0, device};
     cProtocolSartorius sar{port};
     std::unique_ptr<cLoadCellSartorius> cell;
 };
@@ -437,7 +430,10 @@ TEST_F(Sartorius, MassInEachUnitArrivesWithinAHundredMilliseconds)
         bool current = false;
         for (int i = 0; i < 4 && !current; ++i)
         {
-            const int took = Tick();
+            // A tick of the event loop takes its 50 ms and a little more: never exactly the
+            // module's reading period, where the phase of an answer (taken in the step that
+            // asked, or in the next) would decide whether a request leaves.
+            const int took = Tick(TICK_US + 1000);
             current = std::fabs(cell->getMass().get_double(KILOGRAMS) - c.kilograms) < 1e-6;
             // The mass is current on the tick that took the reply.
             if (current)
@@ -1022,7 +1018,7 @@ TEST_F(SartoriusOnTheBoard, ThePowerCycleGoesThroughTheBoard)
     cSimSerialDevice device;
     device.Attach(balance);
     ASSERT_TRUE(device.Open("/dev/ttyUSB0"));
-    cCommUsb port{COMM_USB_0};
+    cCountingUsb port{COMM_USB_0, device};
     cProtocolSartorius sar{port};
     cLoadCellSartorius cell(sar);
     sim->SetIdentity("TOVRAK,SARTORIUS,1,V2.01");
