@@ -28,6 +28,10 @@
 namespace
 {
 constexpr int64_t TICK_US = 50000;
+// A tick of the event loop takes its 50 ms and a little more: never exactly the module's
+// reading period, where the phase of an answer (taken in the step that asked, or in the next)
+// would decide whether a request leaves.
+constexpr int64_t LOOP_TICK_US = TICK_US + 1000;
 
 // The sensor board as the load cell reaches it: records each switch and powers the balance.
 class cRecordingPower : public cLoadCellPower
@@ -96,7 +100,7 @@ public: // the case tables reach the fixture through a reference
     }
 
     // One 50 ms tick of the instrument manager (or a longer one).
-    int Tick(int64_t us = TICK_US)
+    int Tick(int64_t us = LOOP_TICK_US)
     {
         // On the instrument a tick is 50 ms of real time, in which the module answers what it
         // was asked; here the tick waits, in real time, until the balance has heard the request
@@ -109,7 +113,7 @@ public: // the case tables reach the fixture through a reference
         return r;
     }
     // Ticks until done, at most `limit` ticks.
-    bool TickUntil(const std::function<bool()>& done, int limit = 2000, int64_t us = TICK_US)
+    bool TickUntil(const std::function<bool()>& done, int limit = 2000, int64_t us = LOOP_TICK_US)
     {
         for (int i = 0; i < limit; ++i)
         {
@@ -430,10 +434,7 @@ TEST_F(Sartorius, MassInEachUnitArrivesWithinAHundredMilliseconds)
         bool current = false;
         for (int i = 0; i < 4 && !current; ++i)
         {
-            // A tick of the event loop takes its 50 ms and a little more: never exactly the
-            // module's reading period, where the phase of an answer (taken in the step that
-            // asked, or in the next) would decide whether a request leaves.
-            const int took = Tick(TICK_US + 1000);
+            const int took = Tick();
             current = std::fabs(cell->getMass().get_double(KILOGRAMS) - c.kilograms) < 1e-6;
             // The mass is current on the tick that took the reply.
             if (current)
@@ -686,13 +687,13 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
         eErrorCode pushed; // ERR_NONE: none
         int64_t tickUs;
     } const cases[] = {
-        {"zero", ZERO, nullptr, -1, nullptr, true, 0, ERR_NONE, TICK_US},
+        {"zero", ZERO, nullptr, -1, nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
         {"zero: no reply to 24 within 45 s", ZERO,
          [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { f.silent = true; }); }, -1, nullptr, false, 4,
          ERR_LC_ZERO_CAL_TIMEOUT, 500000},
         {"zero: temporary error", ZERO, nullptr, cLoadCell::ZERO_CHECK_STATUS, temporaryError, false, 5, ERR_NONE,
-         TICK_US},
-        {"span", SPAN, nullptr, -1, nullptr, true, 0, ERR_NONE, TICK_US},
+         LOOP_TICK_US},
+        {"span", SPAN, nullptr, -1, nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
         {"span: not running within 60 s", SPAN,
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.adjustmentUs = 0; }); }, -1, nullptr, false,
          9, ERR_LC_SPAN_FIRST_TIMEOUT, 500000},
@@ -700,13 +701,13 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.adjustmentUs = 600000000; }); }, -1, nullptr,
          false, 9, ERR_LC_SPAN_SECOND_TIMEOUT, 500000},
         {"span: temporary error", SPAN, nullptr, cLoadCell::SPAN_CHECK_STATUS, temporaryError, false, 10, ERR_NONE,
-         TICK_US},
+         LOOP_TICK_US},
         {"cal test", CAL_TEST,
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.adjustmentDeviation = -0.02f; }); }, -1,
-         nullptr, true, 0, ERR_NONE, TICK_US},
+         nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
         {"cal test: deviation above 0.02 kg", CAL_TEST,
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.adjustmentDeviation = 0.021f; }); }, -1,
-         nullptr, false, 0, ERR_NONE, TICK_US},
+         nullptr, false, 0, ERR_NONE, LOOP_TICK_US},
         {"cal test: not running within 120 s", CAL_TEST,
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.adjustmentUs = 0; }); }, -1, nullptr, false,
          19, ERR_LC_CAL_TEST_TIMEOUT, 500000},
@@ -714,12 +715,12 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.adjustmentUs = 600000000; }); }, -1, nullptr,
          false, 19, ERR_LC_CAL_TEST_TIMEOUT, 500000},
         {"cal test: temporary error", CAL_TEST, nullptr, cLoadCell::CALTEST_CHECK_STATUS, temporaryError, false, 20,
-         ERR_NONE, TICK_US},
+         ERR_NONE, LOOP_TICK_US},
         {"exercise", EXERCISE, [](Sartorius& t) { t.cell->setExerciseSeconds(5); }, -1, nullptr, true, 0, ERR_NONE,
-         TICK_US},
+         LOOP_TICK_US},
         {"exercise: internal weight refused 11 times", EXERCISE,
          [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { Refuse(f, 107); }); }, -1, nullptr, false, 0,
-         ERR_LC_EXERCISE_CAL_NOT_STARTED, TICK_US},
+         ERR_LC_EXERCISE_CAL_NOT_STARTED, LOOP_TICK_US},
         {"exercise: weight not on within 60 s", EXERCISE,
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.weightTravelUs = 600000000; }); }, -1,
          nullptr, false, 24, ERR_LC_EXERCISE_FIRST_TIMEOUT, 500000},
@@ -732,11 +733,11 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { Refuse(f, 107); }); }, false, 24,
          ERR_LC_EXERCISE_SECOND_TIMEOUT, 500000},
         {"exercise: temporary error", EXERCISE, [](Sartorius& t) { t.cell->setExerciseSeconds(5); },
-         cLoadCell::EXERCISE_CHECK_STATUS, temporaryError, false, 26, ERR_NONE, TICK_US},
-        {"tare set", TARE_SET, nullptr, -1, nullptr, true, 0, ERR_NONE, TICK_US},
+         cLoadCell::EXERCISE_CHECK_STATUS, temporaryError, false, 26, ERR_NONE, LOOP_TICK_US},
+        {"tare set", TARE_SET, nullptr, -1, nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
         {"tare set: 22 refused", TARE_SET,
          [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { Refuse(f, 22); }); }, -1, nullptr, false, 11,
-         ERR_NONE, TICK_US},
+         ERR_NONE, LOOP_TICK_US},
         {"tare set: no reply to 22 within 60 s", TARE_SET,
          [](Sartorius& t) {
              t.SetFaults([](sSimSartoriusFaults& f) {
@@ -746,11 +747,11 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          },
          -1, nullptr, false, 14, ERR_LC_TARE_TIMEOUT, 500000},
         {"tare set: temporary error", TARE_SET, nullptr, cLoadCell::TARE_CHECK_STATUS, temporaryError, false, 15,
-         ERR_NONE, TICK_US},
-        {"tare clear", TARE_CLEAR, nullptr, -1, nullptr, true, 0, ERR_NONE, TICK_US},
+         ERR_NONE, LOOP_TICK_US},
+        {"tare clear", TARE_CLEAR, nullptr, -1, nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
         {"tare clear: a deletion refused", TARE_CLEAR,
          [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { Refuse(f, 19, 1); }); }, -1, nullptr, false, 0,
-         ERR_NONE, TICK_US},
+         ERR_NONE, LOOP_TICK_US},
     };
     for (const auto& c : cases)
     {
