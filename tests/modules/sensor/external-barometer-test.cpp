@@ -82,6 +82,16 @@ protected:
         return lines;
     }
 
+    // The commands the simulated barometer heard, once it has heard at least this many (real
+    // time, bounded: its thread may lag on a busy machine).
+    static Lines HeardCommands(size_t atLeast)
+    {
+        const auto end = Clock::now() + std::chrono::seconds(5);
+        while (sim->GetCommands().size() < atLeast && Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return sim->GetCommands();
+    }
+
     // Waits until the port holds a whole line (real time, bounded).
     static void WaitForLine()
     {
@@ -312,8 +322,8 @@ TEST_F(ExternalBarometer, SilenceCostsTwoWaitsOfTwoSeconds)
     // Under the test clock nothing waited in real time.
     EXPECT_LT(Clock::now() - wallBefore, std::chrono::seconds(1));
     EXPECT_FALSE(baro.update());
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(sim->GetCommands(), (Lines{"*0100SN", "*IDN?"}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // room for a third, which must not come
+    EXPECT_EQ(HeardCommands(2), (Lines{"*0100SN", "*IDN?"}));
 }
 
 TEST_F(ExternalBarometer, NotTakenWithoutItsWordsOrWithAnEmptySerialNumber)
@@ -409,7 +419,7 @@ TEST_F(ExternalBarometer, AnAnswerWithoutItsEndIsDroppedAfterTwoSeconds)
         // One query only while its answer is pending.
         EXPECT_EQ(sim->GetCommands().size(), 1u);
         Tick(*baro, 400);
-        EXPECT_EQ(sim->GetCommands().size(), 2u);
+        EXPECT_EQ(HeardCommands(2).size(), 2u);
         EXPECT_DOUBLE_EQ(baro->getPressure().get_double(BAR), 1.0);
         EXPECT_DOUBLE_EQ(Pressure::ambient_pressure.get_double(BAR), 1.01325);
     }
