@@ -5,18 +5,23 @@
 // handlers run.
 #include "instrument/main/parser.h"
 
+#include "instrument/communications/comm-serial.h"
+#include "instrument/communications/protocol-sartorius.h"
 #include "instrument/main/communications-mgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/sensor-mgr-board.h"
 #include "instrument/modules/loadcell/load-cell-mettler.h"
+#include "instrument/modules/loadcell/load-cell-sartorius.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/power-on.h"
 #include "simulator/sim-mettler.h"
+#include "simulator/sim-sartorius.h"
 #include "simulator/sim-serial-device.h"
 #include "tests/main/busy-parser.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/support/fault-vfs.h"
 #include "tests/support/jump-clock.h"
+#include "tests/support/paced-clock.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -696,4 +701,442 @@ TEST_F(LoadCellCommands, DwellAutozeroIdentityTemperatureAndOverranges)
     Restart();
     EXPECT_EQ(restarted->getLoadCellOverranges(), 0u);
     EXPECT_EQ(restarted->getLoadCellUnderranges(), 0u);
+}
+
+// ---- Against the simulated Sartorius balance ---------------------------------------------------
+
+namespace
+{
+constexpr int64_t TICK_US = 50000;
+
+class cSartoriusPower : public cLoadCellPower
+{
+public:
+    explicit cSartoriusPower(std::shared_ptr<cSimSartorius> b) : balance(std::move(b)) {}
+    int setLoadCellOn(bool on) override
+    {
+        balance->SetPowered(on);
+        return 1;
+    }
+
+private:
+    std::shared_ptr<cSimSartorius> balance;
+};
+
+// The program's managers, the Sartorius driver on the load cell's line with the balance
+// answering there, and the 50 ms step of the instrument manager on a paced clock.
+class SartoriusCommands : public LoadCellCommands
+{
+protected:
+    void SetUp() override
+    {
+        LoadCellCommands::SetUp();
+        cOption::bOptions[eOption::LOADCELL_AUTOZERO] = false;
+        balance->SetTimeSource([this] { return paced.NowMicroseconds(); });
+        balance->SetPowered(false);
+        device.Attach(balance);
+        ASSERT_TRUE(device.Open("/dev/ttyUSB0"));
+        cLoadCellPower::Install(&power);
+        lc = std::make_unique<cLoadCellSartorius>(sar);
+        cObjects::loadCell = lc.get();
+        ASSERT_TRUE(TickUntil([&] { return lc->getState() != cLoadCell::LOADCELL_INITIALIZE; }));
+        ASSERT_EQ(lc->getState(), cLoadCell::LOADCELL_UPDATE);
+        for (int i = 0; i < 4; ++i)
+            Tick();
+        cError::Clear();
+        balance->ClearRecords();
+    }
+    void TearDown() override
+    {
+        cObjects::loadCell = nullptr;
+        cLoadCellPower::Install(nullptr);
+        lc.reset();
+        device.Close();
+        LoadCellCommands::TearDown();
+    }
+
+    // One step as the program makes it: the instrument manager's load-cell update (which has
+    // the head compute each new reading), the window reading the exercise's progress (which
+    // ends a finished exercise), and the real time the balance needs to answer.
+    void Tick(int64_t us = TICK_US)
+    {
+        instrument->UpdateLoadCell();
+        lc->getExerciseState();
+        for (int i = 0; i < 20 && sar.CountPending() > 0 && !port.DataAvailable(); ++i)
+        {
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            port.Update();
+        }
+        if (port.DataAvailable())
+        {
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            port.Update();
+        }
+        paced.SleepMicroseconds(us);
+    }
+    bool TickUntil(const std::function<bool()>& done, int limit = 3000, int64_t us = TICK_US)
+    {
+        for (int i = 0; i < limit; ++i)
+        {
+            if (done())
+                return true;
+            Tick(us);
+        }
+        return done();
+    }
+    // Polls the query as a client does, once per step, while it answers "RUNNING"; then the
+    // answer that ended the wait and the one after it.
+    std::vector<std::string> PollUntilDone(const std::string& query, int64_t us = TICK_US)
+    {
+        std::string reply;
+        TickUntil([&] { return (reply = Reply(query)) != "RUNNING"; }, 4000, us);
+        return {reply, Reply(query)};
+    }
+    void ChangeState(const std::function<void(sSimSartoriusState&)>& change)
+    {
+        sSimSartoriusState s = balance->GetState();
+        change(s);
+        balance->SetState(s);
+    }
+    void SetFaults(const std::function<void(sSimSartoriusFaults&)>& change)
+    {
+        sSimSartoriusFaults f;
+        change(f);
+        balance->SetFaults(f);
+    }
+    // The inputs of every call of a function the balance heard.
+    std::vector<std::string> Heard(int code) const
+    {
+        std::vector<std::string> inputs;
+        for (const sSimSartoriusCall& c : balance->GetCalls())
+            if (c.code == code)
+                inputs.push_back(c.input);
+        return inputs;
+    }
+
+    cPacedClock paced;
+    cScopedClock pacedScope{paced};
+    std::shared_ptr<cSimSartorius> balance = std::make_shared<cSimSartorius>();
+    cSartoriusPower power{balance};
+    cSimSerialDevice device;
+    cCommUsb port{COMM_USB_0};
+    cProtocolSartorius sar{port};
+    std::unique_ptr<cLoadCellSartorius> lc;
+};
+
+// A number as the balance's data blocks carry it, in one byte.
+std::string Byte(unsigned value)
+{
+    return std::string(1, static_cast<char>(value));
+}
+
+// The balance's functions: zero, adjustment, the internal weight, a parameter.
+constexpr int ZERO_FUNCTION = 24;
+constexpr int ADJUST_FUNCTION = 40;
+constexpr int WEIGHT_FUNCTION = 107;
+constexpr int PARAMETER_FUNCTION = 86;
+} // namespace
+
+TEST_F(SartoriusCommands, ZeroSpanAndExerciseRunToTheirResultReportedOnce)
+{
+    ChangeState([](sSimSartoriusState& s) {
+        s.load = 0.0004f;
+        s.adjustmentUs = 2000000;
+        s.weightTravelUs = 1000000;
+    });
+    Run({{"LOADEXERCISE_DWELL 3", "", NONE}});
+    const struct
+    {
+        const char* start;
+        const char* query;
+        int function;
+        std::vector<std::string> heard; // its inputs, in order: the adjustment 120, the weight on and off
+        std::function<void()> setup;
+        int64_t tickUs;
+        const char* result;
+    } cases[] = {
+        {"LOADZERO", "LOADZERO_STATE?", ZERO_FUNCTION, {""}, nullptr, TICK_US, "SUCCESS"},
+        {"LOADSPAN", "LOADSPAN_STATE?", ADJUST_FUNCTION, {Byte(120)}, nullptr, TICK_US, "SUCCESS"},
+        {"LOADEXERCISE", "LOADEXERCISE_STATE?", WEIGHT_FUNCTION, {Byte(1), Byte(0)}, nullptr, TICK_US, "SUCCESS"},
+        // Silent: no answer to the zero within its 45 s.
+        {"LOADZERO", "LOADZERO_STATE?", ZERO_FUNCTION, {""},
+         [this] { SetFaults([](sSimSartoriusFaults& f) { f.silent = true; }); }, 500000, "FAIL"},
+        // The adjustment never starts running.
+        {"LOADSPAN", "LOADSPAN_STATE?", ADJUST_FUNCTION, {Byte(120)},
+         [this] { ChangeState([](sSimSartoriusState& s) { s.adjustmentUs = 0; }); }, 500000, "FAIL"},
+        // The internal weight never gets there.
+        {"LOADEXERCISE", "LOADEXERCISE_STATE?", WEIGHT_FUNCTION, {Byte(1), Byte(0)},
+         [this] { ChangeState([](sSimSartoriusState& s) { s.weightTravelUs = 600000000; }); }, 500000, "FAIL"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.start) + " to " + c.result);
+        SetFaults([](sSimSartoriusFaults&) {});
+        ChangeState([](sSimSartoriusState& s) {
+            s.adjustmentUs = 2000000;
+            s.weightTravelUs = 1000000;
+        });
+        ASSERT_TRUE(TickUntil([&] { return lc->getState() == cLoadCell::LOADCELL_UPDATE && lc->isStable(); }));
+        Tick();
+        balance->ClearRecords();
+        cError::Clear();
+        if (c.setup)
+            c.setup();
+        Run({{c.start, "", NONE}, {c.query, "RUNNING", NONE}});
+        EXPECT_EQ(PollUntilDone(c.query, c.tickUs), (std::vector<std::string>{c.result, "IDLE"}));
+        EXPECT_EQ(Heard(c.function), c.heard);
+    }
+}
+
+TEST_F(SartoriusCommands, StopTakesTheWeightOffAndTheExerciseEndsWithoutAResult)
+{
+    Run({{"LOADEXERCISE_DWELL 100", "", NONE}, {"LOADEXERCISE", "", NONE}});
+    ASSERT_TRUE(TickUntil([&] { return lc->getExerciseState() == cLoadCell::EXERCISE_DWELL; }));
+    balance->ClearRecords();
+    Run({{"LOADEXERCISE STOP", "", NONE}});
+    EXPECT_EQ(Heard(WEIGHT_FUNCTION), std::vector<std::string>{Byte(0)});
+    EXPECT_EQ(PollUntilDone("LOADEXERCISE_STATE?"), (std::vector<std::string>{"IDLE", "IDLE"}));
+    EXPECT_EQ(lc->getState(), cLoadCell::LOADCELL_UPDATE);
+    EXPECT_TRUE(TickUntil([&] { return (balance->GetStatusBlock()[5] & 0x10) != 0; }, 100)) << "weight resting";
+    // Nothing runs: a stop does nothing.
+    balance->ClearRecords();
+    Run({{"LOADEXERCISE STOP", "", NONE}});
+    Tick();
+    EXPECT_TRUE(Heard(WEIGHT_FUNCTION).empty());
+}
+
+TEST_F(SartoriusCommands, BusyOrOfflineStartsQueueTheirCodeAndSendNothing)
+{
+    const Errs busy{"33 Load cell busy"};
+    const Errs unableToExercise{"70 Unable to exercise."};
+    const Errs cannotSet{"4 Load cell busy. Unable to set param"};
+    ChangeState([](sSimSartoriusState& s) { s.adjustmentUs = 2000000; });
+    // A second start while the first runs, before the head has seen the load cell busy.
+    Run({
+        {"LOADSPAN", "", NONE},
+        {"LOADSPAN", "", busy},
+        {"LOADZERO", "", busy},
+        {"LOADEXERCISE", "", unableToExercise},
+        {"AUTOZERO ON", "", cannotSet},
+    });
+    ASSERT_TRUE(TickUntil([&] { return lc->getState() == cLoadCell::LOADCELL_UPDATE; }));
+    EXPECT_EQ(Heard(ADJUST_FUNCTION).size(), 1u);
+    EXPECT_TRUE(Heard(ZERO_FUNCTION).empty());
+    EXPECT_TRUE(Heard(WEIGHT_FUNCTION).empty());
+    EXPECT_TRUE(Heard(PARAMETER_FUNCTION).empty());
+    EXPECT_EQ(Reply("LOADSPAN_STATE?"), "SUCCESS");
+
+    ASSERT_TRUE(TickUntil([&] { return lc->isStable(); }));
+    Tick();
+    ASSERT_TRUE(lc->setOnline(false));
+    for (int i = 0; i < 5; ++i)
+        Tick(); // a reply already on its way
+    cError::Clear();
+    device.ClearReceivedBytes();
+    Run({
+        {"LOADZERO", "", OFFLINE},
+        {"LOADSPAN", "", OFFLINE},
+        {"LOADEXERCISE", "", unableToExercise},
+        {"AUTOZERO ON", "", cannotSet},
+        {"LOADZERO_STATE?", "IDLE", NONE},
+    });
+    for (int i = 0; i < 10; ++i)
+        Tick();
+    EXPECT_EQ(device.GetReceivedBytes(), "");
+}
+
+TEST_F(SartoriusCommands, AutozeroIsWrittenToTheBalanceAndStoredAsTheOption)
+{
+    const ePowerOn optionKey = cOption::Key(eOption::LOADCELL_AUTOZERO);
+    Run({{"AUTOZERO ON", "", NONE}, {"AUTOZERO?", "YES", NONE}});
+    EXPECT_EQ(balance->GetParameter(6), 1u);
+    EXPECT_EQ(StoredText(optionKey), "1");
+    Run({{"AUTOZERO OFF", "", NONE}, {"AUTOZERO?", "NO", NONE}});
+    EXPECT_EQ(balance->GetParameter(6), 2u);
+    EXPECT_EQ(StoredText(optionKey), "0");
+    // Already off: nothing goes to the balance.
+    balance->ClearRecords();
+    Run({{"AUTOZERO OFF", "", NONE}});
+    EXPECT_TRUE(Heard(PARAMETER_FUNCTION).empty());
+    // The balance refuses the parameter: the setting stays and the client hears of it.
+    SetFaults([](sSimSartoriusFaults& f) {
+        f.statusFunction = PARAMETER_FUNCTION;
+        f.statusCode = 1;
+    });
+    Run({{"AUTOZERO ON", "", {"4 Communication Error: Function not ready", "4 Load cell busy. Unable to set param"}},
+         {"AUTOZERO?", "NO", NONE}});
+    EXPECT_EQ(StoredText(optionKey), "0");
+}
+
+// ---- Against the simulated Mettler balance -----------------------------------------------------
+
+namespace
+{
+class MettlerCommands : public LoadCellCommands
+{
+protected:
+    void SetUp() override
+    {
+        LoadCellCommands::SetUp();
+        cOption::bOptions[eOption::LOADCELL_AUTOZERO] = false;
+        ASSERT_TRUE(device.Open("/dev/ttyUSB0"));
+        ASSERT_TRUE(port.Connect());
+        sSimMettlerState s;
+        s.startupDelayUs = 300000;
+        s.spanTimeUs = 500000;
+        balance = std::make_shared<cSimMettler>();
+        balance->SetTimeSource([this] { return jump.NowMicroseconds(); });
+        balance->SetState(s);
+        balance->SetDevice(&device);
+        device.Attach(balance);
+        cLoadCellPower::Install(&power);
+        lc = std::make_unique<cLoadCellMettler>(&port);
+        cObjects::loadCell = lc.get();
+        ASSERT_TRUE(TickUntil([&] { return lc->getState() != cLoadCell::LOADCELL_INITIALIZE; }, 20.0));
+        ASSERT_EQ(lc->getState(), cLoadCell::LOADCELL_UPDATE);
+        ASSERT_TRUE(TickUntil([&] { return lc->isStable(); }, 2.0));
+        Tick();
+        cError::Clear();
+        balance->ClearReceived();
+    }
+    void TearDown() override
+    {
+        cObjects::loadCell = nullptr;
+        lc.reset();
+        cLoadCellPower::Install(nullptr);
+        balance->SetDevice(nullptr);
+        device.Attach(nullptr);
+        device.Close();
+        LoadCellCommands::TearDown();
+    }
+
+    // The instrument manager's 50 ms step; what the balance has to say by now is on the line
+    // before time moves on.
+    void Tick()
+    {
+        instrument->UpdateLoadCell();
+        for (int i = 0; i < 400 && (balance->CountDue() > 0 || device.CountQueued() > 0); ++i)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        jump.Jump(TICK_US);
+    }
+    bool TickUntil(const std::function<bool()>& done, double seconds)
+    {
+        const int64_t end = jump.NowMicroseconds() + static_cast<int64_t>(seconds * 1e6);
+        while (!done())
+        {
+            if (jump.NowMicroseconds() > end)
+                return false;
+            Tick();
+        }
+        return true;
+    }
+    std::vector<std::string> PollUntilDone(const std::string& query)
+    {
+        std::string reply;
+        TickUntil([&] { return (reply = Reply(query)) != "RUNNING"; }, 40.0);
+        return {reply, Reply(query)};
+    }
+    size_t CountHeard(const std::string& command) const
+    {
+        const std::vector<std::string> heard = balance->GetReceived();
+        return static_cast<size_t>(std::count(heard.begin(), heard.end(), command));
+    }
+    void Change(const std::function<void(sSimMettlerState&)>& change)
+    {
+        sSimMettlerState s = balance->GetState();
+        change(s);
+        balance->SetState(s);
+    }
+
+    cJumpClock jump;
+    cScopedClock jumpScope{jump};
+    cSimSerialDevice device;
+    cCommUsb port{COMM_USB_0};
+    std::shared_ptr<cSimMettler> balance;
+    cBalancePower power{&balance};
+    std::unique_ptr<cLoadCellMettler> lc;
+};
+} // namespace
+
+// This driver reports a result only when it is there: the commands show the activity running
+// from the load cell's state meanwhile.
+TEST_F(MettlerCommands, ZeroAndSpanRunToTheirResultReportedOnce)
+{
+    const struct
+    {
+        const char* start;
+        const char* query;
+        const char* command; // what the balance hears
+        std::function<void()> setup;
+        const char* result;
+    } cases[] = {
+        {"LOADZERO", "LOADZERO_STATE?", "Z", nullptr, "SUCCESS"},
+        {"LOADZERO", "LOADZERO_STATE?", "Z",
+         [this] {
+             sSimMettlerFaults f;
+             f.refuse = "Z";
+             f.refuseStatus = 'I';
+             balance->SetFaults(f);
+         },
+         "FAIL"},
+        {"LOADSPAN", "LOADSPAN_STATE?", "C3", nullptr, "SUCCESS"},
+        {"LOADSPAN", "LOADSPAN_STATE?", "C3", [this] { Change([](sSimMettlerState& s) { s.spanEnd = 'I'; }); },
+         "FAIL"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.start) + " to " + c.result);
+        balance->SetFaults(sSimMettlerFaults());
+        Change([](sSimMettlerState& s) { s.spanEnd = 'A'; });
+        ASSERT_TRUE(TickUntil([&] { return lc->getState() == cLoadCell::LOADCELL_UPDATE && lc->isStable(); }, 5.0));
+        Tick();
+        balance->ClearReceived();
+        cError::Clear();
+        if (c.setup)
+            c.setup();
+        Run({{c.start, "", NONE}});
+        // Some steps on, the driver's copy still holds its old value (a refusal is in the queue
+        // by now, the driver's own).
+        for (int i = 0; i < 3; ++i)
+            Tick();
+        cError::Clear();
+        Run({{c.query, "RUNNING", NONE}});
+        EXPECT_EQ(PollUntilDone(c.query), (std::vector<std::string>{c.result, "IDLE"}));
+        EXPECT_EQ(CountHeard(c.command), 1u);
+        cError::Clear();
+    }
+
+    // A result nobody asked for is not the next zero's.
+    Run({{"LOADZERO", "", NONE}});
+    ASSERT_TRUE(TickUntil([&] { return lc->getState() == cLoadCell::LOADCELL_UPDATE; }, 5.0));
+    ASSERT_TRUE(TickUntil([&] { return lc->isStable(); }, 2.0));
+    Tick();
+    Run({{"LOADZERO", "", NONE}, {"LOADZERO_STATE?", "RUNNING", NONE}});
+    EXPECT_EQ(PollUntilDone("LOADZERO_STATE?"), (std::vector<std::string>{"SUCCESS", "IDLE"}));
+}
+
+TEST_F(MettlerCommands, NoExerciseAndAutozeroOnlyFromTheReadingLoop)
+{
+    Run({
+        {"LOADEXERCISE", "", {"70 Unable to exercise."}},
+        {"LOADEXERCISE STOP", "", NONE},
+        {"LOADEXERCISE_STATE?", "IDLE", NONE},
+        {"AUTOZERO ON", "", NONE},
+        {"AUTOZERO?", "YES", NONE},
+    });
+    Tick();
+    EXPECT_EQ(CountHeard("M03 1"), 1u);
+    EXPECT_EQ(StoredText(cOption::Key(eOption::LOADCELL_AUTOZERO)), "1");
+
+    // While the span runs the setting is refused and nothing is sent.
+    Run({{"LOADSPAN", "", NONE}});
+    Tick();
+    ASSERT_EQ(lc->getState(), cLoadCell::LOADCELL_SPAN);
+    Run({{"AUTOZERO OFF", "", {"4 Load cell busy. Unable to set param"}}, {"AUTOZERO?", "YES", NONE}});
+    ASSERT_TRUE(TickUntil([&] { return lc->getState() == cLoadCell::LOADCELL_UPDATE; }, 5.0));
+    EXPECT_EQ(CountHeard("M03 0"), 0u);
+    Run({{"AUTOZERO OFF", "", NONE}, {"AUTOZERO?", "NO", NONE}});
+    Tick();
+    EXPECT_EQ(CountHeard("M03 0"), 1u);
 }
