@@ -738,6 +738,7 @@ protected:
         ASSERT_TRUE(device.Open("/dev/ttyUSB0"));
         cLoadCellPower::Install(&power);
         lc = std::make_unique<cLoadCellSartorius>(sar);
+        lc->setLoadCellType(LOADCELL_SARTORIUS); // as the sensor board names the module it found
         cObjects::loadCell = lc.get();
         ASSERT_TRUE(TickUntil([&] { return lc->getState() != cLoadCell::LOADCELL_INITIALIZE; }));
         ASSERT_EQ(lc->getState(), cLoadCell::LOADCELL_UPDATE);
@@ -945,8 +946,13 @@ TEST_F(SartoriusCommands, BusyOrOfflineStartsQueueTheirCodeAndSendNothing)
     EXPECT_EQ(device.GetReceivedBytes(), "");
 }
 
-TEST_F(SartoriusCommands, AutozeroIsWrittenToTheBalanceAndStoredAsTheOption)
+TEST_F(SartoriusCommands, IdentityTemperatureAndAutozeroAsTheBalanceHasThem)
 {
+    cSensorMgrBoard::Get().setTemperatureUnits(DEG_F);
+    Run({{"LOADCELL_TYPE?", "SARTORIUS", NONE},
+         {"LOADCELL_SN?", "0a1b2c3d4e", NONE},
+         {"LOADTEMP?", "+6.8000000E+01", NONE}});
+
     const ePowerOn optionKey = cOption::Key(eOption::LOADCELL_AUTOZERO);
     Run({{"AUTOZERO ON", "", NONE}, {"AUTOZERO?", "YES", NONE}});
     EXPECT_EQ(balance->GetParameter(6), 1u);
@@ -991,6 +997,7 @@ protected:
         device.Attach(balance);
         cLoadCellPower::Install(&power);
         lc = std::make_unique<cLoadCellMettler>(&port);
+        lc->setLoadCellType(LOADCELL_METTLER);
         cObjects::loadCell = lc.get();
         ASSERT_TRUE(TickUntil([&] { return lc->getState() != cLoadCell::LOADCELL_INITIALIZE; }, 20.0));
         ASSERT_EQ(lc->getState(), cLoadCell::LOADCELL_UPDATE);
@@ -1116,9 +1123,11 @@ TEST_F(MettlerCommands, ZeroAndSpanRunToTheirResultReportedOnce)
     EXPECT_EQ(PollUntilDone("LOADZERO_STATE?"), (std::vector<std::string>{"SUCCESS", "IDLE"}));
 }
 
-TEST_F(MettlerCommands, NoExerciseAndAutozeroOnlyFromTheReadingLoop)
+TEST_F(MettlerCommands, IdentityNoExerciseAndAutozeroOnlyFromTheReadingLoop)
 {
     Run({
+        {"LOADCELL_TYPE?", "METTLER", NONE},
+        {"LOADCELL_SN?", "B123456789", NONE},
         {"LOADEXERCISE", "", {"70 Unable to exercise."}},
         {"LOADEXERCISE STOP", "", NONE},
         {"LOADEXERCISE_STATE?", "IDLE", NONE},
