@@ -9,6 +9,7 @@
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/modules/loadcell/load-cell.h"
+#include "instrument/utility/software-version.h"
 
 #include <cstdio>
 
@@ -62,7 +63,7 @@ std::string cParser::QxRefuse(const std::string& parameter)
 std::string cParser::getQxId(std::string)
 {
     const std::string serial = cObjects::instrumentMgr != nullptr ? cObjects::instrumentMgr->getSerialNumber() : "";
-    return std::string("WEQ71 - Ver ") + "1" + "." + "8" + " - " + serial;
+    return "WEQ71 - Ver " + sSoftwareVersion::Short() + " - " + serial;
 }
 
 std::string cParser::getQxPressureUnits(std::string)

@@ -7,6 +7,7 @@
 #include "instrument/utility/program-runner.h"
 #include "instrument/utility/safe-file.h"
 #include "instrument/utility/signature.h"
+#include "instrument/utility/software-version.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -322,7 +323,7 @@ void cInstaller::Serve(const sInstallerFrame& frame, bool& done, int& exitCode)
         done = true;
         break;
     case sInstallerFrame::VERSION:
-        Reply(frame, sInstallerFrame::ACK, std::string("HVX7300 ") + SOFTWARE_VERSION + ", installer protocol 1");
+        Reply(frame, sInstallerFrame::ACK, "HVX7300 " + sSoftwareVersion::Text() + ", installer protocol 1");
         break;
     case sInstallerFrame::FILE_LIST:
         FileList(frame);

@@ -88,7 +88,6 @@ public:
     static constexpr const char* PROGRAM_PURPOSE = "program hvx7300";
     static constexpr const char* ARCHIVE_PURPOSE = "archive hvx7300.gz";
     static constexpr const char* BACKUP_SUFFIX = ".bak";
-    static constexpr const char* SOFTWARE_VERSION = "1.8.0";
 
     enum eArea : uint8_t
     {
