@@ -5,11 +5,14 @@
 bool cCalibrationGuard::RemoteChangeAllowed(cError& error, bool factory)
 {
     cInstrumentMgrLink& instrument = cInstrumentMgrLink::Get();
-    // The factory right is granted only together with a calibration unlock, so the same
-    // reference tells the remote client what to do.
-    if (!instrument.getCalDisable() && (!factory || instrument.getFactoryCalEnabled()))
+    // The lock is named first: lifting it remotely is the client's own step. The factory right
+    // is granted at the instrument's service screen only, so that text names the right itself.
+    if (instrument.getCalDisable())
+        error.SetError(ERR_FAILED_COMMAND, "See: CALDISABLE", true);
+    else if (factory && !instrument.getFactoryCalEnabled())
+        error.SetError(ERR_FAILED_COMMAND, FACTORY_RIGHT_TEXT, true);
+    else
         return true;
-    error.SetError(ERR_FAILED_COMMAND, "See: CALDISABLE", true);
     error.Push();
     return false;
 }

@@ -20,8 +20,12 @@ public:
 
     static bool InRemoteCommand() { return depth > 0; }
 
+    // The extra text of error 11 when factory data would change without the factory right.
+    static constexpr const char* FACTORY_RIGHT_TEXT = "Factory calibration not enabled";
+
     // Whether a remote command may change calibration data now (factory: factory data). When
-    // it may not, error 11 with "See: CALDISABLE" is set on the error object and pushed.
+    // it may not, error 11 is set on the error object and pushed, with "See: CALDISABLE" while
+    // the lock is on, else with FACTORY_RIGHT_TEXT.
     static bool RemoteChangeAllowed(cError& error, bool factory);
     // The same for every caller while a remote command is served, true for the others.
     static bool ChangeAllowed(cError& error, bool factory);

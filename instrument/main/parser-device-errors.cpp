@@ -2,11 +2,17 @@
 // reaches the remote error queue; the handler then replies its fixed text or nothing.
 #include "instrument/main/parser.h"
 #include "instrument/main/sensor-mgr.h"
+#include "instrument/modules/sensor/sensor.h"
 
 std::string cParser::DeviceKeyword(Ui::eDevice device)
 {
     cSensorMgr* sensors = Sensors();
-    return sensors == nullptr ? std::string() : sensors->GetDeviceName(device).GetStringTrimmedUpper();
+    const std::string name = sensors == nullptr ? std::string() : sensors->GetDeviceName(device).GetStringTrimmedUpper();
+    // Device 5 with neither barometer there has no name of its own; the client asked for a
+    // barometer, so it is told about one.
+    if (name.empty() && device == Ui::DEVICE_BARO)
+        return DEV_BARO;
+    return name;
 }
 
 void cParser::deviceNotFoundError(Ui::eDevice device)

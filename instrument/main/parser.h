@@ -194,6 +194,55 @@ public:
     std::string getAuxDisplay(std::string parameter);
     std::string setAuxDisplay(std::string parameter);
 
+    // Device calibration commands: the device chosen with SENSOR, its data and its saves
+    // (parser-device.cpp).
+    std::string setSensor(std::string parameter);
+    std::string getSensor(std::string parameter);
+    std::string getSensorList(std::string parameter);
+    std::string getSensorId(std::string parameter);
+    std::string getSensorSn(std::string parameter);
+    std::string getSensorManu(std::string parameter);
+    std::string getSensorModel(std::string parameter);
+    std::string getSensorVersion(std::string parameter);
+    std::string getSensorPtype(std::string parameter);
+    std::string getSensorRMin(std::string parameter);
+    std::string getSensorRMax(std::string parameter);
+    std::string getSensorUnits(std::string parameter);
+    std::string getSensorOptionCode(std::string parameter);
+    std::string getSensorAccuracy(std::string parameter);
+    std::string getSensorCert(std::string parameter);
+    std::string setSensorCert(std::string parameter);
+    std::string getSensorDOC(std::string parameter);
+    std::string setSensorDOC(std::string parameter);
+    std::string getSensorCalInterval(std::string parameter);
+    std::string getSensorZeroDriftCompensation(std::string parameter);
+    std::string getSensorSpanDriftCompensation(std::string parameter);
+    std::string getSensorDriftCompensationDate(std::string parameter);
+    std::string getSensorDaysSinceDriftCompensation(std::string parameter);
+    std::string getSensorCoefficient(std::string parameter);
+    std::string saveSensor(std::string parameter);
+    // Zero, span and their saves on the chosen sensor, never the head (parser-zero-span.cpp).
+    std::string setCustomerZero(std::string parameter);
+    std::string setCustomerSpan(std::string parameter);
+    std::string setZeroAbsolute(std::string parameter);
+    std::string setSpanAbsolute(std::string parameter);
+    std::string setFactoryZero(std::string parameter);
+    std::string setFactorySpan(std::string parameter);
+    std::string setFactoryZeroAbsolute(std::string parameter);
+    std::string setFactorySpanAbsolute(std::string parameter);
+    std::string getCustomerZero(std::string parameter);
+    std::string getCustomerSpan(std::string parameter);
+    std::string getFactoryZero(std::string parameter);
+    std::string getFactorySpan(std::string parameter);
+    std::string saveCustomerCal(std::string parameter);
+    std::string saveFactoryCal(std::string parameter);
+    // Device-command helpers: the chosen device's identity text (device not found when it is
+    // empty), a feature test that refuses for the device, and one zero or span setting.
+    std::string DeviceText(cStringCvt& text);
+    bool DeviceHas(bool supported);
+    std::string ZeroSpanSetting(const std::string& parameter, bool (cSensorMgr::*set)(Ui::eDevice, cStringCvt),
+                                bool factory, bool refresh);
+
     // The HVX7000 set's own date and time of day, shared by all sources, never stored.
     static unsigned qx_date_year;
     static unsigned qx_date_month;

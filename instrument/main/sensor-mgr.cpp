@@ -292,24 +292,18 @@ cStringCvt& cSensorMgr::GetDeviceID(Ui::eDevice device)
 cStringCvt& cSensorMgr::GetSensorZDC(Ui::eDevice device)
 {
     scratch = "";
+    // The whole number: the module reports fractions (1,5), which whole digits would round.
     if (device != Ui::DEVICE_HEAD && HasFeature(device, FEATURE_RTCC))
-    {
-        cStringCvt value;
-        value = GetSensor(device).GetZDC();
-        scratch = value.GetFixedPointString(1, 0, SOURCE_SYSTEM);
-    }
+        scratch = GetSensor(device).GetZDC();
     return scratch;
 }
 
 cStringCvt& cSensorMgr::GetSensorSDC(Ui::eDevice device)
 {
     scratch = "";
+    // The whole number: the module reports fractions (1,5), which whole digits would round.
     if (device != Ui::DEVICE_HEAD && HasFeature(device, FEATURE_RTCC))
-    {
-        cStringCvt value;
-        value = GetSensor(device).GetSDC();
-        scratch = value.GetFixedPointString(1, 0, SOURCE_SYSTEM);
-    }
+        scratch = GetSensor(device).GetSDC();
     return scratch;
 }
 

@@ -74,9 +74,11 @@ TEST_F(ParserDeviceErrors, EachRefusalQueuesItsCodeAndText)
 
 TEST_F(ParserDeviceErrors, DeviceWithoutKeywordStillQueues)
 {
-    // No barometer found: the keyword is empty, the refusal is still reported.
+    // No barometer found: the sensor manager names none, the refusal names the barometer.
     parser.deviceNotFoundError(Ui::DEVICE_BARO);
-    EXPECT_EQ(cError::GetString(), "Device not found: ");
+    EXPECT_EQ(cError::GetString(), "Device not found: BARO");
+    cError::Clear();
+    // Without a sensor manager the refusal is still reported.
     cObjects::senMgr = nullptr;
     cError::Clear();
     parser.deviceSupportError(Ui::DEVICE_HEAD);

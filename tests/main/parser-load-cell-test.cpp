@@ -444,7 +444,9 @@ TEST_F(LoadCellCommands, GuardedCommandsNeedTheUnlockAndTheFactoryRightAndChange
             const sTables before = Tables(cell);
             const bool allowed = !r.locked && (!c.factory || r.factoryRight);
             EXPECT_EQ(Reply(c.line), "");
-            EXPECT_EQ(TakeErrors(), allowed ? NONE : LOCKED);
+            // The lock is named first; without it, the missing factory right.
+            const Errs refusal = r.locked ? LOCKED : Errs{"11 Failed Command Error: Factory calibration not enabled"};
+            EXPECT_EQ(TakeErrors(), allowed ? NONE : refusal);
             EXPECT_EQ(Tables(cell) == before, !allowed);
         }
     // Queries stay open under the lock.

@@ -286,7 +286,9 @@ TEST_F(SensorMgrCalibration, TheLockHoldsOnEveryRemoteCalibrationEntry)
             EXPECT_EQ(cError::HasErrorCode(ERR_FAILED_COMMAND), refused);
             if (refused)
             {
-                EXPECT_EQ(cError::GetString(), "Failed Command Error: See: CALDISABLE");
+                // The lock is named while it is on, else the missing factory right.
+                EXPECT_EQ(cError::GetString(), st.calDisable ? "Failed Command Error: See: CALDISABLE"
+                                                             : "Failed Command Error: Factory calibration not enabled");
                 EXPECT_TRUE(baro.saves.empty());
                 EXPECT_EQ(head.saves, 0);
             }
