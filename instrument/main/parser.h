@@ -353,6 +353,71 @@ private:
     // Error 136 when a table was not stored whole.
     void QueueSaveFailure(bool saved);
 
+public:
+    // ---- Linearity commands of the device chosen with SENSOR (parser-linearity.cpp) ----------------
+    std::string setLinearityReference(std::string parameter);
+    std::string setLinearityReferenceUp(std::string parameter);
+    std::string setLinearityReferenceDown(std::string parameter);
+    std::string setLinearityReading(std::string parameter);
+    std::string setLinearityReadingUp(std::string parameter);
+    std::string setLinearityReadingDown(std::string parameter);
+    std::string getLinearityReference(std::string parameter);
+    std::string getLinearityReferenceUp(std::string parameter);
+    std::string getLinearityReferenceDown(std::string parameter);
+    std::string getLinearityReading(std::string parameter);
+    std::string getLinearityReadingUp(std::string parameter);
+    std::string getLinearityReadingDown(std::string parameter);
+    std::string setLinearitySegment(std::string parameter);
+    std::string setLinearitySlope(std::string parameter);
+    std::string setLinearityIntercept(std::string parameter);
+    std::string setFactoryLinearitySegment(std::string parameter);
+    std::string setFactoryLinearitySlope(std::string parameter);
+    std::string setFactoryLinearityIntercept(std::string parameter);
+    std::string getLinearitySegment(std::string parameter);
+    std::string getLinearitySlope(std::string parameter);
+    std::string getLinearityIntercept(std::string parameter);
+    std::string getFactoryLinearitySegment(std::string parameter);
+    std::string getFactoryLinearitySlope(std::string parameter);
+    std::string getFactoryLinearityIntercept(std::string parameter);
+    std::string setLinearityPoints(std::string parameter);
+    std::string getLinearityPoints(std::string parameter);
+    std::string setFactoryLinearityPoints(std::string parameter);
+    std::string getFactoryLinearityPoints(std::string parameter);
+    std::string setLinearityReferenceDirection(std::string parameter);
+    std::string setLinearityReadingDirection(std::string parameter);
+    std::string getLinearityReferenceDirection(std::string parameter);
+    std::string getLinearityReadingDirection(std::string parameter);
+    std::string calculateAsFoundLinearity(std::string parameter);
+    std::string setLinearityDefaultValues(std::string parameter);
+    std::string saveCustomerLinearity(std::string parameter);
+    std::string saveFactoryLinearity(std::string parameter);
+    std::string transferFactoryToLinearity(std::string parameter);
+    std::string transferLinearityToFactory(std::string parameter);
+
+private:
+    // The sensor manager's operations on one point or table entry (index and value in the text).
+    using tLinearitySet = bool (cSensorMgr::*)(Ui::eDevice, cStringCvt&);
+    using tLinearityGet = cStringCvt (cSensorMgr::*)(Ui::eDevice, cStringCvt&);
+    // Each test queues its refusal and answers false: the device has no linearity correction;
+    // the head measures bi-directionally; a direction flag is not the one the form needs; the
+    // calibration lock (or, for factory data, the factory right) forbids the change.
+    bool LinearitySupported();
+    bool LinearityModeAllows();
+    bool LinearityDirectionIs(bool reference, bool both);
+    bool LinearityChangeAllowed(bool factory);
+    // The value after the index as the work text holds a number (nine significant digits); a
+    // value that is no number stays as it is, for the sensor manager to refuse.
+    void LinearityValueText();
+    std::string SetLinearityPoint(const std::string& parameter, tLinearitySet set, bool reference, bool both);
+    std::string GetLinearityPoint(const std::string& parameter, tLinearityGet get, bool reference, bool both,
+                                  bool selects);
+    std::string SetLinearityEntry(const std::string& parameter, tLinearitySet set, unsigned last, bool factory);
+    std::string GetLinearityEntry(const std::string& parameter, tLinearityGet get, unsigned last);
+    std::string SetLinearityDirection(const std::string& parameter, bool reference);
+    std::string GetLinearityDirection(bool reference);
+    std::string SaveLinearityOf(bool factory);
+    std::string TransferLinearity(bool toFactory);
+
 protected:
     // A parser over tables of its own (a test's handlers of a derived class).
     cParser(const sCommand* tovrak, size_t tovrakSize, const sCommand* hvx7000, size_t hvx7000Size);
