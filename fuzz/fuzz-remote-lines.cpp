@@ -4,8 +4,10 @@
 #include "instrument/communications/comm-memory.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/utility/clock.h"
+#include "instrument/utility/installer.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/power-on.h"
+#include "instrument/utility/program-runner.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -45,8 +47,14 @@ bool ScratchRoot()
     scratch = pattern;
     cPathRoot::Set(scratch);
     std::atexit(RemoveScratch);
+    // No command runs a real program (the flash remounts of the permanent-storage copy).
+    static cRecordingProgramRunner runner;
+    cProgramRunner::Install(&runner);
     return true;
 }
+
+// INSTALL from the network hands the connection to the installer, whose frames are no replies.
+bool installerRan = false;
 
 const eSource POLLED[] = {SOURCE_RS232, SOURCE_USB, SOURCE_TCPIP, SOURCE_GPIB};
 } // namespace
@@ -60,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cTestClock clock;
     cScopedClock scoped(clock);
     cError::Clear();
+    installerRan = false;
+    cInstaller::SetProgramStop([](int) { installerRan = true; });
 
     cRemoteMgr mgr;
     cCommMemory ports[4] = {cCommMemory(static_cast<eCommPort>(4)), cCommMemory(static_cast<eCommPort>(1)),
@@ -97,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (cCommMemory& port : ports)
     {
         const std::string out = port.TakeWritten();
-        if (out.empty())
+        if (out.empty() || (installerRan && &port == &ports[2]))
             continue;
         Check(out.size() >= end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0);
         // Replies hold no line ends of their own: every CR and LF belongs to a terminator.

@@ -1,6 +1,9 @@
 // Head edits that end in a save of the head data file.
 #include "instrument/main/headmgr.h"
 
+#include "instrument/main/instmgr.h"
+#include "instrument/main/objects.h"
+
 bool cHeadMgr::SetNominalUncertainty(eHead head, PType type, double ppm)
 {
     if (!isValidHead(head, type) || !CheckNominalUncertaintyLimits(ppm))
@@ -46,4 +49,19 @@ bool cHeadMgr::RestoreFactoryLinearity(PType type, eHead head)
 bool cHeadMgr::SetSerialNumberString(eHead head, const std::string& serial)
 {
     return isValidHead(head) && isValidSerialNumberString(serial) && getHead(head).setSerialNumber(serial) != 0;
+}
+
+bool cHeadMgr::SetBaseSerialNumberString(eHead head, const std::string& serial)
+{
+    if (!isValidHead(head) || !CheckBaseSerialNumberString(serial))
+        return false;
+    static const std::string none;
+    const std::string& instrument = cObjects::instrumentMgr != nullptr ? cObjects::instrumentMgr->getSerialNumber() : none;
+    if (getHead(head).setBaseSerialNumber(serial.substr(0, serial.find_first_of("\r\n")), instrument) == 0)
+        return false;
+    // A head being created or edited is saved when it is placed; the smart head's memory is
+    // written only when it is re-read.
+    if (bulkUpdate || head == EDIT_HEAD || isSmartHead(head))
+        return true;
+    return saveHeadData(head) != 0;
 }

@@ -33,12 +33,6 @@ std::string Localised(double value, unsigned width, unsigned decimals, eSource s
     cvt = value;
     return cvt.GetFixedPointString(width, decimals, source);
 }
-
-const std::string& InstrumentSerialNumber()
-{
-    static const std::string none;
-    return cObjects::instrumentMgr != nullptr ? cObjects::instrumentMgr->getSerialNumber() : none;
-}
 } // namespace
 
 std::string cHeadMgr::GetShortHeadString(eHead head)
@@ -336,13 +330,6 @@ bool cHeadMgr::CheckBaseSerialNumberString(const std::string& serial)
     cStringCvt cvt;
     cvt = cut;
     return cut.size() <= SERIAL_MAX && cvt.isAlphaNumeric();
-}
-
-bool cHeadMgr::SetBaseSerialNumberString(eHead head, const std::string& serial)
-{
-    if (!isValidHead(head) || !CheckBaseSerialNumberString(serial))
-        return false;
-    return getHead(head).setBaseSerialNumber(serial.substr(0, serial.find_first_of("\r\n")), InstrumentSerialNumber()) != 0;
 }
 
 std::string cHeadMgr::GetBaseSerialNumberString(eHead head)

@@ -52,6 +52,14 @@ HVX_LINEARITY_GET(GetTrueValueLowerLimit, false, getTrueValueLowerLimit)
 HVX_LINEARITY_GET(GetTrueValueUpperLimit, false, getTrueValueUpperLimit)
 HVX_LINEARITY_GET(GetIndicatedValueLowerLimit, false, getIndicatedValueLowerLimit)
 HVX_LINEARITY_GET(GetIndicatedValueUpperLimit, false, getIndicatedValueUpperLimit)
+HVX_LINEARITY_GET(GetTrueValueLowerLimitUpscale, false, getTrueValueLowerLimitUpscale)
+HVX_LINEARITY_GET(GetTrueValueUpperLimitUpscale, false, getTrueValueUpperLimitUpscale)
+HVX_LINEARITY_GET(GetTrueValueLowerLimitDownscale, false, getTrueValueLowerLimitDownscale)
+HVX_LINEARITY_GET(GetTrueValueUpperLimitDownscale, false, getTrueValueUpperLimitDownscale)
+HVX_LINEARITY_GET(GetIndicatedValueLowerLimitUpscale, false, getIndicatedValueLowerLimitUpscale)
+HVX_LINEARITY_GET(GetIndicatedValueUpperLimitUpscale, false, getIndicatedValueUpperLimitUpscale)
+HVX_LINEARITY_GET(GetIndicatedValueLowerLimitDownscale, false, getIndicatedValueLowerLimitDownscale)
+HVX_LINEARITY_GET(GetIndicatedValueUpperLimitDownscale, false, getIndicatedValueUpperLimitDownscale)
 #undef HVX_LINEARITY_SET
 #undef HVX_LINEARITY_GET
 

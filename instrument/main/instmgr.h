@@ -211,6 +211,22 @@ public:
     cStringCvt GetOptionsString();
     static const char* OptionName(eOption option);
 
+    // ---- Configurations and the settings backup (instmgr-configuration.cpp) ---------------------
+    // The configuration panel, where the information texts of a save or load return to.
+    static constexpr int INPUT_CONFIGURATION = 16;
+    static constexpr unsigned long CONFIGURATION_MESSAGE_MS = 2000;
+    // The working configuration copied into a stored one (1..4).
+    bool SaveConfiguration(eConfiguration configuration);
+    // A stored configuration copied into the working one, and every manager's settings read
+    // again. False when the copy or a reload failed.
+    bool LoadConfiguration(eConfiguration configuration);
+    // The whole settings store into its backup file, back from it, and wiped but for the
+    // instrument's identity and lifetime counters. Each tells its outcome on the screen or in
+    // its error.
+    bool backupNonVolatile();
+    bool restoreNonVolatile();
+    bool sanitize();
+
 private:
     static bool TakeFlag(bool& flag)
     {
@@ -226,6 +242,11 @@ private:
     void CountMinute(ePowerOn totalKey, unsigned& total, ePowerOn currentKey, unsigned& current);
     bool SetClearableText(const std::string& text, const char* notText, std::string& member, ePowerOn key,
                           bool (*accept)(const std::string&));
+    // The outcome of a save or load: "Configuration n <success>" shown, or the error pushed
+    // with "CONFIG n".
+    bool ReportConfiguration(bool succeeded, eConfiguration configuration, eErrorCode failure, const char* success);
+    // The outcome of a settings-store operation: the success text shown, or the error pushed.
+    bool ReportStoreOperation(bool succeeded, eErrorCode failure, const char* success);
 
     bool lockFlag = false;
     bool displayBarGraph = false;

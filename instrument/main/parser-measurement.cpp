@@ -3,6 +3,7 @@
 // the load cell's mass.
 #include "instrument/main/calibration-guard.h"
 #include "instrument/main/head-mgr-link.h"
+#include "instrument/main/headmgr-limit-takers.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
@@ -15,6 +16,7 @@
 #include "instrument/modules/sensor/barometer.h"
 #include "instrument/modules/sensor/external-barometer.h"
 #include "instrument/modules/sensor/vacuum-sensor.h"
+#include "instrument/modules/sensorboard/environmental-monitor.h"
 #include "instrument/utility/units/quantities.h"
 
 #include <utility>
@@ -26,6 +28,25 @@ constexpr unsigned FORMAT_UNITS = 2;
 constexpr unsigned FORMAT_PEAK = 3;
 constexpr unsigned FORMAT_BAROMETER = 4;
 constexpr unsigned FORMAT_ALL = 6;
+
+// The units of the windows: those of the monitor and the vacuum sensor that keep them.
+TemperatureUnits WindowTemperatureUnits()
+{
+    const cEnvironmentalMonitor* monitor = cHeadMgrLimitTakers::Get().Monitor();
+    return monitor != nullptr ? monitor->getTempUnits() : DEG_C;
+}
+
+PressureUnits WindowPressureUnits()
+{
+    const cEnvironmentalMonitor* monitor = cHeadMgrLimitTakers::Get().Monitor();
+    return monitor != nullptr ? monitor->getPressUnits() : BAR;
+}
+
+PressureUnits WindowVacuumUnits()
+{
+    const cVacuumSensor* vacuum = cHeadMgrLimitTakers::Get().VacuumSensor();
+    return vacuum != nullptr ? vacuum->getUnits() : BAR;
+}
 
 std::function<void(int)>& ShowScreenHook()
 {
@@ -577,4 +598,83 @@ std::string cParser::setAuxDisplay(std::string parameter)
             return Changed();
         }
     return Refused(parameter);
+}
+
+// ---- Head temperature and the stability window on D ----------------------------------------------
+
+std::string cParser::getHeadTemperature(std::string parameter)
+{
+    work = parameter;
+    cSensorMgrBoard& board = cSensorMgrBoard::Get();
+    return Sci(board.getHeadTempProbe().getReading().get_double(board.getTempUnits()));
+}
+
+std::string cParser::getStableWindow(std::string parameter)
+{
+    work = parameter;
+    cHeadMgr* heads = cObjects::headMgr;
+    if (heads == nullptr)
+        return NO_RESP;
+    switch (activeRemoteDevice)
+    {
+    case Ui::DEVICE_HEAD:
+        // A window is a difference: no full-scale offset enters it.
+        return Sci(heads->GetPressureStableLimit().get_double_wo_offset(PFS, DIFFERENTIAL));
+    case Ui::DEVICE_HEAD_TEMP:
+        return Sci(heads->getHeadTemperatureStableLimit().get_rel_double(WindowTemperatureUnits()));
+    case Ui::DEVICE_AMB_PRESS:
+        return Sci(heads->getAmbientPressStableLimit().get_double_wo_offset(WindowPressureUnits(), DIFFERENTIAL));
+    case Ui::DEVICE_AMB_TEMP:
+        return Sci(heads->getAmbientTempStableLimit().get_rel_double(WindowTemperatureUnits()));
+    case Ui::DEVICE_HUMIDITY:
+        return Sci(heads->getRelativeHumidityStableLimit());
+    case Ui::DEVICE_BARO:
+        return Sensors() ? Sci(Sensors()->GetStableLimit(Ui::DEVICE_BARO)) : NO_RESP;
+    case Ui::DEVICE_VACUUM:
+        return Sci(heads->getVacuumStableLimit().get_double_wo_offset(WindowVacuumUnits(), DIFFERENTIAL));
+    default:
+        deviceSupportError(activeRemoteDevice);
+        return NO_RESP;
+    }
+}
+
+std::string cParser::setStableWindow(std::string parameter)
+{
+    work = parameter;
+    cHeadMgr* heads = cObjects::headMgr;
+    if (heads == nullptr || Sensors() == nullptr)
+        return Refused(parameter);
+    const double x = work.GetDouble();
+    bool stored = false;
+    switch (activeRemoteDevice)
+    {
+    case Ui::DEVICE_HEAD:
+        stored = heads->setPressureStableLimit(Pressure(x, PFS, DIFFERENTIAL));
+        break;
+    case Ui::DEVICE_HEAD_TEMP:
+        stored = heads->setHeadTemperatureStableLimit(Temperature(x, WindowTemperatureUnits()));
+        break;
+    case Ui::DEVICE_AMB_PRESS:
+        stored = heads->setAmbientPressStableLimit(Pressure(x, WindowPressureUnits(), DIFFERENTIAL));
+        break;
+    case Ui::DEVICE_AMB_TEMP:
+        stored = heads->setAmbientTempStableLimit(Temperature(x, WindowTemperatureUnits()));
+        break;
+    case Ui::DEVICE_HUMIDITY:
+        stored = heads->setRelativeHumidityStableLimit(x);
+        break;
+    case Ui::DEVICE_BARO:
+        stored = Sensors()->SetStableLimit(Ui::DEVICE_BARO, work);
+        break;
+    case Ui::DEVICE_VACUUM:
+        // The sensor manager keeps no vacuum window: stored here, the change is made.
+        if (!heads->setVacuumStableLimit(Pressure(x, WindowVacuumUnits(), DIFFERENTIAL)))
+            return Refused(parameter);
+        return Changed();
+    default:
+        return Refused(parameter);
+    }
+    if (!stored || !Sensors()->SetStableLimit(activeRemoteDevice, work))
+        return Refused(parameter);
+    return Changed();
 }

@@ -94,6 +94,7 @@ cParser::cParser(const sCommand* tovrak, size_t tovrakSize, const sCommand* hvx7
     : tovrakTable(&TableOf(tovrak, tovrakSize)), hvx7000Table(&TableOf(hvx7000, hvx7000Size))
 {
     response = NO_RESP;
+    InitializeLanguageList();
 }
 
 bool cParser::Update(const std::string& text)

@@ -4,6 +4,7 @@
 // keyword tables of both command sets and keeps the set it speaks, its reply, its last command and
 // query, and its repeat flag. The handlers are member functions; each takes the parameter text
 // and returns the reply ("" sends nothing). A refused parameter goes to the remote error queue.
+#include "instrument/main/language.h"
 #include "instrument/utility/device.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/log.h"
@@ -14,7 +15,9 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
+class cInstrumentMgr;
 class cLoadCell;
 class cRemoteMgr;
 class cSensorMgr;
@@ -193,6 +196,50 @@ public:
     std::string getZeroTimeResponse(bool iso);
     std::string getAuxDisplay(std::string parameter);
     std::string setAuxDisplay(std::string parameter);
+    std::string getHeadTemperature(std::string parameter);
+    std::string getStableWindow(std::string parameter);
+    std::string setStableWindow(std::string parameter);
+
+    // Head commands (parser-head.cpp).
+    std::string getCurrentHead(std::string parameter);
+    std::string setCurrentHead(std::string parameter);
+    std::string getHeadData(std::string parameter);
+    std::string transferHDF(std::string parameter);
+    std::string transferToBackupSmartHead(std::string parameter);
+    std::string getLocalGravity(std::string parameter);
+    std::string setLocalGravity(std::string parameter);
+    std::string getLocalGravityUnits(std::string parameter);
+    std::string setLocalGravityUnits(std::string parameter);
+    std::string getLocalGravityWarning(std::string parameter);
+    std::string resetLocalGravityWarning(std::string parameter);
+    std::string getMotorType(std::string parameter);
+    std::string setMotorType(std::string parameter);
+    std::string getMotorLimit(std::string parameter);
+    std::string setMotorLimit(std::string parameter);
+    std::string getMotorSpeed(std::string parameter);
+    std::string setMotorSpeed(std::string parameter);
+    std::string getUncertainty(std::string parameter);
+    std::string getNominalUncertainty(std::string parameter);
+    std::string setNominalUncertainty(std::string parameter);
+    std::string getUncertaintyCutoff(std::string parameter);
+    std::string setUncertaintyCutoff(std::string parameter);
+    std::string getMatchedBase(std::string parameter);
+    std::string getMatchedBaseSerialNumber(std::string parameter);
+    std::string setMatchedBaseSerialNumber(std::string parameter);
+    std::string setPrecision(std::string parameter);
+    std::string getPrecision(std::string parameter);
+    std::string setIndustrialLimits(std::string parameter);
+    std::string getIndustrialLimits(std::string parameter);
+    std::string setCustomLimits(std::string parameter);
+    std::string getCustomLimits(std::string parameter);
+    std::string getStableDelay(std::string parameter);
+    std::string setStableDelay(std::string parameter);
+    std::string getHeadHeight(std::string parameter);
+    std::string setHeadHeight(std::string parameter);
+    std::string getHeadHeightGasDensity(std::string parameter);
+    std::string setHeadHeightGasDensity(std::string parameter);
+    std::string getHeadHeightGasTemp(std::string parameter);
+    std::string setHeadHeightGasTemp(std::string parameter);
 
     // Device calibration commands: the device chosen with SENSOR, its data and its saves
     // (parser-device.cpp).
@@ -300,6 +347,28 @@ public:
     std::string setQxMeasuringHeadNumber(std::string parameter);
     std::string getQxUser1Multiplier(std::string parameter);
     std::string setQxUser1Multiplier(std::string parameter);
+
+    // Languages, identity, installation and the stored settings (parser-language.cpp,
+    // parser-system-store.cpp).
+    // The words a language is set by (the first is its name in replies) and its locale code.
+    struct languageParserData
+    {
+        std::vector<std::string> words;
+        std::string locale;
+    };
+    // Every language with its words, shared by all parsers.
+    static std::map<Ui::eLanguage, languageParserData> languageParserMap;
+    static void InitializeLanguageList();
+    std::string setLanguage(std::string parameter);
+    std::string getLanguage(std::string parameter);
+    std::string setLocale(std::string parameter);
+    std::string getLocale(std::string parameter);
+    std::string getId(std::string parameter);
+    std::string installSoftware(std::string parameter);
+    std::string backupNonVolatile(std::string parameter);
+    std::string restoreNonVolatile(std::string parameter);
+    std::string sanitize(std::string parameter);
+    std::string saveSettingsAndExecutable(std::string parameter);
 
     // ---- Load-cell commands (parser-load-cell.cpp) ----------------------------------------------
     // Each answers error 32 without a load cell (LOADCELL_TYPE? answers "NOT PRESENT"). The
@@ -456,6 +525,14 @@ private:
     std::string QxReading();
     bool QxReadingNeedsLoadCell() const;
     static std::string RightAligned(const std::string& text, size_t width);
+
+    // The language setters' search: the first language one of whose texts (words, or the
+    // locale code) equals the trimmed, upper-cased parameter.
+    std::string SelectLanguage(const std::string& parameter, bool byLocale);
+    // The entry of the instrument's language.
+    static const languageParserData& CurrentLanguageEntry();
+    // One of the instrument manager's settings-store operations, run for a remote client.
+    std::string StoreOperation(const std::string& parameter, bool (cInstrumentMgr::*operation)(), eErrorCode failure);
 
     cOption option;
     const tTable* tovrakTable;

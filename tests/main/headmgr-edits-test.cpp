@@ -134,4 +134,19 @@ TEST_F(HeadEdits, ANewSerialNumberTakesItsFileNameAtTheNextSave)
     EXPECT_NE(File("N2"), "");
     EXPECT_EQ(Restart().GetSerialNumberString(), "N2");
 }
+
+TEST_F(HeadEdits, TheBaseSerialNumberIsSavedButNotTheEditCopys)
+{
+    EXPECT_FALSE(heads->SetBaseSerialNumberString("B-1")) << "not letters and digits";
+    ASSERT_TRUE(heads->SetBaseSerialNumberString("B1"));
+    EXPECT_EQ(Restart().GetBaseSerialNumberString(), "B1");
+
+    // The head being edited is saved when it is placed, not while it is edited.
+    const std::string before = File("N1");
+    ASSERT_TRUE(heads->CopyLiveHeadToTemp(static_cast<eHead>(cObjects::currentHead)));
+    EXPECT_TRUE(heads->SetBaseSerialNumberString(cHeadMgr::EDIT_HEAD, "B2"));
+    EXPECT_EQ(File("N1"), before);
+    EXPECT_EQ(heads->GetBaseSerialNumberString(), "B1");
+    EXPECT_EQ(TakeErrorCodes(), std::vector<eErrorCode>{});
+}
 } // namespace

@@ -124,6 +124,19 @@ inline std::string StoredText(ePowerOn key, Ui::eDevice device = Ui::DEVICE_HEAD
     return cPowerOn::RestoreStoredText(key, &text, device) ? text : "<never stored>";
 }
 
+// The texts of the remote error queue, oldest first; the queue is empty afterwards.
+inline std::vector<std::string> QueuedErrorTexts()
+{
+    std::vector<std::string> texts;
+    cError reader;
+    while (cError::size() > 0)
+    {
+        texts.push_back(cError::GetString());
+        reader.Pop();
+    }
+    return texts;
+}
+
 inline std::vector<eErrorCode> TakeErrorCodes()
 {
     std::vector<eErrorCode> codes;

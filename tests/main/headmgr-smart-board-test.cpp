@@ -1,75 +1,15 @@
 // The head manager following a smart head plugged into the simulated sensor board on a
 // pseudo-terminal and pulled out again: the board reads the head's memory on its own steps, the
 // manager takes it in its update cycle.
-#include "tests/main/headmgr-fixture.h"
-#include "tests/modules/sensorboard/board-fixture.h"
-
-#include "instrument/utility/file-system.h"
-#include "simulator/sim-smart-head.h"
+#include "tests/main/smart-board-fixture.h"
 
 namespace
 {
 const std::string HEADS = "/media/sdcard1/heads/";
 
-class SmartBoard : public BoardTest
-{
-protected:
-    void SetUp() override
-    {
-        BoardTest::SetUp();
-        cPowerOn::CloseDatabase();
-        head->Reset();
-        sim->SetSmartHead(head);
-        cHead record = MakeHead("SH7");
-        record.setName("PLUGGED");
-        memory = cFileSystem::getMD5ChecksumString(cHeadMgr::GetHeadData(record));
-        head->SetArea(1, memory);
-        cHeadMgrSensors::Install(&sensors);
-        cObjects::currentHead = cHeadMgr::EDIT_HEAD;
-    }
-    void TearDown() override
-    {
-        heads.reset();
-        cObjects::headMgr = nullptr;
-        cObjects::sensorBoard = nullptr;
-        cObjects::currentHead = cHeadMgr::EDIT_HEAD;
-        cHeadMgrSensors::Install(nullptr);
-        BoardTest::TearDown();
-        head->Reset();
-        cPowerOn::CloseDatabase();
-    }
-
-    // The 15 ms cycle of the instrument: the board's step, then the manager's.
-    bool CycleUntil(const std::function<bool()>& done, int64_t limitUs = 60000000)
-    {
-        for (int64_t spent = 0; spent < limitUs; spent += 15000)
-        {
-            board->Update();
-            heads->Update();
-            if (done())
-                return true;
-            clock.SleepMicroseconds(15000);
-        }
-        return false;
-    }
-
-    static inline std::shared_ptr<cSimSmartHead> head = std::make_shared<cSimSmartHead>();
-    cFakeSensors sensors;
-    std::unique_ptr<cHeadMgr> heads;
-    std::string memory;
-};
-
 TEST_F(SmartBoard, PluggingInMakesSlotZeroCurrentAndPullingOutSelectsItsLocalCopy)
 {
-    head->SetPlugged(false);
-    Start();
-    cObjects::sensorBoard = board.get();
-    ASSERT_TRUE(NextEnvAnswer());
-    heads = std::make_unique<cHeadMgr>();
-    cObjects::headMgr = heads.get();
-    heads->ConstructData();
-    ASSERT_FALSE(heads->isValidHead(cHeadMgr::SMART_HEAD));
-    cError::Clear();
+    StartUnplugged();
 
     head->SetPlugged(true);
     ASSERT_TRUE(CycleUntil([] { return cObjects::currentHead == cHeadMgr::SMART_HEAD; }));
@@ -87,5 +27,47 @@ TEST_F(SmartBoard, PluggingInMakesSlotZeroCurrentAndPullingOutSelectsItsLocalCop
     EXPECT_EQ(heads->GetSerialNumberString(), "SH7") << "the local copy is current";
     EXPECT_FALSE(heads->isSmartHead());
     EXPECT_EQ(heads->GetNumberHeadFiles(), 1u);
+}
+
+TEST_F(SmartBoard, BackupCopyIsWrittenAndRestoredOverTheLiveCopy)
+{
+    StartUnplugged();
+    EXPECT_FALSE(heads->RestoreBackupSmartHeadFile()) << "no smart head";
+    EXPECT_EQ(heads->OverwriteBackupSmartHeadFile(), 0);
+
+    head->SetPlugged(true);
+    ASSERT_TRUE(CycleUntil([] { return cObjects::currentHead == cHeadMgr::SMART_HEAD; }));
+    auto writeIdle = [this] { return WriteIdle(); };
+    ASSERT_TRUE(CycleUntil(writeIdle));
+    cError::Clear();
+
+    // The current head into the backup area; the live area stays as it was.
+    ASSERT_EQ(heads->OverwriteBackupSmartHeadFile(), 1);
+    ASSERT_TRUE(CycleUntil([this] { return head->GetArea(2) == memory; }));
+    ASSERT_TRUE(CycleUntil(writeIdle));
+    EXPECT_EQ(head->GetArea(1), memory);
+    EXPECT_EQ(TakeErrorCodes(), std::vector<eErrorCode>{});
+
+    // An older backup, of the same head under another name, restored: it becomes the live
+    // copy in the head's memory, in slot 0 and in the local file.
+    cHead older = MakeHead("SH7");
+    older.setName("OLDER");
+    const std::string backup = cFileSystem::getMD5ChecksumString(cHeadMgr::GetHeadData(older));
+    head->SetArea(2, backup);
+    ASSERT_TRUE(heads->RestoreBackupSmartHeadFile());
+    ASSERT_TRUE(CycleUntil([this] { return heads->GetNameString(cHeadMgr::SMART_HEAD) == "OLDER"; }));
+    ASSERT_TRUE(CycleUntil([this, &backup, writeIdle] { return writeIdle() && head->GetArea(1) == backup; }));
+    EXPECT_EQ(cObjects::currentHead, static_cast<unsigned>(cHeadMgr::SMART_HEAD));
+    EXPECT_TRUE(heads->isSmartHead());
+    EXPECT_EQ(root->ReadFile(HEADS + "headSH7.hdf"), backup) << "the local copy follows the restored backup";
+    EXPECT_EQ(head->GetArea(2), backup);
+    // The write's read-back checked out.
+    for (int i = 0; i < 20; ++i)
+    {
+        board->Update();
+        heads->Update();
+        clock.SleepMicroseconds(15000);
+    }
+    EXPECT_EQ(TakeErrorCodes(), std::vector<eErrorCode>{});
 }
 } // namespace

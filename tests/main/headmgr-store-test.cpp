@@ -173,6 +173,30 @@ TEST_F(HeadStore, SyncReplacingTakesTheOtherCopyIntoTheSlotAndItsFile)
     EXPECT_NE(root.ReadFile(HEADS + slotFile).find("NAME:" + entryName + "\n"), std::string::npos);
 }
 
+TEST_F(HeadStore, SyncWhoseSaveFailsKeepsBothFilesAndTheSlotsHead)
+{
+    cHead first = MakeHead("S1");
+    WriteHeadFile("headS1.hdf", first);
+    cHead second = first;
+    second.setName("SECOND");
+    WriteHeadFile("headS1B.hdf", second);
+    StartHeads();
+    ASSERT_TRUE(heads->hasHeadsToSync());
+    const cHeadMgr::stHeadToSync entry = heads->getHeadsToSync();
+    const cHeadMgr::eHead slot = entry.first;
+    const std::string slotFile = heads->getHead(slot).getFileName();
+    const std::string slotName = heads->getHead(slot).getName();
+    const std::string before = root.ReadFile(HEADS + slotFile);
+    ASSERT_TRUE(cPathRoot::MakeDirectories(cPathRoot::Resolve(HEADS + "." + slotFile + ".new/x")));
+    TakeErrorCodes();
+
+    EXPECT_EQ(heads->syncHeads(entry, false), 0);
+    EXPECT_EQ(TakeErrorCodes(), std::vector<eErrorCode>{ERR_FILE_TRANSFER_INCOMPLETE_SAVE});
+    EXPECT_EQ(heads->getHead(slot).getName(), slotName);
+    EXPECT_EQ(root.ReadFile(HEADS + slotFile), before);
+    EXPECT_TRUE(Exists("headS1.hdf") && Exists("headS1B.hdf")) << "the other copy is not lost";
+}
+
 TEST_F(HeadStore, FirstReloadListsRefusedFilesWithTheirCodes)
 {
     cHead head = MakeHead("BAD1");

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,22 @@ TEST_F(ParserMeasurement, ReadingQueriesAnswerInFormatNine)
         {Ui::DEVICE_HEAD_TEMP, "RANGEMIN?", "-1.0000000E+01", {}},
     };
     RunCases(cases);
+}
+
+TEST_F(ParserMeasurement, HeadTemperatureInTheMonitorsUnit)
+{
+    // The probe keeps its reading in degrees Celsius.
+    const double celsius = board.probe.getReading().get_double(DEG_C);
+    ASSERT_FALSE(std::isnan(celsius));
+    auto sci = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof(text), "%+14.7E", v);
+        return std::string(text);
+    };
+    EXPECT_EQ(Reply("HEADTEMP?"), sci(celsius));
+    ASSERT_TRUE(board.setTemperatureUnits(DEG_F));
+    EXPECT_EQ(Reply("HEADTEMP?"), sci(celsius * 9.0 / 5.0 + 32.0));
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(ParserMeasurement, MissingBarometerAndVacuumSensorAnswerTheirTextNotAnError)

@@ -564,7 +564,15 @@ TEST_F(Parser, MakersSetLastCommandQueryAndUnknownKeywords)
     // Keywords of the other set, unknown ones, lower case, and keywords whose handler is not
     // there: refused without a reply and without an error of the parser's own (the manager
     // queues the syntax error).
-    for (const std::string line : {"PUN", "CMD", "NOSUCH?", "cmdset?", "HEADDATA? ", "HEAD?", "CMDSET?X"})
+    // A row whose handler is not built yet, whichever that is now.
+    std::vector<std::string> lines = {"PUN", "CMD", "NOSUCH?", "cmdset?", "CMDSET?X"};
+    for (size_t i = 0; i < cParser::TOVRAK_TABLE_SIZE; ++i)
+        if (cParser::TOVRAK_TABLE[i].handler == nullptr)
+        {
+            lines.push_back(std::string(cParser::TOVRAK_TABLE[i].keyword) + " ");
+            break;
+        }
+    for (const std::string& line : lines)
     {
         EXPECT_FALSE(parser.Update(line)) << line;
         EXPECT_FALSE(parser.ResponseAvailable()) << line;

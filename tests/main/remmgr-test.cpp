@@ -287,6 +287,7 @@ TEST_F(OpenRemote, HistoryLabelsNewestFirstAtMostThirty)
     Send(SOURCE_GPIB, "cmd\b\bMDSET?\n");
     EXPECT_EQ(History(), (std::vector<std::string>{
                              "USB In    : *IDN?",
+                             "USB Out   :  TOVRAK,HVX7300,,1.8.0",
                              "TCP/IP In : CMDSET?",
                              "TCP/IP Out:  TOVRAK",
                              "GPIB In   : cmd\b\bMDSET?",

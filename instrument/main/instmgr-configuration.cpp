@@ -1,0 +1,81 @@
+// The stored configurations and the settings store's backup, restore and wipe. The store does
+// the copying safely (one transaction, a consistent snapshot, a checked backup); this side
+// tells the outcome: an information text on success, its own error on failure, pushed once.
+#include "instrument/main/instmgr.h"
+
+#include "instrument/main/headmgr.h"
+#include "instrument/main/objects.h"
+#include "instrument/main/remmgr.h"
+#include "instrument/main/sensor-mgr.h"
+#include "instrument/utility/file-system.h"
+
+bool cInstrumentMgr::ReportConfiguration(bool succeeded, eConfiguration configuration, eErrorCode failure,
+                                         const char* success)
+{
+    const std::string number = std::to_string(static_cast<unsigned>(configuration));
+    if (!succeeded)
+    {
+        error.SetError(failure, "CONFIG " + number, true);
+        error.Push();
+        return false;
+    }
+    setUpdateInformationText("Configuration " + number + " " + success, CONFIGURATION_MESSAGE_MS, INPUT_CONFIGURATION);
+    setUpdateInformation(true);
+    return true;
+}
+
+bool cInstrumentMgr::SaveConfiguration(eConfiguration configuration)
+{
+    const bool copied = cPowerOn::CopyConfig(CONFIGURATION_WORKING, configuration);
+    cPowerOn::SetConfigurationIndex(CONFIGURATION_WORKING);
+    return ReportConfiguration(copied, configuration, ERR_CONFIG_SAVE, "saved successfully");
+}
+
+bool cInstrumentMgr::LoadConfiguration(eConfiguration configuration)
+{
+    const bool copied = cPowerOn::CopyConfig(configuration, CONFIGURATION_WORKING);
+    cPowerOn::SetConfigurationIndex(CONFIGURATION_WORKING);
+    if (!copied)
+        return ReportConfiguration(false, configuration, ERR_CONFIG_LOAD, "");
+    // All four, in this order, whatever one of them answers. A manager the program has not
+    // made has nothing to read again.
+    bool reloaded = true;
+    if (cObjects::remoteMgr != nullptr)
+        reloaded = cObjects::remoteMgr->LoadNvMem() != 0 && reloaded;
+    if (cObjects::senMgr != nullptr)
+        reloaded = cObjects::senMgr->LoadNvMem() && reloaded;
+    if (cObjects::headMgr != nullptr)
+        reloaded = cObjects::headMgr->LoadNvMem(false) != 0 && reloaded;
+    reloaded = LoadNvMem() && reloaded;
+    return ReportConfiguration(reloaded, configuration, ERR_CONFIG_LOAD_SETTING, "loaded successfully");
+}
+
+bool cInstrumentMgr::ReportStoreOperation(bool succeeded, eErrorCode failure, const char* success)
+{
+    if (!succeeded)
+    {
+        error.Push(failure);
+        return false;
+    }
+    setUpdateInformationText(success, 0, 0);
+    return true;
+}
+
+bool cInstrumentMgr::backupNonVolatile()
+{
+    return ReportStoreOperation(cFileSystem::backupNonVolatile(), ERR_NVMEM_BACKUP, "Nonvolatile backup success");
+}
+
+bool cInstrumentMgr::restoreNonVolatile()
+{
+    return ReportStoreOperation(cFileSystem::restoreNonVolatileBackup(), ERR_NVMEM_RESTORE,
+                                "Nonvolatile restore success");
+}
+
+bool cInstrumentMgr::sanitize()
+{
+    // The store keeps the identity and lifetime counters itself, in the same transaction that
+    // wipes the rest, so a power cut cannot lose them.
+    return ReportStoreOperation(cFileSystem::sanitizeNonVolatile(), ERR_NVMEM_SANITIZE,
+                                "Sanitize success. Please reboot the instrument");
+}
