@@ -9,6 +9,7 @@
 #include "instrument/main/parser.h"
 #include "instrument/main/sensor-mgr-board.h"
 #include "instrument/modules/loadcell/load-cell.h"
+#include "instrument/modules/sensor/number-text.h"
 
 namespace
 {
@@ -237,6 +238,10 @@ std::string cParser::SetLoadCellTableValue(const std::string& parameter, bool fa
         indexError(parameter);
         return NO_RESP;
     }
+    // A value field without a number would read 0 (a slope of 0 weighs nothing): refused, as
+    // the other linearity tables refuse it.
+    if (!StartsWithNumber(work.Split(1)))
+        return Refused(parameter);
     work = work.GetDouble(1);
     const double value = work.GetDouble();
     cLoadCell& cell = *cObjects::loadCell;

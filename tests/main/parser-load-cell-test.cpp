@@ -380,6 +380,11 @@ TEST_F(LoadCellCommands, TableSettersAndQueriesFollowTheirOrderOfTests)
             {"SEG 0,-0.51", "", {"8 Parameter Error: 0,-0.51"}, false},
             {"SLP 9,1.0001", "", NONE, true},
             {"INT 0,-0.002", "", NONE, true},
+            // A value field must hold a number.
+            {"SLP 2,", "", {"8 Parameter Error: 2,"}, false},
+            {"INT 2,ABC", "", {"8 Parameter Error: 2,ABC"}, false},
+            {"SEG 10,X9", "", {"8 Parameter Error: 10,X9"}, false},
+            {"SLP 2, .5", "", NONE, true},
             // Slopes and intercepts take any value.
             {"SLP 2,-40", "", NONE, true},
             {"SLP 2,1", "", NONE, true},
