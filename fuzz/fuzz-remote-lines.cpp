@@ -15,6 +15,7 @@
 #include <ftw.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -57,6 +58,12 @@ bool ScratchRoot()
 bool installerRan = false;
 
 const eSource POLLED[] = {SOURCE_RS232, SOURCE_USB, SOURCE_TCPIP, SOURCE_GPIB};
+
+struct sWrite
+{
+    std::string bytes;
+    std::string end;
+};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -85,6 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto term = static_cast<eOutputTermination>(((data[0] >> 1) & 3) % OUTPUT_TERM_COUNT);
     mgr.SetOutputTermination(term);
     mgr.setLoadCellReady(true);
+    // What each port wrote, with the terminator in force when it was written.
+    std::vector<sWrite> writes[4];
+    for (int p = 0; p < 4; ++p)
+        ports[p].onWrite = [&mgr, &writes, p](const std::string& out) {
+            writes[p].push_back({out, sOutputTermination::text[mgr.GetOutputTermination()]});
+        };
     cCommMemory& client = ports[(data[0] >> 3) & 3];
     const size_t chunk = data[1] % 64 + 1;
 
@@ -102,26 +115,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         clock.Advance(60000);
     }
 
-    // A switch of command set may change the terminator's neighbours but never the terminator.
-    const std::string end = sOutputTermination::text[mgr.GetOutputTermination()];
-    for (cCommMemory& port : ports)
+    // Each reply leaves in one write and ends with the terminator in force then (TERMCHAR may
+    // change it between replies); a switch of command set may change the terminator's
+    // neighbours but never the terminator, and replies hold no line ends of their own.
+    for (int p = 0; p < 4; ++p)
     {
-        const std::string out = port.TakeWritten();
-        if (out.empty() || (installerRan && &port == &ports[2]))
+        if (installerRan && p == 2)
             continue;
-        Check(out.size() >= end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0);
-        // Replies hold no line ends of their own: every CR and LF belongs to a terminator.
-        for (size_t i = 0; i < out.size(); ++i)
+        for (const sWrite& w : writes[p])
         {
-            if (end == "\r\n")
-            {
-                if (out[i] == '\r')
-                    Check(i + 1 < out.size() && out[i + 1] == '\n');
-                if (out[i] == '\n')
-                    Check(i > 0 && out[i - 1] == '\r');
-            }
-            else
-                Check(out[i] != (end == "\r" ? '\n' : '\r'));
+            Check(w.bytes.size() >= w.end.size() &&
+                  w.bytes.compare(w.bytes.size() - w.end.size(), w.end.size(), w.end) == 0);
+            for (size_t i = 0; i + w.end.size() < w.bytes.size(); ++i)
+                Check(w.bytes[i] != '\r' && w.bytes[i] != '\n');
         }
     }
     Check(mgr.GetRemoteHistorySize() <= cRemoteMgr::HISTORY_LINES);

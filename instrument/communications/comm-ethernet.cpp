@@ -6,16 +6,14 @@ cCommEthernet::cCommEthernet() : cCommTcpServer(COMM_ETHERNET, SETTINGS_FILE, DE
     Connect();
 }
 
-void cCommEthernet::InitialiseInterface()
+bool cCommEthernet::InitialiseInterface()
 {
     cNetworkConfig& net = cNetworkConfig::Get();
     if (settings.dhcp)
-        net.StartDhcpClient(INTERFACE);
-    else
-    {
-        net.StopDhcpClient(INTERFACE);
-        ApplyStoredAddresses();
-    }
+        return net.StartDhcpClient(INTERFACE);
+    net.StopDhcpClient(INTERFACE);
+    ApplyStoredAddresses();
+    return true;
 }
 
 void cCommEthernet::ApplyStoredAddresses()
@@ -60,7 +58,9 @@ bool cCommEthernet::IsWaitingForDhcpServer()
 bool cCommEthernet::SetIpAddress(const char* text)
 {
     std::string address;
-    if (text == nullptr || !ParseDottedQuad(text, address))
+    // 0.0.0.0 would take the address off the interface and 255.255.255.255 is the broadcast:
+    // neither leaves the instrument reachable.
+    if (text == nullptr || !ParseDottedQuad(text, address) || address == "0.0.0.0" || address == "255.255.255.255")
         return false;
     cNetworkConfig& net = cNetworkConfig::Get();
     if (!net.SetAddress(INTERFACE, address))
@@ -123,7 +123,14 @@ bool cCommEthernet::SetDHCP(bool on)
         return true;
     settings.dhcp = on;
     CloseDevice(); // the client goes with the listener
-    InitialiseInterface();
+    if (!InitialiseInterface())
+    {
+        // No DHCP client: the stored addresses again, and the setting stays off.
+        settings.dhcp = false;
+        InitialiseInterface();
+        Connect();
+        return false;
+    }
     Connect();
     StoreSettings();
     return true;

@@ -24,13 +24,16 @@ public:
     std::string GetDHCPString() const { return settings.dhcp ? "On" : "Off"; }
     bool IsWaitingForDhcpServer();
 
+    // Refuses 0.0.0.0 and 255.255.255.255 besides what is no dotted quad.
     bool SetIpAddress(const char* text);
     bool SetNetmask(const char* text);
     bool SetGateway(const char* text);
+    // False, DHCP off and the stored addresses applied, when the DHCP client cannot start.
     bool SetDHCP(bool on);
 
 private:
-    void InitialiseInterface();
+    // False when the DHCP client could not be started.
+    bool InitialiseInterface();
     void ApplyStoredAddresses();
     // Reconnects the server when it is listening.
     void Reconnect();

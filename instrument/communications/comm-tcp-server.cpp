@@ -43,10 +43,17 @@ bool cCommTcpServer::SetPort(unsigned port)
         return false;
     if (port == settings.port)
         return true;
+    const unsigned before = settings.port;
     settings.port = port;
-    StoreSettings();
-    if (DeviceIsOpen())
-        Connect(); // a port that cannot be bound now is tried again from Update
+    if (DeviceIsOpen() && !Connect())
+    {
+        // A port another program holds (or one below the system's limit) is refused: the server
+        // goes back to the port it listened on.
+        settings.port = before;
+        Connect();
+        return false;
+    }
+    StoreSettings(); // a server not listening yet tries the new port from Update
     return true;
 }
 

@@ -28,7 +28,8 @@ public:
     unsigned GetPort() const { return settings.port; }
     std::string GetPortString() const { return std::to_string(settings.port); }
     // 0 and no change outside 1024..65535; 1 without a change for the present port; else the
-    // port is taken, stored and an open server moves to it.
+    // port is taken, stored and an open server moves to it. A listening server that cannot bind
+    // the new port stays on its old one and answers 0.
     virtual bool SetPort(unsigned port);
 
     bool HasClient() const { return client >= 0; }

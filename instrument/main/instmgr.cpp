@@ -116,6 +116,7 @@ int cInstrumentMgr::ConstructData()
 
     RecallDateOfManufacture();
     factoryCalEnabled = false;
+    menuUnlock = MENU_LOCKED;
 
     // These three never survive a restart.
     for (const eOption o :

@@ -139,6 +139,17 @@ public:
     }
     void enableFactoryCal(bool on) { factoryCalEnabled = on; }
     bool getFactoryCalEnabled() const { return factoryCalEnabled; }
+    // The menu's third page as the service screen opened it with a password: its screens (and the
+    // remote commands that reach them) are for calibration or for service only. Not stored: every
+    // start is locked.
+    enum eMenuUnlock : int
+    {
+        MENU_LOCKED = 0,
+        MENU_CALIBRATION = 1,
+        MENU_SERVICE = 2
+    };
+    void setMenuUnlock(eMenuUnlock state) { menuUnlock = state; }
+    eMenuUnlock getMenuUnlock() const { return menuUnlock; }
     bool GetLocalGravityWarning() const { return localGravityWarning; }
     bool SetLocalGravityWarning(bool on);
     bool GetLocalGravityWarningCal() const { return localGravityWarningCal; }
@@ -272,6 +283,7 @@ private:
     bool keyLock = false;
     bool keyLockSet = false; // the first call after start always takes its value
     bool factoryCalEnabled = false;
+    eMenuUnlock menuUnlock = MENU_LOCKED;
     unsigned displayBrightness = 0;
     bool headSaveRequired = false;
     std::string serialNumber = "41000000";

@@ -67,6 +67,12 @@ void cParser::SetShowScreenHook(std::function<void(int)> hook)
     ShowScreenHook() = std::move(hook);
 }
 
+void cParser::ShowScreen(int app)
+{
+    if (ShowScreenHook())
+        ShowScreenHook()(app);
+}
+
 std::string cParser::Sci(double value)
 {
     cStringCvt number;

@@ -241,6 +241,85 @@ public:
     std::string getHeadHeightGasTemp(std::string parameter);
     std::string setHeadHeightGasTemp(std::string parameter);
 
+    // Instrument and system commands (parser-system.cpp).
+    // The screen the window shows at once through the hook above (19 the touch-screen
+    // calibration); nothing before the window registers it.
+    static void ShowScreen(int app);
+    std::string setSerialNumber(std::string parameter);
+    std::string setDateOfManufacture(std::string parameter);
+    std::string getDateOfManufacture(std::string parameter);
+    std::string setAssetTag(std::string parameter);
+    std::string getAssetTag(std::string parameter);
+    std::string setSalesSpecial(std::string parameter);
+    std::string getSalesSpecial(std::string parameter);
+    std::string setDeviation(std::string parameter);
+    std::string getDeviation(std::string parameter);
+    std::string getOsVersion(std::string parameter);
+    std::string getVersions(std::string parameter);
+    std::string getSensorBoardVersion(std::string parameter);
+    std::string getSensorBoardSN(std::string parameter);
+    std::string getSensorBoardID(std::string parameter);
+    std::string getUptime(std::string parameter);
+    std::string getUptimeInIsoFormat(std::string parameter);
+    std::string getInstrumentTimeOn(std::string parameter);
+    std::string getInstrumentTotalTimeOn(std::string parameter);
+    std::string getMotorTimeOn(std::string parameter);
+    std::string getMotorTotalTimeOn(std::string parameter);
+    std::string setResetInstrumentTimeOn(std::string parameter);
+    std::string setResetInstrumentTotalTimeOn(std::string parameter);
+    std::string setResetMotorTimeOn(std::string parameter);
+    std::string setResetMotorTotalTimeOn(std::string parameter);
+    std::string getOptions(std::string parameter);
+    std::string optionAdd(std::string parameter);
+    std::string optionRemove(std::string parameter);
+    std::string getMotorState(std::string parameter);
+    std::string setMotorState(std::string parameter);
+    std::string getMotorCurrent(std::string parameter);
+    std::string getMotorCurrentPeak(std::string parameter);
+    std::string motorCurrentPeakReset(std::string parameter);
+    std::string getCounts(std::string parameter);
+    std::string getAllTemps(std::string parameter);
+    std::string getEMMWithinTolerance(std::string parameter);
+    std::string getGpibAddress(std::string parameter);
+    std::string setGpibAddress(std::string parameter);
+    std::string getOutputFormat(std::string parameter);
+    std::string setOutputFormat(std::string parameter);
+    std::string getBaud(std::string parameter);
+    std::string setBaud(std::string parameter);
+    std::string getDataBits(std::string parameter);
+    std::string setDataBits(std::string parameter);
+    std::string getStopBits(std::string parameter);
+    std::string setStopBits(std::string parameter);
+    std::string getParity(std::string parameter);
+    std::string setParity(std::string parameter);
+    std::string getEcho(std::string parameter);
+    std::string setEcho(std::string parameter);
+    std::string getTerminationChar(std::string parameter);
+    std::string setTerminationChar(std::string parameter);
+    std::string getSrqMask(std::string parameter);
+    std::string setSrqMask(std::string parameter);
+    std::string getPort(std::string parameter);
+    std::string setPort(std::string parameter);
+    std::string getIpAddress(std::string parameter);
+    std::string setIpAddress(std::string parameter);
+    std::string getNetmask(std::string parameter);
+    std::string setNetmask(std::string parameter);
+    std::string getGateway(std::string parameter);
+    std::string setGateway(std::string parameter);
+    std::string getDhcp(std::string parameter);
+    std::string setDhcp(std::string parameter);
+    std::string getAcquire(std::string parameter);
+    std::string getRelease(std::string parameter);
+    std::string unlockAcquire(std::string parameter);
+    std::string getKeylock(std::string parameter);
+    std::string setKeylock(std::string parameter);
+    std::string getCalDisable(std::string parameter);
+    std::string setCalDisable(std::string parameter);
+    std::string setActiveScreen(std::string parameter);
+    std::string setTouchCal(std::string parameter);
+    std::string defaultData(std::string parameter);
+    std::string tunnel(std::string parameter);
+
     // Device calibration commands: the device chosen with SENSOR, its data and its saves
     // (parser-device.cpp).
     std::string setSensor(std::string parameter);
@@ -514,6 +593,15 @@ private:
     bool LoadCellOnline();
     std::string Refused(const std::string& parameter);
     std::string Changed();
+
+    // System-command helpers: the remote manager (the owner, else the program's), the AUTOZERO
+    // command with a value, and the menu lock a screen or option change needs (error 11 when
+    // the service screen has not opened it).
+    cRemoteMgr* Remote() const;
+    std::string AutoZero(const char* value);
+    bool MenuUnlocked(int need);
+    // A boolean parameter into on; false (error 8 queued) when it is none.
+    bool BoolParameter(const std::string& parameter, bool& on);
 
     // HVX7000 helpers: the set's date and time as it replies them, and the refusal with error 144.
     static std::string QxDateString();

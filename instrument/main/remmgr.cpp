@@ -469,10 +469,12 @@ void cRemoteMgr::SetSourcePort(eSource source, cComm* port)
 cParser* cRemoteMgr::GetParser(eSource source)
 {
     if (!parsers[0])
-        for (auto& parser : parsers)
+        for (size_t i = 0; i < PARSER_COUNT; ++i)
         {
-            parser = std::make_unique<cParser>();
-            parser->setRemoteMgr(this);
+            // Each speaks for its own source from the start (a tunnel opens the source's port).
+            parsers[i] = std::make_unique<cParser>();
+            parsers[i]->setRemoteMgr(this);
+            parsers[i]->setParserSource(static_cast<eSource>(i));
         }
     return parsers[Index(source)].get();
 }
