@@ -1,0 +1,213 @@
+#include "instrument/main/periodic-work.h"
+
+#include "instrument/main/headmgr.h"
+#include "instrument/main/instmgr.h"
+#include "instrument/main/objects.h"
+#include "instrument/main/parser.h"
+#include "instrument/main/remmgr.h"
+#include "instrument/main/sensor-mgr.h"
+#include "instrument/modules/head/head.h"
+#include "instrument/modules/loadcell/load-cell.h"
+#include "instrument/modules/sensor/barometer.h"
+#include "instrument/modules/sensor/external-barometer.h"
+#include "instrument/modules/sensorboard/sensor-board.h"
+#include "instrument/utility/console.h"
+#include "instrument/utility/log.h"
+#include "instrument/utility/option.h"
+#include "instrument/utility/power-on.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace
+{
+constexpr Pressure MAX_VACUUM_PRESSURE{20.0, PA, ABSOLUTE};
+constexpr double USABLE_VACUUM_MTORR = 1000.0;
+constexpr char ESCAPE = 27;
+
+struct sTickState
+{
+    cPeriodicWork::sWindowSteps steps;
+    // Not a number until the first reading, so the first one is never a crossing.
+    Pressure lastVacuum;
+    bool consoleAtEnd = false;
+};
+
+sTickState& State()
+{
+    static sTickState state;
+    return state;
+}
+
+void FollowLoadCell(bool changed)
+{
+    const cLoadCell* cell = cObjects::loadCell;
+    if (cell == nullptr || cell->getState() != cLoadCell::LOADCELL_INITIALIZE)
+        return;
+    const bool initialising = cell->getInitializeState() != cLoadCell::INIT_COMPLETE;
+    if (!changed && !initialising)
+        return;
+    if (State().steps.loadCellMessages)
+        State().steps.loadCellMessages();
+    else if (changed && !initialising)
+        cPeriodicWork::AfterLoadCellInitialised();
+}
+
+void UpdateBarometer()
+{
+    cSensorMgr* sensors = cObjects::senMgr;
+    if (cExternalBarometer* external = cObjects::externalBarometer; external != nullptr && external->isInitialized())
+    {
+        if (external->update() && sensors != nullptr)
+            sensors->SetBaroPressure(external->getPressure());
+        return;
+    }
+    if (cBarometer* internal = cObjects::barometer; internal != nullptr && internal->isInitialized())
+        if (internal->update() && sensors != nullptr)
+            sensors->SetBaroPressure(internal->getPressure());
+}
+
+void UpdateLubrication()
+{
+    const cLoadCell* cell = cObjects::loadCell;
+    cSensorBoard* board = cObjects::sensorBoard;
+    cHeadMgr* heads = cObjects::headMgr;
+    if (cell == nullptr || board == nullptr || heads == nullptr)
+        return;
+    if (cell->getState() != cLoadCell::LOADCELL_UPDATE || cObjects::currentApp == cPeriodicWork::APP_LOAD_CELL_SERVICE)
+        return;
+    board->UpdateLubrication(Pressure(heads->GetPressure(BAR), BAR, heads->GetCurrentPressureType()));
+}
+
+void WatchVacuum(cSensorBoard& board)
+{
+    cVacuumSensor& vacuum = *board.getVacuumSensor();
+    if (!vacuum.isInitialized())
+        return;
+    sTickState& state = State();
+    cHeadMgr* heads = cObjects::headMgr;
+
+    const bool onCalibration =
+        cObjects::currentApp == cPeriodicWork::APP_CALIBRATE || cObjects::currentApp == cPeriodicWork::APP_CAL_DATA;
+    const bool allowed =
+        onCalibration || heads == nullptr || !heads->HasAbsoluteBase() || !(vacuum.getPressure() < USABLE_VACUUM_PASCALS);
+    bool switched = false;
+    if (!allowed && heads->GetCurrentPressureType() == GAUGE && cObjects::senMgr != nullptr)
+    {
+        cObjects::senMgr->MeasureType(ABSOLUTE);
+        switched = true;
+    }
+    if (state.steps.gaugeAllowance)
+        state.steps.gaugeAllowance(allowed, switched);
+
+    const Pressure now = vacuum.getPressure();
+    if (cObjects::senMgr != nullptr)
+        cObjects::senMgr->SetResidualPressure(now);
+    const Pressure& last = state.lastVacuum;
+    if ((last > MAX_VACUUM_PRESSURE && now < MAX_VACUUM_PRESSURE) ||
+        (last < MAX_VACUUM_PRESSURE && now > MAX_VACUUM_PRESSURE))
+        board.getEMM()->setCalRequired();
+    const double lastMtorr = last.get_double(MTORR);
+    const double nowMtorr = now.get_double(MTORR);
+    if (((lastMtorr > USABLE_VACUUM_MTORR && nowMtorr < USABLE_VACUUM_MTORR) ||
+         (lastMtorr < USABLE_VACUUM_MTORR && nowMtorr > USABLE_VACUUM_MTORR)) &&
+        state.steps.vacuumCrossedUsable)
+        state.steps.vacuumCrossedUsable();
+    state.lastVacuum = now;
+}
+} // namespace
+
+void cPeriodicWork::SetWindowSteps(const sWindowSteps& steps)
+{
+    State().steps = steps;
+}
+
+const cPeriodicWork::sWindowSteps& cPeriodicWork::GetWindowSteps()
+{
+    return State().steps;
+}
+
+void cPeriodicWork::Reset()
+{
+    State() = sTickState();
+}
+
+void cPeriodicWork::UpdateModules()
+{
+    const bool changed = cObjects::instrumentMgr != nullptr && cObjects::instrumentMgr->UpdateLoadCell();
+    FollowLoadCell(changed);
+    UpdateBarometer();
+    UpdateLubrication();
+    if (State().steps.upgradeIcon)
+        State().steps.upgradeIcon();
+}
+
+void cPeriodicWork::UpdateEmm()
+{
+    if (State().steps.smartHeadPrompts)
+        State().steps.smartHeadPrompts();
+    cSensorBoard* board = cObjects::sensorBoard;
+    if (board == nullptr)
+        return;
+    board->Update();
+    WatchVacuum(*board);
+}
+
+void cPeriodicWork::UpdateRemote()
+{
+    if (cObjects::remoteMgr != nullptr)
+        cObjects::remoteMgr->Update();
+    if (State().steps.remoteIndications)
+        State().steps.remoteIndications();
+    cInstrumentMgr* instrument = cObjects::instrumentMgr;
+    if (instrument != nullptr && instrument->getChangeScreen())
+    {
+        // Taken also without a window, so the request does not stand for ever.
+        const int app = instrument->getNewScreen();
+        if (State().steps.changeScreen)
+            State().steps.changeScreen(app);
+    }
+}
+
+void cPeriodicWork::IncrementUptime()
+{
+    if (cObjects::instrumentMgr != nullptr)
+        cObjects::instrumentMgr->incrementUptime(1);
+    if (State().steps.uptimeClock)
+        State().steps.uptimeClock();
+    cParser::IncrementQXSeconds();
+    // A quiet moment: the write-ahead log goes into the database file.
+    cPowerOn::Checkpoint();
+}
+
+bool cPeriodicWork::ConsoleKeyEnds(int fd)
+{
+    sTickState& state = State();
+    if (state.consoleAtEnd || !kbhit(fd))
+        return false;
+    char key = 0;
+    ssize_t got;
+    do
+        got = ::read(fd, &key, 1);
+    while (got < 0 && errno == EINTR);
+    if (got == 0)
+    {
+        state.consoleAtEnd = true;
+        return false;
+    }
+    if (got < 0)
+    {
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "keyboard error\r\n");
+        return false;
+    }
+    return key == 'q' || key == 'Q' || key == ESCAPE;
+}
+
+void cPeriodicWork::AfterLoadCellInitialised()
+{
+    if (!cOption::bOptions[eOption::BOOT_LAST_PRESSURE_TYPE] && cObjects::headMgr != nullptr)
+        cObjects::headMgr->SetPressureTypeToAppropriate();
+    if (cObjects::instrumentMgr != nullptr)
+        cObjects::instrumentMgr->setLoadCellInitCompleteTime();
+}

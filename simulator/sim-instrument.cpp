@@ -1,0 +1,263 @@
+#include "simulator/sim-instrument.h"
+
+#include "simulator/sim-bus.h"
+#include "simulator/sim-environmental.h"
+#include "simulator/sim-external-barometer.h"
+#include "simulator/sim-mettler.h"
+#include "simulator/sim-pressure-module.h"
+#include "simulator/sim-sartorius.h"
+#include "simulator/sim-sensor-board.h"
+#include "simulator/sim-serial-device.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+const char SARTORIUS_BOARD_IDENTITY[] = "TOVRAK,SARTORIUS,2000456,V2.01";
+
+bool Number(const std::string& text, double& value)
+{
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+}
+
+std::string Text(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", value);
+    return text;
+}
+} // namespace
+
+std::vector<std::string> SplitControlLine(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : line)
+    {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+        {
+            if (!word.empty())
+                words.push_back(word);
+            word.clear();
+        }
+        else
+            word += c;
+    }
+    if (!word.empty())
+        words.push_back(word);
+    return words;
+}
+
+cSimInstrument::cSimInstrument(const sSimInstrumentOptions& o)
+    : options(o), boardBus(std::make_unique<cSimBus>()), barometerBus(std::make_unique<cSimBus>()),
+      balanceDevice(std::make_unique<cSimSerialDevice>()), board(std::make_shared<cSimSensorBoard>()),
+      vacuum(std::make_shared<cSimVacuumSensor>()), barometer(std::make_shared<cSimBarometer>())
+{
+    vacuum->SetAbsoluteBase(options.absoluteBase);
+    boardBus->Add(board);
+    boardBus->Add(vacuum);
+    barometerBus->Add(barometer);
+    if (options.mettler)
+    {
+        mettler = std::make_shared<cSimMettler>();
+        // A real module announces itself a couple of seconds after its supply comes on.
+        sSimMettlerState m = mettler->GetState();
+        m.startupDelayUs = 2000000;
+        mettler->SetState(m);
+        mettler->SetDevice(balanceDevice.get());
+        balanceDevice->Attach(mettler);
+        board->SetPowerSwitch(SIM_POWER_METTLER, [m = mettler](bool on) { m->Power(on); });
+    }
+    else
+    {
+        sartorius = std::make_shared<cSimSartorius>();
+        sartorius->SetPowered(false);
+        balanceDevice->Attach(sartorius);
+        board->SetIdentity(SARTORIUS_BOARD_IDENTITY);
+        board->SetPowerSwitch(SIM_POWER_SARTORIUS, [s = sartorius](bool on) { s->SetPowered(on); });
+    }
+    if (options.externalBarometer)
+    {
+        externalDevice = std::make_unique<cSimSerialDevice>();
+        external = std::make_shared<cSimExternalBarometer>();
+        externalDevice->Attach(external);
+    }
+}
+
+cSimInstrument::~cSimInstrument()
+{
+    Close();
+    board->SetPowerSwitch(SIM_POWER_METTLER, nullptr);
+    board->SetPowerSwitch(SIM_POWER_SARTORIUS, nullptr);
+    balanceDevice->Attach(nullptr);
+    if (mettler)
+        mettler->SetDevice(nullptr);
+}
+
+bool cSimInstrument::Open(std::string& failed)
+{
+    if (!boardBus->Open(BOARD_DEVICE))
+        failed = BOARD_DEVICE;
+    else if (!balanceDevice->Open(BALANCE_DEVICE))
+        failed = BALANCE_DEVICE;
+    else if (!barometerBus->Open(BAROMETER_DEVICE))
+        failed = BAROMETER_DEVICE;
+    else if (externalDevice && !externalDevice->Open(EXTERNAL_BAROMETER_DEVICE))
+        failed = EXTERNAL_BAROMETER_DEVICE;
+    else
+        return true;
+    Close();
+    return false;
+}
+
+void cSimInstrument::Close()
+{
+    if (externalDevice)
+        externalDevice->Close();
+    barometerBus->Close();
+    balanceDevice->Close();
+    boardBus->Close();
+}
+
+const char* cSimInstrument::Help()
+{
+    return "mass <kg> | pressure <bar> | kn <bar/kg> | ambient <bar> | temperature <degC> | humidity <%> | headtemp <degC> | "
+           "barometer <mbar> | vacuum <mTorr> | silent <device> on|off | vanish <device> | "
+           "return <device>; devices: board, balance, barometer, external";
+}
+
+std::string cSimInstrument::Control(const std::string& line)
+{
+    const std::vector<std::string> words = SplitControlLine(line);
+    if (words.empty())
+        return "error: empty line";
+    const std::string& word = words[0];
+    if (word == "help")
+        return Help();
+    if (word == "silent" || word == "vanish" || word == "return")
+    {
+        if (words.size() != (word == "silent" ? 3u : 2u))
+            return "error: " + word + " takes " + (word == "silent" ? "a device and on or off" : "a device");
+        return Device(words[1], word, word == "silent" ? words[2] : "");
+    }
+
+    double value = 0.0;
+    if (words.size() != 2 || !Number(words[1], value))
+        return "error: " + word + " takes one number";
+    if (word == "kn")
+    {
+        if (value <= 0.0)
+            return "error: kn takes a number above 0";
+        kn = value;
+        return "ok";
+    }
+    if (word == "pressure")
+    {
+        if (value < 0.0)
+            return "error: pressure takes a number of 0 or more";
+        value /= kn;
+    }
+    if (word == "mass" || word == "pressure")
+    {
+        if (sartorius)
+        {
+            sSimSartoriusState s = sartorius->GetState();
+            s.unitCode = 3;
+            s.load = static_cast<float>(value);
+            sartorius->SetState(s);
+        }
+        else
+            mettler->SetLoad(value);
+        return "ok";
+    }
+    if (word == "ambient" || word == "temperature" || word == "humidity" || word == "headtemp")
+    {
+        std::shared_ptr<cSimEnvironmental> env = board->GetEnvironmental();
+        sSimEnvReadings r = env->GetReadings();
+        (word == "ambient" ? r.ambientPressure
+                           : word == "temperature" ? r.ambientTemp : word == "humidity" ? r.humidity : r.headTemp) = value;
+        env->SetReadings(r);
+        return "ok";
+    }
+    if (word == "barometer")
+    {
+        if (value <= 0.0)
+            return "error: a barometer reads above 0 mbar";
+        barometer->SetReading(Text(value));
+        if (external)
+            external->SetValue(value);
+        return "ok";
+    }
+    if (word == "vacuum")
+    {
+        if (value < 0.0)
+            return "error: a vacuum reads 0 mTorr or more";
+        vacuum->SetReading(Text(value));
+        return "ok";
+    }
+    return "error: unknown word " + word + " (help lists them)";
+}
+
+std::string cSimInstrument::Device(const std::string& name, const std::string& action, const std::string& value)
+{
+    if (action == "silent" && value != "on" && value != "off")
+        return "error: silent takes on or off";
+    const bool on = value == "on";
+    if (name == "board" || name == "barometer")
+    {
+        cSimBus& bus = name == "board" ? *boardBus : *barometerBus;
+        const char* path = name == "board" ? BOARD_DEVICE : BAROMETER_DEVICE;
+        if (action == "vanish")
+            bus.Vanish();
+        else if (action == "return")
+            return bus.Open(path) ? "ok" : "error: cannot open " + std::string(path);
+        else
+        {
+            std::vector<std::shared_ptr<cSimModule>> modules;
+            if (name == "board")
+                modules = {board, board->GetEnvironmental(), vacuum};
+            else
+                modules = {barometer};
+            for (const auto& module : modules)
+            {
+                sSimFaults f = module->GetFaults();
+                f.noReply = on;
+                module->SetFaults(f);
+            }
+        }
+        return "ok";
+    }
+    if (name == "balance" || (name == "external" && externalDevice))
+    {
+        cSimSerialDevice& device = name == "balance" ? *balanceDevice : *externalDevice;
+        const char* path = name == "balance" ? BALANCE_DEVICE : EXTERNAL_BAROMETER_DEVICE;
+        if (action == "vanish")
+            device.Vanish();
+        else if (action == "return")
+            return device.Open(path) ? "ok" : "error: cannot open " + std::string(path);
+        else if (name == "external")
+        {
+            sSimBaroFaults f;
+            f.silent = on;
+            external->SetFaults(f);
+        }
+        else if (sartorius)
+        {
+            sSimSartoriusFaults f;
+            f.silent = on;
+            sartorius->SetFaults(f);
+        }
+        else
+        {
+            sSimMettlerFaults f;
+            f.silent = on;
+            mettler->SetFaults(f);
+        }
+        return "ok";
+    }
+    return "error: unknown device " + name;
+}

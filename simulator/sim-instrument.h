@@ -1,0 +1,85 @@
+#pragma once
+// The whole simulated instrument: every module the instrument program opens, each on its device
+// path under the path root, with a physical state that starts at plausible values and a small
+// line-based control language to change it and to throw the modules' fault switches while it
+// runs.
+//
+// Devices: the sensor board with its environmental module, motor, valves and the vacuum sensor
+// of the base on "/dev/ttyUSB1"; the weighing module (Sartorius, or Mettler) on "/dev/ttyUSB0";
+// the internal barometer on "/dev/ttyUSB4"; optionally the external barometer on "/dev/ttyUSB2".
+#include <memory>
+#include <string>
+#include <vector>
+
+class cSimBarometer;
+class cSimBus;
+class cSimExternalBarometer;
+class cSimMettler;
+class cSimSartorius;
+class cSimSensorBoard;
+class cSimSerialDevice;
+class cSimVacuumSensor;
+
+struct sSimInstrumentOptions
+{
+    bool mettler = false;           // the Mettler weighing module in place of the Sartorius one
+    bool externalBarometer = false; // an external barometer (maker's dialect) on its port
+    bool absoluteBase = false;      // the base's vacuum sensor answers
+};
+
+class cSimInstrument
+{
+public:
+    static constexpr const char* BOARD_DEVICE = "/dev/ttyUSB1";
+    static constexpr const char* BALANCE_DEVICE = "/dev/ttyUSB0";
+    static constexpr const char* BAROMETER_DEVICE = "/dev/ttyUSB4";
+    static constexpr const char* EXTERNAL_BAROMETER_DEVICE = "/dev/ttyUSB2";
+
+    explicit cSimInstrument(const sSimInstrumentOptions& options);
+    ~cSimInstrument();
+    cSimInstrument(const cSimInstrument&) = delete;
+    cSimInstrument& operator=(const cSimInstrument&) = delete;
+
+    // Opens every device; false (with the device that failed) when one cannot be opened.
+    bool Open(std::string& failed);
+    // Closes every device and removes its link.
+    void Close();
+
+    // One control line, answered "ok", a value, or "error: <why>". The words:
+    //   mass <kg>               the load on the weighing module
+    //   pressure <bar>          the load that makes this pressure on a head of the set Kn
+    //   kn <bar/kg>             that Kn (10 unless set, the desktop run's head)
+    //   ambient <bar>           the environmental module's ambient pressure
+    //   temperature <°C>        its ambient temperature
+    //   humidity <%>            its relative humidity
+    //   headtemp <°C>           the head temperature probe
+    //   barometer <mbar>        the internal (and the external) barometer's reading
+    //   vacuum <mTorr>          the vacuum sensor's reading
+    //   silent <device> on|off  the module stops answering, or answers again
+    //   vanish <device>         the device is taken away (the instrument sees a hang-up)
+    //   return <device>         it comes back at its path
+    //   help                    this list
+    // where <device> is board, balance, barometer or external.
+    std::string Control(const std::string& line);
+
+    static const char* Help();
+
+private:
+    std::string Device(const std::string& name, const std::string& action, const std::string& value);
+
+    sSimInstrumentOptions options;
+    double kn = 10.0;
+    std::unique_ptr<cSimBus> boardBus;
+    std::unique_ptr<cSimBus> barometerBus;
+    std::unique_ptr<cSimSerialDevice> balanceDevice;
+    std::unique_ptr<cSimSerialDevice> externalDevice;
+    std::shared_ptr<cSimSensorBoard> board;
+    std::shared_ptr<cSimVacuumSensor> vacuum;
+    std::shared_ptr<cSimBarometer> barometer;
+    std::shared_ptr<cSimSartorius> sartorius;
+    std::shared_ptr<cSimMettler> mettler;
+    std::shared_ptr<cSimExternalBarometer> external;
+};
+
+// The words of a control line, split at blanks and tabs.
+std::vector<std::string> SplitControlLine(const std::string& line);

@@ -1,0 +1,148 @@
+// The core's share of the timers: what the window's slots will call, with the window's own steps
+// left to callbacks.
+#include "instrument/main/instmgr.h"
+#include "instrument/main/objects.h"
+#include "instrument/main/periodic-work.h"
+#include "tests/support/bare-load-cell.h"
+#include "tests/support/temp-root.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+class PeriodicWork : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cPeriodicWork::Reset();
+        instrument.ConstructData();
+        cObjects::instrumentMgr = &instrument;
+        cObjects::loadCell = &cell;
+    }
+    void TearDown() override
+    {
+        cObjects::loadCell = nullptr;
+        cObjects::instrumentMgr = nullptr;
+        cPeriodicWork::Reset();
+    }
+
+    cTempRoot root;
+    cInstrumentMgr instrument;
+    cBareLoadCell cell;
+};
+
+TEST_F(PeriodicWork, ACompletedLoadCellStartIsFollowedByTheCoreWithoutAWindow)
+{
+    for (int i = 0; i < 3; ++i)
+        cPeriodicWork::IncrementUptime();
+    ASSERT_EQ(instrument.getCurrentUptimeInSec(), 3u);
+    cell.SetLoadCellState(cLoadCell::INIT_SEND_ID);
+    cPeriodicWork::UpdateModules();
+    EXPECT_EQ(instrument.getLoadCellInitCompleteTime(), cInstrumentMgr::LOAD_CELL_INIT_COMPLETE_DEFAULT);
+    cell.SetLoadCellState(cLoadCell::INIT_COMPLETE);
+    cPeriodicWork::UpdateModules();
+    EXPECT_EQ(instrument.getLoadCellInitCompleteTime(), 3u);
+}
+
+TEST_F(PeriodicWork, TheWindowsLoadCellMessagesRunWhileItStartsAndOnEveryChange)
+{
+    int messages = 0;
+    cPeriodicWork::sWindowSteps steps;
+    steps.loadCellMessages = [&] { ++messages; };
+    cPeriodicWork::SetWindowSteps(steps);
+
+    cell.SetLoadCellState(cLoadCell::INIT_SEND_ID);
+    cPeriodicWork::UpdateModules();
+    cPeriodicWork::UpdateModules();
+    EXPECT_EQ(messages, 2) << "every tick while it starts";
+    cell.SetLoadCellState(cLoadCell::INIT_COMPLETE);
+    cPeriodicWork::UpdateModules();
+    EXPECT_EQ(messages, 3) << "the completion";
+    cPeriodicWork::UpdateModules();
+    EXPECT_EQ(messages, 3) << "complete and unchanged";
+    // The window runs the follow-up itself (once_after_boot).
+    EXPECT_EQ(instrument.getLoadCellInitCompleteTime(), cInstrumentMgr::LOAD_CELL_INIT_COMPLETE_DEFAULT);
+}
+
+TEST_F(PeriodicWork, AScreenRequestIsTakenWithOrWithoutAWindow)
+{
+    instrument.setChangeScreen(19);
+    cPeriodicWork::UpdateRemote();
+    EXPECT_FALSE(instrument.getChangeScreen()) << "no request stands for ever";
+
+    std::vector<int> shown;
+    cPeriodicWork::sWindowSteps steps;
+    steps.changeScreen = [&](int app) { shown.push_back(app); };
+    cPeriodicWork::SetWindowSteps(steps);
+    instrument.setChangeScreen(0);
+    cPeriodicWork::UpdateRemote();
+    cPeriodicWork::UpdateRemote();
+    EXPECT_EQ(shown, std::vector<int>{0});
+}
+
+TEST(PeriodicWorkAlone, NoManagerBuiltYetIsSkipped)
+{
+    cPeriodicWork::Reset();
+    cPeriodicWork::UpdateModules();
+    cPeriodicWork::UpdateEmm();
+    cPeriodicWork::UpdateRemote();
+    cPeriodicWork::IncrementUptime();
+    SUCCEED();
+}
+
+// The console key of the 150 ms tick.
+TEST(ConsoleKey, OnlyQOrEscapeEndsAndAnEndedInputIsNoKey)
+{
+    struct
+    {
+        std::string typed;
+        std::vector<bool> ends; // per tick
+    } const cases[] = {
+        {"q", {true}},
+        {"Q", {true}},
+        {"\x1b", {true}},
+        {"xq", {false, true}},
+        {"", {false}},
+    };
+    for (const auto& c : cases)
+    {
+        cPeriodicWork::Reset();
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        ASSERT_EQ(::write(fds[1], c.typed.data(), c.typed.size()), static_cast<ssize_t>(c.typed.size()));
+        std::vector<bool> ends;
+        for (size_t i = 0; i < c.ends.size(); ++i)
+            ends.push_back(cPeriodicWork::ConsoleKeyEnds(fds[0]));
+        EXPECT_EQ(ends, c.ends) << c.typed;
+        ::close(fds[1]);
+        ::close(fds[0]);
+    }
+
+    // A closed pipe and /dev/null read as at their end, never as a key, also when asked again.
+    for (const char* kind : {"closed pipe", "/dev/null"})
+    {
+        cPeriodicWork::Reset();
+        int fd = -1;
+        int fds[2] = {-1, -1};
+        if (std::string(kind) == "/dev/null")
+            fd = ::open("/dev/null", O_RDONLY);
+        else
+        {
+            ASSERT_EQ(::pipe(fds), 0);
+            ::close(fds[1]);
+            fd = fds[0];
+        }
+        ASSERT_GE(fd, 0);
+        for (int tick = 0; tick < 3; ++tick)
+            EXPECT_FALSE(cPeriodicWork::ConsoleKeyEnds(fd)) << kind << " tick " << tick;
+        ::close(fd);
+    }
+    cPeriodicWork::Reset();
+}
+} // namespace

@@ -1,0 +1,50 @@
+// The simulated instrument's control lines: what it takes and what it refuses.
+#include "simulator/sim-instrument.h"
+#include "simulator/sim-sartorius.h"
+#include "tests/support/temp-root.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(SimInstrument, ControlLinesAreTakenOrRefusedWithAReason)
+{
+    cTempRoot root;
+    cSimInstrument sim(sSimInstrumentOptions{});
+    const struct
+    {
+        const char* line;
+        const char* answer; // the start of it
+    } cases[] = {
+        {"mass 2.5", "ok"},
+        {"  mass\t2.5  ", "ok"},
+        {"pressure 25", "ok"},
+        {"kn 0", "error"},
+        {"kn 5", "ok"},
+        {"ambient 1.01", "ok"},
+        {"temperature 21", "ok"},
+        {"humidity 40", "ok"},
+        {"headtemp 20.5", "ok"},
+        {"barometer 1013.25", "ok"},
+        {"barometer 0", "error"},
+        {"vacuum 120", "ok"},
+        {"vacuum -1", "error"},
+        {"mass", "error"},
+        {"mass 1 2", "error"},
+        {"mass 2,5", "error"},
+        {"mass nan", "error"},
+        {"mass 1e999", "error"},
+        {"silent balance on", "ok"},
+        {"silent balance off", "ok"},
+        {"silent balance maybe", "error"},
+        {"silent external on", "error"}, // none fitted
+        {"vanish nothing", "error"},
+        {"fly", "error"},
+        {"", "error"},
+        {"help", "mass"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sim.Control(c.line).rfind(c.answer, 0), 0u) << c.line << " -> " << sim.Control(c.line);
+}
+
+} // namespace
