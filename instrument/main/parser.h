@@ -483,6 +483,60 @@ public:
     std::string restoreNonVolatile(std::string parameter);
     std::string sanitize(std::string parameter);
     std::string saveSettingsAndExecutable(std::string parameter);
+
+    // ---- Load-cell commands (parser-load-cell.cpp) ----------------------------------------------
+    // Each answers error 32 without a load cell (LOADCELL_TYPE? answers "NOT PRESENT"). The
+    // table changes are held to the calibration lock, the factory table's also to the factory
+    // right.
+    std::string setLoadCellZero(std::string parameter);
+    std::string getLoadCellZeroState(std::string parameter);
+    std::string setLoadCellSpan(std::string parameter);
+    std::string getLoadCellSpanState(std::string parameter);
+    std::string setLoadCellExercise(std::string parameter);
+    std::string getLoadCellExerciseState(std::string parameter);
+    std::string setLoadCellExerciseDwell(std::string parameter);
+    std::string getLoadCellExerciseDwell(std::string parameter);
+    std::string getLoadCellTemp(std::string parameter);
+    std::string getLoadCellSerialNumber(std::string parameter);
+    std::string getLoadCellType(std::string parameter);
+    std::string setAutoZeroLoadCell(std::string parameter);
+    std::string getAutoZeroLoadCell(std::string parameter);
+    std::string setResetLoadCellOverranges(std::string parameter);
+    std::string setLoadCellLinearitySegment(std::string parameter);
+    std::string getLoadCellLinearitySegment(std::string parameter);
+    std::string setLoadCellLinearitySlope(std::string parameter);
+    std::string getLoadCellLinearitySlope(std::string parameter);
+    std::string setLoadCellLinearityIntercept(std::string parameter);
+    std::string getLoadCellLinearityIntercept(std::string parameter);
+    std::string setLoadCellFactoryLinearitySegment(std::string parameter);
+    std::string getLoadCellFactoryLinearitySegment(std::string parameter);
+    std::string setLoadCellFactoryLinearitySlope(std::string parameter);
+    std::string getLoadCellFactoryLinearitySlope(std::string parameter);
+    std::string setLoadCellFactoryLinearityIntercept(std::string parameter);
+    std::string getLoadCellFactoryLinearityIntercept(std::string parameter);
+    std::string setLoadCellLinearityDefaultValues(std::string parameter);
+    std::string saveLoadCellCustomerLinearity(std::string parameter);
+    std::string saveLoadCellFactoryLinearity(std::string parameter);
+    std::string transferLoadCellFactoryToLinearity(std::string parameter);
+    std::string transferLoadCellLinearityToFactory(std::string parameter);
+
+private:
+    // A value of a load-cell linearity table: true values at points 0..10, slopes and
+    // intercepts of segments 0..9.
+    enum eLoadCellTableValue
+    {
+        LOADCELL_TRUE_VALUE,
+        LOADCELL_SLOPE,
+        LOADCELL_INTERCEPT
+    };
+    std::string SetLoadCellTableValue(const std::string& parameter, bool factory, eLoadCellTableValue kind);
+    std::string GetLoadCellTableValue(const std::string& parameter, bool factory, eLoadCellTableValue kind);
+    // Queues the code of a start the instrument manager refused (0: started, nothing queued).
+    void QueueStartRefusal(int code);
+    // Error 136 when a table was not stored whole.
+    void QueueSaveFailure(bool saved);
+
+public:
     // ---- Linearity commands of the device chosen with SENSOR (parser-linearity.cpp) ----------------
     std::string setLinearityReference(std::string parameter);
     std::string setLinearityReferenceUp(std::string parameter);

@@ -1,0 +1,399 @@
+// Load-cell commands of the maker's set: the zero, span and exercise starts with their results,
+// the exercise dwell, identity and temperature, autozero, the over-range counters and the
+// customer and factory linearity tables. The activities run later in the load cell's own steps;
+// these commands only start them and report.
+#include "instrument/main/calibration-guard.h"
+#include "instrument/main/headmgr.h"
+#include "instrument/main/instmgr.h"
+#include "instrument/main/objects.h"
+#include "instrument/main/parser.h"
+#include "instrument/main/sensor-mgr-board.h"
+#include "instrument/modules/loadcell/load-cell.h"
+#include "instrument/modules/sensor/number-text.h"
+
+namespace
+{
+// The reply to a result query. A success or failure is answered once (reading it moves the
+// load cell's copy on to its done value). Whether the activity runs is taken from the load
+// cell's state: one driver leaves the copy at its old value until the result is there, and an
+// aborted exercise leaves a value that is no result, neither of which may read as the other.
+std::string ActivityText(int remote, int success, int failure, bool running)
+{
+    if (remote == success)
+        return "SUCCESS";
+    if (remote == failure)
+        return "FAIL";
+    return running ? "RUNNING" : "IDLE";
+}
+
+// True values are kept at the points, slopes and intercepts at the segments between them.
+unsigned LastIndex(bool trueValue)
+{
+    return trueValue ? cLinearity::MAX_POINTS - 1 : cLinearity::MAX_SEGMENTS - 1;
+}
+
+int Start(int (cInstrumentMgr::*start)(bool), bool force)
+{
+    cInstrumentMgr* instrument = cObjects::instrumentMgr;
+    return instrument != nullptr ? (instrument->*start)(force) : ERR_LC_OFFLINE;
+}
+} // namespace
+
+void cParser::QueueStartRefusal(int code)
+{
+    if (code != 0)
+        error.Push(static_cast<eErrorCode>(code));
+}
+
+void cParser::QueueSaveFailure(bool saved)
+{
+    if (!saved)
+        error.Push(ERR_CAL_SAVE_LINEARITY);
+}
+
+// ---- Zero, span and exercise ---------------------------------------------------------------------
+
+std::string cParser::setLoadCellZero(std::string parameter)
+{
+    work = parameter;
+    if (!LoadCellOnline())
+        return NO_RESP;
+    // The head's own refusals (busy, unstable, residual or pressure too high); its warnings
+    // (motor off, load present) are the client's to weigh and are taken.
+    const int ok = cObjects::headMgr != nullptr ? cObjects::headMgr->isOkToZero() : Ui::ZERO_LOAD_CELL_BUSY;
+    if (ok != Ui::ZERO_OK && !(ok >= Ui::ZERO_MOTOR_OFF_LOAD_PRESENT && ok <= Ui::ZERO_LOAD_PRESENT))
+    {
+        error.SetError(ERR_LC_ZERO_CAL_PROCESS, "Unable to zero.", false);
+        error.Push();
+        return NO_RESP;
+    }
+    const int started = Start(&cInstrumentMgr::StartZero, true);
+    // A result of an earlier zero nobody asked for is no result of this one.
+    if (started == 0)
+        cObjects::loadCell->getRemoteZeroState();
+    QueueStartRefusal(started);
+    return NO_RESP;
+}
+
+std::string cParser::getLoadCellZeroState(std::string)
+{
+    if (!LoadCellOnline())
+        return NO_RESP;
+    cLoadCell& cell = *cObjects::loadCell;
+    return ActivityText(cell.getRemoteZeroState(), cLoadCell::ZERO_SUCCESS, cLoadCell::ZERO_FAIL,
+                        cell.getState() == cLoadCell::LOADCELL_ZERO);
+}
+
+std::string cParser::setLoadCellSpan(std::string parameter)
+{
+    work = parameter;
+    if (!LoadCellOnline())
+        return NO_RESP;
+    const int started = Start(&cInstrumentMgr::StartSpan, true);
+    if (started == 0)
+        cObjects::loadCell->getRemoteSpanState();
+    QueueStartRefusal(started);
+    return NO_RESP;
+}
+
+std::string cParser::getLoadCellSpanState(std::string)
+{
+    if (!LoadCellOnline())
+        return NO_RESP;
+    cLoadCell& cell = *cObjects::loadCell;
+    return ActivityText(cell.getRemoteSpanState(), cLoadCell::SPAN_SUCCESS, cLoadCell::SPAN_FAIL,
+                        cell.getState() == cLoadCell::LOADCELL_SPAN);
+}
+
+std::string cParser::setLoadCellExercise(std::string parameter)
+{
+    work = parameter;
+    if (!LoadCellOnline())
+        return NO_RESP;
+    cLoadCell& cell = *cObjects::loadCell;
+    if (work.Contains("STOP"))
+    {
+        cell.abortExercise();
+        return NO_RESP;
+    }
+    const int started = Start(&cInstrumentMgr::StartExercise, false);
+    if (started == 0)
+        cell.getRemoteExerciseState();
+    else
+    {
+        error.SetError(ERR_LC_EXERCISE_CAL_PROCESS, "Unable to exercise.", false);
+        error.Push();
+    }
+    return NO_RESP;
+}
+
+std::string cParser::getLoadCellExerciseState(std::string)
+{
+    if (!LoadCellOnline())
+        return NO_RESP;
+    cLoadCell& cell = *cObjects::loadCell;
+    return ActivityText(cell.getRemoteExerciseState(), cLoadCell::EXERCISE_SUCCESS, cLoadCell::EXERCISE_FAIL,
+                        cell.getState() == cLoadCell::LOADCELL_EXERCISE);
+}
+
+std::string cParser::setLoadCellExerciseDwell(std::string parameter)
+{
+    work = parameter;
+    if (!LoadCellOnline())
+        return NO_RESP;
+    if (!work.isUnsignedNumber())
+        return Refused(parameter);
+    cObjects::loadCell->setExerciseSeconds(work.GetUnsigned());
+    return NO_RESP;
+}
+
+std::string cParser::getLoadCellExerciseDwell(std::string)
+{
+    if (!LoadCellOnline())
+        return NO_RESP;
+    return Sci(static_cast<double>(cObjects::loadCell->getExerciseSeconds()));
+}
+
+// ---- Identity, temperature, autozero, over-ranges ------------------------------------------------
+
+std::string cParser::getLoadCellTemp(std::string)
+{
+    if (!LoadCellOnline())
+        return NO_RESP;
+    return Sci(cObjects::loadCell->getLoadCellTemperature().get_double(cSensorMgrBoard::Get().getTempUnits()));
+}
+
+std::string cParser::getLoadCellSerialNumber(std::string)
+{
+    if (!LoadCellOnline())
+        return NO_RESP;
+    return cObjects::loadCell->getSerialNumber();
+}
+
+std::string cParser::getLoadCellType(std::string)
+{
+    return cObjects::loadCell != nullptr ? cObjects::loadCell->getTypeString() : "NOT PRESENT";
+}
+
+std::string cParser::setAutoZeroLoadCell(std::string parameter)
+{
+    if (!LoadCellOnline())
+        return NO_RESP;
+    if (parameter.empty())
+    {
+        parameterError(ERR_PARAMETER, "Empty data");
+        return NO_RESP;
+    }
+    work = parameter;
+    const bool wanted = work.GetBool(0);
+    cLoadCell& cell = *cObjects::loadCell;
+    if (cell.isEnAutoZero() == wanted)
+    {
+        if (cOption::bOptions[eOption::LOADCELL_AUTOZERO] != wanted)
+            wanted ? option.Add(eOption::LOADCELL_AUTOZERO) : option.Remove(eOption::LOADCELL_AUTOZERO);
+        return NO_RESP;
+    }
+    // Only the reading loop takes a setting: in any other state the module is busy with an
+    // activity of its own (or gone), and a setting sent then is lost.
+    if (cell.getState() != cLoadCell::LOADCELL_UPDATE || !cell.enableAutoZero(wanted))
+    {
+        error.SetError(ERR_COMMUNICATION, "Load cell busy. Unable to set param", false);
+        error.Push();
+        return NO_RESP;
+    }
+    cInstrumentMgr* instrument = cObjects::instrumentMgr;
+    if (instrument != nullptr && (wanted ? instrument->OptionAddEnum(eOption::LOADCELL_AUTOZERO)
+                                         : instrument->OptionRemoveEnum(eOption::LOADCELL_AUTOZERO)))
+        UpdateDisplay();
+    return NO_RESP;
+}
+
+std::string cParser::getAutoZeroLoadCell(std::string)
+{
+    if (!LoadCellOnline())
+        return NO_RESP;
+    return cObjects::loadCell->isEnAutoZero() ? "YES" : "NO";
+}
+
+std::string cParser::setResetLoadCellOverranges(std::string)
+{
+    if (!LoadCellOnline())
+        return NO_RESP;
+    cObjects::loadCell->resetOverranges();
+    return Changed();
+}
+
+// ---- Linearity tables ----------------------------------------------------------------------------
+
+std::string cParser::SetLoadCellTableValue(const std::string& parameter, bool factory, eLoadCellTableValue kind)
+{
+    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, factory))
+        return NO_RESP;
+    work = parameter;
+    if (!work.Contains(',') || work.SplitLength(',') != 2)
+        return Refused(parameter);
+    const unsigned index = work.GetUnsigned(0);
+    if (index > LastIndex(kind == LOADCELL_TRUE_VALUE))
+    {
+        indexError(parameter);
+        return NO_RESP;
+    }
+    // A value field without a number would read 0 (a slope of 0 weighs nothing): refused, as
+    // the other linearity tables refuse it.
+    if (!StartsWithNumber(work.Split(1)))
+        return Refused(parameter);
+    work = work.GetDouble(1);
+    const double value = work.GetDouble();
+    cLoadCell& cell = *cObjects::loadCell;
+    cLinearity& table = factory ? cell.getFactoryLinearity() : cell.getLinearity();
+    bool set = false;
+    switch (kind)
+    {
+    case LOADCELL_TRUE_VALUE:
+        set = table.setTrueValue(index, value);
+        break;
+    case LOADCELL_SLOPE:
+        set = table.setSlope(index, value);
+        break;
+    case LOADCELL_INTERCEPT:
+        set = table.setIntercept(index, value);
+        break;
+    }
+    if (!set)
+        return Refused(parameter);
+    if (factory)
+    {
+        QueueSaveFailure(cell.SaveFactoryLinearity());
+        return NO_RESP;
+    }
+    QueueSaveFailure(cell.SaveLinearity());
+    return Changed();
+}
+
+std::string cParser::GetLoadCellTableValue(const std::string& parameter, bool factory, eLoadCellTableValue kind)
+{
+    if (!LoadCellOnline())
+        return NO_RESP;
+    work = parameter;
+    const unsigned index = work.GetUnsigned(0);
+    if (index > LastIndex(kind == LOADCELL_TRUE_VALUE))
+    {
+        indexError(parameter);
+        return NO_RESP;
+    }
+    cLoadCell& cell = *cObjects::loadCell;
+    const cLinearity& table = factory ? cell.getFactoryLinearity() : cell.getLinearity();
+    switch (kind)
+    {
+    case LOADCELL_SLOPE:
+        return Sci(table.getSlope(index));
+    case LOADCELL_INTERCEPT:
+        return Sci(table.getIntercept(index));
+    case LOADCELL_TRUE_VALUE:
+        break;
+    }
+    return Sci(table.getTrueValue(index));
+}
+
+std::string cParser::setLoadCellLinearitySegment(std::string parameter)
+{
+    return SetLoadCellTableValue(parameter, false, LOADCELL_TRUE_VALUE);
+}
+
+std::string cParser::getLoadCellLinearitySegment(std::string parameter)
+{
+    return GetLoadCellTableValue(parameter, false, LOADCELL_TRUE_VALUE);
+}
+
+std::string cParser::setLoadCellLinearitySlope(std::string parameter)
+{
+    return SetLoadCellTableValue(parameter, false, LOADCELL_SLOPE);
+}
+
+std::string cParser::getLoadCellLinearitySlope(std::string parameter)
+{
+    return GetLoadCellTableValue(parameter, false, LOADCELL_SLOPE);
+}
+
+std::string cParser::setLoadCellLinearityIntercept(std::string parameter)
+{
+    return SetLoadCellTableValue(parameter, false, LOADCELL_INTERCEPT);
+}
+
+std::string cParser::getLoadCellLinearityIntercept(std::string parameter)
+{
+    return GetLoadCellTableValue(parameter, false, LOADCELL_INTERCEPT);
+}
+
+std::string cParser::setLoadCellFactoryLinearitySegment(std::string parameter)
+{
+    return SetLoadCellTableValue(parameter, true, LOADCELL_TRUE_VALUE);
+}
+
+std::string cParser::getLoadCellFactoryLinearitySegment(std::string parameter)
+{
+    return GetLoadCellTableValue(parameter, true, LOADCELL_TRUE_VALUE);
+}
+
+std::string cParser::setLoadCellFactoryLinearitySlope(std::string parameter)
+{
+    return SetLoadCellTableValue(parameter, true, LOADCELL_SLOPE);
+}
+
+std::string cParser::getLoadCellFactoryLinearitySlope(std::string parameter)
+{
+    return GetLoadCellTableValue(parameter, true, LOADCELL_SLOPE);
+}
+
+std::string cParser::setLoadCellFactoryLinearityIntercept(std::string parameter)
+{
+    return SetLoadCellTableValue(parameter, true, LOADCELL_INTERCEPT);
+}
+
+std::string cParser::getLoadCellFactoryLinearityIntercept(std::string parameter)
+{
+    return GetLoadCellTableValue(parameter, true, LOADCELL_INTERCEPT);
+}
+
+std::string cParser::setLoadCellLinearityDefaultValues(std::string)
+{
+    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, false))
+        return NO_RESP;
+    cLoadCell& cell = *cObjects::loadCell;
+    cell.getLinearity().setDefaultAll();
+    QueueSaveFailure(cell.SaveLinearity());
+    return Changed();
+}
+
+std::string cParser::saveLoadCellCustomerLinearity(std::string)
+{
+    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, false))
+        return NO_RESP;
+    QueueSaveFailure(cObjects::loadCell->SaveLinearity());
+    return NO_RESP;
+}
+
+std::string cParser::saveLoadCellFactoryLinearity(std::string)
+{
+    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, true))
+        return NO_RESP;
+    QueueSaveFailure(cObjects::loadCell->SaveFactoryLinearity());
+    return NO_RESP;
+}
+
+// The transfers copy in memory, which cannot fail; they persist with the matching save.
+std::string cParser::transferLoadCellFactoryToLinearity(std::string)
+{
+    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, false))
+        return NO_RESP;
+    cObjects::loadCell->TransferFactoryToLinearity();
+    return Changed();
+}
+
+std::string cParser::transferLoadCellLinearityToFactory(std::string)
+{
+    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, true))
+        return NO_RESP;
+    cObjects::loadCell->TransferLinearityToFactory();
+    return NO_RESP;
+}
