@@ -1,14 +1,19 @@
 // Handlers of the HVX7000 command set: identity, unit code, the set's own date and clock, the
-// error digit, the status and the fixed replies of commands the emulated instrument has and this
-// instrument does not.
+// error digit, the status, the fixed replies of commands the emulated instrument has and this
+// instrument does not, the readings and load-cell operations, the current head's data and
+// settings, the vacuum sensor's calibration and the environment.
 #include "instrument/main/parser.h"
 
+#include "instrument/main/calibration-guard.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/modules/loadcell/load-cell.h"
+#include "instrument/modules/sensor/barometer.h"
+#include "instrument/modules/sensor/external-barometer.h"
+#include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/software-version.h"
 
 #include <cstdio>
@@ -204,18 +209,8 @@ std::string cParser::setQxExternalBarometerInitialization(std::string) { return 
 std::string cParser::QxConfigureMeasuringCell(std::string) { return "ERR = 0"; }
 std::string cParser::setQxCancel(std::string) { return "ESC = Y"; }
 std::string cParser::QxSave(std::string) { return "SAV = Y"; }
-std::string cParser::getQxDPMPa(std::string)
-{
-    cStringCvt text;
-    text = 0.0;
-    return text.GetFixedPointString(1, 6, source);
-}
-std::string cParser::getQxDPMPm(std::string)
-{
-    cStringCvt text;
-    text = 1.0;
-    return text.GetFixedPointString(1, 6, source);
-}
+std::string cParser::getQxDPMPa(std::string) { return QxFixed(0.0, 6); }
+std::string cParser::getQxDPMPm(std::string) { return QxFixed(1.0, 6); }
 
 cLoadCell* cParser::QxLoadCell()
 {
@@ -225,12 +220,17 @@ cLoadCell* cParser::QxLoadCell()
     return cObjects::loadCell;
 }
 
+std::string cParser::QxFixed(double value, unsigned decimals) const
+{
+    cStringCvt text;
+    text = value;
+    return text.GetFixedPointString(1, decimals, source);
+}
+
 std::string cParser::QxReading()
 {
     cSensorMgr& sensors = *cObjects::senMgr;
-    cStringCvt text;
-    text = sensors.GetQxHeadReadingInQxUnits();
-    return text.GetFixedPointString(1, sensors.GetQxDecpt(), source);
+    return QxFixed(sensors.GetQxHeadReadingInQxUnits(), sensors.GetQxDecpt());
 }
 
 std::string cParser::RightAligned(const std::string& text, size_t width)
@@ -397,9 +397,7 @@ std::string cParser::getQxInstantAirMassDensity(std::string)
 {
     if (cObjects::headMgr == nullptr)
         return QX_FAILED_RESP;
-    cStringCvt text;
-    text = cObjects::headMgr->GetGasDensity();
-    return text.GetFixedPointString(1, 2, source) + " kg/m3";
+    return QxFixed(cObjects::headMgr->GetGasDensity(), 2) + " kg/m3";
 }
 
 std::string cParser::setQxMeasuringHeadNumber(std::string parameter)
@@ -427,4 +425,312 @@ std::string cParser::setQxUser1Multiplier(std::string parameter)
     if (cObjects::senMgr == nullptr || !cObjects::senMgr->User1Scale(work.GetDouble()))
         return QxRefuse(parameter);
     return parameter;
+}
+
+// ---- Head data -------------------------------------------------------------------------------
+
+std::string cParser::QxChangeHead(const std::string& parameter, bool save, const std::function<bool(cHeadMgr&)>& set)
+{
+    // The panel edits these only behind the calibration password.
+    if (!cCalibrationGuard::RemoteChangeAllowed(error, false))
+        return QX_FAILED_RESP;
+    cHeadMgr* heads = cObjects::headMgr;
+    if (heads == nullptr)
+        return QxRefuse(parameter);
+    cHead& head = heads->getCurrentHead();
+    const cHead before = head;
+    // A change in two steps (the Kn unit, then its tables) may stop after the first; a save that
+    // failed left the file as it was. Either way the head goes back to what it was.
+    if (!set(*heads) || (save && heads->saveHeadData() == 0))
+    {
+        head = before;
+        return QxRefuse(parameter);
+    }
+    UpdateDisplay();
+    return parameter;
+}
+
+std::string cParser::getQxHeadSerialNumber(std::string)
+{
+    return cObjects::headMgr != nullptr ? "NBC = " + cObjects::headMgr->GetSerialNumberString() : QX_FAILED_RESP;
+}
+
+std::string cParser::setQxHeadSerialNumber(std::string parameter)
+{
+    return QxChangeHead(parameter, true, [&](cHeadMgr& heads) { return heads.SetSerialNumberString(parameter); });
+}
+
+std::string cParser::getQxPistonCylinderSerialNumber(std::string)
+{
+    return cObjects::headMgr != nullptr ? "NPC = " + cObjects::headMgr->GetPistonCylinderSerialNumberString()
+                                        : QX_FAILED_RESP;
+}
+
+std::string cParser::setQxPistonCylinderSerialNumber(std::string parameter)
+{
+    return QxChangeHead(parameter, true,
+                        [&](cHeadMgr& heads) { return heads.SetPistonCylinderSerialNumberString(parameter); });
+}
+
+std::string cParser::getQxKnString()
+{
+    return cObjects::headMgr->GetKnString(source).substr(0, 8);
+}
+
+std::string cParser::getQxKn(std::string)
+{
+    return cObjects::headMgr != nullptr ? "SPC = " + getQxKnString() : QX_FAILED_RESP;
+}
+
+std::string cParser::setQxKn(std::string parameter)
+{
+    work = parameter;
+    const double kn = work.GetDouble();
+    return QxChangeHead(parameter, true, [kn](cHeadMgr& heads) { return heads.SetKn(kn); });
+}
+
+std::string cParser::setQxKnUnit(std::string parameter)
+{
+    work = parameter;
+    const double code = work.GetDouble();
+    if (code != 0.0 && code != 1.0)
+        return QxRefuse(parameter);
+    const PressureUnits units = code == 1.0 ? PSI : BAR;
+    return QxChangeHead(parameter, true, [units](cHeadMgr& heads) {
+        const PressureUnits previous = heads.GetCalUnits();
+        if (!heads.SetKnUnits(units))
+            return false;
+        // The linearity tables hold plain numbers in the Kn unit: left alone they would be
+        // read in the new unit.
+        return previous == units ||
+               heads.updateLinearityValuesForNewKnUnit(static_cast<cHeadMgr::eHead>(cObjects::currentHead), previous);
+    });
+}
+
+std::string cParser::getQxCalMassDensity(std::string)
+{
+    return cObjects::headMgr != nullptr ? "MV = " + QxFixed(cObjects::headMgr->GetPistonMassDensity(), 4).substr(0, 4)
+                                        : QX_FAILED_RESP;
+}
+
+std::string cParser::setQxCalMassDensity(std::string parameter)
+{
+    work = parameter;
+    const double density = work.GetDouble();
+    return QxChangeHead(parameter, false, [density](cHeadMgr& heads) { return heads.SetPistonMassDensity(density); });
+}
+
+std::string cParser::getQxHeadRange(std::string)
+{
+    cHeadMgr* heads = cObjects::headMgr;
+    if (heads == nullptr)
+        return QX_FAILED_RESP;
+    const PressureUnits knUnit = heads->GetCalUnits();
+    return QxFixed(heads->GetRange().get_double(knUnit), 2) + " " + Pressure::get_qx_units_string(knUnit);
+}
+
+std::string cParser::getQxDigits(std::string)
+{
+    return cObjects::headMgr != nullptr ? "DIG = " + cObjects::headMgr->GetFractionalDigitsString() : QX_FAILED_RESP;
+}
+
+std::string cParser::setQxDigits(std::string parameter)
+{
+    work = parameter;
+    const unsigned digits = work.GetUnsigned();
+    cHeadMgr* heads = cObjects::headMgr;
+    if (digits >= 8 || heads == nullptr)
+        return QxRefuse(parameter);
+    // The head moves its resolution on the way even when no resolution gives the number;
+    // a refusal here changes nothing.
+    const unsigned resolution = heads->GetResolution();
+    if (!heads->SetFractionalDigits(digits))
+    {
+        heads->SetResolution(resolution);
+        return QxRefuse(parameter);
+    }
+    UpdateDisplay();
+    return heads->GetFractionalDigitsString();
+}
+
+std::string cParser::getQxFilter(std::string)
+{
+    if (cObjects::senMgr == nullptr)
+        return QX_FAILED_RESP;
+    return "FIL = " + std::to_string(static_cast<int>(cObjects::senMgr->GetFilterLevel(Ui::DEVICE_HEAD)));
+}
+
+std::string cParser::setQxFilter(std::string parameter)
+{
+    work = parameter;
+    // The digits in this order: "12" is level 1.
+    for (const char digit : {'0', '1', '2', '3'})
+        if (work.Contains(digit))
+        {
+            if (cObjects::senMgr == nullptr ||
+                !cObjects::senMgr->SetFilterLevel(Ui::DEVICE_HEAD, static_cast<eFilterLevel>(digit - '0')))
+            {
+                parameterError(ERR_REMOTE_BAD_COMMAND, parameter);
+                return NO_RESP;
+            }
+            UpdateDisplay();
+            return parameter;
+        }
+    parameterError(ERR_REMOTE_BAD_COMMAND, parameter);
+    return parameter;
+}
+
+std::string cParser::getQxStability(std::string)
+{
+    cSensorMgr* sensors = cObjects::senMgr;
+    if (sensors == nullptr)
+        return QX_FAILED_RESP;
+    return "ZST = " +
+           QxFixed(sensors->GetStableLimit(Ui::DEVICE_HEAD).GetDouble(), sensors->GetDecimalPoint(Ui::DEVICE_HEAD));
+}
+
+std::string cParser::setQxStability(std::string parameter)
+{
+    work = parameter;
+    if (cObjects::senMgr == nullptr || !cObjects::senMgr->SetStableLimit(Ui::DEVICE_HEAD, work))
+        return QxRefuse(parameter);
+    return QxFixed(work.GetDouble(), 8);
+}
+
+std::string cParser::getQxLocalGravity(std::string)
+{
+    return cObjects::headMgr != nullptr ? "GL = " + QxFixed(cObjects::headMgr->GetLocalGravity().get_double(M_PER_S2), 6)
+                                        : QX_FAILED_RESP;
+}
+
+std::string cParser::setQxLocalGravity(std::string parameter)
+{
+    if (!cCalibrationGuard::RemoteChangeAllowed(error, false))
+        return NO_RESP;
+    work = parameter;
+    cHeadMgr* heads = cObjects::headMgr;
+    // In m/s², whatever unit the maker's set and the screens use.
+    if (heads == nullptr || !heads->SetLocalGravity(Acceleration(work.GetDouble(), M_PER_S2)))
+        return QxRefuse(parameter);
+    if (cObjects::instrumentMgr != nullptr)
+        cObjects::instrumentMgr->SetLocalGravityWarning(false);
+    UpdateDisplay();
+    return QxFixed(heads->GetLocalGravity().get_double(M_PER_S2), 6);
+}
+
+// ---- Vacuum sensor calibration -------------------------------------------------------------------
+
+std::string cParser::getQxVacuumOffset(std::string)
+{
+    return cObjects::senMgr != nullptr ? QxFixed(cObjects::senMgr->GetZero(Ui::DEVICE_VACUUM), 2) : QX_FAILED_RESP;
+}
+
+std::string cParser::setQxVacuumOffset(std::string parameter)
+{
+    return QxVacuumCalibration(parameter, &cSensorMgr::SetZero, false);
+}
+
+std::string cParser::getQxVacuumSpan(std::string)
+{
+    return cObjects::senMgr != nullptr ? QxFixed(cObjects::senMgr->GetSpan(Ui::DEVICE_VACUUM), 6) : QX_FAILED_RESP;
+}
+
+std::string cParser::setQxVacuumSpan(std::string parameter)
+{
+    return QxVacuumCalibration(parameter, &cSensorMgr::SetSpan, true);
+}
+
+std::string cParser::QxVacuumCalibration(const std::string& parameter,
+                                         bool (cSensorMgr::*set)(Ui::eDevice, cStringCvt), bool refresh)
+{
+    // The lock's own error is the answer; the sensor manager would refuse as well.
+    if (!cCalibrationGuard::RemoteChangeAllowed(error, false))
+        return QX_FAILED_RESP;
+    work = parameter;
+    if (cObjects::senMgr == nullptr || !(cObjects::senMgr->*set)(Ui::DEVICE_VACUUM, work))
+        return QxRefuse(parameter);
+    if (refresh)
+        UpdateDisplay();
+    return parameter;
+}
+
+// ---- Environment -----------------------------------------------------------------------------
+
+cEnvironmentalMonitor* cParser::QxMonitor()
+{
+    return cObjects::sensorBoard != nullptr ? cObjects::sensorBoard->getEMM() : nullptr;
+}
+
+std::string cParser::replace_degree_with_qxequivalent(std::string reply)
+{
+    const size_t at = reply.find("\xC2\xB0");
+    if (at != std::string::npos)
+        reply.replace(at, 2, "\xF8");
+    return reply;
+}
+
+std::string cParser::QxCalibrationIndication(std::string)
+{
+    cEnvironmentalMonitor* monitor = QxMonitor();
+    if (monitor == nullptr)
+        return QX_FAILED_RESP;
+    return monitor->isZeroCalibrationNecessary() || monitor->isSpanCalibrationNecessary() ? "WNG = 1" : "WNG = 0";
+}
+
+std::string cParser::getQxAmbientPressure(std::string)
+{
+    cEnvironmentalMonitor* monitor = QxMonitor();
+    return monitor != nullptr ? QxFixed(monitor->getAmbientPress().get_double(HPA), 0) + " hPa" : QX_FAILED_RESP;
+}
+
+std::string cParser::getQxExternalBarometricPressure(std::string)
+{
+    // Neither barometer: the number 0 keeps the reply's form.
+    double pa = 0.0;
+    if (cObjects::barometer != nullptr && cObjects::barometer->isInitialized())
+        pa = cObjects::barometer->getPressure().get_double(PA);
+    else if (cObjects::externalBarometer != nullptr && cObjects::externalBarometer->isInitialized())
+        pa = cObjects::externalBarometer->getPressure().get_double(PA);
+    return QxFixed(pa, 0) + " Pa";
+}
+
+std::string cParser::getQxVacuumPressure(std::string)
+{
+    if (cObjects::sensorBoard == nullptr)
+        return QX_FAILED_RESP;
+    return QxFixed(cObjects::sensorBoard->getVacuumSensor()->getPressure().get_double(PA), 2) + " Pa";
+}
+
+std::string cParser::getQxAmbientTemperature(std::string)
+{
+    cEnvironmentalMonitor* monitor = QxMonitor();
+    if (monitor == nullptr)
+        return QX_FAILED_RESP;
+    return replace_degree_with_qxequivalent(QxFixed(monitor->getAmbientTemp().get_double(DEG_C), 2) + " " +
+                                            Temperature::GetUnitsString(DEG_C));
+}
+
+std::string cParser::getQxHeadTemperature(std::string)
+{
+    cEnvironmentalMonitor* monitor = QxMonitor();
+    if (monitor == nullptr)
+        return QX_FAILED_RESP;
+    // The monitor writes its text for the display, with the language's radix.
+    cStringCvt text;
+    text = monitor->getHeadTemperatureString();
+    text.ToPointRadix();
+    return replace_degree_with_qxequivalent(QxFixed(text.GetDouble(), 2) + " " +
+                                            Temperature::GetUnitsString(monitor->getTempUnits()));
+}
+
+std::string cParser::getQxHumidity(std::string)
+{
+    cEnvironmentalMonitor* monitor = QxMonitor();
+    return monitor != nullptr ? QxFixed(monitor->getRelativeHumidity(), 1) + " %" : QX_FAILED_RESP;
+}
+
+std::string cParser::getQxCalibratedAirMassDensity(std::string)
+{
+    cEnvironmentalMonitor* monitor = QxMonitor();
+    return monitor != nullptr ? QxFixed(monitor->getGasDensityCalibrated(), 3) + " kg/m3" : QX_FAILED_RESP;
 }

@@ -13,10 +13,13 @@
 #include "instrument/utility/string-cvt.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+class cEnvironmentalMonitor;
+class cHeadMgr;
 class cInstrumentMgr;
 class cLoadCell;
 class cRemoteMgr;
@@ -426,6 +429,38 @@ public:
     std::string setQxMeasuringHeadNumber(std::string parameter);
     std::string getQxUser1Multiplier(std::string parameter);
     std::string setQxUser1Multiplier(std::string parameter);
+    std::string getQxHeadSerialNumber(std::string parameter);
+    std::string setQxHeadSerialNumber(std::string parameter);
+    std::string getQxPistonCylinderSerialNumber(std::string parameter);
+    std::string setQxPistonCylinderSerialNumber(std::string parameter);
+    std::string getQxKn(std::string parameter);
+    std::string setQxKn(std::string parameter);
+    std::string setQxKnUnit(std::string parameter);
+    std::string getQxCalMassDensity(std::string parameter);
+    std::string setQxCalMassDensity(std::string parameter);
+    std::string getQxHeadRange(std::string parameter);
+    std::string getQxDigits(std::string parameter);
+    std::string setQxDigits(std::string parameter);
+    std::string getQxFilter(std::string parameter);
+    std::string setQxFilter(std::string parameter);
+    std::string getQxStability(std::string parameter);
+    std::string setQxStability(std::string parameter);
+    std::string getQxLocalGravity(std::string parameter);
+    std::string setQxLocalGravity(std::string parameter);
+    std::string getQxVacuumOffset(std::string parameter);
+    std::string setQxVacuumOffset(std::string parameter);
+    std::string getQxVacuumSpan(std::string parameter);
+    std::string setQxVacuumSpan(std::string parameter);
+    std::string QxCalibrationIndication(std::string parameter);
+    std::string getQxAmbientPressure(std::string parameter);
+    std::string getQxExternalBarometricPressure(std::string parameter);
+    std::string getQxVacuumPressure(std::string parameter);
+    std::string getQxAmbientTemperature(std::string parameter);
+    std::string getQxHeadTemperature(std::string parameter);
+    std::string getQxHumidity(std::string parameter);
+    std::string getQxCalibratedAirMassDensity(std::string parameter);
+    // The first degree sign (UTF-8 C2 B0) becomes the byte F8, the emulated instrument's.
+    static std::string replace_degree_with_qxequivalent(std::string reply);
 
     // Languages, identity, installation and the stored settings (parser-language.cpp,
     // parser-system-store.cpp).
@@ -559,6 +594,19 @@ private:
     std::string QxReading();
     bool QxReadingNeedsLoadCell() const;
     static std::string RightAligned(const std::string& text, size_t width);
+    // A number with the given decimals for this source, width 1.
+    std::string QxFixed(double value, unsigned decimals) const;
+    // The current head's Kn text cut to 8 characters.
+    std::string getQxKnString();
+    // A change of the current head's data, refused under the calibration lock ("?" and error
+    // 11). The head file is saved when asked; a refusal or a failed save leaves the head as it
+    // was. Echo and refresh on success.
+    std::string QxChangeHead(const std::string& parameter, bool save, const std::function<bool(cHeadMgr&)>& set);
+    // The vacuum sensor's zero or span, refused under the calibration lock ("?" and error 11).
+    std::string QxVacuumCalibration(const std::string& parameter, bool (cSensorMgr::*set)(Ui::eDevice, cStringCvt),
+                                    bool refresh);
+    // The environmental monitor of the sensor board, or nullptr before there is a board.
+    static cEnvironmentalMonitor* QxMonitor();
 
     // The language setters' search: the first language one of whose texts (words, or the
     // locale code) equals the trimmed, upper-cased parameter.

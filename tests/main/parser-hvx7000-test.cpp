@@ -8,6 +8,8 @@
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/utility/option.h"
+#include "instrument/utility/path-root.h"
+#include "tests/support/error-texts.h"
 #include "tests/support/tcp-client.h"
 
 #include <string>
@@ -46,17 +48,6 @@ protected:
         parser.Update(line);
         return parser.ResponseAvailable() && !parser.GetResponse().empty() ? parser.GetResponse() : "<none>";
     }
-    static std::vector<std::string> TakeErrors()
-    {
-        std::vector<std::string> texts;
-        cError reader;
-        while (cError::size() > 0)
-        {
-            texts.push_back(cError::GetString());
-            reader.Pop();
-        }
-        return texts;
-    }
     struct sStep
     {
         const char* line;
@@ -68,7 +59,7 @@ protected:
         for (const auto& s : steps)
         {
             EXPECT_EQ(Reply(s.line), s.reply) << s.line;
-            EXPECT_EQ(TakeErrors(), s.errors) << s.line;
+            EXPECT_EQ(TakeErrorTexts(), s.errors) << s.line;
         }
     }
 
@@ -224,6 +215,205 @@ TEST_F(Hvx7000, ErrorDigitTableAndPopOrder)
         EXPECT_EQ(Reply("ERR"), reply);
 }
 
+// The current head's data and settings, with its data file as the head manager writes it.
+class Hvx7000Head : public Hvx7000
+{
+protected:
+    void SetUp() override
+    {
+        Hvx7000::SetUp();
+        ASSERT_TRUE(heads->isValidHeadSelected());
+        ASSERT_EQ(heads->saveHeadData(), 1);
+        instrument->setCalDisable(false);
+    }
+    std::string FileText(const std::string& serial)
+    {
+        return heads->getFileContents(cHeadMgr::getFilenameFromSN(serial));
+    }
+    // The record the head's file gives back.
+    cHead FileHead(const std::string& serial)
+    {
+        const std::string name = cHeadMgr::getFilenameFromSN(serial);
+        const cHeadMgr::stParseHead& parsed = heads->parseHeadDataFile(heads->getFileContents(name), false, name);
+        EXPECT_TRUE(parsed.isValid) << name;
+        return parsed.head;
+    }
+    static std::vector<std::string> Refused(const std::string& parameter) { return {"Parameter Error: " + parameter}; }
+    const std::vector<std::string> locked{"Failed Command Error: See: CALDISABLE"};
+};
+
+TEST_F(Hvx7000Head, HeadQuestionsInTheirOwnKeyWords)
+{
+    Run({
+        {"NBC", "NBC = A1", {}},
+        {"NPC", "NPC = ", {}},
+        {"SPC", "SPC = 0.099997", {}},
+        {"SMV", "MV = 7920", {}},
+        {"RNG", "10.00 bar", {}},
+    });
+    ASSERT_EQ(Reply("UPC=1"), "1");
+    EXPECT_EQ(Reply("RNG"), "145.04 psi");
+}
+
+TEST_F(Hvx7000Head, SettersSaveTheHeadFileOrRefuseWithoutChange)
+{
+    const double knLimit = heads->GetKnUpperLimit();
+    Run({
+        {"SPC=0.15", "0.15", {}},
+        {"SPC", "SPC = 0.150000", {}},
+        {"SPC=-0.1", "?", Refused("-0.1")},
+        {("SPC=" + std::to_string(knLimit * 1.01)).c_str(), "?", Refused(std::to_string(knLimit * 1.01))},
+        {"NPC=PC-77", "PC-77", {}},
+        {"NPC=123456789", "?", Refused("123456789")},
+        {"NPC", "NPC = PC-77", {}},
+        {"UPC=2", "?", Refused("2")},
+        {"UPC=-1", "?", Refused("-1")},
+        {"UPC", "UPC = 0", {}},
+        // The density changes the reading at once; the file keeps the value it had.
+        {"SMV=7800.5", "7800.5", {}},
+        {"SMV", "MV = 7800", {}},
+        {"SMV=100001", "?", Refused("100001")},
+    });
+    cHead saved = FileHead("A1");
+    EXPECT_DOUBLE_EQ(saved.getKn(GAUGE), 0.15);
+    EXPECT_EQ(saved.getPistonCylinderSerialNumber(), "PC-77");
+    EXPECT_DOUBLE_EQ(saved.getPistonMassDensity(), 7920.0);
+    EXPECT_DOUBLE_EQ(heads->GetPistonMassDensity(), 7800.5);
+
+    // A new serial number gives the file a new name.
+    Run({
+        {"NBC=B-2", "?", Refused("B-2")},
+        {"NBC=", "?", Refused("")},
+        {"NBC=B2", "B2", {}},
+        {"NBC", "NBC = B2", {}},
+    });
+    EXPECT_EQ(FileText("A1"), "");
+    EXPECT_EQ(FileHead("B2").getSerialNumber(), "B2");
+    EXPECT_EQ(FileHead("B2").getPistonCylinderSerialNumber(), "PC-77");
+}
+
+TEST_F(Hvx7000Head, LocalGravityInMetresPerSecondSquared)
+{
+    instrument->SetLocalGravityWarning(true);
+    Run({
+        {"SGL=9.80665", "9.806650", {}},
+        {"SGL=9.59", "?", Refused("9.59")},
+        {"SGL=10.01", "?", Refused("10.01")},
+        {"SGL=9.6", "9.600000", {}},
+        {"SGL", "GL = 9.600000", {}},
+    });
+    EXPECT_FALSE(instrument->GetLocalGravityWarning());
+}
+
+TEST_F(Hvx7000Head, DigitsFilterAndStabilityWindow)
+{
+    // A 10 bar head shows 3 to 6 decimals (resolution 5 to 8).
+    Run({
+        {"DIG=4", "4", {}},
+        {"DIG", "DIG = 4", {}},
+        {"DIG=2", "?", Refused("2")},
+        {"DIG=7", "?", Refused("7")},
+        {"DIG=8", "?", Refused("8")},
+        {"DIG", "DIG = 4", {}},
+        {"FIL=3", "3", {}},
+        {"FIL", "FIL = 3", {}},
+        {"FIL=12", "12", {}},
+        {"FIL", "FIL = 1", {}},
+        {"FIL=HIGH", "HIGH", Refused("HIGH")},
+        {"FIL", "FIL = 1", {}},
+        {"ZST=0.005", "0.00500000", {}},
+        {"ZST", "ZST = 0.0050", {}},
+        {"ZST=5", "?", Refused("5")},
+        {"ZST=X", "?", Refused("X")},
+        {"ZST", "ZST = 0.0050", {}},
+    });
+    EXPECT_EQ(StoredText(ePowerOn::FILTER_LEVEL), "1");
+}
+
+TEST_F(Hvx7000Head, GuardedSettersRefuseUnderTheCalibrationLockWithTheFileUntouched)
+{
+    instrument->setCalDisable(true);
+    const std::string file = FileText("A1");
+    const cHead record = heads->getCurrentHead();
+    const double gravity = heads->GetLocalGravity().get_double(M_PER_S2);
+    for (const char* line : {"SPC=0.12", "UPC=1", "SMV=7000", "NBC=C3", "NPC=P9", "OPI=0", "SPI=1"})
+    {
+        EXPECT_EQ(Reply(line), "?") << line;
+        EXPECT_EQ(TakeErrorTexts(), locked) << line;
+    }
+    Run({{"SGL=9.7", "<none>", locked}});
+    EXPECT_EQ(FileText("A1"), file);
+    EXPECT_EQ(FileText("C3"), "");
+    EXPECT_TRUE(heads->getCurrentHead() == record);
+    EXPECT_EQ(heads->GetLocalGravity().get_double(M_PER_S2), gravity);
+
+    // The client reads the refusal as a bad command and leaves the lock through the maker's set.
+    parser.parameterError(ERR_NONE, "");
+    cError::Clear();
+    Reply("SPC=0.12");
+    EXPECT_EQ(Reply("ERR"), "ERR = 1");
+    instrument->setCalDisable(false);
+    EXPECT_EQ(Reply("SPC=0.12"), "0.12");
+}
+
+TEST_F(Hvx7000Head, AFailedSaveAnswersTheRefusalAndKeepsTheHead)
+{
+    // A folder in the way of the temporary file makes the save fail.
+    const std::string name = cHeadMgr::getFilenameFromSN("A1");
+    ASSERT_TRUE(cPathRoot::MakeDirectories(
+        cPathRoot::Resolve(std::string(cHeadMgr::HEAD_DATA_DIRECTORY) + "." + name + ".new/x")));
+    const double kn = heads->GetKn();
+    const std::string file = FileText("A1");
+    EXPECT_EQ(Reply("SPC=0.12"), "?");
+    EXPECT_EQ(TakeErrorTexts(),
+              (std::vector<std::string>{"File transfer error - incomplete save: " + name, "Parameter Error: 0.12"}));
+    EXPECT_EQ(heads->GetKn(), kn);
+    EXPECT_EQ(FileText("A1"), file);
+}
+
+TEST_F(Hvx7000Head, WhileTheLoadCellIsBusyOnlyTheCommandSetKeywordsRun)
+{
+    cell.SetLoadCellState(cLoadCell::LOADCELL_ZERO);
+    ASSERT_TRUE(cell.isBusy());
+    const std::string file = FileText("A1");
+    const cHead record = heads->getCurrentHead();
+    for (size_t i = 0; i < cParser::HVX7000_TABLE_SIZE; ++i)
+    {
+        const cParser::sCommand& row = cParser::HVX7000_TABLE[i];
+        const std::string keyword = row.keyword;
+        if (row.handler == nullptr || keyword.find("CMD") != std::string::npos)
+            continue;
+        const std::string line = keyword.back() == '=' ? keyword + "1" : keyword;
+        EXPECT_EQ(Reply(line), "STS = 1") << line;
+    }
+    EXPECT_EQ(TakeErrorTexts(), std::vector<std::string>{});
+    EXPECT_EQ(FileText("A1"), file);
+    EXPECT_TRUE(heads->getCurrentHead() == record);
+    EXPECT_EQ(cell.getState(), cLoadCell::LOADCELL_ZERO);
+    EXPECT_EQ(Reply("CMD"), "HVX7000");
+}
+
+// Every linearity table of the head with a correction that matters on a 10 bar head.
+void FillLinearity(cHead& head)
+{
+    for (const PType type : {GAUGE, ABSOLUTE, BI_DIRECTIONAL})
+        for (const bool factory : {false, true})
+        {
+            head.AllowNonNativeLinearity(true);
+            cLinearity& t = factory ? head.getFactoryLinearity(type) : head.getLinearity(type);
+            t.setRangeMin(0.0);
+            t.setRangeMax(10.0);
+            t.setDefaultAll();
+            for (unsigned i = 0; i < Ui::LINEARITY_POINT_COUNT; ++i)
+                ASSERT_TRUE(t.setTrueValue(i, 1.0 * i));
+            for (unsigned i = 0; i < Ui::LINEARITY_SEGMENT_COUNT; ++i)
+            {
+                ASSERT_TRUE(t.setSlope(i, 1.0 + 0.0002 * i));
+                ASSERT_TRUE(t.setIntercept(i, 0.001 * (i + 1)));
+            }
+        }
+}
+
 // Mass straight in counts, the unit of this set's load-cell replies.
 class cCountsCell : public cStepLoadCell
 {
@@ -277,7 +467,7 @@ TEST_F(Hvx7000Cell, MassAndCountReadingsRightAligned)
     EXPECT_TRUE(parser.GetRepeatFlag());
     EXPECT_EQ(Reply("STS"), "STS = 0");
     EXPECT_FALSE(parser.GetRepeatFlag());
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+    EXPECT_EQ(TakeErrorTexts(), std::vector<std::string>{});
 }
 
 TEST_F(Hvx7000Cell, CalibrationModeNeedsIOrE)
@@ -459,6 +649,42 @@ TEST_F(Hvx7000Remote, NextStablePressureReachesTheLastAskingSourceWhileTheReadin
     EXPECT_EQ(reply.substr(0, 2), "S ");
     Step(2);
     EXPECT_EQ(tcp.TakeWritten(), "");
+}
+
+TEST_F(Hvx7000Remote, KnUnitToPsiAndBackKeepsTheCorrectedPressureAndSavesConvertedTables)
+{
+    instrument->setCalDisable(false);
+    FillLinearity(heads->getCurrentHead());
+    counts.SetMassKg(40.0);
+    Step(2);
+    const double before = heads->GetPressureDisplayed(BAR);
+    ASSERT_GT(before, 1.0);
+    cHead& head = heads->getCurrentHead();
+    const double trueValue = head.getLinearity(GAUGE).getTrueValue(5);
+    const double intercept = head.getLinearity(GAUGE).getIntercept(5);
+
+    EXPECT_EQ(Send(tcp, "UPC=1"), "1\r\n");
+    EXPECT_EQ(Send(tcp, "UPC"), "UPC = 1\r\n");
+    Step(2);
+    EXPECT_NEAR(heads->GetPressureDisplayed(BAR), before, 1e-9 * before);
+    const std::string name = cHeadMgr::getFilenameFromSN("A1");
+    cHead saved = heads->parseHeadDataFile(heads->getFileContents(name), false, name).head;
+    EXPECT_EQ(saved.getKnUnits(), PSI);
+    for (const bool factory : {false, true})
+    {
+        saved.AllowNonNativeLinearity(true);
+        const cLinearity& t = factory ? saved.getFactoryLinearity(ABSOLUTE) : saved.getLinearity(ABSOLUTE);
+        EXPECT_NEAR(t.getTrueValue(5), trueValue * 14.503773773, 1e-6) << factory;
+        EXPECT_NEAR(t.getIntercept(5), intercept * 14.503773773, 1e-9) << factory;
+        EXPECT_NEAR(t.getRangeMax(), 10.0 * 14.503773773, 1e-6) << factory;
+    }
+
+    // The same unit again converts nothing.
+    EXPECT_EQ(Send(tcp, "UPC=1"), "1\r\n");
+    EXPECT_EQ(Send(tcp, "UPC=0"), "0\r\n");
+    Step(2);
+    EXPECT_NEAR(heads->GetPressureDisplayed(BAR), before, 1e-9 * before);
+    EXPECT_NEAR(heads->getCurrentHead().getLinearity(GAUGE).getTrueValue(5), trueValue, 1e-9);
 }
 
 TEST_F(Hvx7000Remote, SerialBaudRateThroughTheManager)

@@ -3,6 +3,7 @@
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/parser.h"
+#include "tests/support/error-texts.h"
 #include "tests/main/headmgr-fixture.h"
 
 #include <gtest/gtest.h>
@@ -30,17 +31,7 @@ protected:
         parser.Update(line);
         return parser.ResponseAvailable() ? parser.GetResponse() : "";
     }
-    static std::vector<std::string> Errors()
-    {
-        std::vector<std::string> texts;
-        cError reader;
-        while (cError::size() > 0)
-        {
-            texts.push_back(cError::GetString());
-            reader.Pop();
-        }
-        return texts;
-    }
+    static std::vector<std::string> Errors() { return TakeErrorTexts(); }
     // A line, the reply sent ("" none) and the errors it queued.
     struct sCase
     {

@@ -1,6 +1,7 @@
 // The measurement commands of the maker's set through the real parser, over the sensor manager
 // with sensors of the test's making, a recording head manager and a load cell without a module.
 #include "instrument/main/parser.h"
+#include "tests/support/error-texts.h"
 #include "instrument/modules/sensor/vacuum-sensor.h"
 #include "tests/main/sensor-mgr-fixture.h"
 #include "tests/support/bare-load-cell.h"
@@ -65,18 +66,7 @@ protected:
         parser.Update(line);
         return parser.ResponseAvailable() ? parser.GetResponse() : "";
     }
-    // Every queued error text, oldest first; the queue is left empty.
-    static std::vector<std::string> Errors()
-    {
-        std::vector<std::string> texts;
-        cError reader;
-        while (cError::size() > 0)
-        {
-            texts.push_back(cError::GetString());
-            reader.Pop();
-        }
-        return texts;
-    }
+    static std::vector<std::string> Errors() { return TakeErrorTexts(); }
 
     void RunCases(const std::vector<sCase>& cases)
     {

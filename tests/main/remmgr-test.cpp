@@ -8,6 +8,7 @@
 #include "instrument/communications/network-config.h"
 #include "instrument/main/display-update.h"
 #include "instrument/utility/clock.h"
+#include "tests/support/error-texts.h"
 #include "tests/support/tcp-client.h"
 #include "tests/support/temp-root.h"
 
@@ -46,18 +47,6 @@ struct cRefreshCounter : cDisplayUpdate
     void setUpdateDisplay(bool update) override { count += update ? 1 : 0; }
     int count = 0;
 };
-
-std::vector<std::string> TakeErrors()
-{
-    std::vector<std::string> texts;
-    cError reader;
-    while (cError::size() > 0)
-    {
-        texts.push_back(cError::GetString());
-        reader.Pop();
-    }
-    return texts;
-}
 
 std::string Stored(ePowerOn key)
 {
@@ -170,7 +159,7 @@ TEST_F(OpenRemote, LinesAreUpperCasedCleanedAndServed)
     for (const auto& c : cases)
     {
         EXPECT_EQ(Send(SOURCE_TCPIP, c.sent), c.reply) << c.sent;
-        EXPECT_EQ(TakeErrors(), c.errors) << c.sent;
+        EXPECT_EQ(TakeErrorTexts(), c.errors) << c.sent;
     }
 }
 
@@ -200,7 +189,7 @@ TEST_F(OpenRemote, OverlongLineIsDroppedWholeAndTheNextServed)
         reply = Port(SOURCE_RS232).TakeWritten();
     }
     EXPECT_EQ(reply, "ETOVRAK\r\n") << "the overflow error is queued, so the reply carries the flag";
-    std::vector<std::string> errors = TakeErrors();
+    std::vector<std::string> errors = TakeErrorTexts();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Buffer Overflow"), std::string::npos) << errors[0];
 }
@@ -268,13 +257,13 @@ TEST_F(OpenRemote, OutputTerminationOfEveryReply)
 TEST_F(OpenRemote, UnknownKeywordsInBothSets)
 {
     EXPECT_EQ(Send(SOURCE_TCPIP, "PUN\n"), "");
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Syntax Error: PUN"});
+    EXPECT_EQ(TakeErrorTexts(), std::vector<std::string>{"Syntax Error: PUN"});
     EXPECT_EQ(Send(SOURCE_TCPIP, "CMDSET HVX7000\n"), "");
     EXPECT_EQ(Send(SOURCE_TCPIP, "units?\n"), "UNITS? ?\r\n");
     EXPECT_EQ(Send(SOURCE_TCPIP, "Cmd\n"), "HVX7000\r\n") << "no blank and no flag while an error is queued";
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"0, Communication Error - Bad Command"});
+    EXPECT_EQ(TakeErrorTexts(), std::vector<std::string>{"0, Communication Error - Bad Command"});
     EXPECT_EQ(Send(SOURCE_TCPIP, "  \n"), "");
-    EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Syntax Error: Only whitespace", "Syntax Error:   "}));
+    EXPECT_EQ(TakeErrorTexts(), (std::vector<std::string>{"Syntax Error: Only whitespace", "Syntax Error:   "}));
     EXPECT_EQ(Send(SOURCE_RS232, "CMD=TOVRAK\n"), "");
     EXPECT_EQ(Send(SOURCE_RS232, "CMDSET?\n"), " TOVRAK\r\n") << "one set for every source";
 }
