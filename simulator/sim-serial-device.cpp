@@ -157,6 +157,18 @@ bool cSimSerialDevice::WaitForBytes(size_t count, int64_t timeoutUs) const
     return bytesChanged.wait_for(lock, std::chrono::microseconds(timeoutUs), [&] { return receivedTotal >= count; });
 }
 
+size_t cSimSerialDevice::CountReceivedTotal() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return receivedTotal;
+}
+
+size_t cSimSerialDevice::CountSentTotal() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return sentTotal;
+}
+
 void cSimSerialDevice::Send(const std::vector<sSimChunk>& chunks)
 {
     {
@@ -271,5 +283,6 @@ void cSimSerialDevice::Flush()
         if (put <= 0)
             return;
         out.erase(0, static_cast<size_t>(put));
+        sentTotal += static_cast<size_t>(put);
     }
 }

@@ -72,6 +72,10 @@ public:
     // Waits (real time) until at least this many bytes have been received in all, each handed
     // to the peer with its answer queued.
     bool WaitForBytes(size_t count, int64_t timeoutUs) const;
+    // Bytes received in all (as WaitForBytes counts them) and bytes put on the line in all,
+    // since construction: a test compares them with what its port wrote and read.
+    size_t CountReceivedTotal() const;
+    size_t CountSentTotal() const;
 
     // Sends chunks as if the peer had answered them.
     void Send(const std::vector<sSimChunk>& chunks);
@@ -106,6 +110,7 @@ private:
     std::shared_ptr<cSimSerialPeer> peer;
     std::string received;
     size_t receivedTotal = 0;
+    size_t sentTotal = 0;
     std::deque<sDue> later; // by due time
     std::string out;        // due bytes the terminal has not taken yet
 };

@@ -135,14 +135,6 @@ int cHeadMgr::saveHeadData(cHead record, eHead head)
         return fail(name, reason);
     }
 
-    if (!oldName.empty())
-    {
-        log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "DELETING FILE:%s NEW FILENAME:%s\n", oldName.c_str(),
-                    name.c_str());
-        const bool removed = DeleteHeadFile(oldName);
-        log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "rm result :%d\n", removed ? 0 : 1);
-    }
-
     // The read-back compares the file just written with the record as a file stores it.
     const stParseHead& parsed = parseHeadDataFile(getFileContents(name), record.isSmartHead(), name);
     cHead readBack = parsed.head;
@@ -151,7 +143,19 @@ int cHeadMgr::saveHeadData(cHead record, eHead head)
     log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "%s %s %s\n", serial.c_str(), same ? "==" : "!=",
                 readBack.getSerialNumber().c_str());
     if (!same)
+    {
+        // A renamed head keeps its old file until the new one has proved itself.
+        if (!oldName.empty())
+            DeleteHeadFile(name);
         return fail(name, "read back differs");
+    }
+    if (!oldName.empty())
+    {
+        log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "DELETING FILE:%s NEW FILENAME:%s\n", oldName.c_str(),
+                    name.c_str());
+        const bool removed = DeleteHeadFile(oldName);
+        log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "rm result :%d\n", removed ? 0 : 1);
+    }
     if (head < NO_HEAD)
         heads[head].setFileName(name);
     return 1;

@@ -51,6 +51,13 @@ std::string Plain(long value)
     return number.GetString();
 }
 
+// A head read from a file (or the smart head) is measuring. Before the first one is chosen the
+// current slot is the edit slot, which has no file of its own to keep a setting in.
+bool HeadMeasuring()
+{
+    return Heads() != nullptr && CurrentSlot() <= cHeadMgr::LAST_HEAD && Heads()->isValidHead(CurrentSlot());
+}
+
 // A motor setting is kept in the head data file; a save that fails reaches the error queue
 // through the head manager.
 void SaveHead()
@@ -216,7 +223,7 @@ std::string cParser::setMotorType(std::string parameter)
     if (!cCalibrationGuard::ChangeAllowed(error, false))
         return NO_RESP;
     const std::string type = work.GetStringTrimmedUpper();
-    cHeadMgr* heads = Heads();
+    cHeadMgr* heads = HeadMeasuring() ? Heads() : nullptr;
     bool accepted = false;
     // "BRUSHLESS" does not contain "BRUSHED".
     if (heads != nullptr && type.find("BRUSHED") != std::string::npos)
@@ -240,7 +247,7 @@ std::string cParser::setMotorLimit(std::string parameter)
     work = parameter;
     if (!cCalibrationGuard::ChangeAllowed(error, false))
         return NO_RESP;
-    if (Heads() == nullptr || !Heads()->SetMotorLimit(work.GetUnsigned()))
+    if (!HeadMeasuring() || !Heads()->SetMotorLimit(work.GetUnsigned()))
         return Refused(parameter);
     SaveHead();
     return Changed();
@@ -257,7 +264,7 @@ std::string cParser::setMotorSpeed(std::string parameter)
     work = parameter;
     if (!cCalibrationGuard::ChangeAllowed(error, false))
         return NO_RESP;
-    if (Heads() == nullptr || !Heads()->SetMotorSpeed(work.GetUnsigned()))
+    if (!HeadMeasuring() || !Heads()->SetMotorSpeed(work.GetUnsigned()))
         return Refused(parameter);
     SaveHead();
     return Changed();
@@ -334,11 +341,17 @@ std::string cParser::setMatchedBaseSerialNumber(std::string parameter)
     if (!cCalibrationGuard::ChangeAllowed(error, false))
         return NO_RESP;
     const std::string word = work.GetStringTrimmedUpper();
+    bool refused = false;
     if (word.find("ACTIVE") != std::string::npos)
+    {
         work = cObjects::instrumentMgr != nullptr ? cObjects::instrumentMgr->getSerialNumber() : std::string();
+        // Without an instrument serial number there is nothing to match; taking the empty text
+        // would erase the stored base and report it done.
+        refused = work.GetStringTrimmed().empty();
+    }
     else if (word.find("NONE") != std::string::npos)
         work = "";
-    if (Heads() == nullptr || !Heads()->SetBaseSerialNumberString(work.GetStringTrimmedUpper()))
+    if (refused || !HeadMeasuring() || !Heads()->SetBaseSerialNumberString(work.GetStringTrimmedUpper()))
     {
         error.Push(ERR_FAILED_COMMAND);
         return NO_RESP;

@@ -71,10 +71,17 @@ bool cPermanentStorage::CopyProgram(std::string& failedStep)
         failedStep = "create the folder of " + std::string(FLASH_PROGRAM);
         return false;
     }
-    // The program first, then its signature: the pair is checked together before it runs.
-    if (!WriteWhole(program, image, 0700, why) ||
-        !WriteWhole(program + cSignature::SUFFIX, signature, 0600, why))
+    // The pair is checked together before it runs: both are written whole beside their targets
+    // before either replaces the old one, so a failed write leaves the old pair as it was.
+    const std::string signatureFile = program + cSignature::SUFFIX;
+    const std::string freshProgram = program + ".new";
+    const std::string freshSignature = signatureFile + ".new";
+    if (!cSafeFile::WriteNew(freshProgram, image, 0700, why) ||
+        !cSafeFile::WriteNew(freshSignature, signature, 0600, why) ||
+        !cSafeFile::Rename(freshProgram, program, why) || !cSafeFile::Rename(freshSignature, signatureFile, why))
     {
+        cSafeFile::Remove(freshProgram);
+        cSafeFile::Remove(freshSignature);
         failedStep = std::string("write ") + FLASH_PROGRAM + ": " + why;
         return false;
     }

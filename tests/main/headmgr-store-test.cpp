@@ -116,6 +116,23 @@ TEST_F(HeadStore, ChangedSerialNumberRenamesTheFile)
     EXPECT_EQ(root.ReadFile(HEADS + "headTAKEN.hdf").find("KEPT IN OLD FILE"), std::string::npos);
 }
 
+TEST_F(HeadStore, ARenameWhoseReadBackFailsKeepsTheOldFile)
+{
+    WriteHeadFile("headOLD1.hdf", MakeHead("OLD1"));
+    StartHeads();
+    const std::string before = root.ReadFile(HEADS + "headOLD1.hdf");
+    const auto slot = static_cast<cHeadMgr::eHead>(1);
+    // A line break in the name splits its line in the file, so the file reads back otherwise.
+    heads->getHead(slot).setSerialNumber("NEW1");
+    heads->getHead(slot).setName("TWO\nLINES");
+    TakeErrorCodes();
+    EXPECT_EQ(heads->saveHeadData(slot), 0);
+    EXPECT_EQ(TakeErrorCodes(), std::vector<eErrorCode>{ERR_FILE_TRANSFER_INCOMPLETE_SAVE});
+    EXPECT_EQ(Folder(), std::vector<std::string>{"headOLD1.hdf"});
+    EXPECT_EQ(root.ReadFile(HEADS + "headOLD1.hdf"), before);
+    EXPECT_EQ(heads->getHead(slot).getFileName(), "headOLD1.hdf");
+}
+
 TEST_F(HeadStore, DuplicatesAreDeletedOnlyWhenTheirTextIsTheSame)
 {
     cHead same = MakeHead("D1");

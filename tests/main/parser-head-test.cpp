@@ -390,6 +390,22 @@ TEST_F(ParserHead, MotorSettingsAreSavedInTheHeadFile)
     EXPECT_EQ(File("M1"), before);
 }
 
+TEST_F(ParserHead, HeadFileSettingsWithoutAHeadAreRefused)
+{
+    // No head on the card: nothing measures, and there is no head file to keep a setting in.
+    StartFromCard({});
+    board.motorLimit = 77;
+    board.motorSpeed = 33;
+    RunCases({
+        {"MOTOR_TYPE BRUSHED", "", {"Parameter Error: BRUSHED"}},
+        {"MOTOR_LIMIT 250", "", {"Parameter Error: 250"}},
+        {"MOTOR_SPEED 40", "", {"Parameter Error: 40"}},
+        {"UNCERTAINTY_BASESN B7", "", {"Failed Command Error"}},
+    });
+    EXPECT_EQ(board.motorLimit, 77u);
+    EXPECT_EQ(board.motorSpeed, 33u);
+}
+
 TEST_F(ParserHead, HeadFileSettingsAndGravityAreHeldToTheCalibrationLock)
 {
     StartFromCard({MakeHead("L1")});
@@ -450,6 +466,15 @@ TEST_F(ParserHead, UncertaintyCutOffAndMatchedBase)
     EXPECT_EQ(Reply("UNCERTAINTY_BASESN?"), "B7");
     const std::string uncertainty = Reply("UNCERTAINTY?");
     EXPECT_EQ(uncertainty.size(), 14u) << uncertainty;
+
+    // An instrument without a serial number has nothing to match: the stored base stays.
+    instrument->setSerialNumber("");
+    const std::string file = File("U1");
+    RunCases({
+        {"UNCERTAINTY_BASESN ACTIVE", "", {"Failed Command Error"}},
+        {"UNCERTAINTY_BASESN?", "B7", {}},
+    });
+    EXPECT_TRUE(File("U1") == file) << "the head file was written again";
 }
 
 TEST_F(ParserHead, AcceptedChangesAskTheScreensToRefreshRefusedOnesDoNot)

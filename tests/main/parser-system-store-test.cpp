@@ -388,6 +388,10 @@ TEST_F(SaveToFlash, AnyFailedStepGivesNoDoneAndLeavesTheFlashReadOnly)
         {"program target blocked",
          [] { cPathRoot::MakeDirectories(cPathRoot::Resolve("/mnt/nand/tovrak/hvx7300.new/x")); },
          "write /mnt/nand/tovrak/hvx7300: "},
+        // The new program must not land beside a signature that is not its own.
+        {"signature target blocked",
+         [] { cPathRoot::MakeDirectories(cPathRoot::Resolve("/mnt/nand/tovrak/hvx7300.sig.new/x")); },
+         "write /mnt/nand/tovrak/hvx7300: "},
         {"settings target blocked",
          [this] { root.WriteFile("/mnt/nand/tovrak/nvmem", "a file in the folder's place"); },
          "create /mnt/nand/tovrak/nvmem", false},

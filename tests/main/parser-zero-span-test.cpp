@@ -160,6 +160,10 @@ TEST_F(ParserZeroSpan, RefusedValuesWriteNothing)
         {"SETZERO 1000", {"Parameter Error: 1000"}},
         {"ZERO", {"Parameter Error: "}},
         {"CALSPAN NONE", {"Parameter Error: NONE"}},
+        // The factory values have no limits, but a number too large for a double is none.
+        {"SETCALZERO 1E999", {"Parameter Error: 1E999"}},
+        {"SETCALZERO -1E999", {"Parameter Error: -1E999"}},
+        {"SETCALSPAN 1E999", {"Parameter Error: 1E999"}},
     };
     for (const auto& c : cases)
     {
@@ -169,6 +173,8 @@ TEST_F(ParserZeroSpan, RefusedValuesWriteNothing)
     }
     EXPECT_EQ(Reply("SPAN?"), "+1.0000000E+00");
     EXPECT_EQ(Reply("ZERO?"), "+0.0000000E+00");
+    EXPECT_EQ(Reply("CALSPAN?"), "+1.0000000E+00");
+    EXPECT_EQ(Reply("CALZERO?"), "+0.0000000E+00");
 }
 
 TEST_F(ParserZeroSpan, SavesWriteTheCustomerOrTheFactoryCalibration)

@@ -6,7 +6,8 @@
 //
 // With a protocol watched: while it awaits an answer that has not come, simulated time runs no
 // faster than real time and a slice ends as soon as bytes arrive on its port, so a module gets
-// its whole time-out in real time (a module kept silent costs its time-outs).
+// its whole time-out in real time (a module kept silent costs its time-outs). A port watched
+// without a protocol does the same while it holds no received byte.
 #include "instrument/communications/protocol.h"
 #include "instrument/utility/clock.h"
 
@@ -39,23 +40,27 @@ public:
     bool IsSimulated() const override { return true; }
     void Advance(int64_t us) { now += us; }
     void Watch(cProtocol* p) { watched = p; }
+    void WatchPort(cComm* port) { watchedPort = port; }
 
 private:
+    const cComm* Port() const { return watchedPort != nullptr ? watchedPort : &watched->GetDevice(); }
     bool AnswerAwaited()
     {
-        if (watched == nullptr || watched->isReadyForAsyncQuery() || watched->ResponseAvailable())
+        if (watchedPort == nullptr &&
+            (watched == nullptr || watched->isReadyForAsyncQuery() || watched->ResponseAvailable()))
             return false;
-        const cComm& port = watched->GetDevice();
+        const cComm& port = *Port();
         return !port.IsLocked() && port.InputSize() == 0 && port.GetFileDescriptor() >= 0;
     }
     void WaitForBytes(int64_t us)
     {
-        struct pollfd fd = {watched->GetDevice().GetFileDescriptor(), POLLIN, 0};
+        struct pollfd fd = {Port()->GetFileDescriptor(), POLLIN, 0};
         const struct timespec limit = {static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000};
         ::ppoll(&fd, 1, &limit, nullptr);
     }
 
     cProtocol* watched = nullptr;
+    cComm* watchedPort = nullptr;
     static constexpr int64_t SLICE_US = 100000;
     std::atomic<int64_t> now{1000000};
 };

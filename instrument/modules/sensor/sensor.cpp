@@ -8,6 +8,7 @@
 #include "instrument/utility/version-number.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -192,8 +193,12 @@ bool cSensor::ClearZero()
     return true;
 }
 
+// The factory values have no limits; a value that is no finite number would still reach the
+// module's memory and every reading after it.
 bool cSensor::SetFactoryZeroAbsolute(double value)
 {
+    if (!std::isfinite(value))
+        return false;
     factoryZero = value;
     return true;
 }
@@ -212,6 +217,8 @@ bool cSensor::ClearSpan()
 
 bool cSensor::SetFactorySpanAbsolute(double value)
 {
+    if (!std::isfinite(value))
+        return false;
     factorySpan = value;
     return true;
 }

@@ -13,22 +13,25 @@
 #include "simulator/sim-sartorius.h"
 #include "simulator/sim-serial-device.h"
 #include "tests/modules/sensorboard/board-fixture.h"
+#include "tests/support/counting-port.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
 {
 constexpr int64_t TICK_US = 50000;
+// A tick of the event loop takes its 50 ms and a little more: never exactly the module's
+// reading period, where the phase of an answer (taken in the step that asked, or in the next)
+// would decide whether a request leaves.
+constexpr int64_t LOOP_TICK_US = TICK_US + 1000;
 
 // The sensor board as the load cell reaches it: records each switch and powers the balance.
 class cRecordingPower : public cLoadCellPower
@@ -97,26 +100,20 @@ public: // the case tables reach the fixture through a reference
     }
 
     // One 50 ms tick of the instrument manager (or a longer one).
-    int Tick(int64_t us = TICK_US)
+    int Tick(int64_t us = LOOP_TICK_US)
     {
-        const int r = cell->Update();
         // On the instrument a tick is 50 ms of real time, in which the module answers what it
-        // was asked; here the answer is given the real time it needs (at most 10 ms).
-        for (int i = 0; i < 20 && sar.CountPending() > 0 && !port.DataAvailable(); ++i)
-        {
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-            port.Update();
-        }
-        if (port.DataAvailable())
-        {
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-            port.Update();
-        }
+        // was asked; here the tick waits, in real time, until the balance has heard the request
+        // and its answer (unless the balance delays it) has arrived, however long that takes on
+        // a busy machine. The 50 ms pass on the clock.
+        const int r = cell->Update();
+        EXPECT_TRUE(port.Settle()) << "the balance's thread did not keep up";
+        port.Update();
         clock.SleepMicroseconds(us);
         return r;
     }
     // Ticks until done, at most `limit` ticks.
-    bool TickUntil(const std::function<bool()>& done, int limit = 2000, int64_t us = TICK_US)
+    bool TickUntil(const std::function<bool()>& done, int limit = 2000, int64_t us = LOOP_TICK_US)
     {
         for (int i = 0; i < limit; ++i)
         {
@@ -175,7 +172,7 @@ public: // the case tables reach the fixture through a reference
     std::shared_ptr<cSimSartorius> balance = std::make_shared<cSimSartorius>();
     cRecordingPower power{balance, clock};
     cSimSerialDevice device;
-    cCommUsb port{COMM_USB_0};
+    cCountingUsb port{COMM_USB_0, device};
     cProtocolSartorius sar{port};
     std::unique_ptr<cLoadCellSartorius> cell;
 };
@@ -690,13 +687,13 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
         eErrorCode pushed; // ERR_NONE: none
         int64_t tickUs;
     } const cases[] = {
-        {"zero", ZERO, nullptr, -1, nullptr, true, 0, ERR_NONE, TICK_US},
+        {"zero", ZERO, nullptr, -1, nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
         {"zero: no reply to 24 within 45 s", ZERO,
          [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { f.silent = true; }); }, -1, nullptr, false, 4,
          ERR_LC_ZERO_CAL_TIMEOUT, 500000},
         {"zero: temporary error", ZERO, nullptr, cLoadCell::ZERO_CHECK_STATUS, temporaryError, false, 5, ERR_NONE,
-         TICK_US},
-        {"span", SPAN, nullptr, -1, nullptr, true, 0, ERR_NONE, TICK_US},
+         LOOP_TICK_US},
+        {"span", SPAN, nullptr, -1, nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
         {"span: not running within 60 s", SPAN,
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.adjustmentUs = 0; }); }, -1, nullptr, false,
          9, ERR_LC_SPAN_FIRST_TIMEOUT, 500000},
@@ -704,13 +701,13 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.adjustmentUs = 600000000; }); }, -1, nullptr,
          false, 9, ERR_LC_SPAN_SECOND_TIMEOUT, 500000},
         {"span: temporary error", SPAN, nullptr, cLoadCell::SPAN_CHECK_STATUS, temporaryError, false, 10, ERR_NONE,
-         TICK_US},
+         LOOP_TICK_US},
         {"cal test", CAL_TEST,
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.adjustmentDeviation = -0.02f; }); }, -1,
-         nullptr, true, 0, ERR_NONE, TICK_US},
+         nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
         {"cal test: deviation above 0.02 kg", CAL_TEST,
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.adjustmentDeviation = 0.021f; }); }, -1,
-         nullptr, false, 0, ERR_NONE, TICK_US},
+         nullptr, false, 0, ERR_NONE, LOOP_TICK_US},
         {"cal test: not running within 120 s", CAL_TEST,
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.adjustmentUs = 0; }); }, -1, nullptr, false,
          19, ERR_LC_CAL_TEST_TIMEOUT, 500000},
@@ -718,12 +715,12 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.adjustmentUs = 600000000; }); }, -1, nullptr,
          false, 19, ERR_LC_CAL_TEST_TIMEOUT, 500000},
         {"cal test: temporary error", CAL_TEST, nullptr, cLoadCell::CALTEST_CHECK_STATUS, temporaryError, false, 20,
-         ERR_NONE, TICK_US},
+         ERR_NONE, LOOP_TICK_US},
         {"exercise", EXERCISE, [](Sartorius& t) { t.cell->setExerciseSeconds(5); }, -1, nullptr, true, 0, ERR_NONE,
-         TICK_US},
+         LOOP_TICK_US},
         {"exercise: internal weight refused 11 times", EXERCISE,
          [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { Refuse(f, 107); }); }, -1, nullptr, false, 0,
-         ERR_LC_EXERCISE_CAL_NOT_STARTED, TICK_US},
+         ERR_LC_EXERCISE_CAL_NOT_STARTED, LOOP_TICK_US},
         {"exercise: weight not on within 60 s", EXERCISE,
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.weightTravelUs = 600000000; }); }, -1,
          nullptr, false, 24, ERR_LC_EXERCISE_FIRST_TIMEOUT, 500000},
@@ -736,11 +733,11 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { Refuse(f, 107); }); }, false, 24,
          ERR_LC_EXERCISE_SECOND_TIMEOUT, 500000},
         {"exercise: temporary error", EXERCISE, [](Sartorius& t) { t.cell->setExerciseSeconds(5); },
-         cLoadCell::EXERCISE_CHECK_STATUS, temporaryError, false, 26, ERR_NONE, TICK_US},
-        {"tare set", TARE_SET, nullptr, -1, nullptr, true, 0, ERR_NONE, TICK_US},
+         cLoadCell::EXERCISE_CHECK_STATUS, temporaryError, false, 26, ERR_NONE, LOOP_TICK_US},
+        {"tare set", TARE_SET, nullptr, -1, nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
         {"tare set: 22 refused", TARE_SET,
          [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { Refuse(f, 22); }); }, -1, nullptr, false, 11,
-         ERR_NONE, TICK_US},
+         ERR_NONE, LOOP_TICK_US},
         {"tare set: no reply to 22 within 60 s", TARE_SET,
          [](Sartorius& t) {
              t.SetFaults([](sSimSartoriusFaults& f) {
@@ -750,11 +747,11 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          },
          -1, nullptr, false, 14, ERR_LC_TARE_TIMEOUT, 500000},
         {"tare set: temporary error", TARE_SET, nullptr, cLoadCell::TARE_CHECK_STATUS, temporaryError, false, 15,
-         ERR_NONE, TICK_US},
-        {"tare clear", TARE_CLEAR, nullptr, -1, nullptr, true, 0, ERR_NONE, TICK_US},
+         ERR_NONE, LOOP_TICK_US},
+        {"tare clear", TARE_CLEAR, nullptr, -1, nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
         {"tare clear: a deletion refused", TARE_CLEAR,
          [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { Refuse(f, 19, 1); }); }, -1, nullptr, false, 0,
-         ERR_NONE, TICK_US},
+         ERR_NONE, LOOP_TICK_US},
     };
     for (const auto& c : cases)
     {
@@ -1022,7 +1019,7 @@ TEST_F(SartoriusOnTheBoard, ThePowerCycleGoesThroughTheBoard)
     cSimSerialDevice device;
     device.Attach(balance);
     ASSERT_TRUE(device.Open("/dev/ttyUSB0"));
-    cCommUsb port{COMM_USB_0};
+    cCountingUsb port{COMM_USB_0, device};
     cProtocolSartorius sar{port};
     cLoadCellSartorius cell(sar);
     sim->SetIdentity("TOVRAK,SARTORIUS,1,V2.01");

@@ -6,6 +6,8 @@
 #include "instrument/utility/clock.h"
 #include "simulator/sim-external-barometer.h"
 #include "simulator/sim-serial-device.h"
+#include "tests/support/counting-port.h"
+#include "tests/support/paced-clock.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,16 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return lines;
+    }
+
+    // The commands the simulated barometer heard, once it has heard at least this many (real
+    // time, bounded: its thread may lag on a busy machine).
+    static Lines HeardCommands(size_t atLeast)
+    {
+        const auto end = Clock::now() + std::chrono::seconds(5);
+        while (sim->GetCommands().size() < atLeast && Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return sim->GetCommands();
     }
 
     // Waits until the port holds a whole line (real time, bounded).
@@ -158,16 +170,25 @@ TEST_F(ExternalBarometer, EachDialectIsFoundAndReadEveryPeriod)
         {eSimBaroDialect::SCPI, 101.2, 0, "KPA", false, true, KPA, 1.012,
          {"*0100SN", "*IDN?", "CMDSET?", "UNIT?"}, "MEAS:PRES?", "TOVRAK", "TOVRAK,XB-2000,120345,1.04"},
     };
+    // The period is the barometer's own, on the clock it reads: the ticks pass on a simulated
+    // clock, each waiting in real time for the simulated barometer to have answered.
+    cPacedClock clock;
+    cScopedClock scoped(clock);
+    cCountingUsb port(COMM_USB_2, *device);
+    clock.WatchPort(&port);
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.query);
         Drain();
+        port.Connect();
+        port.FlushInput();
         sSimBaroState s;
         s.value = c.value;
         s.unitCode = c.unitCode;
         s.unitName = c.unitName;
+        s.dialect = c.dialect;
         sim->SetState(s);
-        auto baro = Make(c.dialect);
+        auto baro = std::make_unique<cExternalBarometer>(COMM_USB_2, port);
         ASSERT_TRUE(baro->isInitialized());
         EXPECT_EQ(baro->isDquartz(), c.quartz);
         EXPECT_EQ(baro->isScpi(), c.scpi);
@@ -181,23 +202,37 @@ TEST_F(ExternalBarometer, EachDialectIsFoundAndReadEveryPeriod)
         // Until the first reading the barometer reads 1 bar.
         EXPECT_DOUBLE_EQ(baro->getPressure().get_double(BAR), 1.0);
 
+        // A second of the main window's 50 ms ticks.
+        ASSERT_TRUE(port.Settle());
         sim->ClearCommands();
-        const int lines = Tick(*baro, 1000);
+        int lines = 0;
+        std::vector<int64_t> queries;
+        for (int tick = 0; tick < 20; ++tick)
+        {
+            const size_t written = port.CountWritten();
+            lines += baro->update() ? 1 : 0;
+            if (port.CountWritten() != written)
+                queries.push_back(clock.NowMicroseconds());
+            ASSERT_TRUE(port.Settle()) << "the barometer's thread did not keep up";
+            clock.Advance(50000);
+        }
         EXPECT_GE(lines, 5);
+        // Every query but the last is answered by the next one.
+        EXPECT_GE(lines + 1, static_cast<int>(queries.size()));
         EXPECT_NEAR(baro->getPressure().get_double(BAR), c.bar, 1e-9);
         EXPECT_EQ(baro->getPressure().get_type(), BAROMETER);
         EXPECT_NEAR(Pressure::ambient_pressure.get_double(BAR), c.bar, 1e-9);
         const Lines heard = sim->GetCommands();
-        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.size(), queries.size());
         for (const std::string& line : heard)
             EXPECT_EQ(line, c.query);
-        // At most one query per 100 ms period, though the tick comes every 50 ms; the gaps are
-        // seen on the simulator's thread, so they carry its scheduling jitter.
-        const auto times = sim->GetReadingTimes();
-        EXPECT_LE(times.size(), 11u);
-        for (size_t i = 1; i < times.size(); ++i)
-            EXPECT_GE(times[i] - times[i - 1], std::chrono::milliseconds(75)) << i;
+        // At most one query per 100 ms period, though the tick comes every 50 ms.
+        EXPECT_LE(queries.size(), 11u);
+        for (size_t i = 1; i < queries.size(); ++i)
+            EXPECT_GE(queries[i] - queries[i - 1], static_cast<int64_t>(cExternalBarometer::DEFAULT_UPDATE_US)) << i;
+        baro.reset();
     }
+    port.Disconnect();
 }
 
 TEST_F(ExternalBarometer, QuartzUnitCodes)
@@ -287,8 +322,8 @@ TEST_F(ExternalBarometer, SilenceCostsTwoWaitsOfTwoSeconds)
     // Under the test clock nothing waited in real time.
     EXPECT_LT(Clock::now() - wallBefore, std::chrono::seconds(1));
     EXPECT_FALSE(baro.update());
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(sim->GetCommands(), (Lines{"*0100SN", "*IDN?"}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // room for a third, which must not come
+    EXPECT_EQ(HeardCommands(2), (Lines{"*0100SN", "*IDN?"}));
 }
 
 TEST_F(ExternalBarometer, NotTakenWithoutItsWordsOrWithAnEmptySerialNumber)
@@ -384,7 +419,7 @@ TEST_F(ExternalBarometer, AnAnswerWithoutItsEndIsDroppedAfterTwoSeconds)
         // One query only while its answer is pending.
         EXPECT_EQ(sim->GetCommands().size(), 1u);
         Tick(*baro, 400);
-        EXPECT_EQ(sim->GetCommands().size(), 2u);
+        EXPECT_EQ(HeardCommands(2).size(), 2u);
         EXPECT_DOUBLE_EQ(baro->getPressure().get_double(BAR), 1.0);
         EXPECT_DOUBLE_EQ(Pressure::ambient_pressure.get_double(BAR), 1.01325);
     }

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -162,12 +164,30 @@ protected:
         });
     }
 
-    // The commands the simulated board received while the action ran.
+    // The commands the simulated board received while the action ran. A request of an earlier
+    // step may still be on its way to the board's thread (a busy machine delays it): it is let
+    // in first, or it would land in this record. Its answer arriving shows it was heard.
     std::vector<std::string> Wire(const std::function<void()>& action)
     {
+        AwaitAnswerOnItsWay();
         sim->ClearReceived();
         action();
         return sim->GetReceived();
+    }
+
+    // Waits (real time, bounded) while the protocol awaits an answer that has not arrived.
+    static void AwaitAnswerOnItsWay()
+    {
+        cProtocolTovrak* p = protocol();
+        const cComm& port = p->GetDevice();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!p->isReadyForAsyncQuery() && !p->ResponseAvailable() && port.InputSize() == 0 &&
+               port.GetFileDescriptor() >= 0 && std::chrono::steady_clock::now() < end)
+        {
+            struct pollfd fd = {port.GetFileDescriptor(), POLLIN, 0};
+            if (::poll(&fd, 1, 10) > 0)
+                break;
+        }
     }
 
     cPacedClock clock;
