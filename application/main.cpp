@@ -1,5 +1,6 @@
 // The instrument program: start-up, the five timers on the event loop, and the way down.
 #include "application/end-signals.h"
+#include "application/program-objects.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
@@ -111,15 +112,7 @@ int main(int argc, char** argv)
             app.exit(0);
         });
 
-        // What the window's constructor does before its form, in this order.
-        cObjects::instrumentMgr->ConstructData();
-        cObjects::headMgr->ConstructData();
-        cObjects::senMgr->ConstructData();
-        cObjects::remoteMgr->ConstructData();
-        cObjects::instrumentMgr->LoadNvMem();
-
-        if (!cObjects::sensorBoard->isInitialized())
-            cObjects::sensorBoard->initialize();
+        ConstructProgramData();
 
         StartTimer(app, cPeriodicWork::MODULES_MS, cPeriodicWork::UpdateModules);
         StartTimer(app, cPeriodicWork::EMM_MS, cPeriodicWork::UpdateEmm);

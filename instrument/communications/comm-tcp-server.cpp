@@ -3,6 +3,10 @@
 #include "instrument/communications/comm-io.h"
 #include "instrument/communications/network-config.h"
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QThread>
+
 #include <cerrno>
 #include <cstring>
 #include <netinet/in.h>
@@ -76,12 +80,31 @@ bool cCommTcpServer::OpenDevice()
         return false;
     }
     listener = fd;
+    WatchListener();
     return true;
+}
+
+void cCommTcpServer::WatchListener()
+{
+    listenerWatch.reset();
+    connectionWaiting = false;
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr || app->thread() != QThread::currentThread())
+        return;
+    listenerWatch = std::make_unique<QSocketNotifier>(listener, QSocketNotifier::Read);
+    // Off until the backlog has been looked at, so a waiting connection does not wake the loop
+    // over and over until the next Update takes it.
+    QObject::connect(listenerWatch.get(), &QSocketNotifier::activated, [this] {
+        connectionWaiting = true;
+        listenerWatch->setEnabled(false);
+    });
 }
 
 void cCommTcpServer::CloseDevice()
 {
     DropClient();
+    listenerWatch.reset();
+    connectionWaiting = false;
     if (listener >= 0)
         ::close(listener);
     listener = -1;
@@ -107,16 +130,23 @@ void cCommTcpServer::ServiceDevice()
         SendPending();
         DropClient();
     }
-    // While a client is served, the backlog is looked at on every few Updates only: a second
-    // client is still turned away within a few ticks, and a reply costs no extra call.
-    if (client >= 0 && ++updatesSinceAccept < ACCEPT_EVERY_UPDATES)
+    // While a client is served, or while the listening socket is watched and has shown nothing,
+    // the backlog is looked at on every few Updates only: a second client is still turned away
+    // within a few ticks, and neither a reply nor an idle tick costs an extra call.
+    const bool sparse = client >= 0 || (listenerWatch && !connectionWaiting);
+    if (sparse && ++updatesSinceAccept < ACCEPT_EVERY_UPDATES)
         return;
     updatesSinceAccept = 0;
+    connectionWaiting = false;
     while (listener >= 0)
     {
         const int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0)
+        {
+            if (listenerWatch)
+                listenerWatch->setEnabled(true);
             return;
+        }
         if (client >= 0)
         {
             ::close(fd); // one client at a time

@@ -7,6 +7,10 @@
 #include "instrument/communications/comm.h"
 #include "instrument/communications/network-config.h"
 
+#include <memory>
+
+class QSocketNotifier;
+
 class cCommTcpServer : public cComm
 {
 public:
@@ -57,4 +61,10 @@ private:
     bool clientEnded = false;
     static constexpr int ACCEPT_EVERY_UPDATES = 8;
     int updatesSinceAccept = 0;
+    // On a running event loop the listening socket is watched: the backlog is looked at when it
+    // has a connection (and on every few Updates all the same), not on every Update. Without an
+    // event loop in this thread it is looked at on every Update.
+    void WatchListener();
+    std::unique_ptr<QSocketNotifier> listenerWatch;
+    bool connectionWaiting = false;
 };

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -214,9 +215,19 @@ bool cFileSystem::eject(const std::string& path)
     return false;
 }
 
-void cFileSystem::synchronize()
+bool cFileSystem::synchronize()
 {
-    ::sync();
+    if (cPathRoot::IsInstrument())
+    {
+        ::sync();
+        return true;
+    }
+    const int fd = ::open(cPathRoot::Root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::syncfs(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 std::string cFileSystem::backupPath()

@@ -42,7 +42,10 @@ public:
     // Lazily unmounts the file system at path. On failure prints "umount error:" with the
     // system's reason and answers false.
     static bool eject(const std::string& path);
-    static void synchronize();
+    // Flushes written data to storage: every file system on the instrument; on a desktop root
+    // only the file system that holds the root (never the whole machine). False when the root
+    // cannot be opened or the flush fails.
+    static bool synchronize();
 
     // The settings database: a consistent copy to its path + ".bak" (with its checksum in
     // ".bak.sha256"); that copy put back, or nothing changed when it cannot be; the database

@@ -14,6 +14,10 @@ public:
     // Overrides the environment (tests). An empty text returns to HVX7300_ROOT.
     static void Set(const std::string& root);
 
+    // True on the instrument itself (root "/"). On a desktop root nothing may act on the machine
+    // as a whole: no unmount, no whole-system flush, no program that ends or remounts anything.
+    static bool IsInstrument() { return Root().empty(); }
+
     // "/dev/ttyS0" -> "<root>/dev/ttyS0". A relative path is returned unchanged.
     static std::string Resolve(const std::string& absolutePath);
 

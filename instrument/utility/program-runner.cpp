@@ -1,6 +1,7 @@
 #include "instrument/utility/program-runner.h"
 
 #include "instrument/utility/clock.h"
+#include "instrument/utility/path-root.h"
 
 #include <atomic>
 #include <cerrno>
@@ -165,6 +166,18 @@ void cProgramRunner::Install(cProgramRunner* runner)
     Installed().store(runner, std::memory_order_release);
 }
 
+bool cPosixProgramRunner::ActsOnTheMachine(const std::string& program)
+{
+    static const char* const names[] = {"killall", "pkill",    "mount",    "umount", "sync",  "reboot", "poweroff",
+                                        "halt",    "shutdown", "ifconfig", "route",  "ip",    "udhcpc"};
+    const size_t slash = program.rfind('/');
+    const std::string name = slash == std::string::npos ? program : program.substr(slash + 1);
+    for (const char* n : names)
+        if (name == n)
+            return true;
+    return false;
+}
+
 sProgramResult cPosixProgramRunner::Run(const std::string& program, const std::vector<std::string>& args,
                                         int64_t timeoutMs, size_t maxOutputBytes)
 {
@@ -172,6 +185,11 @@ sProgramResult cPosixProgramRunner::Run(const std::string& program, const std::v
     if (program.empty())
     {
         result.errors = "no program given";
+        return result;
+    }
+    if (!cPathRoot::IsInstrument() && ActsOnTheMachine(program))
+    {
+        result.errors = program + ": not run on a desktop root";
         return result;
     }
     sPipe out, err;

@@ -44,7 +44,9 @@ public:
 };
 
 // The real thing: posix_spawn with pipes, poll() for the output, SIGKILL at the limit. An image
-// runs from a sealed memory file (memfd) through fexecve.
+// runs from a sealed memory file (memfd) through fexecve. On a desktop root the programs that
+// act on the machine as a whole (killall, mount, umount, sync, reboot, ...) are not started.
+
 class cPosixProgramRunner : public cProgramRunner
 {
 public:
@@ -52,6 +54,9 @@ public:
                        int64_t timeoutMs, size_t maxOutputBytes = 1 << 20) override;
     sProgramResult RunImage(const std::string& image, const std::string& name, const std::vector<std::string>& args,
                             int64_t timeoutMs, size_t maxOutputBytes = 1 << 20) override;
+
+    // True for a program (by path or name) that must not run on a desktop root.
+    static bool ActsOnTheMachine(const std::string& program);
 };
 
 // Records every call and answers from a script (tests, and the desktop run where a program

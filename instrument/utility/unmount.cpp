@@ -1,5 +1,7 @@
 #include "instrument/utility/unmount.h"
 
+#include "instrument/utility/path-root.h"
+
 #include <cerrno>
 #include <sys/mount.h>
 
@@ -14,6 +16,8 @@ cUnmounter*& Installed()
 
 int cLinuxUnmounter::Detach(const std::string& path)
 {
+    if (!cPathRoot::IsInstrument())
+        return EPERM;
     return ::umount2(path.c_str(), MNT_DETACH) == 0 ? 0 : errno;
 }
 

@@ -19,6 +19,8 @@ public:
     static void Install(cUnmounter* unmounter);
 };
 
+// On a desktop root it answers EPERM without asking the system: a path under the root may
+// still lead (through a link) to a mount of the host.
 class cLinuxUnmounter : public cUnmounter
 {
 public:

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <sys/stat.h>
 
 namespace
@@ -175,4 +176,26 @@ TEST(FileSystemMedia, RealUnmountOfAPlainFolderFails)
     cTempRoot root;
     ASSERT_TRUE(cPathRoot::MakeDirectories(cPathRoot::Resolve("/media/sda1")));
     EXPECT_FALSE(cFileSystem::eject("/media/sda1")); // nothing is mounted there
+}
+
+TEST(FileSystemMedia, ADesktopRootNeitherUnmountsNorFlushesTheMachine)
+{
+    cTempRoot root;
+    // A missing path: the system itself would answer ENOENT; the desktop form never asks it.
+    cLinuxUnmounter real;
+    EXPECT_EQ(real.Detach(root.Path() + "/media/missing"), EPERM);
+    EXPECT_FALSE(cFileSystem::eject("/media/missing"));
+    // On the instrument the system is asked (and finds nothing there).
+    cPathRoot::Set("");
+    if (std::getenv("HVX7300_ROOT") == nullptr)
+    {
+        EXPECT_EQ(real.Detach(root.Path() + "/media/missing"), ENOENT);
+    }
+    cPathRoot::Set(root.Path());
+
+    // The flush reaches the root's own file system, so it fails when the root is gone.
+    EXPECT_TRUE(cFileSystem::synchronize());
+    cPathRoot::Set(root.Path() + "/gone");
+    EXPECT_FALSE(cFileSystem::synchronize());
+    cPathRoot::Set(root.Path());
 }

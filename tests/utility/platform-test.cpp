@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST(PathRoot, ResolvesInstrumentPathsUnderTheRoot)
 {
@@ -144,6 +146,47 @@ TEST(ProgramRunner, RunsAnImageFromMemory)
     }
     // Neither the memory file nor a pipe stays open.
     EXPECT_EQ(CountOpenDescriptors(), descriptors);
+}
+
+TEST(ProgramRunner, ADesktopRootNeverStartsWhatActsOnTheMachine)
+{
+    cTempRoot root;
+    // A stand-in under each name leaves a mark when it runs; the names, not the files, decide.
+    const std::string bin = root.Path() + "/bin";
+    ASSERT_TRUE(cPathRoot::MakeDirectories(bin));
+    const auto standIn = [&](const std::string& name) {
+        const std::string path = bin + "/" + name;
+        std::ofstream(path) << "#!/bin/sh\ntouch " << root.Path() << "/ran-" << name << "\n";
+        ::chmod(path.c_str(), 0755);
+        return path;
+    };
+    const auto ran = [&](const std::string& name) { return ::access((root.Path() + "/ran-" + name).c_str(), F_OK) == 0; };
+    struct
+    {
+        const char* name;
+        bool refused;
+    } const cases[] = {
+        {"killall", true}, {"umount", true}, {"mount", true},  {"sync", true},
+        {"reboot", true},  {"udhcpc", true}, {"touch", false}, {"gunzip", false},
+    };
+    cPosixProgramRunner runner;
+    for (const auto& c : cases)
+    {
+        const sProgramResult r = runner.Run(standIn(c.name), {}, 5000);
+        EXPECT_EQ(r.started, !c.refused) << c.name << ": " << r.errors;
+        EXPECT_EQ(ran(c.name), !c.refused) << c.name;
+    }
+    // On the instrument the same program runs.
+    const std::string killall = standIn("killall");
+    cPathRoot::Set("");
+    const bool instrumentRoot = cPathRoot::IsInstrument() && std::getenv("HVX7300_ROOT") == nullptr;
+    const sProgramResult onTheInstrument = runner.Run(killall, {}, 5000);
+    cPathRoot::Set(root.Path());
+    if (instrumentRoot)
+    {
+        EXPECT_TRUE(onTheInstrument.Succeeded()) << onTheInstrument.errors;
+        EXPECT_TRUE(ran("killall"));
+    }
 }
 
 TEST(ProgramRunner, RecordingStandInAnswersFromItsScript)
