@@ -5,6 +5,7 @@
 // its own port, the external barometer on another. A test picks the firmware of the modules and
 // which of them are there; the head and the instrument manager are small stand-ins.
 #include "instrument/communications/protocol-tovrak.h"
+#include "tests/support/error-texts.h"
 #include "instrument/main/communications-mgr.h"
 #include "instrument/main/display-update.h"
 #include "instrument/main/head-mgr-link.h"
@@ -234,17 +235,7 @@ protected:
         return parser.ResponseAvailable() ? parser.GetResponse() : "";
     }
     // Every queued error text, oldest first; the queue is left empty.
-    static std::vector<std::string> Errors()
-    {
-        std::vector<std::string> texts;
-        cError reader;
-        while (cError::size() > 0)
-        {
-            texts.push_back(cError::GetString());
-            reader.Pop();
-        }
-        return texts;
-    }
+    static std::vector<std::string> Errors() { return TakeErrorTexts(); }
 
     static void ClearWire()
     {

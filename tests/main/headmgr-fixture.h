@@ -3,6 +3,7 @@
 // sensor board, a sensor manager and head data files of the test's own and a load cell whose
 // readings and states the test sets.
 #include "instrument/main/headmgr.h"
+#include "tests/support/error-texts.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/utility/clock.h"
@@ -125,17 +126,7 @@ inline std::string StoredText(ePowerOn key, Ui::eDevice device = Ui::DEVICE_HEAD
 }
 
 // The texts of the remote error queue, oldest first; the queue is empty afterwards.
-inline std::vector<std::string> QueuedErrorTexts()
-{
-    std::vector<std::string> texts;
-    cError reader;
-    while (cError::size() > 0)
-    {
-        texts.push_back(cError::GetString());
-        reader.Pop();
-    }
-    return texts;
-}
+inline std::vector<std::string> QueuedErrorTexts() { return TakeErrorTexts(); }
 
 inline std::vector<eErrorCode> TakeErrorCodes()
 {

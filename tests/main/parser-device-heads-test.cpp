@@ -2,6 +2,7 @@
 // files on the card and the sensor manager started beside it: the list of devices, the head's
 // identity, and its certificate and date of calibration kept in its data file.
 #include "instrument/main/parser.h"
+#include "tests/support/error-texts.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/main/sensor-mgr-fixture.h"
 
@@ -70,17 +71,7 @@ protected:
         parser.Update(line);
         return parser.ResponseAvailable() ? parser.GetResponse() : "";
     }
-    static Errs Errors()
-    {
-        Errs texts;
-        cError reader;
-        while (cError::size() > 0)
-        {
-            texts.push_back(cError::GetString());
-            reader.Pop();
-        }
-        return texts;
-    }
+    static Errs Errors() { return TakeErrorTexts(); }
 
     cTestBoard sensorBoard;
     cFake<cBarometer> baro{COMM_NONE};

@@ -3,6 +3,7 @@
 // root, a smart head behind an in-process board, and a client on RS-232 through the remote
 // manager where the bytes on the wire matter.
 #include "tests/main/head-file-checker.h"
+#include "tests/support/error-texts.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/main/headmgr-real-takers.h"
 #include "tests/support/tcp-client.h"
@@ -110,17 +111,7 @@ protected:
         parser.Update(line);
         return parser.ResponseAvailable() ? parser.GetResponse() : "";
     }
-    static Errs Errors()
-    {
-        Errs texts;
-        cError reader;
-        while (cError::size() > 0)
-        {
-            texts.push_back(cError::GetString());
-            reader.Pop();
-        }
-        return texts;
-    }
+    static Errs Errors() { return TakeErrorTexts(); }
     void RunCases(const std::vector<sCase>& cases)
     {
         for (const sCase& c : cases)

@@ -2,6 +2,7 @@
 // manager with its heads stored on the SD card: a whole remote calibration that a restart reads
 // back, the tables of each pressure type, the bidirectional type, the lock and a failed save.
 #include "instrument/main/parser.h"
+#include "tests/support/error-texts.h"
 #include "instrument/utility/path-root.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/main/sensor-mgr-fixture.h"
@@ -87,17 +88,7 @@ protected:
         parser.Update(line);
         return parser.ResponseAvailable() ? parser.GetResponse() : "";
     }
-    static std::vector<std::string> Errors()
-    {
-        std::vector<std::string> texts;
-        cError reader;
-        while (cError::size() > 0)
-        {
-            texts.push_back(cError::GetString());
-            reader.Pop();
-        }
-        return texts;
-    }
+    static std::vector<std::string> Errors() { return TakeErrorTexts(); }
     struct sCase
     {
         const char* line;

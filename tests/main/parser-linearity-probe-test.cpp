@@ -3,6 +3,7 @@
 // pseudo-terminal. What the commands send is read off the wire, and what the module committed
 // is what a probe started again reads.
 #include "instrument/communications/protocol-tovrak.h"
+#include "tests/support/error-texts.h"
 #include "instrument/main/communications-mgr.h"
 #include "instrument/main/parser.h"
 #include "simulator/sim-bus.h"
@@ -106,17 +107,7 @@ protected:
             EXPECT_EQ(cError::size(), 0u) << line << ": " << cError::GetString();
         }
     }
-    static std::vector<std::string> Errors()
-    {
-        std::vector<std::string> texts;
-        cError reader;
-        while (cError::size() > 0)
-        {
-            texts.push_back(cError::GetString());
-            reader.Pop();
-        }
-        return texts;
-    }
+    static std::vector<std::string> Errors() { return TakeErrorTexts(); }
     cLinearity& Table() { return board->probe.getLinearity(); }
 
     cTempRoot root;

@@ -2,6 +2,7 @@
 // devices take them, the order in which a command's tests refuse it, the tables they change, and
 // the calibration lock and the factory right on every change.
 #include "instrument/main/parser.h"
+#include "tests/support/error-texts.h"
 #include "tests/main/sensor-mgr-fixture.h"
 
 #include <gtest/gtest.h>
@@ -76,17 +77,7 @@ protected:
         parser.Update(line);
         return parser.ResponseAvailable() ? parser.GetResponse() : "";
     }
-    static std::vector<std::string> Errors()
-    {
-        std::vector<std::string> texts;
-        cError reader;
-        while (cError::size() > 0)
-        {
-            texts.push_back(cError::GetString());
-            reader.Pop();
-        }
-        return texts;
-    }
+    static std::vector<std::string> Errors() { return TakeErrorTexts(); }
     static std::vector<eErrorCode> TakeCodes()
     {
         std::vector<eErrorCode> codes;

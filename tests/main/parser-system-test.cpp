@@ -2,6 +2,7 @@
 // the remote manager and the real instrument manager on a fresh settings store: exact reply
 // bytes and the errors each line queued.
 #include "tests/main/headmgr-fixture.h"
+#include "tests/support/error-texts.h"
 
 #include "instrument/communications/comm-memory.h"
 #include "instrument/main/calibration-guard.h"
@@ -53,17 +54,7 @@ protected:
         remote.Update();
         return port.TakeWritten();
     }
-    static Errs Errors()
-    {
-        Errs texts;
-        cError reader;
-        while (cError::size() > 0)
-        {
-            texts.push_back(cError::GetString());
-            reader.Pop();
-        }
-        return texts;
-    }
+    static Errs Errors() { return TakeErrorTexts(); }
     void Run(const std::vector<sCase>& cases)
     {
         for (const sCase& c : cases)

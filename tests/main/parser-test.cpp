@@ -1,6 +1,7 @@
 // The command parser: splitting, the dispatch rules of both command sets, the handlers of the
 // error queue, the repeat mode and the command set, and both keyword tables row by row.
 #include "instrument/main/parser.h"
+#include "tests/support/error-texts.h"
 #include "instrument/main/calibration-guard.h"
 
 #include "instrument/main/display-update.h"
@@ -455,17 +456,7 @@ struct Parser : ::testing::Test
     }
 
     // The remote queue's texts, oldest first; the queue is emptied.
-    static std::vector<std::string> TakeErrors()
-    {
-        std::vector<std::string> texts;
-        cError reader;
-        while (cError::size() > 0)
-        {
-            texts.push_back(cError::GetString());
-            reader.Pop();
-        }
-        return texts;
-    }
+    static std::vector<std::string> TakeErrors() { return TakeErrorTexts(); }
 
     struct cRefreshCounter : cDisplayUpdate
     {
