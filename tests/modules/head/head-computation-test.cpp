@@ -243,6 +243,46 @@ TEST_F(HeadComputation, FluidHead)
         }
 }
 
+// The edges: the tallest column, the gas temperatures' limits and the top of a 500 bar gauge
+// head, against the reference densities of the gas-density tables.
+TEST_F(HeadComputation, FluidHeadAtItsLimits)
+{
+    struct sEdge
+    {
+        Ui::eReferenceLevelGasType gas;
+        double celsius;
+        double lineDensity;      // kg/m³ at 50100 kPa
+        double referenceDensity; // kg/m³ at 101.325 kPa
+    };
+    const double height = 30.48;
+    cOption::bOptions[eOption::DISABLE_DENSITY_CORRECTION] = true;
+    head->setModelType(Ui::MODEL_KLT2600G);
+    head->setRange(Pressure(500.0, BAR, DIFFERENTIAL));
+    head->setCurrentPressureType(GAUGE);
+    head->setKn(GAUGE, 1.0);
+    for (const sEdge& e : {sEdge{Ui::GAS_DRY_AIR, 0.0, 481.14309, 1.29276}, sEdge{Ui::GAS_DRY_AIR, 100.0, 361.04310, 0.94565},
+                           sEdge{Ui::GAS_NITROGEN, 0.0, 447.51505, 1.25039}})
+    {
+        SCOPED_TRACE(e.gas);
+        SCOPED_TRACE(e.celsius);
+        head->setReferenceLevelGasType(e.gas);
+        ASSERT_EQ(head->setReferenceLevelGasTemperature(Temperature(e.celsius, DEG_C)), 1);
+        cell.SetKilograms((50100.0 - 101.325) / 100.0);
+        Tick();
+        const double without = head->getPressure(KPA);
+        ASSERT_EQ(head->setReferenceLevelHeight(Length(height, METERS)), 1);
+        Tick();
+        const double added = (e.lineDensity - e.referenceDensity) * height * 9.80665;
+        EXPECT_NEAR((head->getPressure(KPA) - without) * 1000.0 / added, 1.0, 2e-4);
+        // At zero the column holds air of the ambient pressure only.
+        cell.SetKilograms(0.0);
+        Tick();
+        EXPECT_TRUE(std::isfinite(head->getPressure(KPA)));
+        EXPECT_NEAR(head->getPressure(KPA), 0.0, 0.01);
+        head->setReferenceLevelHeight(Length(0.0, METERS));
+    }
+}
+
 TEST_F(HeadComputation, FluidHeadDensityFits)
 {
     // Real dry air, not the old fit's 1.2139.
