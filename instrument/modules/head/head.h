@@ -27,6 +27,7 @@
 #include "instrument/utility/units/quantities.h"
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -395,8 +396,8 @@ private:
     // The last fluid-head density of each kind, solved again only when its inputs change.
     struct sDensityMemo
     {
-        double kilopascals = -1.0;
-        double celsius = -1.0;
+        double kilopascals = std::numeric_limits<double>::quiet_NaN();
+        double celsius = std::numeric_limits<double>::quiet_NaN();
         Ui::eReferenceLevelGasType gas = Ui::GAS_NITROGEN;
         double density = 0.0;
         double Get(double p, double t, Ui::eReferenceLevelGasType g);
