@@ -3,7 +3,7 @@
 // one's cObjects pointer is set as soon as it exists, so the ones after it can reach it while
 // they are built, and cleared before it goes. The program holds one table for its whole run
 // (built before main); a benchmark builds one under its own path root.
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"

@@ -1,7 +1,7 @@
 #include "instrument/modules/sensorboard/environmental-monitor.h"
 
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/utility/log.h"

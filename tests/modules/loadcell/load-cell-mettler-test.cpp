@@ -7,7 +7,7 @@
 
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/comm.h"
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/sensorboard/board-links.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
