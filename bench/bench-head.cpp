@@ -1,6 +1,7 @@
 // Cost of one pressure computation, cHead::Update, in the heaviest case the instrument runs:
 // the stability history full (2400 readings, a delay of 120 s, one reading every 50 ms), the
 // fluid-head correction on and an 11-point linearity table. Target: median well under 2 µs.
+#include "instrument/main/active-load-cell.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/head/head.h"
 #include "instrument/modules/sensorboard/environmental-monitor.h"
@@ -34,6 +35,7 @@ public:
 void BM_HeadUpdate(benchmark::State& state)
 {
     cTempRoot root;
+    cObjectsActiveLoadCell activeLoadCell;
     {
         cTestClock clock;
         cScopedClock scoped(clock);

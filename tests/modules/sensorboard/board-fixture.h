@@ -4,6 +4,7 @@
 // thread, recording stand-ins for the load cells and the head above it, and a simulated clock.
 #include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-tovrak.h"
+#include "instrument/main/active-load-cell.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/sensorboard/board-links.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
@@ -65,6 +66,8 @@ public:
 class BoardTest : public ::testing::Test
 {
 protected:
+    // cObjects::loadCell, which the tests set, as the modules see it.
+    cObjectsActiveLoadCell activeLoadCell;
     static void SetUpTestSuite()
     {
         root = new cTempRoot;
