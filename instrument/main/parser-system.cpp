@@ -3,8 +3,8 @@
 // the screen, and the tunnel from a remote client to a module port.
 #include "instrument/communications/comm-ethernet.h"
 #include "instrument/communications/comm-gpib.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/main/calibration-guard.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/parser.h"

@@ -4,7 +4,7 @@
 #include "instrument/communications/comm-gpib.h"
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/comm-wifi.h"
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
 
 #include "instrument/utility/clock.h"
 

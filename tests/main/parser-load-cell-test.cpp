@@ -6,8 +6,8 @@
 #include "instrument/main/parser.h"
 
 #include "instrument/communications/comm-serial.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-sartorius.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/sensor-mgr-board.h"
 #include "instrument/modules/loadcell/load-cell-mettler.h"

@@ -1,6 +1,6 @@
 #include "instrument/modules/loadcell/load-cell-mettler.h"
 
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/option.h"

@@ -2,7 +2,7 @@
 // platform status checks.
 #include "instrument/modules/loadcell/load-cell-sartorius.h"
 
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
 
 #include <cmath>
 

@@ -739,8 +739,10 @@ bool cLoadCell::SetRequestedMassText(const std::string& text)
 
 namespace
 {
+// Constant-initialised, so they read null before any static constructor runs.
 cLoadCellPower* installedPower = nullptr;
-}
+cActiveLoadCell* installedActive = nullptr;
+} // namespace
 
 cLoadCellPower* cLoadCellPower::Get()
 {
@@ -750,6 +752,21 @@ cLoadCellPower* cLoadCellPower::Get()
 void cLoadCellPower::Install(cLoadCellPower* power)
 {
     installedPower = power;
+}
+
+cLoadCell* cActiveLoadCell::Current()
+{
+    return installedActive != nullptr ? installedActive->GetLoadCell() : nullptr;
+}
+
+cActiveLoadCell* cActiveLoadCell::Get()
+{
+    return installedActive;
+}
+
+void cActiveLoadCell::Install(cActiveLoadCell* active)
+{
+    installedActive = active;
 }
 
 int cSensorBoardLoadCellPower::setLoadCellOn(bool on)

@@ -55,6 +55,27 @@ private:
     cSensorBoard& board;
 };
 
+class cLoadCell;
+
+// Which of the two drivers is the active load cell, for the modules that use it (the sensor board
+// chooses it from its identity; the environmental monitor and the heads read it). The program's
+// objects install it; until then there is none and nothing can be chosen.
+class cActiveLoadCell
+{
+public:
+    virtual ~cActiveLoadCell() = default;
+    virtual cLoadCell* GetLoadCell() = 0;
+    virtual void SetLoadCell(cLoadCell* cell) = 0;
+
+    // The active load cell; nullptr while none is installed or chosen.
+    static cLoadCell* Current();
+
+    // nullptr until installed; the caller keeps ownership and uninstalls (nullptr) before
+    // destroying it.
+    static cActiveLoadCell* Get();
+    static void Install(cActiveLoadCell* active);
+};
+
 class cLoadCell
 {
 public:

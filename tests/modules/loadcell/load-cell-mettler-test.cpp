@@ -7,8 +7,7 @@
 
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/comm.h"
-#include "instrument/main/communications-mgr.h"
-#include "instrument/main/objects.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/modules/sensorboard/board-links.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/clock.h"
@@ -1005,6 +1004,17 @@ public:
 private:
     cLoadCell* mettler;
 };
+
+// Where the board puts its choice.
+class cChosenLoadCell : public cActiveLoadCell
+{
+public:
+    cLoadCell* GetLoadCell() override { return cell; }
+    void SetLoadCell(cLoadCell* chosen) override { cell = chosen; }
+
+private:
+    cLoadCell* cell = nullptr;
+};
 } // namespace
 
 TEST_F(Mettler, TheSensorBoardsMettlerOutputPowersTheModule)
@@ -1020,9 +1030,11 @@ TEST_F(Mettler, TheSensorBoardsMettlerOutputPowersTheModule)
     });
     cMettlerOnly drivers(lc.get());
     cLoadCellDrivers::Install(&drivers);
+    cChosenLoadCell chosen;
+    cActiveLoadCell::Install(&chosen);
     {
         cSensorBoard board(COMM_USB_1);
-        EXPECT_EQ(cObjects::loadCell, lc.get());
+        EXPECT_EQ(chosen.GetLoadCell(), lc.get());
         EXPECT_EQ(lc->getLoadCellType(), LOADCELL_METTLER);
         cSensorBoardLoadCellPower boardOutput(board);
         cLoadCellPower::Install(&boardOutput);
@@ -1036,7 +1048,7 @@ TEST_F(Mettler, TheSensorBoardsMettlerOutputPowersTheModule)
     // The board going down takes the module's supply with it.
     EXPECT_FALSE(balance->IsPowered());
     cLoadCellDrivers::Install(nullptr);
-    cObjects::loadCell = nullptr;
+    cActiveLoadCell::Install(nullptr);
 }
 
 TEST_F(Mettler, TheDriverOfTheProgramIsOnTheLoadCellPort)

@@ -3,8 +3,8 @@
 // balance answers on its own thread. The balance's power is switched through a recording stand-in
 // for the sensor board, and once through the real board with its simulated module.
 #include "instrument/communications/comm-serial.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-sartorius.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/loadcell/load-cell-sartorius.h"
 #include "instrument/utility/clock.h"
