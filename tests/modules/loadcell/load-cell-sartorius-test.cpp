@@ -272,7 +272,7 @@ TEST_F(Sartorius, InitialisationFailures)
              });
          },
          cLoadCell::LOADCELL_UPDATE, 1, 0, false, 9600},
-        // The serial number arrives only after the wait: no number, not found, no error.
+        // The serial number arrives only after the wait: no number, not found, and said so.
         {"silent after the switch",
          [](Sartorius& t) {
              t.SetFaults([](sSimSartoriusFaults& f) {
@@ -280,7 +280,7 @@ TEST_F(Sartorius, InitialisationFailures)
                  f.lateUs = 1500000;
              });
          },
-         cLoadCell::LOADCELL_OFFLINE, 1, 0, false, 57600},
+         cLoadCell::LOADCELL_OFFLINE, 1, 1, false, 57600},
         {"parameter 7 refused",
          [](Sartorius& t) {
              t.SetFaults([](sSimSartoriusFaults& f) {
@@ -288,7 +288,22 @@ TEST_F(Sartorius, InitialisationFailures)
                  f.statusCode = 1;
              });
          },
-         cLoadCell::LOADCELL_OFFLINE, 1, 0, false, 57600},
+         cLoadCell::LOADCELL_OFFLINE, 1, 1, false, 57600},
+        // Still restarting when the switch is asked again: asked again a second later, each
+        // time an attempt, and found at full speed once it answers.
+        {"restart longer than the settling",
+         [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.restartSilenceUs = 2000000; }); },
+         cLoadCell::LOADCELL_UPDATE, 3, 0, false, 57600},
+        {"restarts twice",
+         [](Sartorius& t) {
+             t.ChangeState([](sSimSartoriusState& s) { s.restartSilenceUs = 1200000; });
+             t.SetFaults([](sSimSartoriusFaults& f) { f.restartRepeats = 1; });
+         },
+         cLoadCell::LOADCELL_UPDATE, 3, 0, false, 57600},
+        // A restart that never ends uses up the attempts: not found, and said once.
+        {"restart never over",
+         [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.restartSilenceUs = 600000000; }); },
+         cLoadCell::LOADCELL_OFFLINE, 11, 1, true, 0},
         // Never a valid reading: found all the same, reading after about 30 s.
         {"no valid reading", [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.readingType = 3; }); },
          cLoadCell::LOADCELL_UPDATE, 1, 0, false, 57600},
@@ -628,7 +643,8 @@ TEST_F(Sartorius, PlatformErrorsArePushedOncePerWindowAndTemporaryOnesReset)
 
 namespace
 {
-// One activity as the screens drive it: its starter and its sub-state getter (which ends it).
+// One activity as the screens drive it: its starter and its sub-state getter (which ends it),
+// and the result the remote state query reads (none for the cal test).
 struct sActivity
 {
     const char* name;
@@ -636,26 +652,32 @@ struct sActivity
     std::function<int(cLoadCellSartorius&)> subState;
     int success;
     int failure;
+    std::function<int(cLoadCellSartorius&)> remote;
 };
 
 const sActivity ZERO{"zero", [](cLoadCellSartorius& c) { return c.zero(); },
                      [](cLoadCellSartorius& c) { return static_cast<int>(c.getZeroState()); }, cLoadCell::ZERO_SUCCESS,
-                     cLoadCell::ZERO_FAIL};
+                     cLoadCell::ZERO_FAIL,
+                     [](cLoadCellSartorius& c) { return static_cast<int>(c.getRemoteZeroState()); }};
 const sActivity SPAN{"span", [](cLoadCellSartorius& c) { return c.span(); },
                      [](cLoadCellSartorius& c) { return static_cast<int>(c.getSpanState()); }, cLoadCell::SPAN_SUCCESS,
-                     cLoadCell::SPAN_FAIL};
+                     cLoadCell::SPAN_FAIL,
+                     [](cLoadCellSartorius& c) { return static_cast<int>(c.getRemoteSpanState()); }};
 const sActivity CAL_TEST{"cal test", [](cLoadCellSartorius& c) { return c.cal_test(); },
                          [](cLoadCellSartorius& c) { return static_cast<int>(c.getCalTestState()); },
-                         cLoadCell::CALTEST_PASS, cLoadCell::CALTEST_FAIL};
+                         cLoadCell::CALTEST_PASS, cLoadCell::CALTEST_FAIL, nullptr};
 const sActivity EXERCISE{"exercise", [](cLoadCellSartorius& c) { return c.exercise(); },
                          [](cLoadCellSartorius& c) { return static_cast<int>(c.getExerciseState()); },
-                         cLoadCell::EXERCISE_SUCCESS, cLoadCell::EXERCISE_FAIL};
+                         cLoadCell::EXERCISE_SUCCESS, cLoadCell::EXERCISE_FAIL,
+                         [](cLoadCellSartorius& c) { return static_cast<int>(c.getRemoteExerciseState()); }};
 const sActivity TARE_SET{"tare set", [](cLoadCellSartorius& c) { return c.tare(true); },
                          [](cLoadCellSartorius& c) { return static_cast<int>(c.getTareState()); },
-                         cLoadCell::TARE_SUCCESS, cLoadCell::TARE_FAIL};
+                         cLoadCell::TARE_SUCCESS, cLoadCell::TARE_FAIL,
+                         [](cLoadCellSartorius& c) { return static_cast<int>(c.getRemoteTareState()); }};
 const sActivity TARE_CLEAR{"tare clear", [](cLoadCellSartorius& c) { return c.tare(false); },
                            [](cLoadCellSartorius& c) { return static_cast<int>(c.getTareState()); },
-                           cLoadCell::TARE_SUCCESS, cLoadCell::TARE_FAIL};
+                           cLoadCell::TARE_SUCCESS, cLoadCell::TARE_FAIL,
+                           [](cLoadCellSartorius& c) { return static_cast<int>(c.getRemoteTareState()); }};
 
 void Refuse(sSimSartoriusFaults& f, int code, unsigned times = 0)
 {
@@ -667,6 +689,10 @@ void Refuse(sSimSartoriusFaults& f, int code, unsigned times = 0)
 
 TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
 {
+    // The module stops answering once the status check begins: no reply says it succeeded.
+    const auto statusUnanswered = [](Sartorius& t) {
+        t.SetFaults([](sSimSartoriusFaults& f) { f.silent = true; });
+    };
     // A temporary error that the module keeps during the status check.
     const auto temporaryError = [](Sartorius& t) {
         t.ChangeState([](sSimSartoriusState& s) {
@@ -693,6 +719,8 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          ERR_LC_ZERO_CAL_TIMEOUT, 500000},
         {"zero: temporary error", ZERO, nullptr, cLoadCell::ZERO_CHECK_STATUS, temporaryError, false, 5, ERR_NONE,
          LOOP_TICK_US},
+        {"zero: status unanswered", ZERO, nullptr, cLoadCell::ZERO_CHECK_STATUS, statusUnanswered, false, 4,
+         ERR_LC_ZERO_CAL_TIMEOUT, LOOP_TICK_US},
         {"span", SPAN, nullptr, -1, nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
         {"span: not running within 60 s", SPAN,
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.adjustmentUs = 0; }); }, -1, nullptr, false,
@@ -702,6 +730,8 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          false, 9, ERR_LC_SPAN_SECOND_TIMEOUT, 500000},
         {"span: temporary error", SPAN, nullptr, cLoadCell::SPAN_CHECK_STATUS, temporaryError, false, 10, ERR_NONE,
          LOOP_TICK_US},
+        {"span: status unanswered", SPAN, nullptr, cLoadCell::SPAN_CHECK_STATUS, statusUnanswered, false, 9,
+         ERR_LC_SPAN_SECOND_TIMEOUT, LOOP_TICK_US},
         {"cal test", CAL_TEST,
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.adjustmentDeviation = -0.02f; }); }, -1,
          nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
@@ -716,6 +746,8 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          false, 19, ERR_LC_CAL_TEST_TIMEOUT, 500000},
         {"cal test: temporary error", CAL_TEST, nullptr, cLoadCell::CALTEST_CHECK_STATUS, temporaryError, false, 20,
          ERR_NONE, LOOP_TICK_US},
+        {"cal test: status unanswered", CAL_TEST, nullptr, cLoadCell::CALTEST_CHECK_STATUS, statusUnanswered, false,
+         19, ERR_LC_CAL_TEST_TIMEOUT, LOOP_TICK_US},
         {"exercise", EXERCISE, [](Sartorius& t) { t.cell->setExerciseSeconds(5); }, -1, nullptr, true, 0, ERR_NONE,
          LOOP_TICK_US},
         {"exercise: internal weight refused 11 times", EXERCISE,
@@ -734,6 +766,8 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          ERR_LC_EXERCISE_SECOND_TIMEOUT, 500000},
         {"exercise: temporary error", EXERCISE, [](Sartorius& t) { t.cell->setExerciseSeconds(5); },
          cLoadCell::EXERCISE_CHECK_STATUS, temporaryError, false, 26, ERR_NONE, LOOP_TICK_US},
+        {"exercise: status unanswered", EXERCISE, [](Sartorius& t) { t.cell->setExerciseSeconds(5); },
+         cLoadCell::EXERCISE_CHECK_STATUS, statusUnanswered, false, 24, ERR_LC_EXERCISE_SECOND_TIMEOUT, LOOP_TICK_US},
         {"tare set", TARE_SET, nullptr, -1, nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
         {"tare set: 22 refused", TARE_SET,
          [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { Refuse(f, 22); }); }, -1, nullptr, false, 11,
@@ -748,6 +782,8 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          -1, nullptr, false, 14, ERR_LC_TARE_TIMEOUT, 500000},
         {"tare set: temporary error", TARE_SET, nullptr, cLoadCell::TARE_CHECK_STATUS, temporaryError, false, 15,
          ERR_NONE, LOOP_TICK_US},
+        {"tare set: status unanswered", TARE_SET, nullptr, cLoadCell::TARE_CHECK_STATUS, statusUnanswered, false, 14,
+         ERR_LC_TARE_TIMEOUT, LOOP_TICK_US},
         {"tare clear", TARE_CLEAR, nullptr, -1, nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
         {"tare clear: a deletion refused", TARE_CLEAR,
          [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { Refuse(f, 19, 1); }); }, -1, nullptr, false, 0,
@@ -787,6 +823,10 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
         ASSERT_TRUE(ended);
         EXPECT_EQ(midwayDone, c.midwayState >= 0);
         EXPECT_EQ(result, c.succeeds ? c.activity.success : c.activity.failure);
+        if (c.activity.remote)
+        {
+            EXPECT_EQ(c.activity.remote(*cell), c.succeeds ? c.activity.success : c.activity.failure);
+        }
         EXPECT_EQ(cell->getError(), c.error);
         if (c.pushed != ERR_NONE)
         {
