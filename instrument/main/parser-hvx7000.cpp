@@ -271,6 +271,11 @@ std::string cParser::getQxMass(std::string)
     cLoadCell* cell = QxLoadCell();
     if (cell == nullptr)
         return QX_FAILED_RESP;
+    if (!cell->hasCurrentReading())
+    {
+        error.Push(ERR_LC_OFFLINE);
+        return QX_FAILED_RESP;
+    }
     char number[32];
     std::snprintf(number, sizeof number, "%9g", cell->getMass().get_double(COUNTS));
     return std::string("S") + (cell->isStable() ? " *" : "D*") + number;

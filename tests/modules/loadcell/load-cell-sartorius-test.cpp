@@ -462,6 +462,94 @@ TEST_F(Sartorius, MassInEachUnitArrivesWithinAHundredMilliseconds)
     }
 }
 
+// A balance that stops answering, in each way a module or its line can: its mass stays for the
+// second after its last answer and not beyond, one error says so however long it lasts, and
+// the next answer brings the mass back.
+TEST_F(Sartorius, AReadingUnansweredForASecondIsNoMass)
+{
+    struct
+    {
+        const char* name;
+        std::function<void(Sartorius&)> fault;
+        std::function<void(Sartorius&)> mend; // nullptr: the balance comes back by itself
+    } const cases[] = {
+        {"silent", [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { f.silent = true; }); },
+         [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults&) {}); }},
+        {"bad checksums", [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { f.badChecksum = true; }); },
+         [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults&) {}); }},
+        {"restarting",
+         [](Sartorius& t) {
+             t.ChangeState([](sSimSartoriusState& s) { s.restartSilenceUs = 2500000; });
+             t.balance->Restart();
+         },
+         nullptr},
+        {"restarting twice",
+         [](Sartorius& t) {
+             t.ChangeState([](sSimSartoriusState& s) { s.restartSilenceUs = 1500000; });
+             t.SetFaults([](sSimSartoriusFaults& f) { f.restartRepeats = 1; });
+             t.balance->Restart();
+         },
+         nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Online();
+        ChangeState([](sSimSartoriusState& s) { s.load = 1.25f; });
+        ASSERT_TRUE(TickUntil([&] { return std::fabs(cell->getMass().get_double(KILOGRAMS) - 1.25) < 1e-6; }, 10));
+        EXPECT_DOUBLE_EQ(cell->getReadingAgeLimitUs(), 1000000.0); // three 50 ms periods are less
+        cError::Clear();
+        const int64_t faultAt = clock.NowMicroseconds();
+        c.fault(*this);
+
+        ASSERT_TRUE(TickUntil([&] { return !cell->hasCurrentReading(); }, 100));
+        const int64_t staleAfter = clock.NowMicroseconds() - faultAt;
+        // The last answer came in the tick before the fault.
+        EXPECT_GT(staleAfter, 1000000 - LOOP_TICK_US);
+        EXPECT_LE(staleAfter, 1000000 + LOOP_TICK_US);
+        EXPECT_TRUE(std::isnan(cell->getMass().get_double(KILOGRAMS)));
+        EXPECT_TRUE(std::isnan(cell->getMassWithoutLinearity().get_double(KILOGRAMS)));
+        // The tick that finds it stale has the pressure computed again; the next ones do not.
+        EXPECT_EQ(Tick(), 1);
+        EXPECT_EQ(Tick(), 0);
+        for (int i = 0; i < 10; ++i)
+            Tick();
+        EXPECT_EQ(Pushed(ERR_LC_OFFLINE), std::vector<std::string>{"Load cell offline: no reading"});
+
+        if (c.mend)
+            c.mend(*this);
+        ASSERT_TRUE(TickUntil([&] { return cell->hasCurrentReading(); }, 200));
+        EXPECT_NEAR(cell->getMass().get_double(KILOGRAMS), 1.25, 1e-6);
+        EXPECT_EQ(CountPushed(ERR_LC_OFFLINE), 0u);
+    }
+    // Each episode is said once: a second silence raises the error again.
+    SetFaults([](sSimSartoriusFaults& f) { f.silent = true; });
+    ASSERT_TRUE(TickUntil([&] { return !cell->hasCurrentReading(); }, 100));
+    Tick();
+    EXPECT_EQ(CountPushed(ERR_LC_OFFLINE), 1u);
+}
+
+// An activity that asks for no reading meanwhile (a zero) is no silence: the reading after it
+// is current, and nothing is raised.
+TEST_F(Sartorius, APauseInTheReadingIsNoSilence)
+{
+    Online();
+    cError::Clear();
+    ASSERT_TRUE(cell->zero());
+    ASSERT_TRUE(TickUntil([&] { return cell->getZeroState() == cLoadCell::ZERO_WAIT_REPLY; }));
+    clock.Advance(3000000);
+    ASSERT_TRUE(TickUntil([&] { return cell->getZeroState() == cLoadCell::ZERO_DONE; }));
+    ASSERT_EQ(cell->getState(), cLoadCell::LOADCELL_UPDATE);
+    for (int i = 0; i < 4; ++i)
+    {
+        Tick();
+        EXPECT_TRUE(cell->hasCurrentReading());
+    }
+    EXPECT_EQ(CountPushed(ERR_LC_OFFLINE), 0u);
+}
+
 TEST_F(Sartorius, ReadingTypeStabilityAndTemperature)
 {
     Online();
