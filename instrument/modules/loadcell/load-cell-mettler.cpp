@@ -318,6 +318,7 @@ void cLoadCellMettler::ClearExistingResponse()
         }
     }
     waitingForReply = false;
+    ReadingRequestDropped();
     DropLines();
 }
 

@@ -382,6 +382,11 @@ void cLoadCell::ReadingAnswered()
     staleReported = false;
 }
 
+void cLoadCell::ReadingRequestDropped()
+{
+    readingAwaited = false;
+}
+
 int cLoadCell::WatchReadingAge()
 {
     if (staleReported || hasCurrentReading())
@@ -764,6 +769,10 @@ bool cLoadCell::SwitchOnline(bool online)
     clearQueuedStates();
     SetLoadCellState(online ? LOADCELL_INITIALIZE : LOADCELL_OFFLINE);
     SetLoadCellState(INIT_START);
+    // Switched on purpose: the request outstanding is not waited for, and a silence before
+    // is no longer the reading's.
+    ReadingRequestDropped();
+    staleReported = false;
     return true;
 }
 

@@ -410,9 +410,12 @@ protected:
     // back, and the module's poll period.
     void ReadingRequested();
     void ReadingAnswered();
+    // An activity dropped the request outstanding: it is no longer awaited.
+    void ReadingRequestDropped();
     void SetReadingPeriodUs(double microseconds) { readingPeriodUs = microseconds; }
     // Called on every step: raises ERR_LC_OFFLINE once when the reading goes stale. 1 on the
-    // step it went stale (the pressure is computed again, now without a mass), else 0.
+    // step it went stale (the pressure is computed again, now without a mass), else 0. Going
+    // on- or offline drops the request outstanding and ends an episode.
     int WatchReadingAge();
 
     eInitializeState initializeState = INIT_START;

@@ -839,6 +839,9 @@ TEST_F(Mettler, ActivitiesReachTheirResultsAndErrors)
         Fresh(s);
         ASSERT_TRUE(Initialise()) << c.name;
         balance->SetFaults(f);
+        // Started with a weight query outstanding, which the activity drops: no silence of the
+        // balance, however long the activity waits.
+        ASSERT_TRUE(RunUntil([&] { return lc->Awaiting(); }, 1.0)) << c.name;
         cError::Clear();
         const double start = Now();
         ASSERT_TRUE(c.start(*lc)) << c.name;

@@ -387,12 +387,16 @@ TEST_F(Sartorius, OnlineAndOffline)
         EXPECT_EQ(Tick(), 0);
     EXPECT_EQ(device.GetReceivedBytes(), "");
 
+    cError::Clear();
     EXPECT_TRUE(cell->setOnline(true));
     EXPECT_EQ(cell->getInitializeState(), cLoadCell::INIT_START);
     Online();
     EXPECT_EQ(power.switched, (std::vector<bool>{false, true, false, true}));
     EXPECT_EQ(balance->CountPowerOns(), 2u);
     EXPECT_EQ(cell->getXbpiAttempts(), 1u);
+    // A restart on purpose is no silence of the balance.
+    EXPECT_TRUE(cell->hasCurrentReading());
+    EXPECT_EQ(CountPushed(ERR_LC_OFFLINE), 0u);
 }
 
 TEST_F(Sartorius, AutoZeroAndSavingTheModuleSettings)
