@@ -365,19 +365,20 @@ std::string cParser::motorCurrentPeakReset(std::string)
 
 std::string cParser::getCounts(std::string)
 {
-    if (!LoadCellOnline())
+    if (!LoadCellReading())
         return NO_RESP;
     return Sci(cObjects::loadCell->getMass().get_double(COUNTS));
 }
 
 std::string cParser::getAllTemps(std::string)
 {
-    if (Sensors() == nullptr || !LoadCellOnline())
+    if (Sensors() == nullptr)
         return NO_RESP;
-    const TemperatureUnits units = cSensorMgrBoard::Get().getTempUnits();
+    double loadCell = 0.0;
+    if (!LoadCellTemperature(loadCell))
+        return NO_RESP;
     return Sci(Sensors()->GetSensorReading(Ui::DEVICE_HEAD_TEMP)) + "," +
-           Sci(Sensors()->GetSensorReading(Ui::DEVICE_AMB_TEMP)) + "," +
-           Sci(cObjects::loadCell->getLoadCellTemperature().get_double(units));
+           Sci(Sensors()->GetSensorReading(Ui::DEVICE_AMB_TEMP)) + "," + Sci(loadCell);
 }
 
 std::string cParser::getEMMWithinTolerance(std::string)
