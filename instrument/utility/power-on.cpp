@@ -68,6 +68,7 @@ struct sStoreState
     bool readOnly = false;
     int folderLock = -1;           // descriptor of the store's folder, exclusively locked
     std::string reportedProblem;   // so a missing card is reported once, not on every call
+    std::set<std::string> movedAside; // moved aside as damaged and not opened since
     std::set<std::string> columns; // read-only store: "table.column" present in the file
     eConfiguration configuration = CONFIGURATION_WORKING;
     std::vector<sqlite3_stmt*> storeStatements;
@@ -404,6 +405,8 @@ eOpenResult TryOpen(const std::string& path, sqlite3** out, bool* readOnly, std:
         *why = "the file is empty";
         return eOpenResult::DAMAGED;
     }
+    const bool logExisted = FileExists(path + "-wal");
+    const bool sharedExisted = FileExists(path + "-shm");
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK && existed && sqlite3_db_readonly(db, "main") == 1)
@@ -441,6 +444,17 @@ eOpenResult TryOpen(const std::string& path, sqlite3** out, bool* readOnly, std:
     sqlite3_close_v2(db);
     if (existed && (checkFailed || IsDamage(rc)))
         return eOpenResult::DAMAGED;
+    // A store this open began and could not finish (a full card) holds nothing: left behind,
+    // the next use would take it for a damaged one and move it aside, on every use.
+    if (!existed && cSafeFile::IsRegular(path))
+    {
+        cSafeFile::Remove(path);
+        if (!logExisted)
+            cSafeFile::Remove(path + "-wal");
+        if (!sharedExisted)
+            cSafeFile::Remove(path + "-shm");
+        cSafeFile::SyncFolderOf(path);
+    }
     return eOpenResult::FAILED;
 }
 
@@ -554,13 +568,21 @@ bool OpenConnection(sStoreState& state, const std::string& path)
     }
     bool readOnly = false;
     eOpenResult result = TryOpen(path, &state.db, &readOnly, &why);
+    // A damaged store is moved aside once: one found again before a store has opened is left
+    // as it is for service to look at, not moved aside on every use.
+    if (result == eOpenResult::DAMAGED && state.movedAside.count(path) != 0)
+    {
+        why += "; a damaged store was already moved aside since the start";
+        result = eOpenResult::FAILED;
+    }
     if (result == eOpenResult::DAMAGED)
     {
         std::string movedTo;
         if (MoveAside(path, &movedTo))
         {
-            ReportStoreProblem(ERR_NVMEM_RESTORE,
-                               "settings store unreadable (" + why + "), moved to " + movedTo + "; defaults in use");
+            state.movedAside.insert(path);
+            ReportStoreProblemOnce(ERR_NVMEM_RESTORE,
+                                   "settings store unreadable (" + why + "), moved to " + movedTo + "; defaults in use");
             result = TryOpen(path, &state.db, &readOnly, &why);
         }
         else
@@ -580,6 +602,7 @@ bool OpenConnection(sStoreState& state, const std::string& path)
     state.path = path;
     state.readOnly = readOnly;
     state.reportedProblem.clear();
+    state.movedAside.erase(path);
     if (readOnly)
     {
         state.columns = PresentColumns(state.db);
