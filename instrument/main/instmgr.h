@@ -245,7 +245,9 @@ private:
         flag = false;
         return value;
     }
-    // Restores a password key; a clear text found stored is replaced by its hash.
+    // Replaces every password kept in clear in the store by its hash.
+    void HashStoredPasswords();
+    // The stored form of a password key of the working configuration.
     void RestorePassword(ePowerOn key, std::string& member);
     bool SetPassword(ePowerOn key, std::string& member, const std::string& password);
     void RestoreCounter(ePowerOn key, unsigned& counter);
