@@ -93,29 +93,30 @@ bool cInstrumentMgr::backupNonVolatile()
     return ReportStoreOperation(cFileSystem::backupNonVolatile(), ERR_NVMEM_BACKUP, "Nonvolatile backup success");
 }
 
-bool cInstrumentMgr::restoreNonVolatile()
+bool cInstrumentMgr::ChangeWholeStore(bool (*change)(const cPowerOn::ChangeCheck&), eErrorCode failure,
+                                      const char* success)
 {
     if (!cCalibrationGuard::ChangeAllowed(error, false))
         return false;
     bool refused = false;
-    const bool restored = cFileSystem::restoreNonVolatileBackup(CalibrationRights(error, &refused));
+    const bool changed = change(CalibrationRights(error, &refused));
     if (refused)
         return false;
     // A backup from an earlier program may hold passwords in clear.
-    if (restored)
+    if (changed)
         HashStoredPasswords();
-    return ReportStoreOperation(restored, ERR_NVMEM_RESTORE, "Nonvolatile restore success");
+    return ReportStoreOperation(changed, failure, success);
+}
+
+bool cInstrumentMgr::restoreNonVolatile()
+{
+    return ChangeWholeStore(cFileSystem::restoreNonVolatileBackup, ERR_NVMEM_RESTORE, "Nonvolatile restore success");
 }
 
 bool cInstrumentMgr::sanitize()
 {
-    if (!cCalibrationGuard::ChangeAllowed(error, false))
-        return false;
     // The store keeps the identity and lifetime counters itself, in the same transaction that
     // wipes the rest, so a power cut cannot lose them.
-    bool refused = false;
-    const bool wiped = cFileSystem::sanitizeNonVolatile(CalibrationRights(error, &refused));
-    if (refused)
-        return false;
-    return ReportStoreOperation(wiped, ERR_NVMEM_SANITIZE, "Sanitize success. Please reboot the instrument");
+    return ChangeWholeStore(cFileSystem::sanitizeNonVolatile, ERR_NVMEM_SANITIZE,
+                            "Sanitize success. Please reboot the instrument");
 }

@@ -260,6 +260,8 @@ private:
     bool ReportConfiguration(bool succeeded, eConfiguration configuration, eErrorCode failure, const char* success);
     // The outcome of a settings-store operation: the success text shown, or the error pushed.
     bool ReportStoreOperation(bool succeeded, eErrorCode failure, const char* success);
+    // A restore or a wipe of the whole store, under the calibration rights.
+    bool ChangeWholeStore(bool (*change)(const cPowerOn::ChangeCheck&), eErrorCode failure, const char* success);
 
     bool lockFlag = false;
     bool displayBarGraph = false;
