@@ -13,6 +13,7 @@
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensor/barometer.h"
 #include "instrument/modules/sensor/external-barometer.h"
+#include "instrument/modules/sensor/number-text.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/software-version.h"
 
@@ -435,17 +436,8 @@ std::string cParser::QxChangeHead(const std::string& parameter, bool save, const
     if (!cCalibrationGuard::RemoteChangeAllowed(error, false))
         return QX_FAILED_RESP;
     cHeadMgr* heads = cObjects::headMgr;
-    if (heads == nullptr)
+    if (heads == nullptr || !heads->ChangeCurrentHead([&] { return set(*heads); }, save))
         return QxRefuse(parameter);
-    cHead& head = heads->getCurrentHead();
-    const cHead before = head;
-    // A change in two steps (the Kn unit, then its tables) may stop after the first; a save that
-    // failed left the file as it was. Either way the head goes back to what it was.
-    if (!set(*heads) || (save && heads->saveHeadData() == 0))
-    {
-        head = before;
-        return QxRefuse(parameter);
-    }
     UpdateDisplay();
     return parameter;
 }
@@ -485,8 +477,10 @@ std::string cParser::getQxKn(std::string)
 std::string cParser::setQxKn(std::string parameter)
 {
     work = parameter;
+    // A text without a number reads 0, and a Kn of 0 is no head.
+    const bool number = StartsWithNumber(work.Split(0));
     const double kn = work.GetDouble();
-    return QxChangeHead(parameter, true, [kn](cHeadMgr& heads) { return heads.SetKn(kn); });
+    return QxChangeHead(parameter, true, [number, kn](cHeadMgr& heads) { return number && heads.SetKn(kn); });
 }
 
 std::string cParser::setQxKnUnit(std::string parameter)
@@ -516,8 +510,10 @@ std::string cParser::getQxCalMassDensity(std::string)
 std::string cParser::setQxCalMassDensity(std::string parameter)
 {
     work = parameter;
+    const bool number = StartsWithNumber(work.Split(0));
     const double density = work.GetDouble();
-    return QxChangeHead(parameter, false, [density](cHeadMgr& heads) { return heads.SetPistonMassDensity(density); });
+    return QxChangeHead(parameter, false,
+                        [number, density](cHeadMgr& heads) { return number && heads.SetPistonMassDensity(density); });
 }
 
 std::string cParser::getQxHeadRange(std::string)

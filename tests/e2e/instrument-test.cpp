@@ -165,6 +165,45 @@ TEST_F(Instrument, ASettingSurvivesARestart)
     EXPECT_EQ(run.Ask("UNITS?"), " PSI\r\n");
 }
 
+TEST_F(Instrument, HeadEditsAreWhatTheFileHoldsAfterARestartWithTheSameHeadChosen)
+{
+    ASSERT_TRUE(run.Tell("CALDISABLE OFF"));
+    ASSERT_EQ(run.Ask("CALDISABLE?"), " NO\r\n");
+    // A cut-off the file would keep as 0.00 is refused, another one is held as it keeps it.
+    ASSERT_TRUE(run.Tell("UNCERTAINTY_CUTOFF 0.004"));
+    EXPECT_NE(run.Ask("ERROR?").find("0.004"), std::string::npos);
+    ASSERT_TRUE(run.Tell("UNCERTAINTY_CUTOFF 0.126"));
+    EXPECT_EQ(run.Ask("UNCERTAINTY_CUTOFF?"), " +1.3000000E-01\r\n");
+    ASSERT_TRUE(run.Tell("CMDSET HVX7000"));
+    EXPECT_EQ(run.Ask("NPC=PC12   "), "PC12   \r\n");
+    EXPECT_EQ(run.Ask("NBC=SIM2"), "SIM2\r\n");
+    EXPECT_EQ(run.Ask("SPC=ABC"), "?\r\n");
+    EXPECT_EQ(run.Ask("SPC"), "SPC = 10.00000\r\n");
+    ASSERT_TRUE(run.Tell("CMDSET TOVRAK"));
+    run.DrainErrors();
+    run.client.Close();
+    run.instrument.Signal(SIGINT);
+    ASSERT_EQ(run.instrument.Wait(END_MS), 0);
+
+    ASSERT_TRUE(run.StartInstrument());
+    ASSERT_TRUE(run.WaitForGate(START_MS));
+    // The renamed head is the chosen one: no search for another.
+    for (int i = 0; i < 32; ++i)
+    {
+        const std::string error = run.Ask("ERROR?");
+        EXPECT_EQ(error.find("HDF"), std::string::npos) << error;
+        if (error.rfind("E", 0) != 0)
+            break;
+    }
+    EXPECT_EQ(run.Ask("UNCERTAINTY_CUTOFF?"), " +1.3000000E-01\r\n");
+    ASSERT_TRUE(run.Tell("CMDSET HVX7000"));
+    ASSERT_EQ(run.AskUntil("STS", [](const std::string& r) { return r == "STS = 0\r\n"; }, START_MS), "STS = 0\r\n");
+    EXPECT_EQ(run.Ask("NBC"), "NBC = SIM2\r\n");
+    EXPECT_EQ(run.Ask("NPC"), "NPC = PC12\r\n");
+    EXPECT_EQ(run.Ask("SPC"), "SPC = 10.00000\r\n");
+    ASSERT_TRUE(run.Tell("CMDSET TOVRAK"));
+}
+
 TEST_F(Instrument, TheSimulatedInstrumentGoingAwayAndComingBackIsFollowed)
 {
     ASSERT_TRUE(run.Control("vanish balance"));
