@@ -85,6 +85,7 @@ int cInstrumentMgr::ConstructData()
     cInstrumentMgrLink::Install(&sensorMgrView);
     installedForSensorMgr = true;
     powerOn.Restore(ePowerOn::SERIAL_NUMBER, &serialNumber);
+    HashStoredPasswords();
     RestorePassword(ePowerOn::CAL_PASSWORD, calPassword);
     RestorePassword(ePowerOn::SERVICE_PASSWORD, servicePassword);
     powerOn.Restore(ePowerOn::ASSET_TAG, &assetTag);

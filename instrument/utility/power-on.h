@@ -9,6 +9,7 @@
 // "1.0000000000000001e-01"), booleans "1"/"0", integers in decimal. A key that was never stored reads as its default from the key table.
 #include "instrument/utility/device.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,10 @@ public:
     // or read-only.
     static bool Checkpoint();
 
+    // Asked before a whole-store change with the keys it would give another value (in any
+    // row; a key never stored reads as its default); false refuses it, nothing changed.
+    using ChangeCheck = std::function<bool(const std::vector<ePowerOn>& changed)>;
+
     // A consistent copy of the whole store in a file of its own, replaced atomically, with the
     // SHA-256 of its bytes in targetPath + ".sha256".
     static bool Backup(const std::string& targetPath);
@@ -238,14 +243,14 @@ public:
     // copied into the open store in one transaction; the previous content is put back when the
     // result does not open. False, with the store as it was, when the backup is missing,
     // damaged, changed or cannot be used.
-    static bool RestoreBackup(const std::string& backupPath);
+    static bool RestoreBackup(const std::string& backupPath, const ChangeCheck& allowed = nullptr);
     // Checkpoints, closes and deletes the database with its -wal and -shm files. True when
     // none of them remains. The next use builds a fresh store.
     static bool RemoveDatabase();
     // Wipes the store, keeping only the restricted keys (identity and lifetime counters,
     // SanitizeKeptKeys()), in one transaction. False, with nothing changed, when a kept key
     // cannot be read or the store cannot be written.
-    static bool Sanitize();
+    static bool Sanitize(const ChangeCheck& allowed = nullptr);
     static const std::vector<ePowerOn>& SanitizeKeptKeys();
 
     // The key table: one entry per key, in key order.

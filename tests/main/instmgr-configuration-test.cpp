@@ -198,6 +198,24 @@ TEST_F(Configurations, ARestoreBringsBackTheBackupAfterARestart)
     ExpectNoStoreErrors();
 }
 
+TEST_F(Configurations, ARestoredBackupKeepsNoPasswordInClear)
+{
+    // A backup of an earlier program, with a password in clear in a stored configuration.
+    cPowerOn store;
+    ASSERT_TRUE(cPowerOn::SetConfigurationIndex(CONFIGURATION_3));
+    ASSERT_TRUE(store.Store(ePowerOn::CAL_PASSWORD, std::string("old-cal")));
+    cPowerOn::SetConfigurationIndex(CONFIGURATION_WORKING);
+    ASSERT_TRUE(instrument->backupNonVolatile());
+    Restart();
+    ASSERT_TRUE(instrument->restoreNonVolatile());
+    EXPECT_EQ(cPowerOn::GetConfigurationIndex(), CONFIGURATION_WORKING);
+    cPowerOn::SetConfigurationIndex(CONFIGURATION_3);
+    const std::string stored = StoredText(ePowerOn::CAL_PASSWORD);
+    cPowerOn::SetConfigurationIndex(CONFIGURATION_WORKING);
+    EXPECT_TRUE(cInstrumentMgr::IsPasswordHash(stored)) << stored;
+    EXPECT_TRUE(cInstrumentMgr::CheckPassword(stored, "old-cal"));
+}
+
 TEST_F(Configurations, ARestoreWithoutABackupFailsOnceAndLeavesTheStore)
 {
     ASSERT_TRUE(instrument->setSerialNumber("41000123"));
