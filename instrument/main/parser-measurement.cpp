@@ -201,6 +201,9 @@ std::string cParser::getResidualPressure(std::string parameter)
     if (!Sensors()->GetVacuumSensorFound())
         return NO_VACUUM_RESP;
     const cVacuumSensor& vacuum = cSensorMgrBoard::Get().getVacuumSensor();
+    // A silent one's last reading is not the vacuum now.
+    if (vacuum.IsSilent())
+        return NO_VACUUM_RESP;
     return Sci(vacuum.getPressure().get_double(vacuum.getUnits()));
 }
 

@@ -16,6 +16,7 @@
 #include "instrument/utility/filter.h"
 #include "instrument/utility/linearity.h"
 #include "instrument/utility/micro-second-timer.h"
+#include "instrument/utility/silence-watch.h"
 #include "instrument/utility/string-cvt.h"
 #include "instrument/utility/units/pressure.h"
 
@@ -286,6 +287,16 @@ public:
     bool SetExtraBoxcarFilterLength(int length);
     bool SetFilterTimeInterval(double seconds) { return filter.SetButterworthTimeInterval(seconds); }
 
+    // ---- Silence ----------------------------------------------------------------------------
+    // Asked and unanswered longer than the silence limit: a reading query went out and no
+    // accepted reading has come since, while the queries kept going out. Such a sensor serves
+    // as an absent one until its next accepted reading.
+    bool IsSilent() const { return silence.IsSilent(); }
+
+    // ---- Barometric pressure ----------------------------------------------------------------
+    // What the instrument takes as a barometric or ambient pressure: above 0, up to 17 psi.
+    static bool IsAcceptedBarometricPressure(const Pressure& p);
+
     // ---- Standard atmosphere ----------------------------------------------------------------
     static double GetStandardAtmosphere();          // 1.0 bar with the METRIC option, else 1.01325
     static Pressure GetStandardAtmospherePressure(); // the same in bar, type BAROMETER
@@ -384,6 +395,10 @@ protected:
     cFilter extraFilter;
     cStringCvt workText;
     unsigned lastTwoPointFailure = 0;
+
+    // The pollers' record: a reading query went out (Queried), an accepted reading came
+    // (Answered); each poller sets its limits (three of its poll periods).
+    cSilenceWatch silence;
 
     // For an exchange judged on the protocol object's own flags: clears them before it, and
     // answers after it whether it ended without a time-out or an error.
