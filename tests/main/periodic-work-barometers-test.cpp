@@ -2,8 +2,8 @@
 // sensor manager: the external barometer serves while it answers and hands the barometric and
 // the ambient pressure to the internal one while it is silent; a reading outside what is taken
 // moves neither; with every barometer silent they are the standard atmosphere, as without one.
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/main/head-mgr-link.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/periodic-work.h"
