@@ -149,6 +149,9 @@ TEST_F(Ethernet, AFloodWithoutLineEndsHoldsNoUpdateAndTheNextClientIsServed)
     ASSERT_TRUE(Accept());
     double longestUs = 0;
     long updates = 0;
+    // A second client during the flood waits a moment for the flood's end, then is turned away.
+    cTcpClient second;
+    const auto secondAt = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < end)
     {
@@ -158,7 +161,13 @@ TEST_F(Ethernet, AFloodWithoutLineEndsHoldsNoUpdateAndTheNextClientIsServed)
         ++updates;
         struct pollfd p = {eth->GetFileDescriptor(), POLLIN, 0};
         ::poll(&p, 1, 1);
+        if (second.Descriptor() < 0 && std::chrono::steady_clock::now() >= secondAt)
+        {
+            ASSERT_TRUE(second.Connect(port));
+        }
     }
+    EXPECT_TRUE(second.ClosedByPeer(0)) << "the port was taken";
+    EXPECT_TRUE(eth->HasClient());
     flood.Stop();
     EXPECT_LT(longestUs, HOLD_LIMIT_US) << updates << " updates";
     EXPECT_GT(flood.sends.load(), 10) << "the flood got through";
