@@ -137,6 +137,42 @@ TEST_F(Instrument, AnErrorIsQueuedAndReadBack)
     EXPECT_EQ(run.Ask("UNITS?"), " BAR\r\n");
 }
 
+TEST_F(Instrument, ScriptedClientsThatSendALineAndCloseAreEachServed)
+{
+    // Two scripted clients in a row, each sending one command and closing at once, the second
+    // 0 to 5 ms after the first; then a third asks for both settings.
+    run.client.Close();
+    const int gapsUs[] = {0, 1000, 2000, 5000};
+    for (int pair = 0; pair < 20; ++pair)
+    {
+        const std::string tag = "P" + std::to_string(pair);
+        const std::string deviation = "D" + std::to_string(pair);
+        for (const std::string& line : {"ASSET_TAG " + tag + "\r\n", "DEVIATION " + deviation + "\r\n"})
+        {
+            cTcpClient client;
+            ASSERT_TRUE(client.Connect(run.port));
+            ASSERT_TRUE(client.Send(line));
+            client.Close();
+            if (line[0] == 'A')
+                usleep(gapsUs[pair % 4]);
+        }
+        cTcpClient asking;
+        std::string replies;
+        for (int i = 0; i < 100 && replies.find(deviation) == std::string::npos; ++i)
+        {
+            // The port is taken until both are through: a refused client asks again.
+            if (!asking.Connect(run.port) || !asking.Send("ASSET_TAG?\r\nDEVIATION?\r\n"))
+                continue;
+            replies.clear();
+            for (int part = 0; part < 4 && replies.find(deviation) == std::string::npos; ++part)
+                replies += asking.Receive(500);
+            asking.Close();
+        }
+        EXPECT_NE(replies.find(tag + "\r\n"), std::string::npos) << replies;
+        EXPECT_NE(replies.find(deviation + "\r\n"), std::string::npos) << replies;
+    }
+}
+
 TEST_F(Instrument, TheClockOfTheHvx7000SetRunsOnTheSecondTick)
 {
     ASSERT_TRUE(run.Tell("CMDSET HVX7000"));
