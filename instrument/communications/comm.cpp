@@ -225,6 +225,8 @@ void cComm::ReceivePending()
     // read asks for more than may still be queued, so the queue's share stays bounded.
     size_t queued = 0;
     size_t read = 0;
+    cClock& clock = cClock::Get();
+    const int64_t start = clock.NowMicroseconds();
     while (DeviceIsOpen() && queued < READ_PER_UPDATE && read < SKIP_PER_UPDATE + READ_PER_UPDATE &&
            InputSize() < INPUT_QUEUE_CAPACITY)
     {
@@ -243,7 +245,7 @@ void cComm::ReceivePending()
         AppendInput(chunk, static_cast<size_t>(n));
         queued += InputSize() > before ? InputSize() - before : 0;
         // Only bytes dropped as part of an overlong line are read beyond the queue's share.
-        if (!skipping && read >= READ_PER_UPDATE)
+        if (read >= READ_PER_UPDATE && (!skipping || clock.NowMicroseconds() - start >= SKIP_TIME_US))
             return;
     }
 }
