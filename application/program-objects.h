@@ -83,10 +83,12 @@ struct sProgramObjects
 };
 
 // What the window's constructor does before its form, in this order, then the sensor board's
-// initialisation when it is not initialised yet.
+// initialisation when it is not initialised yet. The stored language is restored before the
+// remote port opens, so LANGUAGE? answers it from the first command on, window or not.
 inline void ConstructProgramData()
 {
     cObjects::instrumentMgr->ConstructData();
+    cObjects::instrumentMgr->initializeLanguage();
     cObjects::headMgr->ConstructData();
     cObjects::senMgr->ConstructData();
     cObjects::remoteMgr->ConstructData();
