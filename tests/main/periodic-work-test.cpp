@@ -86,6 +86,41 @@ TEST_F(PeriodicWork, AScreenRequestIsTakenWithOrWithoutAWindow)
     EXPECT_EQ(shown, std::vector<int>{0});
 }
 
+TEST_F(PeriodicWork, EachTickRunsTheWindowsStepsAtTheirPlace)
+{
+    std::vector<std::string> calls;
+    cPeriodicWork::sWindowSteps steps;
+    steps.loadCellMessages = [&] { calls.push_back("load-cell messages"); };
+    steps.upgradeIcon = [&] { calls.push_back("upgrade icon"); };
+    steps.smartHeadPrompts = [&] { calls.push_back("smart-head prompts"); };
+    steps.remoteIndications = [&] { calls.push_back("remote indications"); };
+    steps.changeScreen = [&](int app) { calls.push_back("screen " + std::to_string(app)); };
+    steps.uptimeClock = [&] { calls.push_back("uptime " + std::to_string(instrument.getCurrentUptimeInSec())); };
+    cPeriodicWork::SetWindowSteps(steps);
+
+    const struct
+    {
+        const char* tick;
+        void (*run)();
+        std::vector<std::string> calls;
+    } ticks[] = {
+        {"50 ms", cPeriodicWork::UpdateModules, {"load-cell messages", "upgrade icon"}},
+        // Also without a sensor board.
+        {"15 ms", cPeriodicWork::UpdateEmm, {"smart-head prompts"}},
+        {"5 ms", cPeriodicWork::UpdateRemote, {"remote indications", "screen 4"}},
+        // The clock shows the second just counted.
+        {"1000 ms", cPeriodicWork::IncrementUptime, {"uptime 1"}},
+    };
+    cell.SetLoadCellState(cLoadCell::INIT_SEND_ID);
+    instrument.setChangeScreen(4);
+    for (const auto& t : ticks)
+    {
+        calls.clear();
+        t.run();
+        EXPECT_EQ(calls, t.calls) << t.tick;
+    }
+}
+
 TEST(PeriodicWorkAlone, NoManagerBuiltYetIsSkipped)
 {
     cPeriodicWork::Reset();
