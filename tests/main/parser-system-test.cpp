@@ -3,6 +3,7 @@
 // bytes and the errors each line queued.
 #include "tests/main/headmgr-fixture.h"
 #include "tests/support/error-texts.h"
+#include "tests/support/recording-window.h"
 
 #include "instrument/communications/comm-memory.h"
 #include "instrument/communications/communications-mgr.h"
@@ -37,13 +38,11 @@ protected:
         port.Connect();
         remote.setLoadCellReady(true);
         cObjects::remoteMgr = &remote;
-        cParser::SetShowScreenHook([this](int app) { shown.push_back(app); });
         cError::Clear();
     }
     void TearDown() override
     {
         port.SetTunnelPort(nullptr);
-        cParser::SetShowScreenHook(nullptr);
         cObjects::remoteMgr = nullptr;
         ManagerFixture::TearDown();
     }
@@ -66,7 +65,8 @@ protected:
 
     cCommMemory port{static_cast<eCommPort>(4), "rs232"};
     cRemoteMgr remote;
-    std::vector<int> shown;
+    cRecordingWindow window;
+    std::vector<int>& shown = window.shownScreens;
 };
 
 const std::string PE = "Parameter Error: ";

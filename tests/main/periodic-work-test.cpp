@@ -3,7 +3,9 @@
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/periodic-work.h"
+#include "instrument/utility/window-seam.h"
 #include "tests/support/bare-load-cell.h"
+#include "tests/support/recording-window.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -52,20 +54,17 @@ TEST_F(PeriodicWork, ACompletedLoadCellStartIsFollowedByTheCoreWithoutAWindow)
 
 TEST_F(PeriodicWork, TheWindowsLoadCellMessagesRunWhileItStartsAndOnEveryChange)
 {
-    int messages = 0;
-    cPeriodicWork::sWindowSteps steps;
-    steps.loadCellMessages = [&] { ++messages; };
-    cPeriodicWork::SetWindowSteps(steps);
+    cRecordingWindow window;
 
     cell.SetLoadCellState(cLoadCell::INIT_SEND_ID);
     cPeriodicWork::UpdateModules();
     cPeriodicWork::UpdateModules();
-    EXPECT_EQ(messages, 2) << "every tick while it starts";
+    EXPECT_EQ(window.Count("load-cell messages"), 2) << "every tick while it starts";
     cell.SetLoadCellState(cLoadCell::INIT_COMPLETE);
     cPeriodicWork::UpdateModules();
-    EXPECT_EQ(messages, 3) << "the completion";
+    EXPECT_EQ(window.Count("load-cell messages"), 3) << "the completion";
     cPeriodicWork::UpdateModules();
-    EXPECT_EQ(messages, 3) << "complete and unchanged";
+    EXPECT_EQ(window.Count("load-cell messages"), 3) << "complete and unchanged";
     // The window runs the follow-up itself (once_after_boot).
     EXPECT_EQ(instrument.getLoadCellInitCompleteTime(), cInstrumentMgr::LOAD_CELL_INIT_COMPLETE_DEFAULT);
 }
@@ -76,27 +75,24 @@ TEST_F(PeriodicWork, AScreenRequestIsTakenWithOrWithoutAWindow)
     cPeriodicWork::UpdateRemote();
     EXPECT_FALSE(instrument.getChangeScreen()) << "no request stands for ever";
 
-    std::vector<int> shown;
-    cPeriodicWork::sWindowSteps steps;
-    steps.changeScreen = [&](int app) { shown.push_back(app); };
-    cPeriodicWork::SetWindowSteps(steps);
+    cRecordingWindow window;
     instrument.setChangeScreen(0);
     cPeriodicWork::UpdateRemote();
     cPeriodicWork::UpdateRemote();
-    EXPECT_EQ(shown, std::vector<int>{0});
+    EXPECT_EQ(window.changedScreens, std::vector<int>{0});
 }
 
 TEST_F(PeriodicWork, EachTickRunsTheWindowsStepsAtTheirPlace)
 {
     std::vector<std::string> calls;
-    cPeriodicWork::sWindowSteps steps;
+    sWindowHooks steps;
     steps.loadCellMessages = [&] { calls.push_back("load-cell messages"); };
     steps.upgradeIcon = [&] { calls.push_back("upgrade icon"); };
     steps.smartHeadPrompts = [&] { calls.push_back("smart-head prompts"); };
     steps.remoteIndications = [&] { calls.push_back("remote indications"); };
     steps.changeScreen = [&](int app) { calls.push_back("screen " + std::to_string(app)); };
     steps.uptimeClock = [&] { calls.push_back("uptime " + std::to_string(instrument.getCurrentUptimeInSec())); };
-    cPeriodicWork::SetWindowSteps(steps);
+    const cWindowSeam::cScoped window(steps);
 
     const struct
     {

@@ -7,6 +7,7 @@
 #include "instrument/main/periodic-work.h"
 #include "instrument/main/sensor-mgr.h"
 #include "tests/modules/sensorboard/board-fixture.h"
+#include "tests/support/recording-window.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -110,12 +111,7 @@ TEST_F(VacuumWatch, ASilentVacuumSensorLeavesTheResidualPressureUnknownUntilItAn
 // (above it the sensor reads the standard atmosphere).
 TEST_F(VacuumWatch, TheWindowHearsTheGaugeAllowanceAndTheUsableVacuumCrossings)
 {
-    int crossings = 0;
-    std::vector<std::pair<bool, bool>> allowances;
-    cPeriodicWork::sWindowSteps steps;
-    steps.vacuumCrossedUsable = [&] { ++crossings; };
-    steps.gaugeAllowance = [&](bool allowed, bool switched) { allowances.emplace_back(allowed, switched); };
-    cPeriodicWork::SetWindowSteps(steps);
+    cRecordingWindow window;
 
     const struct
     {
@@ -130,7 +126,7 @@ TEST_F(VacuumWatch, TheWindowHearsTheGaugeAllowanceAndTheUsableVacuumCrossings)
     };
     for (const auto& r : readings)
     {
-        crossings = 0;
+        window.calls.clear();
         vacuum->SetReading(r.mtorr);
         const auto usable = [&] { return board->getVacuumSensor()->getPressure().get_double(MTORR) < 1000.0; };
         // Until the filtered reading is on its side, then a few ticks more on it.
@@ -145,10 +141,10 @@ TEST_F(VacuumWatch, TheWindowHearsTheGaugeAllowanceAndTheUsableVacuumCrossings)
             clock.SleepMicroseconds(15000);
         }
         EXPECT_EQ(usable(), r.usable) << r.mtorr;
-        EXPECT_EQ(crossings, r.crossings) << r.mtorr;
+        EXPECT_EQ(window.Count("vacuum crossed usable"), r.crossings) << r.mtorr;
     }
-    ASSERT_FALSE(allowances.empty());
-    for (const auto& a : allowances)
+    ASSERT_FALSE(window.gaugeAllowances.empty());
+    for (const auto& a : window.gaugeAllowances)
         EXPECT_EQ(a, std::make_pair(true, false));
 }
 
