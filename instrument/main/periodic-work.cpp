@@ -17,6 +17,9 @@
 #include "instrument/utility/power-on.h"
 #include "instrument/utility/window-seam.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <cerrno>
 #include <limits>
 #include <unistd.h>
@@ -141,6 +144,28 @@ void WatchVacuum(cSensorBoard& board)
 }
 } // namespace
 
+const std::array<cPeriodicWork::sTimer, 5>& cPeriodicWork::Timers()
+{
+    static const std::array<sTimer, 5> timers = {{
+        {MODULES_MS, UpdateModules},
+        {EMM_MS, UpdateEmm},
+        {CHANGES_MS, UpdateChanges},
+        {REMOTE_MS, UpdateRemote},
+        {UPTIME_MS, IncrementUptime},
+    }};
+    return timers;
+}
+
+void cPeriodicWork::StartTimers(QObject& parent)
+{
+    for (const sTimer& timer : Timers())
+    {
+        QTimer* started = new QTimer(&parent);
+        QObject::connect(started, &QTimer::timeout, timer.tick);
+        started->start(timer.intervalMs);
+    }
+}
+
 void cPeriodicWork::Reset()
 {
     State() = sTickState();
@@ -163,6 +188,13 @@ void cPeriodicWork::UpdateEmm()
         return;
     board->Update();
     WatchVacuum(*board);
+}
+
+void cPeriodicWork::UpdateChanges()
+{
+    cWindowSeam::Call(&sWindowHooks::changes);
+    if (ConsoleKeyEnds(STDIN_FILENO))
+        QCoreApplication::exit(0);
 }
 
 void cPeriodicWork::UpdateRemote()

@@ -4,7 +4,11 @@
 // the remote ports every 5 ms and the counters every second. The steps that are the window's own
 // (icons, fields, prompts, panels) are its hooks in cWindowSeam, each called at its place in its
 // tick; without a window they are skipped. Everything reaches the managers through cObjects; a
-// manager not built yet is skipped.
+// manager not built yet is skipped. The program, with its window or without, and the step
+// benchmark start the same five timers (Timers, StartTimers).
+#include <array>
+
+class QObject;
 
 class cPeriodicWork
 {
@@ -15,6 +19,17 @@ public:
     static constexpr int CHANGES_MS = 150;
     static constexpr int REMOTE_MS = 5;
     static constexpr int UPTIME_MS = 1000;
+
+    // One timer: its interval and its tick.
+    struct sTimer
+    {
+        int intervalMs;
+        void (*tick)();
+    };
+    // The five timers, in the order they start: modules, sensor board, changes, remote, uptime.
+    static const std::array<sTimer, 5>& Timers();
+    // Starts the five as children of parent (the window, or the application without one).
+    static void StartTimers(QObject& parent);
     // The screen that drives the lubrication valves itself.
     static constexpr int APP_LOAD_CELL_SERVICE = 17;
     // The calibration screens, on which gauge stays allowed on an absolute base.
@@ -24,6 +39,9 @@ public:
     // The ticks.
     static void UpdateModules();
     static void UpdateEmm();
+    // The window's changes, then the console key on the standard input (ConsoleKeyEnds), which
+    // ends the event loop with 0.
+    static void UpdateChanges();
     static void UpdateRemote();
     static void IncrementUptime();
 

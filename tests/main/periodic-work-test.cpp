@@ -1,5 +1,4 @@
-// The core's share of the timers: what the window's slots will call, with the window's own steps
-// left to callbacks.
+// The core's share of the timers: the five ticks, with the window's own steps left to its hooks.
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/periodic-work.h"
@@ -10,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -115,6 +118,40 @@ TEST_F(PeriodicWork, EachTickRunsTheWindowsStepsAtTheirPlace)
         t.run();
         EXPECT_EQ(calls, t.calls) << t.tick;
     }
+}
+
+// The list the program and the step benchmark start: each of the five ticks reaches the window.
+TEST(PeriodicWorkTimers, TheFiveTimersRunTheirTicksOnTheEventLoop)
+{
+    cPeriodicWork::Reset();
+    int argc = 1;
+    char name[] = "periodic-work-test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    cRecordingWindow window;
+    const std::vector<std::string> ticks = {"upgrade icon", "smart-head prompts", "changes", "remote indications",
+                                            "uptime clock"};
+    const auto allHeard = [&] {
+        return std::all_of(ticks.begin(), ticks.end(), [&](const std::string& t) { return window.Count(t) > 0; });
+    };
+    {
+        QObject timers;
+        cPeriodicWork::StartTimers(timers);
+        QTimer bound;
+        bound.setSingleShot(true);
+        QObject::connect(&bound, &QTimer::timeout, &app, [&] { app.exit(1); });
+        bound.start(20000);
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &app, [&] {
+            if (allHeard())
+                app.exit(0);
+        });
+        watch.start(10);
+        EXPECT_EQ(app.exec(), 0) << "not every tick ran within 20 s";
+    }
+    for (const std::string& t : ticks)
+        EXPECT_GT(window.Count(t), 0) << t;
+    cPeriodicWork::Reset();
 }
 
 TEST(PeriodicWorkAlone, NoManagerBuiltYetIsSkipped)
