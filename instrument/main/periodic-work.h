@@ -1,7 +1,7 @@
 #pragma once
 // What the instrument does on its five timers, the part that belongs to the core: the load
 // cell and the barometers every 50 ms, the sensor board and the vacuum reference every 15 ms,
-// the remote ports every 5 ms and the counters every second. The steps that are the window's own
+// the console key every 150 ms, the remote ports every 5 ms and the counters every second. The steps that are the window's own
 // (icons, fields, prompts, panels) are its hooks in cWindowSeam, each called at its place in its
 // tick; without a window they are skipped. Everything reaches the managers through cObjects; a
 // manager not built yet is skipped. The program, with its window or without, and the step
@@ -30,6 +30,7 @@ public:
     static const std::array<sTimer, 5>& Timers();
     // Starts the five as children of parent (the window, or the application without one).
     static void StartTimers(QObject& parent);
+
     // The screen that drives the lubrication valves itself.
     static constexpr int APP_LOAD_CELL_SERVICE = 17;
     // The calibration screens, on which gauge stays allowed on an absolute base.
