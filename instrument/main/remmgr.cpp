@@ -5,6 +5,7 @@
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/comm-wifi.h"
 #include "instrument/main/communications-mgr.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include "instrument/utility/clock.h"
 
