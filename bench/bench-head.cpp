@@ -1,6 +1,8 @@
 // Cost of one pressure computation, cHead::Update, in the heaviest case the instrument runs:
 // the stability history full (2400 readings, a delay of 120 s, one reading every 50 ms), the
-// fluid-head correction on and an 11-point linearity table. Target: median well under 2 µs.
+// fluid-head correction on, of nitrogen (0) or dry air (1), and an 11-point linearity table.
+// Target: median well under 2 µs.
+#include "instrument/main/active-load-cell.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/head/head.h"
 #include "instrument/modules/sensorboard/environmental-monitor.h"
@@ -34,6 +36,7 @@ public:
 void BM_HeadUpdate(benchmark::State& state)
 {
     cTempRoot root;
+    cObjectsActiveLoadCell activeLoadCell;
     {
         cTestClock clock;
         cScopedClock scoped(clock);
@@ -50,6 +53,7 @@ void BM_HeadUpdate(benchmark::State& state)
         head.setPressureStableLimit(Pressure(0.1, PFS, DIFFERENTIAL));
         head.setPressureStableDelay(120.0);
         head.setReferenceLevelHeight(Length(1.0, METERS));
+        head.setReferenceLevelGasType(static_cast<Ui::eReferenceLevelGasType>(state.range(0)));
         if (Calibrate(head.getLinearity(ABSOLUTE)) != 0)
         {
             state.SkipWithError("calibration refused");
@@ -78,5 +82,5 @@ void BM_HeadUpdate(benchmark::State& state)
     }
     cPowerOn::CloseDatabase();
 }
-BENCHMARK(BM_HeadUpdate)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeadUpdate)->Arg(Ui::GAS_NITROGEN)->Arg(Ui::GAS_DRY_AIR)->Repetitions(5)->ReportAggregatesOnly(true);
 } // namespace

@@ -11,11 +11,31 @@ cLinearity* cHeadMgr::LinearityOf(eHead head, PType type, bool factory)
     return factory ? &record.getFactoryLinearity(type) : &record.getLinearity(type);
 }
 
-#define HVX_LINEARITY_SET(name, factory, call)                                                                 \
+namespace
+{
+// A segment whose slope or intercept lies beyond what a calibration may compute is refused: the
+// head would measure through it until the next start refused the table (error 129).
+bool SlopeTaken(const cLinearity&, double value)
+{
+    return cLinearity::isSlopeReasonable(value);
+}
+
+bool InterceptTaken(const cLinearity& table, double value)
+{
+    return table.isInterceptReasonable(value);
+}
+
+bool AnyTaken(const cLinearity&, double)
+{
+    return true;
+}
+} // namespace
+
+#define HVX_LINEARITY_SET(name, factory, call, taken)                                                          \
     bool cHeadMgr::name(eHead head, PType type, unsigned index, double value)                                   \
     {                                                                                                           \
         cLinearity* table = LinearityOf(head, type, factory);                                                   \
-        return table != nullptr && table->call(index, value);                                                   \
+        return table != nullptr && taken(*table, value) && table->call(index, value);                           \
     }
 #define HVX_LINEARITY_GET(name, factory, call)                                                                 \
     double cHeadMgr::name(eHead head, PType type, unsigned index)                                               \
@@ -24,29 +44,29 @@ cLinearity* cHeadMgr::LinearityOf(eHead head, PType type, bool factory)
         return table != nullptr ? table->call(index) : 0.0;                                                     \
     }
 
-HVX_LINEARITY_SET(SetLinearityTrueValue, false, setTrueValue)
+HVX_LINEARITY_SET(SetLinearityTrueValue, false, setTrueValue, AnyTaken)
 HVX_LINEARITY_GET(GetLinearityTrueValue, false, getTrueValue)
-HVX_LINEARITY_SET(SetFactoryLinearityTrueValue, true, setTrueValue)
+HVX_LINEARITY_SET(SetFactoryLinearityTrueValue, true, setTrueValue, AnyTaken)
 HVX_LINEARITY_GET(GetFactoryLinearityTrueValue, true, getTrueValue)
-HVX_LINEARITY_SET(SetLinearitySlope, false, setSlope)
+HVX_LINEARITY_SET(SetLinearitySlope, false, setSlope, SlopeTaken)
 HVX_LINEARITY_GET(GetLinearitySlope, false, getSlope)
-HVX_LINEARITY_SET(SetFactoryLinearitySlope, true, setSlope)
+HVX_LINEARITY_SET(SetFactoryLinearitySlope, true, setSlope, SlopeTaken)
 HVX_LINEARITY_GET(GetFactoryLinearitySlope, true, getSlope)
-HVX_LINEARITY_SET(SetLinearityIntercept, false, setIntercept)
+HVX_LINEARITY_SET(SetLinearityIntercept, false, setIntercept, InterceptTaken)
 HVX_LINEARITY_GET(GetLinearityIntercept, false, getIntercept)
-HVX_LINEARITY_SET(SetFactoryLinearityIntercept, true, setIntercept)
+HVX_LINEARITY_SET(SetFactoryLinearityIntercept, true, setIntercept, InterceptTaken)
 HVX_LINEARITY_GET(GetFactoryLinearityIntercept, true, getIntercept)
-HVX_LINEARITY_SET(SetNewTrueValue, false, setNewTrueValue)
+HVX_LINEARITY_SET(SetNewTrueValue, false, setNewTrueValue, AnyTaken)
 HVX_LINEARITY_GET(GetNewTrueValue, false, getNewTrueValue)
-HVX_LINEARITY_SET(SetNewTrueValueUpscale, false, setNewTrueValueUpscale)
+HVX_LINEARITY_SET(SetNewTrueValueUpscale, false, setNewTrueValueUpscale, AnyTaken)
 HVX_LINEARITY_GET(GetNewTrueValueUpscale, false, getNewTrueValueUpscale)
-HVX_LINEARITY_SET(SetNewTrueValueDownscale, false, setNewTrueValueDownscale)
+HVX_LINEARITY_SET(SetNewTrueValueDownscale, false, setNewTrueValueDownscale, AnyTaken)
 HVX_LINEARITY_GET(GetNewTrueValueDownscale, false, getNewTrueValueDownscale)
-HVX_LINEARITY_SET(SetNewIndicatedValue, false, setNewIndicatedValue)
+HVX_LINEARITY_SET(SetNewIndicatedValue, false, setNewIndicatedValue, AnyTaken)
 HVX_LINEARITY_GET(GetNewIndicatedValue, false, getNewIndicatedValue)
-HVX_LINEARITY_SET(SetNewIndicatedValueUpscale, false, setNewIndicatedValueUpscale)
+HVX_LINEARITY_SET(SetNewIndicatedValueUpscale, false, setNewIndicatedValueUpscale, AnyTaken)
 HVX_LINEARITY_GET(GetNewIndicatedValueUpscale, false, getNewIndicatedValueUpscale)
-HVX_LINEARITY_SET(SetNewIndicatedValueDownscale, false, setNewIndicatedValueDownscale)
+HVX_LINEARITY_SET(SetNewIndicatedValueDownscale, false, setNewIndicatedValueDownscale, AnyTaken)
 HVX_LINEARITY_GET(GetNewIndicatedValueDownscale, false, getNewIndicatedValueDownscale)
 HVX_LINEARITY_GET(GetTrueValueLowerLimit, false, getTrueValueLowerLimit)
 HVX_LINEARITY_GET(GetTrueValueUpperLimit, false, getTrueValueUpperLimit)

@@ -501,7 +501,7 @@ bool cInstrumentMgr::getReadingIsValid()
     cHeadMgr* heads = cObjects::headMgr;
     if (cell == nullptr || heads == nullptr)
         return false;
-    if (cell->isBusy() || cell->getStable() == cLoadCell::STABILITY_UNDERLOAD ||
+    if (cell->isBusy() || !cell->hasCurrentReading() || cell->getStable() == cLoadCell::STABILITY_UNDERLOAD ||
         cell->getStable() == cLoadCell::STABILITY_OVERLOAD)
         return false;
     cHeadMgrBoard& board = cHeadMgrBoard::Get();

@@ -36,6 +36,28 @@ std::string Format(const char* fmt, ...)
     return out;
 }
 
+// A number whose printed digits are all zero prints as zero, never "-0.0000": a reading a hair
+// below zero (a tare's rounding, noise) or a negative zero would read as a negative value. The
+// minus becomes the plus of a signed format, else it goes and the text keeps its width.
+void DropMinusOfZero(std::string& out, size_t width, bool plusSign)
+{
+    const size_t minus = out.find('-');
+    if (minus == std::string::npos)
+        return;
+    const size_t end = std::min(out.find_first_of("eE", minus), out.size());
+    // "-nan" and "-inf" have no digit and stay as they are.
+    if (out.find_first_of("0123456789", minus) >= end || out.find_first_of("123456789", minus) < end)
+        return;
+    if (plusSign)
+    {
+        out[minus] = '+';
+        return;
+    }
+    out.erase(minus, 1);
+    if (out.size() < width)
+        out.insert(0, width - out.size(), ' ');
+}
+
 std::string Scientific(double value)
 {
     return Format("%.8e", value);
@@ -420,6 +442,7 @@ std::string cStringCvt::GetFixedPointString(unsigned width, unsigned decimals, e
     }
     std::string out =
         Format("%*.*f", static_cast<int>(width), static_cast<int>(decimals), ReadDisplayDouble(Field(0)));
+    DropMinusOfZero(out, width, false);
     if (source == SOURCE_LOCAL)
         PutRadix(out);
     return out;
@@ -450,11 +473,14 @@ std::string cStringCvt::GetString(eSource source, eNumericFormat format) const
     if (format >= NUMERIC_FIXED_0 && format <= NUMERIC_FIXED_8)
     {
         std::string out = Format("%8.*f", static_cast<int>(format), value);
+        DropMinusOfZero(out, 8, false);
         if (source == SOURCE_LOCAL)
             PutRadix(out);
         return out;
     }
-    return Format("%+14.7E", value);
+    std::string out = Format("%+14.7E", value);
+    DropMinusOfZero(out, 14, true);
+    return out;
 }
 
 bool cStringCvt::ParseDate(const std::string& s, sDate& out)

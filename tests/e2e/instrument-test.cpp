@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <string>
@@ -165,6 +166,45 @@ TEST_F(Instrument, ASettingSurvivesARestart)
     EXPECT_EQ(run.Ask("UNITS?"), " PSI\r\n");
 }
 
+TEST_F(Instrument, HeadEditsAreWhatTheFileHoldsAfterARestartWithTheSameHeadChosen)
+{
+    ASSERT_TRUE(run.Tell("CALDISABLE OFF"));
+    ASSERT_EQ(run.Ask("CALDISABLE?"), " NO\r\n");
+    // A cut-off the file would keep as 0.00 is refused, another one is held as it keeps it.
+    ASSERT_TRUE(run.Tell("UNCERTAINTY_CUTOFF 0.004"));
+    EXPECT_NE(run.Ask("ERROR?").find("0.004"), std::string::npos);
+    ASSERT_TRUE(run.Tell("UNCERTAINTY_CUTOFF 0.126"));
+    EXPECT_EQ(run.Ask("UNCERTAINTY_CUTOFF?"), " +1.3000000E-01\r\n");
+    ASSERT_TRUE(run.Tell("CMDSET HVX7000"));
+    EXPECT_EQ(run.Ask("NPC=PC12   "), "PC12   \r\n");
+    EXPECT_EQ(run.Ask("NBC=SIM2"), "SIM2\r\n");
+    EXPECT_EQ(run.Ask("SPC=ABC"), "?\r\n");
+    EXPECT_EQ(run.Ask("SPC"), "SPC = 10.00000\r\n");
+    ASSERT_TRUE(run.Tell("CMDSET TOVRAK"));
+    run.DrainErrors();
+    run.client.Close();
+    run.instrument.Signal(SIGINT);
+    ASSERT_EQ(run.instrument.Wait(END_MS), 0);
+
+    ASSERT_TRUE(run.StartInstrument());
+    ASSERT_TRUE(run.WaitForGate(START_MS));
+    // The renamed head is the chosen one: no search for another.
+    for (int i = 0; i < 32; ++i)
+    {
+        const std::string error = run.Ask("ERROR?");
+        EXPECT_EQ(error.find("HDF"), std::string::npos) << error;
+        if (error.rfind("E", 0) != 0)
+            break;
+    }
+    EXPECT_EQ(run.Ask("UNCERTAINTY_CUTOFF?"), " +1.3000000E-01\r\n");
+    ASSERT_TRUE(run.Tell("CMDSET HVX7000"));
+    ASSERT_EQ(run.AskUntil("STS", [](const std::string& r) { return r == "STS = 0\r\n"; }, START_MS), "STS = 0\r\n");
+    EXPECT_EQ(run.Ask("NBC"), "NBC = SIM2\r\n");
+    EXPECT_EQ(run.Ask("NPC"), "NPC = PC12\r\n");
+    EXPECT_EQ(run.Ask("SPC"), "SPC = 10.00000\r\n");
+    ASSERT_TRUE(run.Tell("CMDSET TOVRAK"));
+}
+
 TEST_F(Instrument, TheSimulatedInstrumentGoingAwayAndComingBackIsFollowed)
 {
     ASSERT_TRUE(run.Control("vanish balance"));
@@ -185,6 +225,71 @@ TEST_F(Instrument, TheSimulatedInstrumentGoingAwayAndComingBackIsFollowed)
         return std::fabs(ReplyNumber(r) - 3.0) < 1e-6;
     }, 30000);
     EXPECT_NEAR(ReplyNumber(mass), 3.0, 1e-6) << mass;
+}
+
+// The reply to a query, "" when it answered nothing: the query sent behind it shows that it
+// was taken.
+std::string ReplyOrNone(cInstrumentRun& run, const std::string& line)
+{
+    if (!run.client.Send(line + "\r\nCMDSET?\r\n"))
+        return "<not sent>";
+    std::string text;
+    size_t at = std::string::npos;
+    for (int i = 0; i < 100 && at == std::string::npos; ++i)
+    {
+        text += run.client.Receive(100);
+        at = text.find("TOVRAK\r\n");
+    }
+    // The reply behind it is " TOVRAK", or "ETOVRAK" while an error waits.
+    return at == std::string::npos ? "<no answer>" : text.substr(0, at == 0 ? 0 : at - 1);
+}
+
+// The queued errors whose text holds the word; the queue is read empty.
+int CountErrors(cInstrumentRun& run, const std::string& word)
+{
+    int count = 0;
+    for (int i = 0; i < 64; ++i)
+    {
+        const std::string error = run.Ask("ERROR?");
+        if (error.find("NO ERROR") != std::string::npos || error.empty())
+            break;
+        count += error.find(word) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(Instrument, ABalanceThatStopsAnsweringLeavesNoReadingUntilItAnswersAgain)
+{
+    ASSERT_TRUE(run.Control("mass 2"));
+    const auto two = [](const std::string& r) { return std::fabs(ReplyNumber(r) - 2.0) < 1e-6; };
+    ASSERT_TRUE(two(run.AskUntil("MASS?", two, 10000)));
+    const struct
+    {
+        const char* stop;
+        const char* resume;
+    } ways[] = {{"silent balance on", "silent balance off"}, {"vanish balance", "return balance"}};
+    for (const auto& w : ways)
+    {
+        SCOPED_TRACE(w.stop);
+        run.DrainErrors();
+        ASSERT_TRUE(run.Control(w.stop));
+        std::string mass = "?";
+        const auto start = std::chrono::steady_clock::now();
+        while (!mass.empty() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+            mass = ReplyOrNone(run, "MASS?");
+        ASSERT_EQ(mass, "") << "MASS? refused";
+        EXPECT_EQ(ReplyOrNone(run, "?"), "") << "no pressure without a mass";
+        EXPECT_EQ(run.Ask("VALID?"), "ENO\r\n");
+        // However often it is asked, the silence itself is said once.
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(ReplyOrNone(run, "MASS?"), "");
+        EXPECT_EQ(CountErrors(run, "NO READING"), 1);
+
+        ASSERT_TRUE(run.Control(w.resume));
+        const std::string back = run.AskUntil("MASS?", two, 30000);
+        EXPECT_TRUE(two(back)) << back;
+        EXPECT_FALSE(std::isnan(ReplyNumber(run.Ask("?"))));
+    }
 }
 
 TEST(InstrumentMettler, TheMettlerModuleIsChosenByTheBoardAndWeighs)

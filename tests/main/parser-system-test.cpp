@@ -6,8 +6,8 @@
 #include "tests/support/error-texts.h"
 
 #include "instrument/communications/comm-memory.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/main/calibration-guard.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/main/parser.h"
 #include "instrument/main/remmgr.h"
 

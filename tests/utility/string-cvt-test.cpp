@@ -288,6 +288,13 @@ TEST_F(StringCvt, FixedPointText)
         {" -inf", ",", 1, 2, SOURCE_LOCAL, "-inf"},
         {"INF", ".", 1, 0, SOURCE_RS232, "inf"},
         {"infinite", ".", 1, 0, SOURCE_RS232, "0"},
+        // What rounds to zero prints without a minus, in its width; a digit keeps it.
+        {"-0.00004", ".", 10, 4, SOURCE_LOCAL, "    0.0000"},
+        {"-0.00004", ",", 1, 4, SOURCE_LOCAL, "0,0000"},
+        {"-0", ".", 1, 0, SOURCE_TCPIP, "0"},
+        {"-0.4", ".", 3, 0, SOURCE_TCPIP, "  0"},
+        {"-0.00005", ".", 1, 4, SOURCE_TCPIP, "-0.0001"},
+        {"-10.00001", ".", 1, 3, SOURCE_TCPIP, "-10.000"},
         {"1", ".", 16, 15, SOURCE_LOCAL, "1.000000000000000"},
         {"1", ".", 17, 2, SOURCE_LOCAL, "TOO WIDE"},
         {"1", ".", 8, 16, SOURCE_LOCAL, "TOO WIDE"},
@@ -346,6 +353,12 @@ TEST_F(StringCvt, NumericFormats)
         {"2,3", SOURCE_GPIB, static_cast<eNumericFormat>(42), "+2.0000000E+00"},
         {"nan", SOURCE_GPIB, NUMERIC_SCI_7, "          +NAN"},
         {"-inf", SOURCE_LOCAL, NUMERIC_FIXED_4, "    -inf"},
+        // A negative zero is zero; a value a hair below it is still a number.
+        {"-0.0", SOURCE_GPIB, NUMERIC_SCI_7, "+0.0000000E+00"},
+        {"-5.8207661E-16", SOURCE_GPIB, NUMERIC_SCI_7, "-5.8207661E-16"},
+        {"-0.00004", SOURCE_LOCAL, NUMERIC_FIXED_4, "  0,0000"},
+        {"-0.00004", SOURCE_TCPIP, NUMERIC_FIXED_0, "       0"},
+        {"-nan", SOURCE_GPIB, NUMERIC_SCI_7, "          -NAN"},
     };
     cStringCvt::SetRadix(",");
     for (const auto& c : cases)

@@ -1,11 +1,11 @@
 // The pressure computation of a head and what follows it: stability, validity, peaks, rate and
 // the reading filter.
-#include "instrument/main/objects.h"
 #include "instrument/modules/head/gas-density.h"
 #include "instrument/modules/head/head.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensorboard/environmental-monitor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -56,8 +56,7 @@ int cHead::Update()
     for (cUncertainty& u : uncertainty)
         u.setReading(raw);
 
-    if (absoluteBase && nativePressureType == ABSOLUTE &&
-        (currentPressureType == ABSOLUTE || currentPressureType == BI_DIRECTIONAL))
+    if (holdsAbsolutePressure())
         // An unknown residual pressure stays unknown rather than becoming the cap.
         pressure += residualPressure >= USABLE_VACUUM_PASCALS ? USABLE_VACUUM_PASCALS : residualPressure;
 
@@ -88,9 +87,10 @@ int cHead::Update()
 
 double cHead::Mass() const
 {
-    if (cObjects::loadCell == nullptr)
+    const cLoadCell* cell = cActiveLoadCell::Current();
+    if (cell == nullptr)
         return NaN;
-    return cObjects::loadCell->getMass().get_double(KILOGRAMS);
+    return cell->getMass().get_double(KILOGRAMS);
 }
 
 double cHead::Cl() const
@@ -140,7 +140,28 @@ double cHead::calculateDensity(double kilopascals, double celsius, Ui::eReferenc
 {
     if (gas == Ui::GAS_NITROGEN)
         return NitrogenDensity(kilopascals, celsius);
-    return DryAirFitDensity(kilopascals, celsius);
+    return DryAirDensity(kilopascals, celsius);
+}
+
+double cHead::sDensityMemo::Get(double p, double t, Ui::eReferenceLevelGasType g)
+{
+    // Unknown inputs fail the comparison and are solved each time, to an unknown density.
+    if (!(p == kilopascals && t == celsius && g == gas))
+    {
+        kilopascals = p;
+        celsius = t;
+        gas = g;
+        density = calculateDensity(p, t, g);
+    }
+    return density;
+}
+
+bool cHead::holdsAbsolutePressure() const
+{
+    // Only there the residual vacuum is added; every other held value lacks the atmosphere
+    // until the readout (a barometer added after the filter, a gauge reading, no absolute base).
+    return absoluteBase && nativePressureType == ABSOLUTE &&
+           (currentPressureType == ABSOLUTE || currentPressureType == BI_DIRECTIONAL);
 }
 
 void cHead::calculateReferenceLevel()
@@ -149,13 +170,13 @@ void cHead::calculateReferenceLevel()
         return;
     double p = pressure.get_double(KPA);
     const double ambient = Pressure::get_ambient().get_double(KPA);
-    const bool absolute = nativePressureType == ABSOLUTE;
+    const bool absolute = holdsAbsolutePressure();
     if (!absolute)
         p += ambient; // the density needs the absolute line pressure
     const double t = headPress.GetTemperature();
     const Ui::eReferenceLevelGasType gas = headPress.GetGasType();
-    const double rho = calculateDensity(p, t, gas);
-    const double rho0 = calculateDensity(STANDARD_ATMOSPHERE_KPA, t, gas);
+    const double rho = lineDensity.Get(p, t, gas);
+    const double rho0 = referenceDensity.Get(STANDARD_ATMOSPHERE_KPA, t, gas);
     p += (rho - rho0) * headPress.GetHeight() * cHeadPress::GetGravity() / 1000.0;
     if (!absolute)
         p -= ambient;
@@ -195,6 +216,19 @@ double cHead::getPressureConverted(const Pressure& p, PressureUnits u) const
     return p.get_double(u, getPressureType());
 }
 
+double cHead::Tared(const Pressure& p, PressureUnits u) const
+{
+    // Added in the reported unit and type: a tare is taken there, and a reading converted only
+    // after the tare would cancel the ambient pressure to a rounding residue instead of zero.
+    const double reading = getPressureConverted(p, u);
+    const double offset = tare.get_double(u, DIFFERENTIAL);
+    const double sum = reading + offset;
+    // What cancels to within the rounding of its terms is zero, not a hair either side of it.
+    const double rounding =
+        64.0 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(reading), std::fabs(offset));
+    return std::fabs(sum) <= rounding ? 0.0 : sum;
+}
+
 double cHead::getSecondaryPressure(Ui::eAuxiliaryField field) const
 {
     return KnownField(field) ? getPressureDisplayed(secondaryUnits[field]) : NaN;
@@ -207,7 +241,8 @@ std::string cHead::getPressureString() const
 
 std::string cHead::getPressureDisplayedString() const
 {
-    if (cObjects::loadCell == nullptr || !cObjects::loadCell->isFound())
+    const cLoadCell* cell = cActiveLoadCell::Current();
+    if (cell == nullptr || !cell->isFound())
         return "";
     return Fixed(getPressureDisplayed(), 10, fractionalDigits, SOURCE_LOCAL);
 }
@@ -303,7 +338,7 @@ std::string cHead::getPressureStableDelayString() const
 
 int cHead::LoadCellRule() const
 {
-    cLoadCell* cell = cObjects::loadCell;
+    cLoadCell* cell = cActiveLoadCell::Current();
     if (cell == nullptr)
         return Ui::ZERO_LOAD_CELL_UNSTABLE; // no weighing module: as offline
     if (cell->isBusy())
@@ -361,13 +396,13 @@ void cHead::peakReset()
 
 std::string cHead::getPeakMin() const
 {
-    textBuffer = getPressureConverted(peakMinDisplayed + tare, units);
+    textBuffer = Tared(peakMinDisplayed, units);
     return textBuffer.GetStringNoTerm();
 }
 
 std::string cHead::getPeakMax() const
 {
-    textBuffer = getPressureConverted(peakMaxDisplayed + tare, units);
+    textBuffer = Tared(peakMaxDisplayed, units);
     return textBuffer.GetStringNoTerm();
 }
 

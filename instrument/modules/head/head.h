@@ -27,6 +27,7 @@
 #include "instrument/utility/units/quantities.h"
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,9 @@ public:
     void calculateReferenceLevel();
     // The fluid-head gas density (kg/m³) at an absolute pressure in kPa and a temperature in °C.
     static double calculateDensity(double kilopascals, double celsius, Ui::eReferenceLevelGasType gas);
+    // Whether the pressure held before the readout is absolute: an absolute-native head on an
+    // absolute base in ABSOLUTE or BI DIRECTIONAL, with the residual vacuum added.
+    bool holdsAbsolutePressure() const;
     void ResetFilter();
     bool inNativeMode() const;
     PType getPressureType() const { return inNativeMode() ? nativePressureType : currentPressureType; }
@@ -243,7 +247,7 @@ public:
     double getPressureConverted(const Pressure& p, PressureUnits u) const;
     double getPressure(PressureUnits u) const { return getPressureConverted(pressure, u); }
     double getPressure() const { return getPressure(units); }
-    double getPressureDisplayed(PressureUnits u) const { return getPressureConverted(pressure + tare, u); }
+    double getPressureDisplayed(PressureUnits u) const { return Tared(pressure, u); }
     double getPressureDisplayed() const { return getPressureDisplayed(units); }
     double getUnfilteredPressure(PressureUnits u) const { return getPressureConverted(unfilteredPressure, u); }
     double getUnfilteredPressure() const { return getUnfilteredPressure(units); }
@@ -322,6 +326,8 @@ private:
     int LoadCellRule() const;
     void ApplyRateFilters(eFilterLevel level);
     std::string Fixed(double value, unsigned width, unsigned decimals, eSource source) const;
+    // A pressure with the tare added, in the unit and the reported type.
+    double Tared(const Pressure& p, PressureUnits u) const;
 
     std::string fileName;
     cEnvironmentalMonitor& environmentalMonitor;
@@ -387,6 +393,17 @@ private:
     int spanOkState = 1;
     int exerciseOkState = 1;
     double gasDensity = 0.0;
+    // The last fluid-head density of each kind, solved again only when its inputs change.
+    struct sDensityMemo
+    {
+        double kilopascals = std::numeric_limits<double>::quiet_NaN();
+        double celsius = std::numeric_limits<double>::quiet_NaN();
+        Ui::eReferenceLevelGasType gas = Ui::GAS_NITROGEN;
+        double density = 0.0;
+        double Get(double p, double t, Ui::eReferenceLevelGasType g);
+    };
+    sDensityMemo lineDensity;
+    sDensityMemo referenceDensity;
     AccelerationUnits localGravityUnits = M_PER_S2;
     LengthUnits referenceLevelHeightUnits = CM;
     DensityUnits referenceLevelDensityUnits = KG_PER_M3;

@@ -1,6 +1,6 @@
 #include "instrument/modules/sensor/external-barometer.h"
 
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/modules/sensor/number-text.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"

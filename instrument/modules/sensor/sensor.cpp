@@ -1,7 +1,7 @@
 #include "instrument/modules/sensor/sensor.h"
 
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/option.h"

@@ -1,6 +1,5 @@
 // The piston motor and the weighing module's power.
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/main/objects.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensorboard/board-links.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
@@ -357,7 +356,7 @@ bool cSensorBoard::isMotorPluggedIn() const
 int cSensorBoard::setLoadCellOn(bool on)
 {
     log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "turning the loadcell : %s\n", on ? "ON" : "OFF");
-    const cLoadCell* cell = cObjects::loadCell;
+    const cLoadCell* cell = cActiveLoadCell::Current();
     // No weighing module has been chosen: there is no output to switch.
     if (cell == nullptr)
         return false;

@@ -1,8 +1,7 @@
 #include "instrument/modules/sensorboard/sensor-board.h"
 
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/main/communications-mgr.h"
-#include "instrument/main/objects.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensorboard/board-links.h"
 #include "instrument/utility/clock.h"
@@ -76,7 +75,8 @@ int cSensorBoard::initialize()
         cLoadCell* cell = sartorius ? drivers->GetSartorius() : drivers->GetMettler();
         if (cell != nullptr)
         {
-            cObjects::loadCell = cell;
+            if (cActiveLoadCell* active = cActiveLoadCell::Get())
+                active->SetLoadCell(cell);
             cell->setLoadCellType(sartorius ? LOADCELL_SARTORIUS : LOADCELL_METTLER);
         }
     }

@@ -89,10 +89,52 @@ TEST(GasDensity, NitrogenOutsideTheGasRange)
     EXPECT_NEAR(NitrogenCompressibility(0.0, 293.15), 1.0, 1e-12);
 }
 
-// The dry-air fit is kept as the instrument has it; 1.2139 kg/m³ at one atmosphere and 20 °C.
-TEST(GasDensity, DryAirFit)
+// Dry air against the reference equation of Lemmon, Jacobsen, Penoncello and Friend (J. Phys.
+// Chem. Ref. Data 29, 331, 2000), M = 28.9586 g/mol, evaluated outside the instrument by
+// tools/dry-air-virial-fit over the range the column works in, its corners included.
+struct sDryAirRow
 {
-    EXPECT_NEAR(DryAirFitDensity(101.325, 20.0), 1.2139, 0.00005);
-    EXPECT_NEAR(DryAirFitDensity(1000.0, 20.0) - DryAirFitDensity(101.325, 20.0), 105.0544 / 9.80665, 1e-5);
+    double kilopascals;
+    double celsius;
+    double density; // kg/m³
+};
+
+const sDryAirRow DRY_AIR_ROWS[] = {
+    {100.0, 0.0, 1.27585},      {101.325, 0.0, 1.29276},    {101.325, 20.0, 1.20429},
+    {101.325, 100.0, 0.94565},  {1000.0, 20.0, 11.92216},   {1000.0, 100.0, 9.32265},
+    {5000.0, 50.0, 53.96823},   {10000.0, 0.0, 131.40227},  {10000.0, 20.0, 120.23501},
+    {10000.0, 100.0, 91.13981}, {20000.0, 20.0, 231.59268}, {50100.0, 0.0, 481.14309},
+    {50100.0, 20.0, 451.13504}, {50100.0, 100.0, 361.04310}, {52000.0, 0.0, 490.44097},
+    {52000.0, 100.0, 370.02721},
+};
+
+TEST(GasDensity, DryAirMatchesItsReferenceEquation)
+{
+    for (const sDryAirRow& row : DRY_AIR_ROWS)
+    {
+        SCOPED_TRACE(row.kilopascals);
+        SCOPED_TRACE(row.celsius);
+        EXPECT_NEAR(DryAirDensity(row.kilopascals, row.celsius) / row.density, 1.0, 2e-4);
+    }
+}
+
+TEST(GasDensity, DryAirOutsideTheGasRange)
+{
+    EXPECT_EQ(DryAirDensity(0.0, 20.0), 0.0);
+    EXPECT_EQ(DryAirDensity(-5.0, 20.0), 0.0);
+    EXPECT_TRUE(std::isnan(DryAirDensity(NAN, 20.0)));
+    EXPECT_TRUE(std::isnan(DryAirDensity(1000.0, NAN)));
+    // A near vacuum is an ideal gas: p M / (R T).
+    EXPECT_NEAR(DryAirDensity(0.001, 20.0) / (1.0 * 28.9586e-3 / (8.314462618 * 293.15)), 1.0, 1e-8);
+}
+
+// The linear fit in pressure the fluid head used before gave 105.0544 Pa for a metre of dry air
+// at 1000 kPa and 20 °C; the real gas gives 105.1064 Pa, 0.05 % more. Where the fit was worst
+// (-6.4 % at 1 MPa and 100 °C, +32 % at 50 MPa) the density now holds too.
+TEST(GasDensity, DryAirNoLongerTheLinearFit)
+{
+    EXPECT_NEAR((DryAirDensity(1000.0, 20.0) - DryAirDensity(101.325, 20.0)) * 9.80665, 105.1064, 0.01);
+    EXPECT_NEAR(DryAirDensity(1000.0, 100.0), 9.32265, 0.002);
+    EXPECT_NEAR(DryAirDensity(50000.0, 20.0), 450.630, 0.09);
 }
 } // namespace

@@ -181,45 +181,112 @@ struct sFluidHead
     double tolerance;
 };
 
+// Where a head holds its pressure: an absolute-native head on an absolute base in ABSOLUTE
+// holds the line pressure itself; the others hold it less the ambient pressure (a gauge head, an
+// absolute-native head reading gauge, or one without an absolute base, whose barometer is added
+// only after the fluid head). The density is the line's either way.
+struct sFluidHeadMode
+{
+    Ui::eModelType model;
+    bool absoluteBase;
+    PType type;
+    bool holdsAbsolute;
+};
+
 TEST_F(HeadComputation, FluidHead)
 {
-    // Nitrogen from the reference densities of the gas-density table (1.16483 kg/m³ at one
-    // atmosphere, 11.51836 at 1 MPa, 114.84168 at 10 MPa, all at 20 °C).
+    // Both gases from the reference densities of the gas-density table, all at 20 °C: nitrogen
+    // 1.16483 kg/m³ at one atmosphere, 11.51836 at 1 MPa, 114.84168 at 10 MPa; dry air 1.20429,
+    // 11.92216 and 120.23501. The linear dry-air fit gave 105.0544 and 1157.147 Pa.
     const sFluidHead rows[] = {
-        {Ui::GAS_DRY_AIR, 1000.0, 105.0544, 5e-4},
-        {Ui::GAS_DRY_AIR, 10000.0, 1157.147, 5e-3},
+        {Ui::GAS_DRY_AIR, 1000.0, (11.92216 - 1.20429) * 9.80665, 0.02},
+        {Ui::GAS_DRY_AIR, 10000.0, (120.23501 - 1.20429) * 9.80665, 0.3},
         {Ui::GAS_DRY_AIR, 101.325, 0.0, 1e-9},
         {Ui::GAS_NITROGEN, 1000.0, (11.51836 - 1.16483) * 9.80665, 0.02},
         {Ui::GAS_NITROGEN, 10000.0, (114.84168 - 1.16483) * 9.80665, 0.3},
         {Ui::GAS_NITROGEN, 101.325, 0.0, 1e-9},
     };
+    const sFluidHeadMode modes[] = {
+        {Ui::MODEL_KLT2600A, true, ABSOLUTE, true},
+        {Ui::MODEL_KLT2600A, true, BI_DIRECTIONAL, true},
+        {Ui::MODEL_KLT2600G, true, GAUGE, false},
+        {Ui::MODEL_KLT2600A, false, ABSOLUTE, false},
+        {Ui::MODEL_KLT2600A, false, GAUGE, false},
+        {Ui::MODEL_KLT2600A, false, BI_DIRECTIONAL, false},
+        {Ui::MODEL_KLT2600A, true, GAUGE, false},
+    };
     cOption::bOptions[eOption::DISABLE_DENSITY_CORRECTION] = true;
-    for (Ui::eModelType model : {Ui::MODEL_KLT2600A, Ui::MODEL_KLT2600G})
+    for (const sFluidHeadMode& mode : modes)
         for (const sFluidHead& row : rows)
         {
-            SCOPED_TRACE(model);
+            SCOPED_TRACE(mode.model);
+            SCOPED_TRACE(mode.absoluteBase);
+            SCOPED_TRACE(mode.type);
             SCOPED_TRACE(row.lineKilopascals);
             SCOPED_TRACE(row.gas);
-            head->setModelType(model);
-            head->setAbsoluteBase(true);
-            head->setCurrentPressureType(model == Ui::MODEL_KLT2600A ? ABSOLUTE : GAUGE);
+            head->setModelType(mode.model);
+            head->setAbsoluteBase(mode.absoluteBase);
+            head->setBaroPresent(!mode.absoluteBase);
+            ASSERT_EQ(head->setCurrentPressureType(mode.type), 1);
             head->setResidualPressure(Pressure(0.0, PA, ABSOLUTE));
-            // A gauge head reads the line pressure less the ambient one.
-            const double reading = model == Ui::MODEL_KLT2600A ? row.lineKilopascals : row.lineKilopascals - 101.325;
             head->setKn(GAUGE, 1.0);
             head->setKn(ABSOLUTE, 1.0);
-            cell.SetKilograms(reading / 100.0);
+            const double held = mode.holdsAbsolute ? row.lineKilopascals : row.lineKilopascals - 101.325;
+            cell.SetKilograms(held / 100.0);
             head->setReferenceLevelGasType(row.gas);
+            Tick();
+            const double without = head->getPressure(KPA);
             ASSERT_EQ(head->setReferenceLevelHeight(Length(1.0, METERS)), 1);
             Tick();
-            EXPECT_NEAR((head->getPressure(KPA) - reading) * 1000.0, row.addedPascals, row.tolerance);
+            EXPECT_NEAR((head->getPressure(KPA) - without) * 1000.0, row.addedPascals, row.tolerance);
             head->setReferenceLevelHeight(Length(0.0, METERS));
         }
 }
 
+// The edges: the tallest column, the gas temperatures' limits and the top of a 500 bar gauge
+// head, against the reference densities of the gas-density tables.
+TEST_F(HeadComputation, FluidHeadAtItsLimits)
+{
+    struct sEdge
+    {
+        Ui::eReferenceLevelGasType gas;
+        double celsius;
+        double lineDensity;      // kg/m³ at 50100 kPa
+        double referenceDensity; // kg/m³ at 101.325 kPa
+    };
+    const double height = 30.48;
+    cOption::bOptions[eOption::DISABLE_DENSITY_CORRECTION] = true;
+    head->setModelType(Ui::MODEL_KLT2600G);
+    head->setRange(Pressure(500.0, BAR, DIFFERENTIAL));
+    head->setCurrentPressureType(GAUGE);
+    head->setKn(GAUGE, 1.0);
+    for (const sEdge& e : {sEdge{Ui::GAS_DRY_AIR, 0.0, 481.14309, 1.29276}, sEdge{Ui::GAS_DRY_AIR, 100.0, 361.04310, 0.94565},
+                           sEdge{Ui::GAS_NITROGEN, 0.0, 447.51505, 1.25039}})
+    {
+        SCOPED_TRACE(e.gas);
+        SCOPED_TRACE(e.celsius);
+        head->setReferenceLevelGasType(e.gas);
+        ASSERT_EQ(head->setReferenceLevelGasTemperature(Temperature(e.celsius, DEG_C)), 1);
+        cell.SetKilograms((50100.0 - 101.325) / 100.0);
+        Tick();
+        const double without = head->getPressure(KPA);
+        ASSERT_EQ(head->setReferenceLevelHeight(Length(height, METERS)), 1);
+        Tick();
+        const double added = (e.lineDensity - e.referenceDensity) * height * 9.80665;
+        EXPECT_NEAR((head->getPressure(KPA) - without) * 1000.0 / added, 1.0, 2e-4);
+        // At zero the column holds air of the ambient pressure only.
+        cell.SetKilograms(0.0);
+        Tick();
+        EXPECT_TRUE(std::isfinite(head->getPressure(KPA)));
+        EXPECT_NEAR(head->getPressure(KPA), 0.0, 0.01);
+        head->setReferenceLevelHeight(Length(0.0, METERS));
+    }
+}
+
 TEST_F(HeadComputation, FluidHeadDensityFits)
 {
-    EXPECT_NEAR(cHead::calculateDensity(101.325, 20.0, Ui::GAS_DRY_AIR), 1.2139, 0.00005);
+    // Real dry air, not the old fit's 1.2139.
+    EXPECT_NEAR(cHead::calculateDensity(101.325, 20.0, Ui::GAS_DRY_AIR), 1.2043, 0.0001);
     // Real nitrogen, not the old fit's -0.8565.
     EXPECT_NEAR(cHead::calculateDensity(101.325, 20.0, Ui::GAS_NITROGEN), 1.1648, 0.0001);
 }

@@ -2,8 +2,8 @@
 // with the simulated barometer module answering on its own thread.
 #include "instrument/modules/sensor/barometer.h"
 
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/error.h"
 #include "simulator/sim-bus.h"

@@ -2,7 +2,7 @@
 // pseudo-terminal) with the simulated barometer answering in one of its three dialects.
 #include "instrument/modules/sensor/external-barometer.h"
 
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/utility/clock.h"
 #include "simulator/sim-external-barometer.h"
 #include "simulator/sim-serial-device.h"

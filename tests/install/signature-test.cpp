@@ -1,6 +1,6 @@
 #include "instrument/utility/path-root.h"
+#include "instrument/install/signature.h"
 #include "instrument/utility/program-runner.h"
-#include "instrument/utility/signature.h"
 #include "tests/support/signing-key.h"
 #include "tests/support/temp-root.h"
 
@@ -113,8 +113,7 @@ TEST_F(SignatureTest, VerifiesAFileWithTheSignatureBesideIt)
 
 TEST_F(SignatureTest, TheMakersSigningToolWritesSignaturesTheInstrumentAccepts)
 {
-    std::string top = __FILE__;
-    top.erase(top.rfind("/tests/"));
+    const std::string top = HVX_SOURCE_DIR;
     cPosixProgramRunner runner;
     // The tool needs the openssl command line (tools/packages); without it the test fails.
     ASSERT_TRUE(runner.Run("openssl", {"version"}, 5000).Succeeded()) << "no openssl command: run tools/install-packages";
