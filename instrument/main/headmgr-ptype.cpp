@@ -5,6 +5,7 @@
 #include "instrument/main/objects.h"
 #include "instrument/modules/loadcell/display-update.h"
 #include "instrument/utility/log.h"
+#include "instrument/utility/power-on-keys.h"
 
 namespace
 {

@@ -6,6 +6,7 @@
 #include "instrument/main/objects.h"
 #include "instrument/modules/loadcell/display-update.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <cmath>
 #include <limits>
