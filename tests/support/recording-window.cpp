@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-cRecordingWindow::cRecordingWindow() : installed(Recording()) {}
+cRecordingWindow::cRecordingWindow() : installed(Recording())
+{
+}
 
 int cRecordingWindow::Count(const std::string& hook) const
 {
