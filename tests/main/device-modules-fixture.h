@@ -25,6 +25,7 @@
 #include "simulator/sim-pressure-module.h"
 #include "simulator/sim-serial-device.h"
 #include "tests/support/error-texts.h"
+#include "tests/support/remote-cases.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -229,11 +230,7 @@ protected:
     }
 
     // The reply text of one line, "" when none is sent.
-    std::string Reply(const std::string& line)
-    {
-        parser.Update(line);
-        return parser.ResponseAvailable() ? parser.GetResponse() : "";
-    }
+    std::string Reply(const std::string& line) { return ParserReply(parser, line); }
     // Every queued error text, oldest first; the queue is left empty.
     static std::vector<std::string> Errors() { return TakeErrorTexts(); }
 

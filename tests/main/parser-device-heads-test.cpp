@@ -3,6 +3,7 @@
 // identity, and its certificate and date of calibration kept in its data file.
 #include "instrument/main/parser.h"
 #include "tests/support/error-texts.h"
+#include "tests/support/remote-cases.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/main/sensor-mgr-fixture.h"
 #include "instrument/utility/path-root.h"
@@ -68,11 +69,7 @@ protected:
     }
     std::string File(const std::string& serial) { return root.ReadFile(HEADS + "head" + serial + ".hdf"); }
 
-    std::string Reply(const std::string& line)
-    {
-        parser.Update(line);
-        return parser.ResponseAvailable() ? parser.GetResponse() : "";
-    }
+    std::string Reply(const std::string& line) { return ParserReply(parser, line); }
     static Errs Errors() { return TakeErrorTexts(); }
 
     cTestBoard sensorBoard;
