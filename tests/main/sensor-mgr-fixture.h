@@ -126,6 +126,15 @@ public:
         ++emmCalls;
         return emmUp;
     }
+    // Every sensor of the board up with a typical range.
+    void AllUp()
+    {
+        probe.Up(-10.0, 60.0, 20.0);
+        ambientPress.Up(0.5, 1.2, 1.0);
+        ambientTemp.Up(0.0, 50.0, 21.0);
+        humidity.Up(0.0, 100.0, 40.0);
+        vacuum.Up(0.0, 0.001, 0.00001);
+    }
 
     cFake<cTemperatureProbe> probe{COMM_NONE, '1'};
     cFake<cEMMBaro> ambientPress{COMM_NONE, '1'};
@@ -282,11 +291,7 @@ protected:
     // Every sensor up with a typical range, found by the manager.
     void AllUp()
     {
-        board.probe.Up(-10.0, 60.0, 20.0);
-        board.ambientPress.Up(0.5, 1.2, 1.0);
-        board.ambientTemp.Up(0.0, 50.0, 21.0);
-        board.humidity.Up(0.0, 100.0, 40.0);
-        board.vacuum.Up(0.0, 0.001, 0.00001);
+        board.AllUp();
         baro.Up(0.0, 1.2, 1.01325);
         mgr.FindSensors(COMM_USB_1, COMM_USB_4, COMM_USB_2);
     }
