@@ -262,7 +262,8 @@ protected:
     // Errors read as "code text".
     void Run(const std::vector<sRemoteCase>& steps, const std::string& trace = "")
     {
-        RunRemoteCases(steps, [this](const std::string& line) { return Reply(line); }, &TakeErrors, trace);
+        const auto reply = [this](const std::string& line) { return Reply(line); };
+        RunRemoteCases(steps, reply, &TakeErrors, trace);
     }
 
     // Both tables and every stored value of them.

@@ -2,6 +2,8 @@
 // The sensor manager over sensors a test sets up as it needs them (initialised or not, range,
 // reading, identity, features), a head manager and an instrument manager that record what they
 // are told, and a settings store under a fresh path root.
+#include "tests/main/sensor-mgr-doubles.h"
+
 #include "instrument/main/calibration-guard.h"
 #include "instrument/main/head-mgr-link.h"
 #include "instrument/main/instrument-mgr-link.h"
@@ -106,14 +108,9 @@ public:
 };
 
 // The board with sensors of the test's making.
-class cTestBoard : public cSensorMgrBoard
+class cTestBoard : public tBoardSensors<cFake, COMM_NONE>
 {
 public:
-    cTemperatureProbe& getHeadTempProbe() override { return probe; }
-    cEMMBaro& getEMMBaro() override { return ambientPress; }
-    cEMMTemp& getEMMTemp() override { return ambientTemp; }
-    cEMMHumidity& getEMMRH() override { return humidity; }
-    cVacuumSensor& getVacuumSensor() override { return vacuum; }
     bool isInitialized() override { return boardUp; }
     bool initialize() override
     {
@@ -136,11 +133,6 @@ public:
         vacuum.Up(0.0, 0.001, 0.00001);
     }
 
-    cFake<cTemperatureProbe> probe{COMM_NONE, '1'};
-    cFake<cEMMBaro> ambientPress{COMM_NONE, '1'};
-    cFake<cEMMTemp> ambientTemp{COMM_NONE, '1'};
-    cFake<cEMMHumidity> humidity{COMM_NONE, '1'};
-    cFake<cVacuumSensor> vacuum{COMM_NONE, '*'};
     bool boardUp = true;
     bool emmUp = true;
     int initializeCalls = 0;
@@ -245,18 +237,6 @@ public:
     int linearityReads = 0;
     bool referenceBoth = false;
     std::vector<std::string> calls;
-};
-
-class cRecordingInstrument : public cInstrumentMgrLink
-{
-public:
-    bool getCalDisable() override { return calDisable; }
-    bool getFactoryCalEnabled() override { return factory; }
-    void setUpdateDisplay(bool) override { ++refreshes; }
-
-    bool calDisable = false;
-    bool factory = false;
-    int refreshes = 0;
 };
 
 class SensorMgrTest : public ::testing::Test
