@@ -1,21 +1,15 @@
 // Random bytes into a port's input handling, through the in-memory port: framing under every
 // termination, overlong lines, partial reads, and the tunnel's stop-word watch. The queues must
 // stay bounded and every message must be whole.
+#include "fuzz/fuzz-check.h"
 #include "instrument/communications/comm-memory.h"
 #include "instrument/utility/clock.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace
 {
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 bool EndsMessage(const std::string& m, eInputTermination term)
 {
     if (m.empty())

@@ -1,20 +1,11 @@
 // Random bytes as the sensor board's "ENV?" answer: no fault, and an answer is taken only with
 // every field a finite number (the status a whole one).
+#include "fuzz/fuzz-check.h"
 #include "instrument/modules/sensorboard/env-answer.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-
-namespace
-{
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

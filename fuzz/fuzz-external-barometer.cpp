@@ -1,21 +1,12 @@
 // Random answer lines of the external barometer in each of its dialects (the first byte picks
 // the dialect, the rest is the line): the quartz answer comes out trimmed without line ends,
 // a unit text gives a known unit or none, a reading is finite or is no reading.
+#include "fuzz/fuzz-check.h"
 #include "instrument/modules/sensor/external-barometer.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-
-namespace
-{
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,22 +2,13 @@
 // made good again, so that mutations reach the key matching and not only the checksum. The
 // answer must be one of the reader's codes, and a text it accepts must survive being written
 // and read again.
+#include "fuzz/fuzz-check.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/file-system.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-
-namespace
-{
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,22 +1,16 @@
 // Random text as a smart head's answer and as a head data file to be written: the cleaning
 // leaves no CR and reports what it removed, the split into lines gives back the text, and the
 // writable rule finds the byte it refuses.
+#include "fuzz/fuzz-check.h"
 #include "instrument/modules/sensorboard/head-memory-text.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace
 {
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 bool Refused(unsigned char c)
 {
     return c != '\n' && (c == '@' || c == '#' || c < 0x20 || c == 0x7f);

@@ -1,9 +1,8 @@
 // The installer reads frames from a network peer: any byte stream must decode without a
 // fault, every decode must make progress or wait for more, and a good frame must re-encode
 // to exactly the bytes it came from.
+#include "fuzz/fuzz-check.h"
 #include "instrument/install/installer-frame.h"
-
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -15,15 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const eFrameDecode result = cInstallerFrame::Decode(buffer, frame, consumed);
         if (result == eFrameDecode::INCOMPLETE)
         {
-            if (consumed != 0)
-                std::abort();
+            Check(consumed == 0);
             break;
         }
-        if (consumed == 0 || consumed > buffer.size())
-            std::abort();
-        if (result == eFrameDecode::COMPLETE &&
-            cInstallerFrame::Encode(frame) != buffer.substr(0, consumed))
-            std::abort();
+        Check(consumed != 0 && consumed <= buffer.size());
+        Check(result != eFrameDecode::COMPLETE || cInstallerFrame::Encode(frame) == buffer.substr(0, consumed));
         buffer.erase(0, consumed);
     }
     return 0;

@@ -1,8 +1,7 @@
 // The firmware file reader must refuse or accept any text without a fault, and whatever it
 // accepts must keep its promises: every data byte inside the target, an end record last.
+#include "fuzz/fuzz-check.h"
 #include "instrument/install/intel-hex.h"
-
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -12,22 +11,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string reason;
     if (!cIntelHex::Parse(text, target, image, reason))
     {
-        if (reason.empty() || !image.records.empty())
-            std::abort();
+        Check(!reason.empty() && image.records.empty());
         return 0;
     }
-    if (image.records.empty() || image.records.back().type != eHexRecordType::END_OF_FILE)
-        std::abort();
+    Check(!image.records.empty() && image.records.back().type == eHexRecordType::END_OF_FILE);
     size_t bytes = 0;
     for (const sHexRecord& record : image.records)
     {
         if (record.type != eHexRecordType::DATA || record.data.empty())
             continue;
         bytes += record.data.size();
-        if (!target.Contains(record.address, record.address + static_cast<uint32_t>(record.data.size()) - 1))
-            std::abort();
+        Check(target.Contains(record.address, record.address + static_cast<uint32_t>(record.data.size()) - 1));
     }
-    if (bytes != image.dataBytes || bytes == 0)
-        std::abort();
+    Check(bytes == image.dataBytes && bytes != 0);
     return 0;
 }

@@ -1,22 +1,16 @@
 // Random ranges, point sets and readings through cLinearity: no crash, no NaN out of adjust
 // for a finite reading, a refused setting or calculation leaves the table as it was, an
 // accepted calculation leaves a reasonable, usable table.
+#include "fuzz/fuzz-check.h"
 #include "instrument/utility/linearity.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 namespace
 {
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 // Mostly values near the range, sometimes any bit pattern (NaN and infinities included).
 double Value(FuzzedDataProvider& in, double min, double span)
 {

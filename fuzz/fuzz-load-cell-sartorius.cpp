@@ -5,6 +5,7 @@
 // 3 span, 4 exercise, 5 tare set, 6 tare clear, 7 cal test. To reach it, a module that
 // acknowledges everything takes the load cell through initialisation first. Then each write of
 // the load cell is answered by the next chunk of the input: a length byte and that many bytes.
+#include "fuzz/fuzz-check.h"
 #include "instrument/communications/comm-memory.h"
 #include "instrument/communications/protocol-sartorius.h"
 #include "instrument/modules/loadcell/load-cell-sartorius.h"
@@ -12,17 +13,10 @@
 #include "instrument/utility/error.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace
 {
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 // Every busy wait ends: each reading of the clock moves it on.
 cTestClock& Clock()
 {

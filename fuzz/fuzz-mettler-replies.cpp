@@ -3,25 +3,19 @@
 // the reading loop and each activity on an in-memory port, each command answered with the next
 // piece of the input (cut at NUL bytes). No fault, values finite, texts within their bounds,
 // every activity ends and the state is one of the activities.
+#include "fuzz/fuzz-check.h"
 #include "instrument/communications/comm-memory.h"
 #include "instrument/modules/loadcell/load-cell-mettler.h"
 #include "instrument/utility/clock.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
 
 namespace
 {
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 void Readers(const std::string& piece)
 {
     static const std::regex kg(mettler::WeightPatternText(KILOGRAMS));

@@ -1,10 +1,10 @@
 // Unit texts from remote clients, stored settings and barometers: any bytes must give a valid
 // unit or INVALID, and a unit found must name itself.
+#include "fuzz/fuzz-check.h"
 #include "instrument/utility/units/pressure.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -13,12 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const PressureUnits unit = Pressure::get_units(text);
     if (unit != INVALID)
     {
-        if (!Pressure::isValidUnit(unit))
-            std::abort();
-        if (Pressure::get_units(Pressure::get_remote_units_string(unit)) != unit)
-            std::abort();
-        if (Pressure::get_units(Pressure::get_local_units_string(unit)) != unit)
-            std::abort();
+        Check(Pressure::isValidUnit(unit));
+        Check(Pressure::get_units(Pressure::get_remote_units_string(unit)) == unit);
+        Check(Pressure::get_units(Pressure::get_local_units_string(unit)) == unit);
     }
     return 0;
 }

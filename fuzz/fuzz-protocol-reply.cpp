@@ -1,22 +1,16 @@
 // Random module bytes into the module protocol's receiver and into a whole protocol object on
 // an in-memory port: no fault, nothing kept beyond its bound, every wait ended by its time-out.
+#include "fuzz/fuzz-check.h"
 #include "instrument/communications/comm-memory.h"
 #include "instrument/communications/protocol-tovrak-frame.h"
 #include "instrument/communications/protocol-tovrak.h"
 #include "instrument/utility/clock.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace
 {
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 void CheckValue(const std::string& reply)
 {
     static const char* const queries[] = {"?", "ID?", "C?", "LCC?", "ENV?", " HW?"};

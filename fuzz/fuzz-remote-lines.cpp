@@ -1,6 +1,7 @@
 // Random bytes from a remote client through an in-memory port into the remote manager: line
 // cleaning, the split and the dispatch in both command sets, repeat mode and reply formatting.
 // Every reply must end with its terminator, and the history and the error queue stay bounded.
+#include "fuzz/fuzz-check.h"
 #include "instrument/communications/comm-memory.h"
 #include "instrument/install/installer.h"
 #include "instrument/main/remmgr.h"
@@ -19,12 +20,6 @@
 
 namespace
 {
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 std::string scratch;
 
 int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)

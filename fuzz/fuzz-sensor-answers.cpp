@@ -3,6 +3,7 @@
 // within their lengths, dates six digits, the tables finite, a refused block changing nothing.
 // The input is cut at NUL bytes; each query the sensor asks takes the next piece as the
 // module's answer, each command gets a ready.
+#include "fuzz/fuzz-check.h"
 #include "instrument/communications/comm-memory.h"
 #include "instrument/communications/protocol-constants.h"
 #include "instrument/communications/protocol-tovrak.h"
@@ -11,18 +12,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace
 {
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 // A sensor with every feature of the base, connected, whose fields the checks read.
 class cFuzzSensor : public cSensor
 {

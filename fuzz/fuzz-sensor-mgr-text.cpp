@@ -2,21 +2,15 @@
 // commands hand them on: the first byte picks the device, the second the entry and the index;
 // the rest is the text. Nothing crashes, a refused text changes nothing that could not be a
 // number, and whatever is taken stays finite and within the sensor's rules.
+#include "fuzz/fuzz-check.h"
 #include "instrument/main/sensor-mgr.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace
 {
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 cSensorMgr& Manager()
 {
     static cSensorMgr mgr;

@@ -1,23 +1,14 @@
 // The texts the settings store reads back (any text a file or a remote client put there) and
 // the check line of head data files, on arbitrary bytes. Checks the round trips callers
 // rely on.
+#include "fuzz/fuzz-check.h"
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/power-on.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
-
-namespace
-{
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

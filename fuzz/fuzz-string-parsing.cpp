@@ -1,19 +1,13 @@
 // Number, boolean, date and field parsing of cStringCvt on arbitrary text, with the
 // formatters driven by the first bytes. Checks the promises callers rely on.
+#include "fuzz/fuzz-check.h"
 #include "instrument/utility/string-cvt.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace
 {
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 bool IsSixDigits(const std::string& s)
 {
     if (s.size() != 6)

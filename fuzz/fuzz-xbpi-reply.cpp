@@ -4,25 +4,19 @@
 //
 // The first input byte chooses how the rest arrives: its low two bits the request that is
 // pending, the next three the chunk size, the top three the pause between chunks.
+#include "fuzz/fuzz-check.h"
 #include "instrument/communications/comm-memory.h"
 #include "instrument/communications/protocol-sartorius-frame.h"
 #include "instrument/communications/protocol-sartorius.h"
 #include "instrument/utility/clock.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <list>
 #include <string>
 #include <vector>
 
 namespace
 {
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 cTestClock& Clock()
 {
     static cTestClock clock;

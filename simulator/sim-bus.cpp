@@ -1,17 +1,6 @@
 #include "simulator/sim-bus.h"
 
-#include "simulator/sim-terminal.h"
-
-#include "instrument/utility/path-root.h"
 #include "simulator/sim-module.h"
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
 
 cSimBus::cSimBus() = default;
 
@@ -20,69 +9,12 @@ cSimBus::~cSimBus()
     Close();
 }
 
-bool cSimBus::Open(const std::string& devicePath)
+void cSimBus::Restart()
 {
-    Close();
-    sSimTerminal terminal;
-    if (!OpenSimTerminal(devicePath, terminal))
-        return false;
-    std::lock_guard<std::mutex> lock(mutex);
-    master = terminal.master;
-    slave = terminal.slave;
-    wakeRead = terminal.wakeRead;
-    wakeWrite = terminal.wakeWrite;
-    linkPath = terminal.linkPath;
-    stop = false;
     inFrame = skipping = false;
     frame.clear();
-    out.clear();
     later.clear();
     held.clear();
-    thread = std::thread(&cSimBus::Run, this);
-    return true;
-}
-
-void cSimBus::Close()
-{
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (!thread.joinable())
-            return;
-        stop = true;
-    }
-    Wake();
-    thread.join();
-    std::lock_guard<std::mutex> lock(mutex);
-    CloseFds();
-    if (!linkPath.empty())
-        ::unlink(linkPath.c_str());
-}
-
-void cSimBus::Vanish()
-{
-    Close();
-}
-
-void cSimBus::CloseFds()
-{
-    for (int* fd : {&master, &slave, &wakeRead, &wakeWrite})
-    {
-        if (*fd >= 0)
-            ::close(*fd);
-        *fd = -1;
-    }
-}
-
-bool cSimBus::IsOpen() const
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    return master >= 0;
-}
-
-std::string cSimBus::GetLinkPath() const
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    return linkPath;
 }
 
 void cSimBus::Add(const std::shared_ptr<cSimModule>& module)
@@ -149,60 +81,16 @@ size_t cSimBus::CountHeld() const
     return held.size();
 }
 
-void cSimBus::Wake()
+int cSimBus::PollTimeoutMs() const
 {
-    int fd;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        fd = wakeWrite;
-    }
-    if (fd >= 0)
-    {
-        const char c = 1;
-        (void)!::write(fd, &c, 1);
-    }
+    if (later.empty())
+        return -1;
+    // An answer waiting on the module's own time is asked again every millisecond.
+    const int timeoutMs = MillisecondsUntil(later.front().due);
+    return later.front().when && timeoutMs < 1 ? 1 : timeoutMs;
 }
 
-void cSimBus::Run()
-{
-    char buffer[4096];
-    std::unique_lock<std::mutex> lock(mutex);
-    while (!stop)
-    {
-        int timeoutMs = -1;
-        if (!later.empty())
-        {
-            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(later.front().due - Clock::now()).count();
-            timeoutMs = left <= 0 ? 0 : static_cast<int>((left + 999) / 1000);
-            // An answer waiting on the module's own time is asked again every millisecond.
-            if (later.front().when && timeoutMs < 1)
-                timeoutMs = 1;
-        }
-        struct pollfd fds[2] = {{master, static_cast<short>(POLLIN | (out.empty() ? 0 : POLLOUT)), 0},
-                                {wakeRead, POLLIN, 0}};
-        lock.unlock();
-        const int n = ::poll(fds, 2, timeoutMs);
-        lock.lock();
-        if (stop)
-            break;
-        if (n < 0 && errno != EINTR)
-            break;
-        if (fds[1].revents & POLLIN)
-            while (::read(wakeRead, buffer, sizeof buffer) > 0)
-            {
-            }
-        if (fds[0].revents & POLLIN)
-        {
-            const ssize_t got = ::read(master, buffer, sizeof buffer);
-            if (got > 0)
-                TakeBytes(buffer, static_cast<size_t>(got));
-        }
-        MoveDue();
-        Flush();
-    }
-}
-
-void cSimBus::TakeBytes(const char* data, size_t size)
+void cSimBus::Take(const char* data, size_t size, std::unique_lock<std::mutex>&)
 {
     if (received.size() < (16u << 20))
         received.append(data, size);
@@ -294,16 +182,5 @@ void cSimBus::MoveDue()
     {
         out += later.front().bytes;
         later.pop_front();
-    }
-}
-
-void cSimBus::Flush()
-{
-    while (!out.empty() && master >= 0)
-    {
-        const ssize_t put = ::write(master, out.data(), out.size());
-        if (put <= 0)
-            return;
-        out.erase(0, static_cast<size_t>(put));
     }
 }

@@ -8,6 +8,8 @@
 // the module's answer back, at once, later or when released, as the module's fault switches
 // say. A frame to the global address "*" goes to the module that claims it, else to the module
 // at "*", else to the global module (the first one added unless set).
+#include "simulator/sim-terminal-owner.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -16,38 +18,22 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 class cSimModule;
 
-class cSimBus
+class cSimBus : public cSimTerminalOwner
 {
 public:
     // The longest frame taken; the bytes of a longer one are dropped up to its CR.
     static constexpr size_t MAX_FRAME = 65536;
 
     cSimBus();
-    ~cSimBus();
-    cSimBus(const cSimBus&) = delete;
-    cSimBus& operator=(const cSimBus&) = delete;
-
-    // Opens the pseudo-terminal (raw, no echo), links its slave at the instrument path under
-    // the path root (creating the folders, replacing an old link) and starts the thread.
-    bool Open(const std::string& devicePath);
-    // Stops the thread, closes the terminal and removes the link.
-    void Close();
-    bool IsOpen() const;
-    // Where the slave is linked (the resolved path).
-    std::string GetLinkPath() const;
+    ~cSimBus() override;
 
     // The modules are shared with the caller, who keeps changing their tables and switches.
     void Add(const std::shared_ptr<cSimModule>& module);
     void SetGlobalModule(const std::shared_ptr<cSimModule>& module);
-
-    // The device vanishes: the master side is closed (the instrument's descriptor sees a
-    // hang-up) and the link is removed. Open brings a new device back.
-    void Vanish();
 
     // Every byte the instrument has written, as received.
     std::string GetReceivedBytes() const;
@@ -64,7 +50,6 @@ public:
     size_t CountHeld() const;
 
 private:
-    using Clock = std::chrono::steady_clock;
     struct sPending
     {
         Clock::time_point due;
@@ -73,26 +58,16 @@ private:
         std::shared_ptr<cSimModule> module; // keeps the module that asks when() alive
     };
 
-    void Run();
-    void Wake();
-    void TakeBytes(const char* data, size_t size);
+    void Restart() override;
+    int PollTimeoutMs() const override;
+    void Take(const char* data, size_t size, std::unique_lock<std::mutex>& lock) override;
+    void MoveDue() override;
     void Dispatch(const std::string& frame);
     std::shared_ptr<cSimModule> Route(char address, const std::string& command) const;
     void Queue(const std::string& bytes, int64_t delayUs, std::function<bool()> when = nullptr,
                std::shared_ptr<cSimModule> module = nullptr);
-    void MoveDue();
-    void Flush();
-    void CloseFds();
 
-    mutable std::mutex mutex;
     mutable std::condition_variable framesChanged;
-    std::thread thread;
-    bool stop = false;
-    int master = -1;
-    int slave = -1;  // kept open so that the terminal lives while the instrument reconnects
-    int wakeRead = -1;
-    int wakeWrite = -1;
-    std::string linkPath;
 
     std::vector<std::shared_ptr<cSimModule>> modules;
     std::shared_ptr<cSimModule> global;
@@ -105,5 +80,4 @@ private:
 
     std::deque<sPending> later;  // by due time
     std::deque<std::string> held;
-    std::string out;             // bytes the master has not taken yet
 };

@@ -3,22 +3,6 @@
 #include <cerrno>
 #include <unistd.h>
 
-namespace
-{
-void CloseTerminal(sSimTerminal& terminal)
-{
-    if (!terminal.linkPath.empty())
-        ::unlink(terminal.linkPath.c_str());
-    for (int* fd : {&terminal.master, &terminal.slave, &terminal.wakeRead, &terminal.wakeWrite})
-    {
-        if (*fd >= 0)
-            ::close(*fd);
-        *fd = -1;
-    }
-    terminal.linkPath.clear();
-}
-} // namespace
-
 cSimNullModem::~cSimNullModem()
 {
     Close();
@@ -39,7 +23,7 @@ void cSimNullModem::Close()
 {
     for (int i = 0; i < 2; ++i)
     {
-        CloseTerminal(ends[i]);
+        CloseSimTerminal(ends[i]);
         pending[i].clear();
     }
 }

@@ -1,15 +1,6 @@
 #include "simulator/sim-serial-device.h"
 
-#include "simulator/sim-terminal.h"
-
-#include "instrument/utility/path-root.h"
-
-#include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
-#include <poll.h>
 #include <termios.h>
-#include <unistd.h>
 
 namespace
 {
@@ -53,66 +44,9 @@ cSimSerialDevice::~cSimSerialDevice()
     Close();
 }
 
-bool cSimSerialDevice::Open(const std::string& devicePath)
+void cSimSerialDevice::Restart()
 {
-    Close();
-    sSimTerminal terminal;
-    if (!OpenSimTerminal(devicePath, terminal))
-        return false;
-    std::lock_guard<std::mutex> lock(mutex);
-    master = terminal.master;
-    slave = terminal.slave;
-    wakeRead = terminal.wakeRead;
-    wakeWrite = terminal.wakeWrite;
-    linkPath = terminal.linkPath;
-    stop = false;
     later.clear();
-    out.clear();
-    thread = std::thread(&cSimSerialDevice::Run, this);
-    return true;
-}
-
-void cSimSerialDevice::Close()
-{
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (!thread.joinable())
-            return;
-        stop = true;
-    }
-    Wake();
-    thread.join();
-    std::lock_guard<std::mutex> lock(mutex);
-    CloseFds();
-    if (!linkPath.empty())
-        ::unlink(linkPath.c_str());
-}
-
-void cSimSerialDevice::Vanish()
-{
-    Close();
-}
-
-void cSimSerialDevice::CloseFds()
-{
-    for (int* fd : {&master, &slave, &wakeRead, &wakeWrite})
-    {
-        if (*fd >= 0)
-            ::close(*fd);
-        *fd = -1;
-    }
-}
-
-bool cSimSerialDevice::IsOpen() const
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    return master >= 0;
-}
-
-std::string cSimSerialDevice::GetLinkPath() const
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    return linkPath;
 }
 
 void cSimSerialDevice::Attach(const std::shared_ptr<cSimSerialPeer>& p)
@@ -125,7 +59,7 @@ sSimLine cSimSerialDevice::ReadLine() const
 {
     sSimLine line;
     struct termios t;
-    if (master >= 0 && ::tcgetattr(master, &t) == 0)
+    if (Master() >= 0 && ::tcgetattr(Master(), &t) == 0)
     {
         line.baud = BitsPerSecond(::cfgetospeed(&t));
         line.oddParity = (t.c_cflag & PARODD) != 0;
@@ -184,20 +118,6 @@ size_t cSimSerialDevice::CountQueued() const
     return later.size();
 }
 
-void cSimSerialDevice::Wake()
-{
-    int fd;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        fd = wakeWrite;
-    }
-    if (fd >= 0)
-    {
-        const char c = 1;
-        (void)!::write(fd, &c, 1);
-    }
-}
-
 void cSimSerialDevice::Queue(const std::vector<sSimChunk>& chunks)
 {
     // Chunks leave in order: none overtakes one queued before it.
@@ -211,58 +131,29 @@ void cSimSerialDevice::Queue(const std::vector<sSimChunk>& chunks)
     }
 }
 
-void cSimSerialDevice::Run()
+int cSimSerialDevice::PollTimeoutMs() const
 {
-    char buffer[4096];
-    std::unique_lock<std::mutex> lock(mutex);
-    while (!stop)
+    return later.empty() ? -1 : MillisecondsUntil(later.front().due);
+}
+
+void cSimSerialDevice::Take(const char* data, size_t size, std::unique_lock<std::mutex>& lock)
+{
+    const std::string bytes(data, size);
+    if (peer)
     {
-        int timeoutMs = -1;
-        if (!later.empty())
-        {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::microseconds>(later.front().due - Clock::now()).count();
-            timeoutMs = left <= 0 ? 0 : static_cast<int>((left + 999) / 1000);
-        }
-        struct pollfd fds[2] = {{master, static_cast<short>(POLLIN | (out.empty() ? 0 : POLLOUT)), 0},
-                                {wakeRead, POLLIN, 0}};
+        const std::shared_ptr<cSimSerialPeer> p = peer;
+        const sSimLine line = ReadLine();
         lock.unlock();
-        const int n = ::poll(fds, 2, timeoutMs);
+        const std::vector<sSimChunk> answer = p->Receive(bytes, line);
         lock.lock();
-        if (stop)
-            break;
-        if (n < 0 && errno != EINTR)
-            break;
-        if (fds[1].revents & POLLIN)
-            while (::read(wakeRead, buffer, sizeof buffer) > 0)
-            {
-            }
-        if (fds[0].revents & POLLIN)
-        {
-            const ssize_t got = ::read(master, buffer, sizeof buffer);
-            if (got > 0)
-            {
-                const std::string bytes(buffer, static_cast<size_t>(got));
-                if (peer)
-                {
-                    const std::shared_ptr<cSimSerialPeer> p = peer;
-                    const sSimLine line = ReadLine();
-                    lock.unlock();
-                    const std::vector<sSimChunk> answer = p->Receive(bytes, line);
-                    lock.lock();
-                    Queue(answer);
-                }
-                // Counted once the peer has had them and its answer is queued, so that a
-                // waiter for these bytes finds both.
-                if (received.size() < RECEIVED_LIMIT)
-                    received += bytes;
-                receivedTotal += bytes.size();
-                bytesChanged.notify_all();
-            }
-        }
-        MoveDue();
-        Flush();
+        Queue(answer);
     }
+    // Counted once the peer has had them and its answer is queued, so that a waiter for these
+    // bytes finds both.
+    if (received.size() < RECEIVED_LIMIT)
+        received += bytes;
+    receivedTotal += bytes.size();
+    bytesChanged.notify_all();
 }
 
 void cSimSerialDevice::MoveDue()
@@ -272,17 +163,5 @@ void cSimSerialDevice::MoveDue()
     {
         out += later.front().bytes;
         later.pop_front();
-    }
-}
-
-void cSimSerialDevice::Flush()
-{
-    while (!out.empty() && master >= 0)
-    {
-        const ssize_t put = ::write(master, out.data(), out.size());
-        if (put <= 0)
-            return;
-        out.erase(0, static_cast<size_t>(put));
-        sentTotal += static_cast<size_t>(put);
     }
 }

@@ -8,6 +8,8 @@
 // The line settings are the instrument's: a pseudo-terminal keeps the speed and the odd-parity
 // bit it set (it drops the parity-enable bit, so even parity reads as none), and the peer
 // sees them with every chunk, as a real device hears only a line set to its own settings.
+#include "simulator/sim-terminal-owner.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -15,7 +17,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 // The line as the instrument set it.
@@ -40,25 +41,11 @@ public:
     virtual std::vector<sSimChunk> Receive(const std::string& bytes, const sSimLine& line) = 0;
 };
 
-class cSimSerialDevice
+class cSimSerialDevice : public cSimTerminalOwner
 {
 public:
     cSimSerialDevice();
-    ~cSimSerialDevice();
-    cSimSerialDevice(const cSimSerialDevice&) = delete;
-    cSimSerialDevice& operator=(const cSimSerialDevice&) = delete;
-
-    // Opens the pseudo-terminal (raw, no echo), links its slave at the instrument path under
-    // the path root (creating the folders, replacing an old link) and starts the thread.
-    bool Open(const std::string& devicePath);
-    // Stops the thread, closes the terminal and removes the link.
-    void Close();
-    bool IsOpen() const;
-    std::string GetLinkPath() const;
-
-    // The device vanishes: the terminal is closed (the instrument's descriptor sees a hang-up)
-    // and the link removed. Open brings a new one back.
-    void Vanish();
+    ~cSimSerialDevice() override;
 
     // The peer is shared with the caller, who keeps changing its state and switches.
     void Attach(const std::shared_ptr<cSimSerialPeer>& peer);
@@ -83,34 +70,22 @@ public:
     size_t CountQueued() const;
 
 private:
-    using Clock = std::chrono::steady_clock;
     struct sDue
     {
         Clock::time_point due;
         std::string bytes;
     };
 
-    void Run();
-    void Wake();
+    void Restart() override;
+    int PollTimeoutMs() const override;
+    void Take(const char* data, size_t size, std::unique_lock<std::mutex>& lock) override;
+    void MoveDue() override;
     void Queue(const std::vector<sSimChunk>& chunks);
     sSimLine ReadLine() const;
-    void MoveDue();
-    void Flush();
-    void CloseFds();
 
-    mutable std::mutex mutex;
     mutable std::condition_variable bytesChanged;
-    std::thread thread;
-    bool stop = false;
-    int master = -1;
-    int slave = -1; // kept open so that the terminal lives while the instrument reconnects
-    int wakeRead = -1;
-    int wakeWrite = -1;
-    std::string linkPath;
     std::shared_ptr<cSimSerialPeer> peer;
     std::string received;
     size_t receivedTotal = 0;
-    size_t sentTotal = 0;
     std::deque<sDue> later; // by due time
-    std::string out;        // due bytes the terminal has not taken yet
 };

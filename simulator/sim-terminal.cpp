@@ -58,3 +58,16 @@ bool OpenSimTerminal(const std::string& devicePath, sSimTerminal& terminal)
     terminal.linkPath = path;
     return true;
 }
+
+void CloseSimTerminal(sSimTerminal& terminal)
+{
+    if (!terminal.linkPath.empty())
+        ::unlink(terminal.linkPath.c_str());
+    for (int* fd : {&terminal.master, &terminal.slave, &terminal.wakeRead, &terminal.wakeWrite})
+    {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+    terminal.linkPath.clear();
+}

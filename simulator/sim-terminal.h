@@ -15,3 +15,5 @@ struct sSimTerminal
 
 // Opens a terminal linked at the device path; false, with nothing left open, when it cannot.
 bool OpenSimTerminal(const std::string& devicePath, sSimTerminal& terminal);
+// Removes the link and closes what is open; the terminal can be closed again, or opened.
+void CloseSimTerminal(sSimTerminal& terminal);

@@ -3,44 +3,14 @@
 #include "instrument/communications/comm-memory.h"
 #include "instrument/communications/protocol-sartorius-frame.h"
 #include "instrument/communications/protocol-sartorius.h"
+#include "tests/support/hex-bytes.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <sstream>
 
 using namespace xbpi;
 
 namespace
 {
-// "04 01 09 01 0F" as bytes.
-std::string Bytes(const char* hex)
-{
-    std::string out;
-    std::istringstream in(hex);
-    unsigned v;
-    while (in >> std::hex >> v)
-        out += static_cast<char>(v);
-    return out;
-}
-
-std::string Hex(const std::string& bytes)
-{
-    std::string out;
-    char b[4];
-    for (unsigned char c : bytes)
-    {
-        std::snprintf(b, sizeof b, out.empty() ? "%02X" : " %02X", c);
-        out += b;
-    }
-    return out;
-}
-
-std::string Hex(const std::vector<unsigned char>& bytes)
-{
-    return Hex(std::string(bytes.begin(), bytes.end()));
-}
-
 // The protocol object holds the function table; its port is never used here.
 struct sTable
 {

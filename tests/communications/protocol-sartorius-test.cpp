@@ -10,42 +10,19 @@
 #include "instrument/utility/error.h"
 #include "simulator/sim-sartorius.h"
 #include "simulator/sim-serial-device.h"
+#include "tests/support/hex-bytes.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <vector>
 #include <thread>
 
 namespace
 {
-std::string Bytes(const char* hex)
-{
-    std::string out;
-    std::istringstream in(hex);
-    unsigned v;
-    while (in >> std::hex >> v)
-        out += static_cast<char>(v);
-    return out;
-}
-
-std::string Hex(const std::string& bytes)
-{
-    std::string out;
-    char b[4];
-    for (unsigned char c : bytes)
-    {
-        std::snprintf(b, sizeof b, out.empty() ? "%02X" : " %02X", c);
-        out += b;
-    }
-    return out;
-}
-
 using cXBPIFunction = cProtocolSartorius::cXBPIFunction;
 
 const char* const ACK = "03 41 00 44";

@@ -1,17 +1,10 @@
 #include "instrument/install/installer-frame.h"
+#include "tests/support/hex-bytes.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-std::string Bytes(const char* hex)
-{
-    std::string out;
-    for (const char* p = hex; p[0] != '\0' && p[1] != '\0'; p += 2)
-        out += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
-    return out;
-}
-
 // Frames written down independently of the encoder (CRC-32 as zlib computes it).
 const std::string kVersion = Bytes("484956000000e94c43e4");
 const std::string kReceive = Bytes("48495207000c01000001f468767837333030514433ac");

@@ -4,6 +4,8 @@
 // ambient sensors) and the vacuum sensor on the sensor board's port, the internal barometer on
 // its own port, the external barometer on another. A test picks the firmware of the modules and
 // which of them are there; the head and the instrument manager are small stand-ins.
+#include "tests/main/sensor-mgr-doubles.h"
+
 #include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-tovrak.h"
 #include "instrument/main/head-mgr-link.h"
@@ -25,6 +27,7 @@
 #include "simulator/sim-pressure-module.h"
 #include "simulator/sim-serial-device.h"
 #include "tests/support/error-texts.h"
+#include "tests/support/remote-cases.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -38,22 +41,11 @@
 
 // The sensors of the board's port as the sensor manager reaches them, without the board's own
 // cycle: the commands under test are the only traffic.
-class cModulePortBoard : public cSensorMgrBoard
+class cModulePortBoard : public tBoardSensors<tPlain, COMM_USB_1>
 {
 public:
-    cTemperatureProbe& getHeadTempProbe() override { return probe; }
-    cEMMBaro& getEMMBaro() override { return ambientPress; }
-    cEMMTemp& getEMMTemp() override { return ambientTemp; }
-    cEMMHumidity& getEMMRH() override { return humidity; }
-    cVacuumSensor& getVacuumSensor() override { return vacuum; }
     bool isInitialized() override { return true; }
     bool isEMMConnected() override { return true; }
-
-    cTemperatureProbe probe{COMM_USB_1, '1'};
-    cEMMBaro ambientPress{COMM_USB_1, '1'};
-    cEMMTemp ambientTemp{COMM_USB_1, '1'};
-    cEMMHumidity humidity{COMM_USB_1, '1'};
-    cVacuumSensor vacuum{COMM_USB_1, '*'};
 };
 
 // The selected head as the sensor manager sees it.
@@ -87,17 +79,11 @@ public:
     int saves = 0;
 };
 
-// The calibration lock and the factory right, and the display refreshes asked for.
-class cLockState : public cInstrumentMgrLink, public cDisplayUpdate
+// The calibration lock and the factory right, and the display refreshes asked for by either way.
+class cLockState : public cRecordingInstrument, public cDisplayUpdate
 {
 public:
-    bool getCalDisable() override { return calDisable; }
-    bool getFactoryCalEnabled() override { return factory; }
-    void setUpdateDisplay(bool) override { ++refreshes; }
-
-    bool calDisable = false;
-    bool factory = false;
-    int refreshes = 0;
+    void setUpdateDisplay(bool update) override { cRecordingInstrument::setUpdateDisplay(update); }
 };
 
 // Which modules answer, and their firmware.
@@ -229,11 +215,7 @@ protected:
     }
 
     // The reply text of one line, "" when none is sent.
-    std::string Reply(const std::string& line)
-    {
-        parser.Update(line);
-        return parser.ResponseAvailable() ? parser.GetResponse() : "";
-    }
+    std::string Reply(const std::string& line) { return ParserReply(parser, line); }
     // Every queued error text, oldest first; the queue is left empty.
     static std::vector<std::string> Errors() { return TakeErrorTexts(); }
 

@@ -194,6 +194,13 @@ protected:
         instrument->LoadNvMem();
         return *instrument;
     }
+    // One head ("A1") on the card and both managers started from it.
+    void StartWithOneHead()
+    {
+        files.records = {MakeHead("A1")};
+        StartHeads();
+        StartInstrument();
+    }
     // The program stopped and started again.
     void CloseStore() { cPowerOn::CloseDatabase(); }
 

@@ -2,15 +2,14 @@
 // validity, the 50 ms load-cell step with the remote gate and the delayed reply, the activity
 // starts, the counters and the options.
 #include "tests/main/headmgr-fixture.h"
+#include "tests/main/shared-ports.h"
 
 #include "instrument/communications/comm-memory.h"
-#include "instrument/communications/network-config.h"
 #include "instrument/main/calibration-guard.h"
 #include "instrument/main/parser.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/utility/power-on-keys.h"
 #include "tests/support/fault-vfs.h"
-#include "tests/support/tcp-client.h"
 
 namespace
 {
@@ -20,9 +19,7 @@ protected:
     void SetUp() override
     {
         ManagerFixture::SetUp();
-        files.records = {MakeHead("A1")};
-        StartHeads();
-        StartInstrument();
+        StartWithOneHead();
     }
     cInstrumentMgr& Restart()
     {
@@ -456,24 +453,12 @@ TEST_F(InstMgr, InformationTextReturnsAfterItsDelay)
 
 // ---- The 50 ms step with the remote side ------------------------------------------------------------
 
-struct sRemoteShared
-{
-    sRemoteShared()
-    {
-        cNetworkConfig::Install(&net);
-        root.WriteFile("/media/sdcard1/nvmem/.ifconfig", "port=" + std::to_string(FreeTcpPort()) + "\n");
-    }
-    cTempRoot root;
-    cRecordingNetworkConfig net;
-};
-
 class InstMgrRemote : public InstMgr
 {
 protected:
     void SetUp() override
     {
-        static sRemoteShared* shared = new sRemoteShared(); // the registry's ports outlive every test
-        (void)shared;
+        SharedPorts(); // the registry's ports outlive every test
         InstMgr::SetUp();
         remote = std::make_unique<cRemoteMgr>();
         remote->ConstructData();

@@ -3,6 +3,7 @@
 // identity, and its certificate and date of calibration kept in its data file.
 #include "instrument/main/parser.h"
 #include "tests/support/error-texts.h"
+#include "tests/support/remote-cases.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/main/sensor-mgr-fixture.h"
 #include "instrument/utility/path-root.h"
@@ -68,11 +69,7 @@ protected:
     }
     std::string File(const std::string& serial) { return root.ReadFile(HEADS + "head" + serial + ".hdf"); }
 
-    std::string Reply(const std::string& line)
-    {
-        parser.Update(line);
-        return parser.ResponseAvailable() ? parser.GetResponse() : "";
-    }
+    std::string Reply(const std::string& line) { return ParserReply(parser, line); }
     static Errs Errors() { return TakeErrorTexts(); }
 
     cTestBoard sensorBoard;
@@ -90,11 +87,7 @@ TEST_F(ParserDeviceHeads, ListCountsTheHeadsOnTheCardBesideTheSensors)
     StartWith({"A1", "B2"});
     EXPECT_EQ(Reply("LIST?"), "HEAD");
     board.absoluteBase = false;
-    sensorBoard.probe.Up(-10.0, 60.0, 20.0);
-    sensorBoard.ambientPress.Up(0.5, 1.2, 1.0);
-    sensorBoard.ambientTemp.Up(0.0, 50.0, 21.0);
-    sensorBoard.humidity.Up(0.0, 100.0, 40.0);
-    sensorBoard.vacuum.Up(0.0, 0.001, 0.00001);
+    sensorBoard.AllUp();
     baro.Up(0.0, 1.2, 1.01325);
     sensors->FindSensors(COMM_USB_1, COMM_USB_4, COMM_USB_2);
     EXPECT_EQ(Reply("LIST?"), "HEAD,HEADTEMP,AMBPRESS,AMBTEMP,AMBRH,BARO,VACUUM");

@@ -4,6 +4,7 @@
 #include "tests/main/smart-board-fixture.h"
 
 #include "instrument/main/parser.h"
+#include "tests/support/remote-cases.h"
 
 namespace
 {
@@ -25,11 +26,7 @@ protected:
         cObjects::instrumentMgr = nullptr;
         SmartBoard::TearDown();
     }
-    std::string Reply(const std::string& line)
-    {
-        parser.Update(line);
-        return parser.ResponseAvailable() ? parser.GetResponse() : "";
-    }
+    std::string Reply(const std::string& line) { return ParserReply(parser, line); }
     cParser parser;
     std::unique_ptr<cInstrumentMgr> instrument;
 };

@@ -7,6 +7,7 @@
 #include "tests/support/error-texts.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/main/headmgr-real-takers.h"
+#include "tests/support/remote-cases.h"
 #include "tests/support/tcp-client.h"
 
 #include "instrument/communications/comm-memory.h"
@@ -56,13 +57,7 @@ struct cSmartHeadBoard : cFakeBoard
     std::string backup;
 };
 
-// A line, the reply sent ("" none) and the errors it queued.
-struct sCase
-{
-    std::string line;
-    std::string reply;
-    Errs errors;
-};
+using sCase = sRemoteCase;
 
 class ParserHead : public ManagerFixture
 {
@@ -107,19 +102,11 @@ protected:
     }
     std::string File(const std::string& serial) { return root.ReadFile(HEADS + "head" + serial + ".hdf"); }
 
-    std::string Reply(const std::string& line)
-    {
-        parser.Update(line);
-        return parser.ResponseAvailable() ? parser.GetResponse() : "";
-    }
+    std::string Reply(const std::string& line) { return ParserReply(parser, line); }
     static Errs Errors() { return TakeErrorTexts(); }
     void RunCases(const std::vector<sCase>& cases)
     {
-        for (const sCase& c : cases)
-        {
-            EXPECT_EQ(Reply(c.line), c.reply) << c.line;
-            EXPECT_EQ(Errors(), c.errors) << c.line;
-        }
+        RunRemoteCases(cases, [this](const std::string& line) { return Reply(line); });
     }
 
     cSmartHeadBoard board;
@@ -223,12 +210,7 @@ protected:
         remote.setLoadCellReady(true);
         cObjects::remoteMgr = &remote;
     }
-    std::string Send(const std::string& line)
-    {
-        port.Inject(line + "\r\n");
-        remote.Update();
-        return port.TakeWritten();
-    }
+    std::string Send(const std::string& line) { return RemoteReply(remote, port, line); }
 
     cCommMemory port{static_cast<eCommPort>(4), "rs232"};
     cRemoteMgr remote;

@@ -1,9 +1,9 @@
 // The HVX7000 command set through the real parser: the unit code, the set's own date and clock,
 // identity, the error digit and its pop order, the status and the fixed replies.
 #include "tests/main/headmgr-fixture.h"
+#include "tests/main/shared-ports.h"
 
 #include "instrument/communications/comm-memory.h"
-#include "instrument/communications/network-config.h"
 #include "instrument/main/parser.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr.h"
@@ -11,7 +11,7 @@
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/power-on-keys.h"
 #include "tests/support/error-texts.h"
-#include "tests/support/tcp-client.h"
+#include "tests/support/remote-cases.h"
 
 #include <string>
 #include <vector>
@@ -24,9 +24,7 @@ protected:
     void SetUp() override
     {
         ManagerFixture::SetUp();
-        files.records = {MakeHead("A1")};
-        StartHeads();
-        StartInstrument();
+        StartWithOneHead();
         cObjects::senMgr = &sensorMgr;
         cError::Clear();
         cParser::ResetQxClock();
@@ -44,24 +42,10 @@ protected:
         ManagerFixture::TearDown();
     }
     // The reply line, or "<none>" when the handler sent nothing.
-    std::string Reply(const std::string& line)
+    std::string Reply(const std::string& line) { return ParserReply(parser, line, "<none>"); }
+    void Run(const std::vector<sRemoteCase>& steps)
     {
-        parser.Update(line);
-        return parser.ResponseAvailable() && !parser.GetResponse().empty() ? parser.GetResponse() : "<none>";
-    }
-    struct sStep
-    {
-        const char* line;
-        const char* reply;
-        std::vector<std::string> errors;
-    };
-    void Run(const std::vector<sStep>& steps)
-    {
-        for (const auto& s : steps)
-        {
-            EXPECT_EQ(Reply(s.line), s.reply) << s.line;
-            EXPECT_EQ(TakeErrorTexts(), s.errors) << s.line;
-        }
+        RunRemoteCases(steps, [this](const std::string& line) { return Reply(line); });
     }
 
     cSensorMgr sensorMgr;
@@ -637,24 +621,12 @@ TEST_F(Hvx7000Cell, HeadQuestions)
 }
 
 // Two clients of the remote manager; the instrument manager's 50 ms step sends the delayed reply.
-struct sRemoteShared
-{
-    sRemoteShared()
-    {
-        cNetworkConfig::Install(&net);
-        root.WriteFile("/media/sdcard1/nvmem/.ifconfig", "port=" + std::to_string(FreeTcpPort()) + "\n");
-    }
-    cTempRoot root;
-    cRecordingNetworkConfig net;
-};
-
 class Hvx7000Remote : public Hvx7000Cell
 {
 protected:
     void SetUp() override
     {
-        static sRemoteShared* shared = new sRemoteShared(); // the registry's ports outlive every test
-        (void)shared;
+        SharedPorts(); // the registry's ports outlive every test
         Hvx7000Cell::SetUp();
         remote = std::make_unique<cRemoteMgr>();
         remote->ConstructData();
@@ -677,12 +649,7 @@ protected:
         Hvx7000Cell::TearDown();
     }
     // One client line through the manager; what the client received.
-    std::string Send(cCommMemory& port, const std::string& line)
-    {
-        port.Inject(line + "\r\n");
-        remote->Update();
-        return port.TakeWritten();
-    }
+    std::string Send(cCommMemory& port, const std::string& line) { return RemoteReply(*remote, port, line); }
     // n steps of the 50 ms load-cell update.
     void Step(int n)
     {

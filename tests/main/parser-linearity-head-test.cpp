@@ -3,6 +3,7 @@
 // back, the tables of each pressure type, the bidirectional type, the lock and a failed save.
 #include "instrument/main/parser.h"
 #include "tests/support/error-texts.h"
+#include "tests/support/remote-cases.h"
 #include "instrument/utility/path-root.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/main/sensor-mgr-fixture.h"
@@ -83,25 +84,12 @@ protected:
     }
     std::string File(const std::string& serial) { return root.ReadFile(HEADS + "head" + serial + ".hdf"); }
 
-    std::string Reply(const std::string& line)
-    {
-        parser.Update(line);
-        return parser.ResponseAvailable() ? parser.GetResponse() : "";
-    }
+    std::string Reply(const std::string& line) { return ParserReply(parser, line); }
     static std::vector<std::string> Errors() { return TakeErrorTexts(); }
-    struct sCase
-    {
-        const char* line;
-        const char* reply;
-        std::vector<std::string> errors;
-    };
+    using sCase = sRemoteCase;
     void RunCases(const std::vector<sCase>& cases)
     {
-        for (const sCase& c : cases)
-        {
-            EXPECT_EQ(Reply(c.line), c.reply) << c.line;
-            EXPECT_EQ(Errors(), c.errors) << c.line;
-        }
+        RunRemoteCases(cases, [this](const std::string& line) { return Reply(line); });
     }
 
     cTestBoard sensorBoard;

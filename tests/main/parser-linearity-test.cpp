@@ -3,6 +3,7 @@
 // the calibration lock and the factory right on every change.
 #include "instrument/main/parser.h"
 #include "tests/support/error-texts.h"
+#include "tests/support/remote-cases.h"
 #include "tests/main/sensor-mgr-fixture.h"
 
 #include <gtest/gtest.h>
@@ -72,11 +73,7 @@ protected:
         SensorMgrTest::TearDown();
     }
 
-    std::string Reply(const std::string& line)
-    {
-        parser.Update(line);
-        return parser.ResponseAvailable() ? parser.GetResponse() : "";
-    }
+    std::string Reply(const std::string& line) { return ParserReply(parser, line); }
     static std::vector<std::string> Errors() { return TakeErrorTexts(); }
     static std::vector<eErrorCode> TakeCodes()
     {
@@ -86,20 +83,10 @@ protected:
             codes.push_back(reader.Pop());
         return codes;
     }
-    // A line, the reply sent ("" none) and the errors it queued.
-    struct sCase
-    {
-        const char* line;
-        const char* reply;
-        std::vector<std::string> errors;
-    };
+    using sCase = sRemoteCase;
     void RunCases(const std::vector<sCase>& cases)
     {
-        for (const sCase& c : cases)
-        {
-            EXPECT_EQ(Reply(c.line), c.reply) << c.line;
-            EXPECT_EQ(Errors(), c.errors) << c.line;
-        }
+        RunRemoteCases(cases, [this](const std::string& line) { return Reply(line); });
     }
 
     cLinearity& Probe() { return board.probe.getLinearity(); }

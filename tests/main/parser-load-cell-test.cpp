@@ -23,6 +23,7 @@
 #include "tests/support/fault-vfs.h"
 #include "tests/support/jump-clock.h"
 #include "tests/support/paced-clock.h"
+#include "tests/support/remote-cases.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -238,9 +239,7 @@ protected:
     void SetUp() override
     {
         ManagerFixture::SetUp();
-        files.records = {MakeHead("A1")};
-        StartHeads();
-        StartInstrument();
+        StartWithOneHead();
         instrument->setCalDisable(false);
         instrument->enableFactoryCal(true);
         Rest();
@@ -259,24 +258,12 @@ protected:
         instrument->getUpdateDisplay();
         cError::Clear();
     }
-    std::string Reply(const std::string& line)
+    std::string Reply(const std::string& line) { return ParserReply(parser, line); }
+    // Errors read as "code text".
+    void Run(const std::vector<sRemoteCase>& steps, const std::string& trace = "")
     {
-        parser.Update(line);
-        return parser.ResponseAvailable() ? parser.GetResponse() : "";
-    }
-    struct sStep
-    {
-        const char* line;
-        const char* reply;
-        Errs errors;
-    };
-    void Run(const std::vector<sStep>& steps, const std::string& trace = "")
-    {
-        for (const sStep& s : steps)
-        {
-            EXPECT_EQ(Reply(s.line), s.reply) << trace << s.line;
-            EXPECT_EQ(TakeErrors(), s.errors) << trace << s.line;
-        }
+        const auto reply = [this](const std::string& line) { return Reply(line); };
+        RunRemoteCases(steps, reply, &TakeErrors, trace);
     }
 
     // Both tables and every stored value of them.

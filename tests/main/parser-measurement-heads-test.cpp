@@ -4,6 +4,7 @@
 #include "instrument/main/instmgr.h"
 #include "instrument/main/parser.h"
 #include "tests/support/error-texts.h"
+#include "tests/support/remote-cases.h"
 #include "tests/main/headmgr-fixture.h"
 
 #include <gtest/gtest.h>
@@ -19,33 +20,17 @@ protected:
     void SetUp() override
     {
         ManagerFixture::SetUp();
-        files.records = {MakeHead("A1")};
-        StartHeads();
-        StartInstrument();
+        StartWithOneHead();
         ASSERT_TRUE(heads->setCurrentHead(static_cast<cHeadMgr::eHead>(1), true, false));
         cError::Clear();
     }
 
-    std::string Reply(const std::string& line)
-    {
-        parser.Update(line);
-        return parser.ResponseAvailable() ? parser.GetResponse() : "";
-    }
+    std::string Reply(const std::string& line) { return ParserReply(parser, line); }
     static std::vector<std::string> Errors() { return TakeErrorTexts(); }
-    // A line, the reply sent ("" none) and the errors it queued.
-    struct sCase
-    {
-        const char* line;
-        const char* reply;
-        std::vector<std::string> errors;
-    };
+    using sCase = sRemoteCase;
     void RunCases(const std::vector<sCase>& cases)
     {
-        for (const sCase& c : cases)
-        {
-            EXPECT_EQ(Reply(c.line), c.reply) << c.line;
-            EXPECT_EQ(Errors(), c.errors) << c.line;
-        }
+        RunRemoteCases(cases, [this](const std::string& line) { return Reply(line); });
     }
 
     cParser parser;

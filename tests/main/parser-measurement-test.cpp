@@ -6,6 +6,7 @@
 #include "tests/main/sensor-mgr-fixture.h"
 #include "tests/support/bare-load-cell.h"
 #include "tests/support/recording-window.h"
+#include "tests/support/remote-cases.h"
 #include "instrument/communications/comm-memory.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/utility/clock.h"
@@ -60,11 +61,7 @@ protected:
     }
 
     // The reply text of one line, "" when none is sent.
-    std::string Reply(const std::string& line)
-    {
-        parser.Update(line);
-        return parser.ResponseAvailable() ? parser.GetResponse() : "";
-    }
+    std::string Reply(const std::string& line) { return ParserReply(parser, line); }
     static std::vector<std::string> Errors() { return TakeErrorTexts(); }
 
     void RunCases(const std::vector<sCase>& cases)
@@ -343,12 +340,7 @@ protected:
         cObjects::remoteMgr = nullptr;
         ParserMeasurement::TearDown();
     }
-    std::string Send(const std::string& line)
-    {
-        port.Inject(line + "\r\n");
-        remote.Update();
-        return port.TakeWritten();
-    }
+    std::string Send(const std::string& line) { return RemoteReply(remote, port, line); }
 
     cTestClock clock;
     cScopedClock scopedClock{clock};

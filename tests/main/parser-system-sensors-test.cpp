@@ -7,6 +7,7 @@
 #include "instrument/modules/loadcell/load-cell-sartorius.h"
 #include "tests/main/sensor-mgr-fixture.h"
 #include "tests/support/bare-load-cell.h"
+#include "tests/support/remote-cases.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,7 @@ protected:
         cObjects::loadCell = nullptr;
         SensorMgrTest::TearDown();
     }
-    std::string Reply(const std::string& line)
-    {
-        parser.Update(line);
-        return parser.ResponseAvailable() ? parser.GetResponse() : "";
-    }
+    std::string Reply(const std::string& line) { return ParserReply(parser, line); }
 
     cParser parser;
     cBareLoadCell loadCell; // 25 degrees C

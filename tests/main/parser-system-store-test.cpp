@@ -12,6 +12,7 @@
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/program-runner.h"
+#include "tests/support/remote-cases.h"
 #include "tests/support/service-computer.h"
 #include "tests/support/signing-key.h"
 #include "tests/support/tcp-client.h"
@@ -35,9 +36,7 @@ protected:
         SharedPorts();
         cPathRoot::Set(root.Path());
         ManagerFixture::SetUp();
-        files.records = {MakeHead("A1")};
-        StartHeads();
-        StartInstrument();
+        StartWithOneHead();
         remote = std::make_unique<cRemoteMgr>();
         remote->ConstructData();
         if (overrideNetwork)
@@ -58,26 +57,11 @@ protected:
         ManagerFixture::TearDown();
     }
     // One client line through the manager; what the client received.
-    std::string Send(cCommMemory& port, const std::string& line)
-    {
-        port.Inject(line + "\r\n");
-        remote->Update();
-        return port.TakeWritten();
-    }
+    std::string Send(cCommMemory& port, const std::string& line) { return RemoteReply(*remote, port, line); }
 
-    struct sStep
+    void Run(cCommMemory& port, const std::vector<sRemoteCase>& steps)
     {
-        const char* line;
-        const char* reply;
-        std::vector<std::string> errors;
-    };
-    void Run(cCommMemory& port, const std::vector<sStep>& steps)
-    {
-        for (const auto& s : steps)
-        {
-            EXPECT_EQ(Send(port, s.line), s.reply) << s.line;
-            EXPECT_EQ(QueuedErrorTexts(), s.errors) << s.line;
-        }
+        RunRemoteCases(steps, [&](const std::string& line) { return Send(port, line); });
     }
 
     bool overrideNetwork = true;

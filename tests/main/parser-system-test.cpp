@@ -5,6 +5,7 @@
 #include "tests/main/headmgr-fixture.h"
 #include "tests/support/error-texts.h"
 #include "tests/support/recording-window.h"
+#include "tests/support/remote-cases.h"
 
 #include "instrument/communications/comm-memory.h"
 #include "instrument/communications/communications-mgr.h"
@@ -20,12 +21,7 @@ namespace
 using Errs = std::vector<std::string>;
 
 // A line, the bytes sent back ("" none) and the errors it queued.
-struct sCase
-{
-    std::string line;
-    std::string reply;
-    Errs errors;
-};
+using sCase = sRemoteCase;
 
 class SystemCommands : public ManagerFixture
 {
@@ -48,20 +44,11 @@ protected:
         ManagerFixture::TearDown();
     }
 
-    std::string Send(const std::string& line)
-    {
-        port.Inject(line + "\r\n");
-        remote.Update();
-        return port.TakeWritten();
-    }
+    std::string Send(const std::string& line) { return RemoteReply(remote, port, line); }
     static Errs Errors() { return TakeErrorTexts(); }
     void Run(const std::vector<sCase>& cases)
     {
-        for (const sCase& c : cases)
-        {
-            EXPECT_EQ(Send(c.line), c.reply) << c.line;
-            EXPECT_EQ(Errors(), c.errors) << c.line;
-        }
+        RunRemoteCases(cases, [this](const std::string& line) { return Send(line); });
     }
 
     cCommMemory port{static_cast<eCommPort>(4), "rs232"};

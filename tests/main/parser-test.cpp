@@ -9,6 +9,7 @@
 #include "instrument/modules/loadcell/load-cell.h"
 
 #include "tests/main/busy-parser.h"
+#include "tests/support/remote-cases.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -449,11 +450,7 @@ struct Parser : ::testing::Test
     void TearDown() override { cError::Clear(); }
 
     // The reply of one line, "" when none became available.
-    std::string Reply(const std::string& line)
-    {
-        parser.Update(line);
-        return parser.ResponseAvailable() ? parser.GetResponse() : std::string();
-    }
+    std::string Reply(const std::string& line) { return ParserReply(parser, line); }
 
     // The remote queue's texts, oldest first; the queue is emptied.
     static std::vector<std::string> TakeErrors() { return TakeErrorTexts(); }

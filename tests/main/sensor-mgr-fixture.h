@@ -2,6 +2,8 @@
 // The sensor manager over sensors a test sets up as it needs them (initialised or not, range,
 // reading, identity, features), a head manager and an instrument manager that record what they
 // are told, and a settings store under a fresh path root.
+#include "tests/main/sensor-mgr-doubles.h"
+
 #include "instrument/main/calibration-guard.h"
 #include "instrument/main/head-mgr-link.h"
 #include "instrument/main/instrument-mgr-link.h"
@@ -106,14 +108,9 @@ public:
 };
 
 // The board with sensors of the test's making.
-class cTestBoard : public cSensorMgrBoard
+class cTestBoard : public tBoardSensors<cFake, COMM_NONE>
 {
 public:
-    cTemperatureProbe& getHeadTempProbe() override { return probe; }
-    cEMMBaro& getEMMBaro() override { return ambientPress; }
-    cEMMTemp& getEMMTemp() override { return ambientTemp; }
-    cEMMHumidity& getEMMRH() override { return humidity; }
-    cVacuumSensor& getVacuumSensor() override { return vacuum; }
     bool isInitialized() override { return boardUp; }
     bool initialize() override
     {
@@ -126,12 +123,16 @@ public:
         ++emmCalls;
         return emmUp;
     }
+    // Every sensor of the board up with a typical range.
+    void AllUp()
+    {
+        probe.Up(-10.0, 60.0, 20.0);
+        ambientPress.Up(0.5, 1.2, 1.0);
+        ambientTemp.Up(0.0, 50.0, 21.0);
+        humidity.Up(0.0, 100.0, 40.0);
+        vacuum.Up(0.0, 0.001, 0.00001);
+    }
 
-    cFake<cTemperatureProbe> probe{COMM_NONE, '1'};
-    cFake<cEMMBaro> ambientPress{COMM_NONE, '1'};
-    cFake<cEMMTemp> ambientTemp{COMM_NONE, '1'};
-    cFake<cEMMHumidity> humidity{COMM_NONE, '1'};
-    cFake<cVacuumSensor> vacuum{COMM_NONE, '*'};
     bool boardUp = true;
     bool emmUp = true;
     int initializeCalls = 0;
@@ -238,18 +239,6 @@ public:
     std::vector<std::string> calls;
 };
 
-class cRecordingInstrument : public cInstrumentMgrLink
-{
-public:
-    bool getCalDisable() override { return calDisable; }
-    bool getFactoryCalEnabled() override { return factory; }
-    void setUpdateDisplay(bool) override { ++refreshes; }
-
-    bool calDisable = false;
-    bool factory = false;
-    int refreshes = 0;
-};
-
 class SensorMgrTest : public ::testing::Test
 {
 protected:
@@ -282,11 +271,7 @@ protected:
     // Every sensor up with a typical range, found by the manager.
     void AllUp()
     {
-        board.probe.Up(-10.0, 60.0, 20.0);
-        board.ambientPress.Up(0.5, 1.2, 1.0);
-        board.ambientTemp.Up(0.0, 50.0, 21.0);
-        board.humidity.Up(0.0, 100.0, 40.0);
-        board.vacuum.Up(0.0, 0.001, 0.00001);
+        board.AllUp();
         baro.Up(0.0, 1.2, 1.01325);
         mgr.FindSensors(COMM_USB_1, COMM_USB_4, COMM_USB_2);
     }

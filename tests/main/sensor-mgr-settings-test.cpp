@@ -195,11 +195,7 @@ TEST_F(SensorMgrTest, SettingsSurviveARestart)
     // The instrument comes up again: everything back at its defaults, then restored.
     cPowerOn::CloseDatabase();
     cTestBoard board2;
-    board2.probe.Up(-10.0, 60.0, 20.0);
-    board2.ambientPress.Up(0.5, 1.2, 1.0);
-    board2.ambientTemp.Up(0.0, 50.0, 21.0);
-    board2.humidity.Up(0.0, 100.0, 40.0);
-    board2.vacuum.Up(0.0, 0.001, 0.00001);
+    board2.AllUp();
     cSensorMgrBoard::Install(&board2);
     cRecordingHead head2;
     cHeadMgrLink::Install(&head2);

@@ -7,6 +7,7 @@
 #include "instrument/main/sensor-mgr.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/support/error-texts.h"
+#include "tests/support/remote-cases.h"
 
 #include <gtest/gtest.h>
 
@@ -42,11 +43,7 @@ protected:
         Pressure::ambient_pressure = Pressure(1.01325, BAR, BAROMETER);
         ManagerFixture::TearDown();
     }
-    std::string Reply(const std::string& line)
-    {
-        parser.Update(line);
-        return parser.ResponseAvailable() ? parser.GetResponse() : "";
-    }
+    std::string Reply(const std::string& line) { return ParserReply(parser, line); }
     // One computation of the current head at this mass.
     void Weigh(double kg)
     {
