@@ -621,3 +621,37 @@ TEST(BarometerPolling, APauseInThePollingIsNoSilence)
         EXPECT_EQ(b.IsSilent(), tick == 6) << "after " << tick * 50 << " ms of unanswered queries";
     }
 }
+
+// The base's queries (with the clock's), then the module's own: the lower end of the range
+// before the upper, the linearity tables after the coefficients.
+TEST_F(Barometer, TheModuleDataAreReadInOrder)
+{
+    ASSERT_TRUE(Start());
+    const Commands sent = Sent([&] { EXPECT_TRUE(baro->LoadAll()); });
+    const Commands expected = {":{", "ID?", "ACC?", "DC?", "DKD?", "CI?", "SPD?", "OC?", "ZDC?", "SDC?", "BDC?",
+        "EDD?", "SPD?", "U?", "T?", "R-?", "R+?", "ZI?", "SI?", "ZC?", "SC?", "C?", "LMXC?", "LMX?", "LCC?", "LCM?",
+        "GP?", "GT?", "DP?", "DT?", "OP?"};
+    EXPECT_EQ(sent, expected);
+}
+
+// The ranges in the module's type, the zeros as barometric pressures, all in mbar; the user
+// calibration restored and its table saved.
+TEST_F(Barometer, TransferAndRestoreOnTheWire)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(baro->SetZeroAbsolute(0.001));
+    const Commands sent = Sent([&] { EXPECT_TRUE(baro->transferDataToSensor()); });
+    const Commands expected = {"DC 030917", "CI 365", "DKD CERT*0815", "ACC 0.020%", "SN BARO-0042", "SPD 12",
+        "SAVE", "R+ 1.2000000e+03", "R- 8.0000000e+02", "ZC 1.0000000e+00", "ZI 0.0000000e+00", "SC 1.0000000e+00",
+        "SI 1.0000000e+00", "SAVE"};
+    EXPECT_EQ(sent, expected);
+
+    baro->getFactoryLinearity().setTrueValue(3, 925.0);
+    const Commands restore = Sent([&] { EXPECT_TRUE(baro->RestoreFactoryCal()); });
+    ASSERT_EQ(restore.size(), 37u);
+    EXPECT_EQ(Commands(restore.begin(), restore.begin() + 5),
+              (Commands{"ZC 0.0000000e+00", "SC 1.0000000e+00", "ZC 0.0000000e+00", "SC 1.0000000e+00", "LMXC 9"}));
+    EXPECT_EQ(restore[8], "LCC 3 9.2500000e+02"); // the factory table became the user one
+    EXPECT_EQ(restore.back(), "SAVE");
+    EXPECT_DOUBLE_EQ(module->GetCommittedTableEntry(0, 3), 925.0);
+}
