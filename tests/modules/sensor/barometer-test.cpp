@@ -8,6 +8,7 @@
 #include "instrument/utility/error.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-pressure-module.h"
+#include "tests/modules/sensor/pressure-module-cases.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -91,12 +92,7 @@ protected:
         return false;
     }
 
-    void SetSensorFault(const std::function<void(sSimSensorFaults&)>& change)
-    {
-        sSimSensorFaults f;
-        change(f);
-        module->SetSensorFaults(f);
-    }
+    void SetSensorFault(const std::function<void(sSimSensorFaults&)>& change) { ::SetSensorFault(*module, change); }
 
     static cTempRoot* root;
     static cSimBus* bus;
@@ -213,18 +209,11 @@ TEST_F(Barometer, AModuleWithoutAPressureUnitIsNotInitialised)
     }
 }
 
-// Each unanswered query leaves its field as the last transfer set it and fails the transfer
-// (a double query would otherwise read the empty answer as 1, a number query as 0).
+// A double query would otherwise read the empty answer as 1, a number query as 0.
 TEST_F(Barometer, AnUnansweredQueryKeepsTheValueAndFailsTheTransfer)
 {
     ASSERT_TRUE(Start());
-    const struct
-    {
-        const char* query;
-        const char* keyword;
-        const char* newValue;
-        std::function<double(cBarometer&)> field;
-    } cases[] = {
+    const std::vector<sUnansweredQuery<cBarometer>> cases = {
         {"SC?", "SC", "1.0003", [](cBarometer& b) { return b.GetSpan(); }},
         {"SI?", "SI", "0.9998", [](cBarometer& b) { return b.GetFactorySpan(); }},
         {"ZC?", "ZC", "0.5", [](cBarometer& b) { return b.GetZero(); }},
@@ -234,19 +223,7 @@ TEST_F(Barometer, AnUnansweredQueryKeepsTheValueAndFailsTheTransfer)
         {"GT?", "GT", "77", [](cBarometer& b) { return b.GetDacGainTemperature(); }},
         {"ZDC?", "ZDC", "9,5", [](cBarometer& b) { return b.GetZDC(); }},
     };
-    for (const auto& c : cases)
-    {
-        module->SetValue(c.keyword, "1.5");
-        ASSERT_TRUE(baro->LoadAll()) << c.query;
-        const double before = c.field(*baro);
-        module->SetValue(c.keyword, c.newValue);
-        SetSensorFault([&](sSimSensorFaults& f) { f.unansweredQuery = c.query; });
-        EXPECT_FALSE(baro->LoadAll()) << c.query;
-        EXPECT_DOUBLE_EQ(c.field(*baro), before) << c.query;
-        SetSensorFault([](sSimSensorFaults&) {});
-        EXPECT_TRUE(baro->LoadAll()) << c.query;
-        EXPECT_NE(c.field(*baro), before) << c.query;
-    }
+    ExpectUnansweredQueriesKeepTheirFields<cBarometer>(*module, *baro, cases);
     // A garbled number is no number either.
     module->SetValue("SC", "abc");
     EXPECT_FALSE(baro->LoadAll());

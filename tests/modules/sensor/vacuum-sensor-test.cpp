@@ -10,6 +10,7 @@
 #include "instrument/utility/option.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-pressure-module.h"
+#include "tests/modules/sensor/pressure-module-cases.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -94,12 +95,7 @@ protected:
         return StepUntil([&] { return vacuum->IsReading(); }) && StepUntil([&] { return !vacuum->IsReading(); });
     }
 
-    void SetSensorFault(const std::function<void(sSimSensorFaults&)>& change)
-    {
-        sSimSensorFaults f;
-        change(f);
-        module->SetSensorFaults(f);
-    }
+    void SetSensorFault(const std::function<void(sSimSensorFaults&)>& change) { ::SetSensorFault(*module, change); }
 
     static cTempRoot* root;
     static cSimBus* bus;
@@ -443,36 +439,19 @@ TEST_F(VacuumSensor, TheModuleDataAreReadInOrder)
     EXPECT_EQ(sent, expected);
 }
 
-// Each unanswered query leaves its field as it was and fails the transfer; so does a unit the
-// instrument does not know.
+// As the barometer's, and a unit the instrument does not know leaves the unit as it was.
 TEST_F(VacuumSensor, AnUnansweredQueryKeepsTheValueAndFailsTheTransfer)
 {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(StepUntil([&] { return protocol->isReadyForAsyncQuery(); }));
-    const struct
-    {
-        const char* query;
-        const char* keyword;
-        const char* newValue;
-        std::function<double(cVacuumSensor&)> field;
-    } cases[] = {
+    const std::vector<sUnansweredQuery<cVacuumSensor>> cases = {
         {"R-?", "R-", "100", [](cVacuumSensor& v) { return v.GetRangeMin(); }},
         {"ZI?", "ZI", "5", [](cVacuumSensor& v) { return v.GetFactoryZero(); }},
         {"SC?", "SC", "1.01", [](cVacuumSensor& v) { return v.GetSpan(); }},
         {"OP?", "OP", "16", [](cVacuumSensor& v) { return v.GetPadRatio(); }},
         {"T?", "T", "G", [](cVacuumSensor& v) { return v.GetPressureType(); }},
     };
-    for (const auto& c : cases)
-    {
-        const double before = c.field(*vacuum);
-        module->SetValue(c.keyword, c.newValue);
-        SetSensorFault([&](sSimSensorFaults& f) { f.unansweredQuery = c.query; });
-        EXPECT_FALSE(vacuum->LoadAll()) << c.query;
-        EXPECT_DOUBLE_EQ(c.field(*vacuum), before) << c.query;
-        SetSensorFault([](sSimSensorFaults&) {});
-        EXPECT_TRUE(vacuum->LoadAll()) << c.query;
-        EXPECT_NE(c.field(*vacuum), before) << c.query;
-    }
+    ExpectUnansweredQueriesKeepTheirFields(*module, *vacuum, cases);
     for (const char* unit : {"FURLONGS", ""})
     {
         module->SetValue("U", unit);
