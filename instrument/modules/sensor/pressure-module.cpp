@@ -5,7 +5,7 @@
 #include <cmath>
 
 cPressureModule::cPressureModule(eCommPort port, char moduleAddress, PType type)
-    : cSensor(port), pressure(STD_ATM, BAR, type), pressureType(type)
+    : cModuleSensor(port), pressure(STD_ATM, BAR, type), pressureType(type)
 {
     setAddress(moduleAddress);
     setRegexpr(READING_PATTERN);
@@ -97,37 +97,7 @@ bool cPressureModule::SendModuleData(PType rangeType, PType zeroType)
            Save();
 }
 
-bool cPressureModule::LoadAll()
-{
-    return transferDataFromSensor(false);
-}
-
-bool cPressureModule::SaveAll()
-{
-    return transferDataToSensor();
-}
-
 // ---- Saves --------------------------------------------------------------------------------
-
-bool cPressureModule::SaveZero()
-{
-    return SendZero() && Save();
-}
-
-bool cPressureModule::SaveFactoryZero()
-{
-    return SendFactoryZero() && Save();
-}
-
-bool cPressureModule::SaveSpan()
-{
-    return SendSpan() && Save();
-}
-
-bool cPressureModule::SaveFactorySpan()
-{
-    return SendFactorySpan() && Save();
-}
 
 bool cPressureModule::SaveDOC()
 {
@@ -151,7 +121,7 @@ bool cPressureModule::RestoreUserCalibration()
     return zeroed && SetSpanAbsolute(1.0);
 }
 
-// ---- Zero and span: the base arithmetic, then the module command -------------------------
+// ---- One value to the module ----------------------------------------------------------------
 
 bool cPressureModule::SendZero()
 {
@@ -171,66 +141,6 @@ bool cPressureModule::SendSpan()
 bool cPressureModule::SendFactorySpan()
 {
     return Command("SI", factorySpan);
-}
-
-bool cPressureModule::SetZero(double value)
-{
-    return cSensor::SetZero(value) && SendZero();
-}
-
-bool cPressureModule::SetZeroAbsolute(double value)
-{
-    return cSensor::SetZeroAbsolute(value) && SendZero();
-}
-
-bool cPressureModule::ClearZero()
-{
-    return SetZeroAbsolute(0.0);
-}
-
-bool cPressureModule::SetFactoryZero(double value)
-{
-    return cSensor::SetFactoryZero(value) && SendFactoryZero();
-}
-
-bool cPressureModule::SetFactoryZeroAbsolute(double value)
-{
-    return cSensor::SetFactoryZeroAbsolute(value) && SendFactoryZero();
-}
-
-bool cPressureModule::ClearFactoryZero()
-{
-    return SetFactoryZeroAbsolute(0.0);
-}
-
-bool cPressureModule::SetSpan(double value)
-{
-    return cSensor::SetSpan(value) && SendSpan();
-}
-
-bool cPressureModule::SetSpanAbsolute(double value)
-{
-    return cSensor::SetSpanAbsolute(value) && SendSpan();
-}
-
-bool cPressureModule::ClearSpan()
-{
-    return SetSpanAbsolute(1.0);
-}
-
-bool cPressureModule::SetFactorySpan(double value)
-{
-    return cSensor::SetFactorySpan(value) && SendFactorySpan();
-}
-
-bool cPressureModule::SetFactorySpanAbsolute(double value)
-{
-    return cSensor::SetFactorySpanAbsolute(value) && SendFactorySpan();
-}
-
-bool cPressureModule::ClearFactorySpan()
-{
-    return SetFactorySpanAbsolute(1.0);
 }
 
 // ---- Units and range ----------------------------------------------------------------------

@@ -2,38 +2,19 @@
 // What the barometer and the vacuum sensor share: a module of the pressure command set whose
 // values are held in bar and travel in the module's own unit (its answer to "U?").
 //
-// Every accepted change of zero or span goes to the module at once ("ZC", "ZI", "SC", "SI";
-// zeros converted as differences); the saves send the stored values and commit them with
-// Save, which each driver makes its own (waited for or not). How a driver connects, reads its
-// module data, polls and restores beyond these pieces is its own.
-#include "instrument/modules/sensor/sensor.h"
+// Zero and span go out as "ZC", "ZI", "SC" and "SI"; each driver makes Save its own (waited
+// for or not). How a driver connects, reads its module data, polls and restores beyond these
+// pieces is its own.
+#include "instrument/modules/sensor/module-sensor.h"
 
-class cPressureModule : public cSensor
+class cPressureModule : public cModuleSensor
 {
 public:
     // The identity ("ID?"); false when it goes unanswered.
     bool connect() override;
-    bool LoadAll() override;
-    bool SaveAll() override;
-    bool SaveFactoryZero() override;
-    bool SaveFactorySpan() override;
-    bool SaveZero() override;
-    bool SaveSpan() override;
     bool SaveDOC() override;
     bool SaveFactory() override;
     bool SaveCal() override;
-    bool SetZero(double value) override;
-    bool SetZeroAbsolute(double value) override;
-    bool ClearZero() override;
-    bool SetFactoryZero(double value) override;
-    bool SetFactoryZeroAbsolute(double value) override;
-    bool ClearFactoryZero() override;
-    bool SetSpan(double value) override;
-    bool SetSpanAbsolute(double value) override;
-    bool ClearSpan() override;
-    bool SetFactorySpan(double value) override;
-    bool SetFactorySpanAbsolute(double value) override;
-    bool ClearFactorySpan() override;
 
     bool setUnits(PressureUnits u); // any valid unit
     PressureUnits getUnits() const { return units; }
@@ -97,9 +78,9 @@ protected:
     unsigned padRatio = 0;
 
 private:
-    // One value to the module: the zeros converted as differences, the spans as factors.
-    bool SendZero();
-    bool SendFactoryZero();
-    bool SendSpan();
-    bool SendFactorySpan();
+    // The zeros converted as differences, the spans as factors.
+    bool SendZero() override;
+    bool SendFactoryZero() override;
+    bool SendSpan() override;
+    bool SendFactorySpan() override;
 };
