@@ -4,6 +4,7 @@
 #include "instrument/main/instmgr.h"
 
 #include "instrument/utility/log.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
