@@ -93,8 +93,7 @@ bool cPressureModule::SendModuleData(PType rangeType, PType zeroType)
     // The first unacknowledged command ends it (see cSensor::transferDataToSensor).
     return cSensor::transferDataToSensor() && Command("R+", ToCal(rangeMax, rangeType)) &&
            Command("R-", ToCal(rangeMin, rangeType)) && Command("ZC", ToCal(zero, zeroType)) &&
-           Command("ZI", ToCal(factoryZero, zeroType)) && Command("SC", span) && Command("SI", factorySpan) &&
-           Save();
+           Command("ZI", ToCal(factoryZero, zeroType)) && Command("SC", span) && Command("SI", factorySpan) && Save();
 }
 
 // ---- Saves --------------------------------------------------------------------------------
