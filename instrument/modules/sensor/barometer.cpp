@@ -14,12 +14,9 @@ constexpr unsigned REQUIRED_SPEED = 12;
 constexpr unsigned SAVED_TABLE_SIZE = 9;
 constexpr double RTCC_VERSION = 1.07;
 constexpr double DISPLAY_RANGE_MBAR = 1200.0;
-constexpr unsigned long INITIAL_POLL_US = 250000;
 } // namespace
 
-Pressure cBarometer::pressConverter;
-
-cBarometer::cBarometer(eCommPort port) : cSensor(port)
+cBarometer::cBarometer(eCommPort port) : cPressureModule(port, '*', BAROMETER)
 {
     if (cProtocol* p = getProtocol())
     {
@@ -27,38 +24,21 @@ cBarometer::cBarometer(eCommPort port) : cSensor(port)
         p->responseTimeout = 200000;
         p->readyTimeout = 2000000;
     }
-    setRegexpr(READING_PATTERN);
     setUpdateMicroseconds(QUERY_PERIOD_US);
     silence.SetLimits(SILENCE_PERIODS * QUERY_PERIOD_US, SILENCE_PERIODS * QUERY_PERIOD_US);
     ambientFilter.SetType(FILTER_EXPONENTIAL);
     ambientFilter.SetLevel(FILTER_NORMAL);
-    SetReading(STD_ATM);
-}
-
-double cBarometer::ToCal(double bar, PType type) const
-{
-    pressConverter = Pressure(bar, BAR, type);
-    return pressConverter.get_double(calUnits);
-}
-
-double cBarometer::FromCal(double value, PType type) const
-{
-    pressConverter = Pressure(value, calUnits, type);
-    return pressConverter.get_double(BAR);
 }
 
 bool cBarometer::connect()
 {
     if (connected)
         return true;
-    std::string answer;
-    if (!QueryText("ID?", answer))
+    if (!cPressureModule::connect())
     {
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "NO BAROMETER");
         return false;
     }
-    loadIdData(answer);
-    connected = true;
     const bool rtcc = getVersionDouble() >= RTCC_VERSION;
     if (HasFeature(FEATURE_RTCC) != rtcc)
         SetFeature(FEATURE_RTCC, rtcc);
@@ -68,23 +48,14 @@ bool cBarometer::connect()
 
 bool cBarometer::initialize()
 {
-    if (cProtocol* p = getProtocol())
-        p->SetAddress(address);
-    const bool wasInitialized = initialized;
-    initialized = false;
-    if (!connected)
+    sSensorFeatures first;
+    for (unsigned i : {FEATURE_MODULE_PROTOCOL, FEATURE_DATE_OF_CAL, FEATURE_LINEARITY, FEATURE_ACCURACY,
+                       FEATURE_FULL_SCALE, FEATURE_CERTIFICATE, FEATURE_CAL_INTERVAL, FEATURE_COEFFICIENTS,
+                       FEATURE_SPEED})
+        first.flag[i] = true;
+    first.flag[FEATURE_RTCC] = getVersionDouble() >= RTCC_VERSION;
+    if (!ReadForInitialization(first))
         return false;
-    if (!wasInitialized)
-    {
-        sSensorFeatures f;
-        for (unsigned i : {FEATURE_MODULE_PROTOCOL, FEATURE_DATE_OF_CAL, FEATURE_LINEARITY, FEATURE_ACCURACY,
-                           FEATURE_FULL_SCALE, FEATURE_CERTIFICATE, FEATURE_CAL_INTERVAL, FEATURE_COEFFICIENTS,
-                           FEATURE_SPEED})
-            f.flag[i] = true;
-        f.flag[FEATURE_RTCC] = getVersionDouble() >= RTCC_VERSION;
-        setFeatures(f);
-    }
-    transferDataFromSensor(true);
     // Without a pressure unit every reading would be converted into nothing.
     if (!Pressure::isValidUnit(calUnits))
     {
@@ -129,29 +100,10 @@ bool cBarometer::transferDataFromSensor(bool skipIdentity)
     }
     else
         ok = false;
-    char type = 0;
-    if (QueryChar("T?", type))
-        pressureType = Pressure::charToPType(type);
-    else
-        ok = false;
-
-    // A value in the module's unit, held in bar; unanswered or not convertible, it stays.
-    const auto calQuery = [this](const char* query, PType type, double& field) {
-        double value = 0.0;
-        if (!QueryDouble(query, value))
-            return false;
-        const double bar = FromCal(value, type);
-        if (!std::isfinite(bar))
-            return false;
-        field = bar;
-        return true;
-    };
-    ok = calQuery("R-?", pressureType, rangeMin) && ok;
-    ok = calQuery("R+?", pressureType, rangeMax) && ok;
-    ok = calQuery("ZI?", DIFFERENTIAL, factoryZero) && ok;
-    ok = QueryDouble("SI?", factorySpan) && ok;
-    ok = calQuery("ZC?", DIFFERENTIAL, zero) && ok;
-    ok = QueryDouble("SC?", span) && ok;
+    ok = QueryPressureType() && ok;
+    ok = QueryCal("R-?", pressureType, rangeMin) && ok;
+    ok = QueryCal("R+?", pressureType, rangeMax) && ok;
+    ok = QueryZerosAndSpans() && ok;
     ok = LoadCoefficients() && ok;
     for (cLinearity* table : {&linearity, &factoryLinearity})
     {
@@ -161,66 +113,13 @@ bool cBarometer::transferDataFromSensor(bool skipIdentity)
         table->setRangeMax(ToCal(rangeMax, pressureType));
     }
     ok = LoadLinearity() && ok;
-    ok = QueryUnsigned("GP?", dacGainPressure) && ok;
-    ok = QueryUnsigned("GT?", dacGainTemperature) && ok;
-    ok = QueryUnsigned("DP?", dacOffsetPressure) && ok;
-    ok = QueryUnsigned("DT?", dacOffsetTemperature) && ok;
-    ok = QueryUnsigned("OP?", padRatio) && ok;
+    ok = QueryDacs() && ok;
     return ok;
 }
 
 bool cBarometer::transferDataToSensor()
 {
-    // The first unacknowledged command ends it (see cSensor::transferDataToSensor).
-    return cSensor::transferDataToSensor() && Command("R+", ToCal(rangeMax, pressureType)) &&
-           Command("R-", ToCal(rangeMin, pressureType)) && Command("ZC", ToCal(zero, BAROMETER)) &&
-           Command("ZI", ToCal(factoryZero, BAROMETER)) && Command("SC", span) && Command("SI", factorySpan) &&
-           Save();
-}
-
-bool cBarometer::LoadAll()
-{
-    return transferDataFromSensor(false);
-}
-
-bool cBarometer::SaveAll()
-{
-    return transferDataToSensor();
-}
-
-bool cBarometer::SaveZero()
-{
-    return Command("ZC", ToCal(zero, DIFFERENTIAL)) && Save();
-}
-
-bool cBarometer::SaveFactoryZero()
-{
-    return Command("ZI", ToCal(factoryZero, DIFFERENTIAL)) && Save();
-}
-
-bool cBarometer::SaveSpan()
-{
-    return Command("SC", span) && Save();
-}
-
-bool cBarometer::SaveFactorySpan()
-{
-    return Command("SI", factorySpan) && Save();
-}
-
-bool cBarometer::SaveDOC()
-{
-    return SendDateOfCal() && Save();
-}
-
-bool cBarometer::SaveCal()
-{
-    return SendCalibration(ToCal(zero, BAROMETER)) && Save();
-}
-
-bool cBarometer::SaveFactory()
-{
-    return SendFactoryCalibration(ToCal(factoryZero, BAROMETER)) && Save();
+    return SendModuleData(pressureType, BAROMETER);
 }
 
 bool cBarometer::SendTable(const std::string& sizeCommand, const std::string& entryCommand, const cLinearity& table)
@@ -257,72 +156,7 @@ bool cBarometer::Save()
 
 bool cBarometer::RestoreFactoryCal()
 {
-    cSensor::RestoreFactoryCal();
-    const bool zeroed = SetZeroAbsolute(0.0);
-    const bool spanned = zeroed && SetSpanAbsolute(1.0);
-    return spanned && SaveLinearity();
-}
-
-// ---- Zero and span: the base arithmetic, then the module command -------------------------
-
-bool cBarometer::SetZero(double value)
-{
-    return cSensor::SetZero(value) && Command("ZC", ToCal(zero, DIFFERENTIAL));
-}
-
-bool cBarometer::SetZeroAbsolute(double value)
-{
-    return cSensor::SetZeroAbsolute(value) && Command("ZC", ToCal(zero, DIFFERENTIAL));
-}
-
-bool cBarometer::ClearZero()
-{
-    return SetZeroAbsolute(0.0);
-}
-
-bool cBarometer::SetFactoryZero(double value)
-{
-    return cSensor::SetFactoryZero(value) && Command("ZI", ToCal(factoryZero, DIFFERENTIAL));
-}
-
-bool cBarometer::SetFactoryZeroAbsolute(double value)
-{
-    return cSensor::SetFactoryZeroAbsolute(value) && Command("ZI", ToCal(factoryZero, DIFFERENTIAL));
-}
-
-bool cBarometer::ClearFactoryZero()
-{
-    return SetFactoryZeroAbsolute(0.0);
-}
-
-bool cBarometer::SetSpan(double value)
-{
-    return cSensor::SetSpan(value) && Command("SC", span);
-}
-
-bool cBarometer::SetSpanAbsolute(double value)
-{
-    return cSensor::SetSpanAbsolute(value) && Command("SC", value);
-}
-
-bool cBarometer::ClearSpan()
-{
-    return SetSpanAbsolute(1.0);
-}
-
-bool cBarometer::SetFactorySpan(double value)
-{
-    return cSensor::SetFactorySpan(value) && Command("SI", factorySpan);
-}
-
-bool cBarometer::SetFactorySpanAbsolute(double value)
-{
-    return cSensor::SetFactorySpanAbsolute(value) && Command("SI", factorySpan);
-}
-
-bool cBarometer::ClearFactorySpan()
-{
-    return SetFactorySpanAbsolute(1.0);
+    return RestoreUserCalibration() && SaveLinearity();
 }
 
 bool cBarometer::SetFilterLevel(eFilterLevel level)
@@ -393,10 +227,7 @@ bool cBarometer::update(unsigned long microseconds)
 
 bool cBarometer::setUnits(PressureUnits u)
 {
-    if (!Pressure::isValidUnit(u) || u == PFS)
-        return false;
-    units = u;
-    return true;
+    return u != PFS && cPressureModule::setUnits(u);
 }
 
 std::string cBarometer::getPressureString()
@@ -404,28 +235,4 @@ std::string cBarometer::getPressureString()
     workText = pressure.get_double(units);
     const double range = Pressure(DISPLAY_RANGE_MBAR, MBAR, BAROMETER).get_double(units);
     return workText.GetFixedPointRangeString(8, range, resolution, SOURCE_LOCAL);
-}
-
-Pressure cBarometer::GetRangeMinPressure()
-{
-    pressConverter = Pressure(rangeMin, BAR, pressureType);
-    return pressConverter;
-}
-
-Pressure cBarometer::GetRangeMaxPressure()
-{
-    pressConverter = Pressure(rangeMax, BAR, pressureType);
-    return pressConverter;
-}
-
-Pressure cBarometer::GetRangeSpanPressure()
-{
-    pressConverter = Pressure(rangeMax - rangeMin, BAR, pressureType);
-    return pressConverter;
-}
-
-bool cBarometer::TwoPointCal(double a, double b, double c, double d)
-{
-    const auto bar = [this](double v) { return Pressure(v, units, DIFFERENTIAL).get_double(BAR); };
-    return cSensor::TwoPointCal(bar(a), bar(b), bar(c), bar(d));
 }

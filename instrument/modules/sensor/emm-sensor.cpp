@@ -10,7 +10,7 @@ namespace
 constexpr double SMALLEST_TEMPERATURE_LIMIT = 1.0; // °C
 } // namespace
 
-cEnvironmentalSensor::cEnvironmentalSensor(eCommPort port, char addr, const sTraits& t) : cSensor(port), traits(t)
+cEnvironmentalSensor::cEnvironmentalSensor(eCommPort port, char addr, const sTraits& t) : cModuleSensor(port), traits(t)
 {
     setAddress(addr);
     SetSeries(traits.series);
@@ -127,36 +127,6 @@ bool cEnvironmentalSensor::transferDataToSensor()
     return values && SendText("DC", dateOfCal) && SendText("DKD", GetCertificateWithAsterisk()) && Save();
 }
 
-bool cEnvironmentalSensor::LoadAll()
-{
-    return transferDataFromSensor(false);
-}
-
-bool cEnvironmentalSensor::SaveAll()
-{
-    return transferDataToSensor();
-}
-
-bool cEnvironmentalSensor::SaveFactoryZero()
-{
-    return SendFactoryZero() && Save();
-}
-
-bool cEnvironmentalSensor::SaveFactorySpan()
-{
-    return SendFactorySpan() && Save();
-}
-
-bool cEnvironmentalSensor::SaveZero()
-{
-    return SendZero() && Save();
-}
-
-bool cEnvironmentalSensor::SaveSpan()
-{
-    return SendSpan() && Save();
-}
-
 bool cEnvironmentalSensor::SaveDOC()
 {
     return SendText("DC", ShortDate()) && Save();
@@ -195,67 +165,6 @@ bool cEnvironmentalSensor::Save()
         return false;
     p->SetExpectReady();
     return true;
-}
-
-bool cEnvironmentalSensor::SetZero(double value)
-{
-    return cSensor::SetZero(value) && SendZero();
-}
-
-bool cEnvironmentalSensor::SetZeroAbsolute(double value)
-{
-    return cSensor::SetZeroAbsolute(value) && SendZero();
-}
-
-bool cEnvironmentalSensor::ClearZero()
-{
-    return SetZeroAbsolute(0.0);
-}
-
-// The factory values have no limits; only a value that is not a number is kept from the module.
-bool cEnvironmentalSensor::SetFactoryZero(double value)
-{
-    return std::isfinite(value) && cSensor::SetFactoryZero(value) && SendFactoryZero();
-}
-
-bool cEnvironmentalSensor::SetFactoryZeroAbsolute(double value)
-{
-    return std::isfinite(value) && cSensor::SetFactoryZeroAbsolute(value) && SendFactoryZero();
-}
-
-bool cEnvironmentalSensor::ClearFactoryZero()
-{
-    return SetFactoryZeroAbsolute(0.0);
-}
-
-bool cEnvironmentalSensor::SetSpan(double value)
-{
-    return cSensor::SetSpan(value) && SendSpan();
-}
-
-bool cEnvironmentalSensor::SetSpanAbsolute(double value)
-{
-    return cSensor::SetSpanAbsolute(value) && SendValue("SC", value);
-}
-
-bool cEnvironmentalSensor::ClearSpan()
-{
-    return SetSpanAbsolute(1.0);
-}
-
-bool cEnvironmentalSensor::SetFactorySpan(double value)
-{
-    return std::isfinite(value) && cSensor::SetFactorySpan(value) && SendFactorySpan();
-}
-
-bool cEnvironmentalSensor::SetFactorySpanAbsolute(double value)
-{
-    return std::isfinite(value) && cSensor::SetFactorySpanAbsolute(value) && SendFactorySpan();
-}
-
-bool cEnvironmentalSensor::ClearFactorySpan()
-{
-    return SetFactorySpanAbsolute(1.0);
 }
 
 bool cEnvironmentalSensor::ResetUserCalibration()

@@ -11,12 +11,12 @@
 // command goes unacknowledged, and then commits nothing more; a text that could end or open a
 // module frame is refused before anything is sent.
 #include "instrument/modules/loadcell/load-cell-cal-type.h"
-#include "instrument/modules/sensor/sensor.h"
+#include "instrument/modules/sensor/module-sensor.h"
 #include "instrument/utility/units/quantities.h"
 
 #include <string>
 
-class cEnvironmentalSensor : public cSensor
+class cEnvironmentalSensor : public cModuleSensor
 {
 public:
     // What tells the sensors of the module apart on the wire.
@@ -40,12 +40,6 @@ public:
     // leaves its value as it was and makes the result false.
     bool transferDataFromSensor(bool skipIdentity) override;
     bool transferDataToSensor() override;
-    bool LoadAll() override;
-    bool SaveAll() override;
-    bool SaveFactoryZero() override;
-    bool SaveFactorySpan() override;
-    bool SaveZero() override;
-    bool SaveSpan() override;
     bool SaveDOC() override;
     bool SaveFactory() override;
     bool SaveCal() override;
@@ -54,20 +48,6 @@ public:
     bool SaveFactoryLinearity() override;
     // "MSSAVE", not awaited.
     bool Save() override;
-    // Each setter applies the base arithmetic and, when accepted, sends the new value; the
-    // result is the module's acknowledgement (the value stays set in the sensor either way).
-    bool SetZero(double value) override;
-    bool SetZeroAbsolute(double value) override;
-    bool ClearZero() override;
-    bool SetFactoryZero(double value) override;
-    bool SetFactoryZeroAbsolute(double value) override;
-    bool ClearFactoryZero() override;
-    bool SetSpan(double value) override;
-    bool SetSpanAbsolute(double value) override;
-    bool ClearSpan() override;
-    bool SetFactorySpan(double value) override;
-    bool SetFactorySpanAbsolute(double value) override;
-    bool ClearFactorySpan() override;
 
     // Readings come from the sensor board; there is nothing to poll.
     bool update() { return false; }
@@ -101,10 +81,10 @@ protected:
     const sTraits traits;
 
 private:
-    bool SendZero() { return SendValue("ZC", ZeroToModule(zero)); }
-    bool SendFactoryZero() { return SendValue("ZI", ZeroToModule(factoryZero)); }
-    bool SendSpan() { return SendValue("SC", span); }
-    bool SendFactorySpan() { return SendValue("SI", factorySpan); }
+    bool SendZero() override { return SendValue("ZC", ZeroToModule(zero)); }
+    bool SendFactoryZero() override { return SendValue("ZI", ZeroToModule(factoryZero)); }
+    bool SendSpan() override { return SendValue("SC", span); }
+    bool SendFactorySpan() override { return SendValue("SI", factorySpan); }
     // Date and certificate, checked together before anything of a save is sent.
     bool DateAndCertificateFit();
 };

@@ -15,7 +15,6 @@ constexpr double PUMPED_DOWN_MTORR = 1000.0;
 constexpr double MIN_STABLE_LIMIT_BAR = 1e-5;
 constexpr double MAX_STABLE_LIMIT_BAR = 0.001;
 constexpr double SERVICE_WINDOW = 2.5e-4; // of the range span
-constexpr unsigned long INITIAL_POLL_US = 250000;
 
 // The service filter's value per type and level (off, low, normal, high).
 constexpr double SERVICE_LEVELS[cFilter::TYPES][cFilter::LEVELS] = {
@@ -25,64 +24,26 @@ constexpr double SERVICE_LEVELS[cFilter::TYPES][cFilter::LEVELS] = {
 };
 } // namespace
 
-Pressure cVacuumSensor::pressConverter;
-
-cVacuumSensor::cVacuumSensor(eCommPort port, char moduleAddress) : cSensor(port)
+cVacuumSensor::cVacuumSensor(eCommPort port, char moduleAddress) : cPressureModule(port, moduleAddress, ABSOLUTE)
 {
-    setAddress(moduleAddress);
     if (cProtocol* p = getProtocol())
     {
         p->responseTimeout = RESPONSE_TIMEOUT_US;
         p->readyTimeout = 3000000;
     }
-    setRegexpr(READING_PATTERN);
     setUpdateMicroseconds(QUERY_PERIOD_US);
     silence.SetLimits(SILENCE_US, SILENCE_US);
-    SetReading(STD_ATM);
     setUnits(BAR);
-}
-
-double cVacuumSensor::ToCal(double bar, PType type) const
-{
-    pressConverter = Pressure(bar, BAR, type);
-    return pressConverter.get_double(calUnits);
-}
-
-double cVacuumSensor::FromCal(double value, PType type) const
-{
-    pressConverter = Pressure(value, calUnits, type);
-    return pressConverter.get_double(BAR);
-}
-
-bool cVacuumSensor::connect()
-{
-    if (connected)
-        return true;
-    std::string answer;
-    if (!QueryText("ID?", answer))
-        return false;
-    loadIdData(answer);
-    connected = true;
-    return connected;
 }
 
 bool cVacuumSensor::initialize()
 {
-    if (cProtocol* p = getProtocol())
-        p->SetAddress(address);
-    const bool wasInitialized = initialized;
-    initialized = false;
-    if (!connected)
+    sSensorFeatures first;
+    for (unsigned i : {FEATURE_MODULE_PROTOCOL, FEATURE_DATE_OF_CAL, FEATURE_ACCURACY, FEATURE_FULL_SCALE,
+                       FEATURE_CERTIFICATE, FEATURE_CAL_INTERVAL, FEATURE_COEFFICIENTS})
+        first.flag[i] = true;
+    if (!ReadForInitialization(first))
         return false;
-    if (!wasInitialized)
-    {
-        sSensorFeatures f;
-        for (unsigned i : {FEATURE_MODULE_PROTOCOL, FEATURE_DATE_OF_CAL, FEATURE_ACCURACY, FEATURE_FULL_SCALE,
-                           FEATURE_CERTIFICATE, FEATURE_CAL_INTERVAL, FEATURE_COEFFICIENTS})
-            f.flag[i] = true;
-        setFeatures(f);
-    }
-    transferDataFromSensor(true);
     initialized = true;
     return update(INITIAL_POLL_US);
 }
@@ -101,33 +62,12 @@ bool cVacuumSensor::transferDataFromSensor(bool skipIdentity)
         calUnits = Pressure::get_units(unitText);
     else
         ok = false;
-    char type = 0;
-    if (QueryChar("T?", type))
-        pressureType = Pressure::charToPType(type);
-    else
-        ok = false;
-    const auto calQuery = [this](const char* query, PType t, double& field) {
-        double value = 0.0;
-        if (!QueryDouble(query, value))
-            return false;
-        const double bar = FromCal(value, t);
-        if (!std::isfinite(bar))
-            return false;
-        field = bar;
-        return true;
-    };
-    ok = calQuery("R+?", pressureType, rangeMax) && ok;
-    ok = calQuery("R-?", pressureType, rangeMin) && ok;
-    ok = calQuery("ZI?", DIFFERENTIAL, factoryZero) && ok;
-    ok = QueryDouble("SI?", factorySpan) && ok;
-    ok = calQuery("ZC?", DIFFERENTIAL, zero) && ok;
-    ok = QueryDouble("SC?", span) && ok;
+    ok = QueryPressureType() && ok;
+    ok = QueryCal("R+?", pressureType, rangeMax) && ok;
+    ok = QueryCal("R-?", pressureType, rangeMin) && ok;
+    ok = QueryZerosAndSpans() && ok;
     ok = LoadCoefficients() && ok;
-    ok = QueryUnsigned("GP?", dacGainPressure) && ok;
-    ok = QueryUnsigned("GT?", dacGainTemperature) && ok;
-    ok = QueryUnsigned("DP?", dacOffsetPressure) && ok;
-    ok = QueryUnsigned("DT?", dacOffsetTemperature) && ok;
-    ok = QueryUnsigned("OP?", padRatio) && ok;
+    ok = QueryDacs() && ok;
     for (unsigned t = 0; t < cFilter::TYPES; ++t)
         for (unsigned l = 0; l < cFilter::LEVELS; ++l)
             serviceFilter.SetLevelValue(static_cast<eFilterType>(t), static_cast<eFilterLevel>(l), SERVICE_LEVELS[t][l]);
@@ -139,54 +79,7 @@ bool cVacuumSensor::transferDataFromSensor(bool skipIdentity)
 
 bool cVacuumSensor::transferDataToSensor()
 {
-    return cSensor::transferDataToSensor() && Command("R+", ToCal(rangeMax, ABSOLUTE)) &&
-           Command("R-", ToCal(rangeMin, ABSOLUTE)) && Command("ZC", ToCal(zero, ABSOLUTE)) &&
-           Command("ZI", ToCal(factoryZero, ABSOLUTE)) && Command("SC", span) && Command("SI", factorySpan) && Save();
-}
-
-bool cVacuumSensor::LoadAll()
-{
-    return transferDataFromSensor(false);
-}
-
-bool cVacuumSensor::SaveAll()
-{
-    return transferDataToSensor();
-}
-
-bool cVacuumSensor::SaveZero()
-{
-    return Command("ZC", ToCal(zero, DIFFERENTIAL)) && Save();
-}
-
-bool cVacuumSensor::SaveFactoryZero()
-{
-    return Command("ZI", ToCal(factoryZero, DIFFERENTIAL)) && Save();
-}
-
-bool cVacuumSensor::SaveSpan()
-{
-    return Command("SC", span) && Save();
-}
-
-bool cVacuumSensor::SaveFactorySpan()
-{
-    return Command("SI", factorySpan) && Save();
-}
-
-bool cVacuumSensor::SaveDOC()
-{
-    return SendDateOfCal() && Save();
-}
-
-bool cVacuumSensor::SaveCal()
-{
-    return SendCalibration(ToCal(zero, BAROMETER)) && Save();
-}
-
-bool cVacuumSensor::SaveFactory()
-{
-    return SendFactoryCalibration(ToCal(factoryZero, BAROMETER)) && Save();
+    return SendModuleData(ABSOLUTE, ABSOLUTE);
 }
 
 bool cVacuumSensor::Save()
@@ -201,70 +94,7 @@ bool cVacuumSensor::Save()
 
 bool cVacuumSensor::RestoreFactoryCal()
 {
-    cSensor::RestoreFactoryCal();
-    const bool zeroed = SetZeroAbsolute(0.0);
-    const bool spanned = zeroed && SetSpanAbsolute(1.0);
-    return spanned && SaveCal();
-}
-
-bool cVacuumSensor::SetZero(double value)
-{
-    return cSensor::SetZero(value) && Command("ZC", ToCal(zero, DIFFERENTIAL));
-}
-
-bool cVacuumSensor::SetZeroAbsolute(double value)
-{
-    return cSensor::SetZeroAbsolute(value) && Command("ZC", ToCal(zero, DIFFERENTIAL));
-}
-
-bool cVacuumSensor::ClearZero()
-{
-    return SetZeroAbsolute(0.0);
-}
-
-bool cVacuumSensor::SetFactoryZero(double value)
-{
-    return cSensor::SetFactoryZero(value) && Command("ZI", ToCal(factoryZero, DIFFERENTIAL));
-}
-
-bool cVacuumSensor::SetFactoryZeroAbsolute(double value)
-{
-    return cSensor::SetFactoryZeroAbsolute(value) && Command("ZI", ToCal(factoryZero, DIFFERENTIAL));
-}
-
-bool cVacuumSensor::ClearFactoryZero()
-{
-    return SetFactoryZeroAbsolute(0.0);
-}
-
-bool cVacuumSensor::SetSpan(double value)
-{
-    return cSensor::SetSpan(value) && Command("SC", span);
-}
-
-bool cVacuumSensor::SetSpanAbsolute(double value)
-{
-    return cSensor::SetSpanAbsolute(value) && Command("SC", value);
-}
-
-bool cVacuumSensor::ClearSpan()
-{
-    return SetSpanAbsolute(1.0);
-}
-
-bool cVacuumSensor::SetFactorySpan(double value)
-{
-    return cSensor::SetFactorySpan(value) && Command("SI", factorySpan);
-}
-
-bool cVacuumSensor::SetFactorySpanAbsolute(double value)
-{
-    return cSensor::SetFactorySpanAbsolute(value) && Command("SI", factorySpan);
-}
-
-bool cVacuumSensor::ClearFactorySpan()
-{
-    return SetFactorySpanAbsolute(1.0);
+    return RestoreUserCalibration() && SaveCal();
 }
 
 // ---- Polling ----------------------------------------------------------------------------
@@ -363,14 +193,6 @@ bool cVacuumSensor::CalculateService()
 
 // ---- Units and texts ----------------------------------------------------------------------
 
-bool cVacuumSensor::setUnits(PressureUnits u)
-{
-    if (!Pressure::isValidUnit(u))
-        return false;
-    units = u;
-    return true;
-}
-
 std::string cVacuumSensor::getPressureString()
 {
     workText = pressure.get_double(units);
@@ -396,28 +218,4 @@ std::string cVacuumSensor::getVacuumStableLimitString()
 {
     workText = vacuumStableLimit.get_double(units);
     return workText.GetFixedPointString(10, decimalPoint, SOURCE_LOCAL);
-}
-
-Pressure cVacuumSensor::GetRangeMinPressure()
-{
-    pressConverter = Pressure(rangeMin, BAR, pressureType);
-    return pressConverter;
-}
-
-Pressure cVacuumSensor::GetRangeMaxPressure()
-{
-    pressConverter = Pressure(rangeMax, BAR, pressureType);
-    return pressConverter;
-}
-
-Pressure cVacuumSensor::GetRangeSpanPressure()
-{
-    pressConverter = Pressure(rangeMax - rangeMin, BAR, pressureType);
-    return pressConverter;
-}
-
-bool cVacuumSensor::TwoPointCal(double a, double b, double c, double d)
-{
-    const auto bar = [this](double v) { return Pressure(v, units, DIFFERENTIAL).get_double(BAR); };
-    return cSensor::TwoPointCal(bar(a), bar(b), bar(c), bar(d));
 }

@@ -8,6 +8,7 @@
 #include "instrument/utility/error.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-pressure-module.h"
+#include "tests/modules/sensor/pressure-module-cases.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -91,12 +92,7 @@ protected:
         return false;
     }
 
-    void SetSensorFault(const std::function<void(sSimSensorFaults&)>& change)
-    {
-        sSimSensorFaults f;
-        change(f);
-        module->SetSensorFaults(f);
-    }
+    void SetSensorFault(const std::function<void(sSimSensorFaults&)>& change) { ::SetSensorFault(*module, change); }
 
     static cTempRoot* root;
     static cSimBus* bus;
@@ -213,18 +209,11 @@ TEST_F(Barometer, AModuleWithoutAPressureUnitIsNotInitialised)
     }
 }
 
-// Each unanswered query leaves its field as the last transfer set it and fails the transfer
-// (a double query would otherwise read the empty answer as 1, a number query as 0).
+// A double query would otherwise read the empty answer as 1, a number query as 0.
 TEST_F(Barometer, AnUnansweredQueryKeepsTheValueAndFailsTheTransfer)
 {
     ASSERT_TRUE(Start());
-    const struct
-    {
-        const char* query;
-        const char* keyword;
-        const char* newValue;
-        std::function<double(cBarometer&)> field;
-    } cases[] = {
+    const std::vector<sUnansweredQuery<cBarometer>> cases = {
         {"SC?", "SC", "1.0003", [](cBarometer& b) { return b.GetSpan(); }},
         {"SI?", "SI", "0.9998", [](cBarometer& b) { return b.GetFactorySpan(); }},
         {"ZC?", "ZC", "0.5", [](cBarometer& b) { return b.GetZero(); }},
@@ -234,19 +223,7 @@ TEST_F(Barometer, AnUnansweredQueryKeepsTheValueAndFailsTheTransfer)
         {"GT?", "GT", "77", [](cBarometer& b) { return b.GetDacGainTemperature(); }},
         {"ZDC?", "ZDC", "9,5", [](cBarometer& b) { return b.GetZDC(); }},
     };
-    for (const auto& c : cases)
-    {
-        module->SetValue(c.keyword, "1.5");
-        ASSERT_TRUE(baro->LoadAll()) << c.query;
-        const double before = c.field(*baro);
-        module->SetValue(c.keyword, c.newValue);
-        SetSensorFault([&](sSimSensorFaults& f) { f.unansweredQuery = c.query; });
-        EXPECT_FALSE(baro->LoadAll()) << c.query;
-        EXPECT_DOUBLE_EQ(c.field(*baro), before) << c.query;
-        SetSensorFault([](sSimSensorFaults&) {});
-        EXPECT_TRUE(baro->LoadAll()) << c.query;
-        EXPECT_NE(c.field(*baro), before) << c.query;
-    }
+    ExpectUnansweredQueriesKeepTheirFields<cBarometer>(*module, *baro, cases);
     // A garbled number is no number either.
     module->SetValue("SC", "abc");
     EXPECT_FALSE(baro->LoadAll());
@@ -620,4 +597,38 @@ TEST(BarometerPolling, APauseInThePollingIsNoSilence)
         b.update();
         EXPECT_EQ(b.IsSilent(), tick == 6) << "after " << tick * 50 << " ms of unanswered queries";
     }
+}
+
+// The base's queries (with the clock's), then the module's own: the lower end of the range
+// before the upper, the linearity tables after the coefficients.
+TEST_F(Barometer, TheModuleDataAreReadInOrder)
+{
+    ASSERT_TRUE(Start());
+    const Commands sent = Sent([&] { EXPECT_TRUE(baro->LoadAll()); });
+    const Commands expected = {":{", "ID?", "ACC?", "DC?", "DKD?", "CI?", "SPD?", "OC?", "ZDC?", "SDC?", "BDC?",
+        "EDD?", "SPD?", "U?", "T?", "R-?", "R+?", "ZI?", "SI?", "ZC?", "SC?", "C?", "LMXC?", "LMX?", "LCC?", "LCM?",
+        "GP?", "GT?", "DP?", "DT?", "OP?"};
+    EXPECT_EQ(sent, expected);
+}
+
+// The ranges in the module's type, the zeros as barometric pressures, all in mbar; the user
+// calibration restored and its table saved.
+TEST_F(Barometer, TransferAndRestoreOnTheWire)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(baro->SetZeroAbsolute(0.001));
+    const Commands sent = Sent([&] { EXPECT_TRUE(baro->transferDataToSensor()); });
+    const Commands expected = {"DC 030917", "CI 365", "DKD CERT*0815", "ACC 0.020%", "SN BARO-0042", "SPD 12",
+        "SAVE", "R+ 1.2000000e+03", "R- 8.0000000e+02", "ZC 1.0000000e+00", "ZI 0.0000000e+00", "SC 1.0000000e+00",
+        "SI 1.0000000e+00", "SAVE"};
+    EXPECT_EQ(sent, expected);
+
+    baro->getFactoryLinearity().setTrueValue(3, 925.0);
+    const Commands restore = Sent([&] { EXPECT_TRUE(baro->RestoreFactoryCal()); });
+    ASSERT_EQ(restore.size(), 37u);
+    EXPECT_EQ(Commands(restore.begin(), restore.begin() + 5),
+              (Commands{"ZC 0.0000000e+00", "SC 1.0000000e+00", "ZC 0.0000000e+00", "SC 1.0000000e+00", "LMXC 9"}));
+    EXPECT_EQ(restore[8], "LCC 3 9.2500000e+02"); // the factory table became the user one
+    EXPECT_EQ(restore.back(), "SAVE");
+    EXPECT_DOUBLE_EQ(module->GetCommittedTableEntry(0, 3), 925.0);
 }

@@ -10,6 +10,7 @@
 #include "instrument/utility/option.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-pressure-module.h"
+#include "tests/modules/sensor/pressure-module-cases.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -94,12 +95,7 @@ protected:
         return StepUntil([&] { return vacuum->IsReading(); }) && StepUntil([&] { return !vacuum->IsReading(); });
     }
 
-    void SetSensorFault(const std::function<void(sSimSensorFaults&)>& change)
-    {
-        sSimSensorFaults f;
-        change(f);
-        module->SetSensorFaults(f);
-    }
+    void SetSensorFault(const std::function<void(sSimSensorFaults&)>& change) { ::SetSensorFault(*module, change); }
 
     static cTempRoot* root;
     static cSimBus* bus;
@@ -329,4 +325,150 @@ TEST_F(VacuumSensor, StableLimitUnitsAndTheVirtualVacuum)
     EXPECT_DOUBLE_EQ(vacuum->getPressure().get_double(BAR), 0.0);
     EXPECT_DOUBLE_EQ(vacuum->GetReading(), 0.0);
     EXPECT_FALSE(vacuum->IsReading());
+}
+
+// Zero and span changes at L = 0.05 over 0 to 2000 mTorr (zero band +/-100 mTorr), sent in
+// mTorr, the module's unit; nothing goes out for a refused change.
+TEST_F(VacuumSensor, ZeroSpanAndTwoPointChangesOnTheWire)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StepUntil([&] { return protocol->isReadyForAsyncQuery(); }));
+    constexpr double MT = MTORR_IN_BAR;
+    const struct
+    {
+        const char* name;
+        double reading; // mTorr, before the change
+        std::function<bool(cVacuumSensor&)> change;
+        bool ok;
+        Commands wire;
+    } cases[] = {
+        {"zero", 1000, [](cVacuumSensor& v) { return v.SetZeroAbsolute(10 * MT); }, true, {"ZC 1.0000000e+01"}},
+        {"zero beyond the band", 1000, [](cVacuumSensor& v) { return v.SetZeroAbsolute(101 * MT); }, false, {}},
+        {"zero from the reading", 1000, [](cVacuumSensor& v) { return v.SetZero(1020 * MT); }, true,
+         {"ZC 2.0000000e+01", "ZC 2.0000000e+01"}},
+        {"clear zero", 1000, [](cVacuumSensor& v) { return v.ClearZero(); }, true, {"ZC 0.0000000e+00"}},
+        {"span", 1000, [](cVacuumSensor& v) { return v.SetSpanAbsolute(1.04); }, true, {"SC 1.0400000e+00"}},
+        {"span beyond", 1000, [](cVacuumSensor& v) { return v.SetSpanAbsolute(1.06); }, false, {}},
+        {"span from the reading", 1000, [](cVacuumSensor& v) { return v.SetSpan(1010 * MT); }, true,
+         {"SC 1.0100000e+00"}},
+        {"clear span", 1000, [](cVacuumSensor& v) { return v.ClearSpan(); }, true, {"SC 1.0000000e+00"}},
+        {"factory zero", 1000, [](cVacuumSensor& v) { return v.SetFactoryZero(1030 * MT); }, true,
+         {"ZI 3.0000000e+01"}},
+        {"factory zero absolute", 1000, [](cVacuumSensor& v) { return v.SetFactoryZeroAbsolute(-25 * MT); }, true,
+         {"ZI -2.5000000e+01"}},
+        {"clear factory zero", 1000, [](cVacuumSensor& v) { return v.ClearFactoryZero(); }, true, {"ZI 0.0000000e+00"}},
+        {"factory span", 1000, [](cVacuumSensor& v) { return v.SetFactorySpanAbsolute(0.98); }, true,
+         {"SI 9.8000000e-01"}},
+        {"factory span from no reading", 0, [](cVacuumSensor& v) { return v.SetFactorySpan(1010 * MT); }, false, {}},
+        {"clear factory span", 1000, [](cVacuumSensor& v) { return v.ClearFactorySpan(); }, true,
+         {"SI 1.0000000e+00"}},
+        {"two points in mTorr", 1000,
+         [](cVacuumSensor& v) { return v.setUnits(MTORR) && v.TwoPointCal(100, 99, 1900, 1899); }, true,
+         {"ZC 1.0000000e+00", "SC 1.0000000e+00"}},
+    };
+    for (const auto& c : cases)
+    {
+        module->Reset();
+        ASSERT_TRUE(vacuum->LoadAll()) << c.name; // zero 0, span 1 again
+        vacuum->SetFilterLevel(FILTER_OFF);
+        vacuum->SetReading(c.reading * MT);
+        vacuum->Calculate();
+        bool ok = false;
+        const Commands wire = Sent([&] { ok = c.change(*vacuum); });
+        EXPECT_EQ(ok, c.ok) << c.name;
+        EXPECT_EQ(wire, c.wire) << c.name;
+    }
+}
+
+// The saves send the stored values in the module's unit, then "SAVE" without waiting; the
+// vacuum sensor keeps no linearity table, so its table saves send nothing.
+TEST_F(VacuumSensor, SavesSendTheStoredValuesThenCommit)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StepUntil([&] { return protocol->isReadyForAsyncQuery(); }));
+    vacuum->SetFilterLevel(FILTER_OFF);
+    ASSERT_TRUE(vacuum->SetZeroAbsolute(10 * MTORR_IN_BAR));
+    ASSERT_TRUE(vacuum->SetFactorySpanAbsolute(0.98));
+    vacuum->setCertificate("VAC 0816");
+    vacuum->setCalibrationInterval(90);
+    const struct
+    {
+        const char* name;
+        std::function<bool(cVacuumSensor&)> save;
+        bool ok;
+        Commands wire;
+    } cases[] = {
+        {"zero", [](cVacuumSensor& v) { return v.SaveZero(); }, true, {"ZC 1.0000000e+01", "SAVE"}},
+        {"factory zero", [](cVacuumSensor& v) { return v.SaveFactoryZero(); }, true, {"ZI 0.0000000e+00", "SAVE"}},
+        {"span", [](cVacuumSensor& v) { return v.SaveSpan(); }, true, {"SC 1.0000000e+00", "SAVE"}},
+        {"factory span", [](cVacuumSensor& v) { return v.SaveFactorySpan(); }, true, {"SI 9.8000000e-01", "SAVE"}},
+        {"date", [](cVacuumSensor& v) { return v.SaveDOC(); }, true, {"DC 030917", "SAVE"}},
+        {"calibration", [](cVacuumSensor& v) { return v.SaveCal(); }, true,
+         {"ZC 1.0000000e+01", "SC 1.0000000e+00", "DKD VAC*0816", "DC 030917", "CI 90", "SAVE"}},
+        {"factory", [](cVacuumSensor& v) { return v.SaveFactory(); }, true,
+         {"ZI 0.0000000e+00", "SI 9.8000000e-01", "DC 030917", "CI 90", "DKD VAC*0816", "SAVE"}},
+        {"linearity", [](cVacuumSensor& v) { return v.SaveLinearity(); }, false, {}},
+        {"factory linearity", [](cVacuumSensor& v) { return v.SaveFactoryLinearity(); }, false, {}},
+        // Zero and span back to 0 and 1 twice (the base's restore, then its own), then the
+        // user calibration saved.
+        {"restore", [](cVacuumSensor& v) { return v.RestoreFactoryCal(); }, true,
+         {"ZC 0.0000000e+00", "SC 1.0000000e+00", "ZC 0.0000000e+00", "SC 1.0000000e+00", "ZC 0.0000000e+00",
+          "SC 1.0000000e+00", "DKD VAC*0816", "DC 030917", "CI 90", "SAVE"}},
+    };
+    for (const auto& c : cases)
+    {
+        bool ok = false;
+        EXPECT_EQ(Sent([&] { ok = c.save(*vacuum); }, c.wire.size()), c.wire) << c.name;
+        EXPECT_EQ(ok, c.ok) << c.name;
+    }
+    for (int i = 0; i < 2000 && module->GetCommitted("CI") != "90"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(module->GetCommitted("CI"), "90");
+    EXPECT_EQ(module->GetCommitted("SI"), "9.8000000e-01");
+}
+
+// The base's queries, then the module's own: the upper end of the range before the lower, no
+// speed, no clock and no linearity tables.
+TEST_F(VacuumSensor, TheModuleDataAreReadInOrder)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StepUntil([&] { return protocol->isReadyForAsyncQuery(); }));
+    const Commands sent = Sent([&] { EXPECT_TRUE(vacuum->LoadAll()); });
+    const Commands expected = {":{", "ID?", "ACC?", "DC?", "DKD?", "CI?", "OC?", "U?", "T?", "R+?", "R-?", "ZI?",
+        "SI?", "ZC?", "SC?", "C?", "GP?", "GT?", "DP?", "DT?", "OP?"};
+    EXPECT_EQ(sent, expected);
+}
+
+// As the barometer's, and a unit the instrument does not know leaves the unit as it was.
+TEST_F(VacuumSensor, AnUnansweredQueryKeepsTheValueAndFailsTheTransfer)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(StepUntil([&] { return protocol->isReadyForAsyncQuery(); }));
+    const std::vector<sUnansweredQuery<cVacuumSensor>> cases = {
+        {"R-?", "R-", "100", [](cVacuumSensor& v) { return v.GetRangeMin(); }},
+        {"ZI?", "ZI", "5", [](cVacuumSensor& v) { return v.GetFactoryZero(); }},
+        {"SC?", "SC", "1.01", [](cVacuumSensor& v) { return v.GetSpan(); }},
+        {"OP?", "OP", "16", [](cVacuumSensor& v) { return v.GetPadRatio(); }},
+        {"T?", "T", "G", [](cVacuumSensor& v) { return v.GetPressureType(); }},
+    };
+    ExpectUnansweredQueriesKeepTheirFields(*module, *vacuum, cases);
+    for (const char* unit : {"FURLONGS", ""})
+    {
+        module->SetValue("U", unit);
+        EXPECT_FALSE(vacuum->LoadAll()) << unit;
+        EXPECT_EQ(vacuum->getCalUnits(), MTORR) << unit;
+    }
+}
+
+TEST_F(VacuumSensor, RangeAndReadingTextsInTheDisplayUnit)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(vacuum->setUnits(MTORR));
+    EXPECT_EQ(vacuum->GetRangeMaxPressure().get_type(), ABSOLUTE);
+    EXPECT_NEAR(vacuum->GetRangeMaxPressure().get_double(MTORR), 2000.0, 1e-9);
+    EXPECT_NEAR(vacuum->GetRangeMinPressure().get_double(MTORR), 0.0, 1e-9);
+    EXPECT_NEAR(vacuum->GetRangeSpanPressure().get_double(MTORR), 2000.0, 1e-9);
+    vacuum->SetDecimalPoint(3);
+    EXPECT_EQ(vacuum->getPressureString(), "   0.500");
+    EXPECT_EQ(vacuum->getServicePressureString(), "   0.500");
 }
