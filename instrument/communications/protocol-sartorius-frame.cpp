@@ -1,5 +1,6 @@
 #include "instrument/communications/protocol-sartorius-frame.h"
 
+#include "instrument/utility/hex-text.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/string-cvt.h"
 
@@ -345,7 +346,7 @@ eReply ParseReply(const uint8_t* frame, size_t size, int previousMassUnit, const
                 else
                 {
                     b.kind = sBlock::BLOCK_VALUE;
-                    b.text = HexDigits(data, length);
+                    b.text = HexText(data, length, eHexCase::LOWER);
                     log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "SN Hex : %s", b.text.c_str());
                 }
             }
@@ -393,33 +394,6 @@ cReceiver::eEvent cReceiver::Take(uint8_t byte, int64_t nowUs)
 void cReceiver::NoteEmpty(int64_t nowUs)
 {
     lastEmptyUs = nowUs;
-}
-
-std::string HexDigits(const uint8_t* bytes, size_t size)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(size * 2);
-    for (size_t i = 0; i < size; ++i)
-    {
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 15];
-    }
-    return out;
-}
-
-std::string HexDump(const std::string& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(bytes.size() * 3);
-    for (unsigned char c : bytes)
-    {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-        out += ' ';
-    }
-    return out;
 }
 
 unsigned char HexToByte(const std::string& text)
