@@ -6,13 +6,6 @@
 
 #include <algorithm>
 
-namespace
-{
-// A wait that cannot sleep on a descriptor (none, or one that reports a hang-up at once)
-// sleeps in slices of this length, so it never spins.
-constexpr int64_t IDLE_SLICE_US = 1000;
-} // namespace
-
 cProtocol::cProtocol(cComm& p) : port(&p), address(p.GetAddress())
 {
 }
@@ -127,21 +120,7 @@ char cProtocol::hextochar(const std::string& text)
 
 void cProtocol::Idle(int64_t leftUs)
 {
-    if (leftUs <= 0)
-        return;
-    cClock& clock = cClock::Get();
-    if (clock.IsSimulated())
-    {
-        clock.SleepMicroseconds(std::min(leftUs, IDLE_SLICE_US));
-        return;
-    }
-    const int64_t before = clock.NowMicroseconds();
-    if (port->WaitForInput(leftUs))
-        return;
-    // Nothing to sleep on, or a descriptor that answers at once without data (a lost device).
-    const int64_t slept = clock.NowMicroseconds() - before;
-    if (slept < IDLE_SLICE_US)
-        clock.SleepMicroseconds(std::min(leftUs - slept, IDLE_SLICE_US));
+    port->IdleForInput(leftUs);
 }
 
 void cProtocol::MarkTimeout()

@@ -22,8 +22,6 @@ constexpr size_t TOVRAK_SKIP = 1;
 constexpr size_t PAROS_ECHO = 8;
 // The range the reading text is laid out for.
 constexpr double DISPLAY_RANGE_MBAR = 1200.0;
-// A wait with nothing to sleep on sleeps this long before it looks again.
-constexpr int64_t IDLE_SLICE_US = 1000;
 } // namespace
 
 cExternalBarometer::cExternalBarometer(eCommPort commPort) : cSensor(commPort)
@@ -62,25 +60,6 @@ void cExternalBarometer::Construct()
 
 // ---- Exchanges --------------------------------------------------------------------------------
 
-void cExternalBarometer::WaitForInput(int64_t leftUs)
-{
-    if (leftUs <= 0)
-        return;
-    cClock& clock = cClock::Get();
-    if (clock.IsSimulated())
-    {
-        clock.SleepMicroseconds(std::min(leftUs, IDLE_SLICE_US));
-        return;
-    }
-    const int64_t before = clock.NowMicroseconds();
-    if (port->WaitForInput(leftUs))
-        return;
-    // Nothing to sleep on, or a descriptor that wakes at once without data (a lost device).
-    const int64_t slept = clock.NowMicroseconds() - before;
-    if (slept < IDLE_SLICE_US)
-        clock.SleepMicroseconds(std::min(leftUs - slept, IDLE_SLICE_US));
-}
-
 std::string cExternalBarometer::getQuery(const std::string& text)
 {
     std::string answer;
@@ -104,7 +83,7 @@ std::string cExternalBarometer::getQuery(const std::string& text)
         const double left = ANSWER_TIMEOUT_US - queryTimer.GetMicroseconds();
         if (left < 0)
             break;
-        WaitForInput(static_cast<int64_t>(left) + 1);
+        port->IdleForInput(static_cast<int64_t>(left) + 1);
     }
     return answer;
 }

@@ -104,8 +104,6 @@ public:
 
 private:
     void Construct();
-    // Sleeps until input comes or the time is up.
-    void WaitForInput(int64_t leftUs);
     void TakeReading(double value);
 
     cComm* port;
