@@ -1,5 +1,6 @@
 #include "instrument/communications/comm.h"
 
+#include "instrument/communications/port-settings.h"
 #include "instrument/utility/clock.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@ const char* const sOutputTermination::text[OUTPUT_TERM_COUNT] = {"\r\n", "\r", "
 
 namespace
 {
-const char* const baudStrings[BAUD_COUNT] = {"300",   "600",   "1200",  "2400",  "4800",
-                                             "9600",  "19200", "38400", "57600", "115200"};
 const unsigned baudRates[BAUD_COUNT] = {300, 600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
 
 // An idle wait with nothing to sleep on sleeps this long before it looks again.
@@ -68,7 +67,7 @@ unsigned GetBaudRate(int baud)
 
 const char* GetBaudRateString(int baud)
 {
-    return baud >= 0 && baud < BAUD_COUNT ? baudStrings[baud] : "?";
+    return baud >= 0 && baud < BAUD_COUNT ? baudNames[baud].text : "?";
 }
 
 bool sCommParam::IsValid() const
