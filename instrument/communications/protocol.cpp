@@ -1,10 +1,7 @@
 #include "instrument/communications/protocol.h"
 
 #include "instrument/communications/protocol-tovrak-frame.h"
-#include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"
-
-#include <algorithm>
 
 cProtocol::cProtocol(cComm& p) : port(&p), address(p.GetAddress())
 {

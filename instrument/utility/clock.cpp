@@ -1,6 +1,5 @@
 #include "instrument/utility/clock.h"
 
-#include <atomic>
 #include <cerrno>
 #include <ctime>
 

@@ -3,7 +3,6 @@
 #include "instrument/utility/clock.h"
 #include "instrument/utility/path-root.h"
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>

@@ -2,10 +2,8 @@
 
 #include "instrument/communications/communications-mgr.h"
 #include "instrument/modules/sensor/number-text.h"
-#include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace
