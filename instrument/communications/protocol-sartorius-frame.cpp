@@ -53,16 +53,6 @@ void AppendBigEndian(std::vector<unsigned char>& out, uint32_t value, int bytes)
         out.push_back(static_cast<unsigned char>(value >> shift));
 }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
-}
 } // namespace
 
 cXBPIFunction::cXBPIFunction(const std::string& d, int c, DataType t1, DataType t2, DataType t3, DataType r, bool mv,
@@ -398,8 +388,9 @@ void cReceiver::NoteEmpty(int64_t nowUs)
 
 unsigned char HexToByte(const std::string& text)
 {
-    const int hi = text.size() > 0 ? HexValue(text[0]) : 0;
-    const int lo = text.size() > 1 ? HexValue(text[1]) : 0;
+    // A character that is no digit counts as 0.
+    const int hi = text.size() > 0 ? std::max(0, HexDigitValue(text[0])) : 0;
+    const int lo = text.size() > 1 ? std::max(0, HexDigitValue(text[1])) : 0;
     return static_cast<unsigned char>(hi * 16 + lo);
 }
 } // namespace xbpi

@@ -29,6 +29,17 @@ std::string HexText(const std::string& bytes, eHexCase letters, char after)
     return HexText(bytes.data(), bytes.size(), letters, after);
 }
 
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 std::string PrintableText(const std::string& text)
 {
     const char* digits = Digits(eHexCase::LOWER);

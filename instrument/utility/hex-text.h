@@ -14,6 +14,9 @@ enum class eHexCase
 std::string HexText(const void* bytes, size_t size, eHexCase letters, char after = '\0');
 std::string HexText(const std::string& bytes, eHexCase letters, char after = '\0');
 
+// The value of one hexadecimal digit of either case; -1 for any other character.
+int HexDigitValue(char c);
+
 // The text with every byte outside printable ASCII (line ends, control bytes, non-ASCII) as
 // <hh> in lower case, so that it stays one line of a log.
 std::string PrintableText(const std::string& text);
