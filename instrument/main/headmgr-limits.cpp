@@ -7,6 +7,7 @@
 #include "instrument/main/objects.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/utility/log.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <cmath>
 

@@ -3,6 +3,7 @@
 #include "instrument/main/headmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/power-on.h"
 
 #include <limits>

@@ -9,6 +9,7 @@
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/utility/file-system.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <algorithm>
 

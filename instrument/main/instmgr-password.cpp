@@ -5,6 +5,7 @@
 
 #include "instrument/utility/hex-text.h"
 #include "instrument/utility/log.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

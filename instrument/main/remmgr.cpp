@@ -8,6 +8,7 @@
 #include "instrument/communications/port-settings.h"
 
 #include "instrument/utility/clock.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <cctype>
 

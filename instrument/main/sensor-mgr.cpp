@@ -10,6 +10,7 @@
 #include "instrument/modules/sensor/external-barometer.h"
 #include "instrument/modules/sensor/number-text.h"
 #include "instrument/utility/option.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/units/quantities.h"
 
 #include <algorithm>

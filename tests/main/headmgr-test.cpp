@@ -1,6 +1,7 @@
 // The head manager: start-up and the choice of the first head, selection with its refusals and
 // what it prepares, pressure types, zero and span permission, display and filter settings and
 // their stored misfits, the update cycle, the load-cell restart and the file names.
+#include "instrument/utility/power-on-keys.h"
 #include "tests/main/headmgr-fixture.h"
 
 #include <limits>

@@ -1,6 +1,7 @@
 // The stored configurations and the settings store's backup, restore and sanitize, through the
 // instrument manager with the real head, sensor and remote managers on a fresh store, each
 // outcome read again after a restart.
+#include "instrument/utility/power-on-keys.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/main/shared-ports.h"
 

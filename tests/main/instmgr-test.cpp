@@ -8,6 +8,7 @@
 #include "instrument/main/calibration-guard.h"
 #include "instrument/main/parser.h"
 #include "instrument/main/remmgr.h"
+#include "instrument/utility/power-on-keys.h"
 #include "tests/support/fault-vfs.h"
 #include "tests/support/tcp-client.h"
 

@@ -1,5 +1,6 @@
 // The language, identity, installation and settings-store commands, as a client sees them
 // through the remote manager: exact reply bytes, the queued error texts, and what changed.
+#include "instrument/utility/power-on-keys.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/main/shared-ports.h"
 

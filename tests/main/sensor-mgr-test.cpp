@@ -2,6 +2,7 @@
 #include "tests/main/sensor-mgr-fixture.h"
 
 #include "instrument/communications/comm-memory.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <cmath>
 

@@ -4,6 +4,7 @@
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <algorithm>
 #include <cstdint>

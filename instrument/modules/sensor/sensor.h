@@ -21,10 +21,12 @@
 #include "instrument/utility/units/pressure.h"
 
 #include <cstdint>
-#include <regex>
+#include <memory>
 #include <string>
 
 class cProtocol;
+// The compiled reading pattern; <regex> is heavy, so only the file that matches includes it.
+struct sResponsePattern;
 
 // The device keywords of the calibratable devices (sensor manager, remote sensor selection).
 const std::string DEV_HEAD = "HEAD";
@@ -362,7 +364,7 @@ protected:
     std::string model;
     std::string serialNumber;
     std::string responsePattern;
-    std::regex responseRegex;
+    std::shared_ptr<const sResponsePattern> responseRegex; // null matches nothing
     std::string dateOfManufacture;
     std::string dateOfCal;
     unsigned calibrationInterval = 365;
