@@ -3,9 +3,8 @@
 #include <cstddef>
 
 const sSettingName<eBaud> baudNames[BAUD_COUNT] = {
-    {BAUD_300, "300"},     {BAUD_600, "600"},     {BAUD_1200, "1200"},   {BAUD_2400, "2400"},
-    {BAUD_4800, "4800"},   {BAUD_9600, "9600"},   {BAUD_19200, "19200"}, {BAUD_38400, "38400"},
-    {BAUD_57600, "57600"}, {BAUD_115200, "115200"}};
+    {BAUD_300, "300"},   {BAUD_600, "600"},     {BAUD_1200, "1200"},   {BAUD_2400, "2400"},   {BAUD_4800, "4800"},
+    {BAUD_9600, "9600"}, {BAUD_19200, "19200"}, {BAUD_38400, "38400"}, {BAUD_57600, "57600"}, {BAUD_115200, "115200"}};
 const sSettingName<eData> dataBitsNames[DATA_COUNT] = {{DATA_7, "7"}, {DATA_8, "8"}};
 const sSettingName<eStop> stopBitsNames[STOP_COUNT] = {{STOP_1, "1"}, {STOP_2, "2"}};
 const sSettingName<eParity> parityNames[PARITY_COUNT] = {

@@ -47,8 +47,8 @@ TEST(HexText, ADigitOfEitherCaseHasItsValueAndAnythingElseIsMinusOne)
     {
         char c;
         int value;
-    } cases[] = {{'0', 0},  {'9', 9},  {'a', 10}, {'F', 15},  {'f', 15},
-                 {'g', -1}, {'G', -1}, {' ', -1}, {'\0', -1}, {'/', -1}, {':', -1}};
+    } cases[] = {{'0', 0},  {'9', 9},  {'a', 10},  {'F', 15}, {'f', 15}, {'g', -1},
+                 {'G', -1}, {' ', -1}, {'\0', -1}, {'/', -1}, {':', -1}};
     for (const auto& c : cases)
         EXPECT_EQ(HexDigitValue(c.c), c.value) << c.c;
 }
