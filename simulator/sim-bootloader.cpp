@@ -1,22 +1,6 @@
 #include "simulator/sim-bootloader.h"
 
-#include <cctype>
-
-namespace
-{
-bool ReadHexBytes(const std::string& text, std::vector<uint8_t>& bytes)
-{
-    if (text.size() % 2 != 0)
-        return false;
-    for (size_t i = 0; i < text.size(); i += 2)
-    {
-        if (!std::isxdigit(static_cast<unsigned char>(text[i])) || !std::isxdigit(static_cast<unsigned char>(text[i + 1])))
-            return false;
-        bytes.push_back(static_cast<uint8_t>(std::stoul(text.substr(i, 2), nullptr, 16)));
-    }
-    return true;
-}
-} // namespace
+#include "simulator/sim-hex.h"
 
 cSimBootloader::cSimBootloader(std::shared_ptr<cSimModule> app, tRanges memoryRanges)
     : cSimModule(app->GetAddress()), application(std::move(app)), writable(std::move(memoryRanges))
@@ -100,8 +84,11 @@ bool cSimBootloader::Writable(uint32_t first, uint32_t last) const
 
 std::string cSimBootloader::TakeRecord(const std::string& record)
 {
-    std::vector<uint8_t> bytes;
-    if (!ReadHexBytes(record.substr(1), bytes) || bytes.size() < 5 || bytes.size() != bytes[0] + 5u)
+    std::string text;
+    if (!SimHexBytes(record.substr(1), text))
+        return "FORMAT";
+    const std::vector<uint8_t> bytes(text.begin(), text.end());
+    if (bytes.size() < 5 || bytes.size() != bytes[0] + 5u)
         return "FORMAT";
     unsigned sum = 0;
     for (uint8_t b : bytes)

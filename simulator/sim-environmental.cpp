@@ -1,5 +1,7 @@
 #include "simulator/sim-environmental.h"
 
+#include "simulator/sim-hex.h"
+
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -182,15 +184,11 @@ std::string cSimEnvironmental::CoefficientGroup(float value)
     uint32_t bits;
     static_assert(sizeof bits == sizeof value, "single precision is 32 bits");
     std::memcpy(&bits, &value, sizeof bits);
-    static const char digits[] = "0123456789ABCDEF";
-    std::string group;
+    // Least significant byte first.
+    unsigned char bytes[4];
     for (int byte = 0; byte < 4; ++byte)
-    {
-        const unsigned b = (bits >> (8 * byte)) & 0xFF;
-        group += digits[b >> 4];
-        group += digits[b & 15];
-    }
-    return group;
+        bytes[byte] = static_cast<unsigned char>((bits >> (8 * byte)) & 0xFF);
+    return SimHexText(bytes, sizeof bytes);
 }
 
 std::string cSimEnvironmental::Number(double value) const

@@ -1,47 +1,8 @@
 #include "simulator/sim-gpib.h"
 
+#include "simulator/sim-hex.h"
+
 #include <cstdlib>
-
-namespace
-{
-std::string ToHex(const std::string& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    for (unsigned char c : bytes)
-    {
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
-}
-
-int Nibble(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-bool FromHex(const std::string& hex, std::string& bytes)
-{
-    if (hex.size() % 2 != 0)
-        return false;
-    bytes.clear();
-    for (size_t i = 0; i < hex.size(); i += 2)
-    {
-        const int hi = Nibble(hex[i]), lo = Nibble(hex[i + 1]);
-        if (hi < 0 || lo < 0)
-            return false;
-        bytes += static_cast<char>(hi * 16 + lo);
-    }
-    return true;
-}
-} // namespace
 
 cSimGpibInterface::cSimGpibInterface(char address) : cSimModule(address)
 {
@@ -131,7 +92,7 @@ std::string cSimGpibInterface::Answer(const std::string& command)
         if (!d.toInstrument.empty())
         {
             flags |= 1u;
-            value = " " + ToHex(d.toInstrument.front());
+            value = " " + SimHexText(d.toInstrument.front());
             d.toInstrument.pop_front();
         }
         d.talk = false;
@@ -140,7 +101,7 @@ std::string cSimGpibInterface::Answer(const std::string& command)
     if (command.rfind("GW", 0) == 0 && ParseLogical(command, 2, logical) && command.size() >= 4 && command[3] == ' ')
     {
         std::string bytes;
-        if (FromHex(command.substr(4), bytes))
+        if (SimHexBytes(command.substr(4), bytes))
             device[logical].toController += bytes;
         return Ready();
     }

@@ -1,5 +1,7 @@
 #include "simulator/sim-pressure-module.h"
 
+#include "simulator/sim-hex.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -158,18 +160,12 @@ std::string cSimPressureModule::CoefficientBlock() const
 {
     if (!coefficientBlock.empty())
         return coefficientBlock;
-    static const char digits[] = "0123456789ABCDEF";
     std::string block;
     for (float c : coefficients)
     {
         unsigned char bytes[4];
         std::memcpy(bytes, &c, sizeof bytes); // the module's memory order: least significant first
-        for (unsigned char b : bytes)
-        {
-            block += digits[b >> 4];
-            block += digits[b & 15];
-        }
-        block += ',';
+        block += SimHexText(bytes, sizeof bytes) + ',';
     }
     return block + "\r\n";
 }

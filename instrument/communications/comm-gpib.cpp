@@ -2,6 +2,7 @@
 
 #include "instrument/communications/protocol-tovrak-frame.h"
 #include "instrument/communications/protocol-tovrak.h"
+#include "instrument/utility/hex-text.h"
 #include "instrument/utility/log.h"
 
 #include <algorithm>
@@ -10,20 +11,6 @@
 
 namespace
 {
-std::string ToHex(const char* data, size_t size)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string hex;
-    hex.reserve(size * 2);
-    for (size_t i = 0; i < size; ++i)
-    {
-        const auto c = static_cast<unsigned char>(data[i]);
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
-}
-
 // False (out untouched) unless the text is whole pairs of hexadecimal digits.
 bool FromHex(const std::string& hex, std::string& out)
 {
@@ -161,7 +148,7 @@ long cCommGpib::WriteDevice(const char* data, size_t size)
 {
     FinishPoll();
     const size_t n = std::min(size, WRITE_CHUNK);
-    if (!Module().SendCommand(Command("GW"), ToHex(data, n)))
+    if (!Module().SendCommand(Command("GW"), HexText(data, n, eHexCase::UPPER)))
         return -1; // the module is gone: the port reports it once and drops the output
     return static_cast<long>(n);
 }

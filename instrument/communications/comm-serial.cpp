@@ -1,6 +1,7 @@
 #include "instrument/communications/comm-serial.h"
 
 #include "instrument/communications/comm-io.h"
+#include "instrument/communications/port-settings.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/path-root.h"
 
@@ -22,12 +23,6 @@ bool IsPseudoTerminal(int fd)
     struct stat st;
     // Unix 98 pseudo-terminal slaves have the majors 136 to 143.
     return ::fstat(fd, &st) == 0 && S_ISCHR(st.st_mode) && major(st.st_rdev) >= 136 && major(st.st_rdev) <= 143;
-}
-
-// The text of a two-valued index; "?" for anything else.
-const char* PairText(int index, const char* zero, const char* one)
-{
-    return index == 0 ? zero : index == 1 ? one : "?";
 }
 
 // A spare row for ports outside the table, so Row() never indexes out of it.
@@ -253,12 +248,12 @@ std::string cCommRs232::GetBaudString() const
 
 std::string cCommRs232::GetDataString() const
 {
-    return PairText(Row().data, "7", "8");
+    return SettingName(Row().data);
 }
 
 std::string cCommRs232::GetStopString() const
 {
-    return PairText(Row().stop, "1", "2");
+    return SettingName(Row().stop);
 }
 
 void cCommRs232::OnReceived(const char* data, size_t size)

@@ -1,5 +1,6 @@
 #include "instrument/communications/comm.h"
 
+#include "instrument/communications/port-settings.h"
 #include "instrument/utility/clock.h"
 
 #include <algorithm>
@@ -12,9 +13,10 @@ const char* const sOutputTermination::text[OUTPUT_TERM_COUNT] = {"\r\n", "\r", "
 
 namespace
 {
-const char* const baudStrings[BAUD_COUNT] = {"300",   "600",   "1200",  "2400",  "4800",
-                                             "9600",  "19200", "38400", "57600", "115200"};
 const unsigned baudRates[BAUD_COUNT] = {300, 600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+
+// An idle wait with nothing to sleep on sleeps this long before it looks again.
+constexpr int64_t IDLE_SLICE_US = 1000;
 
 const char tunnelStop[] = "TUNNEL_STOP";
 constexpr size_t tunnelStopLength = sizeof(tunnelStop) - 1;
@@ -65,7 +67,7 @@ unsigned GetBaudRate(int baud)
 
 const char* GetBaudRateString(int baud)
 {
-    return baud >= 0 && baud < BAUD_COUNT ? baudStrings[baud] : "?";
+    return baud >= 0 && baud < BAUD_COUNT ? baudNames[baud].text : "?";
 }
 
 bool sCommParam::IsValid() const
@@ -608,6 +610,24 @@ bool cComm::WaitForInput(int64_t timeoutUs)
     struct pollfd p = {fd, POLLIN, 0};
     const int ms = static_cast<int>(std::min<int64_t>((timeoutUs + 999) / 1000, 60000));
     return ::poll(&p, 1, ms) > 0 && (p.revents & POLLIN) != 0;
+}
+
+void cComm::IdleForInput(int64_t leftUs)
+{
+    if (leftUs <= 0)
+        return;
+    cClock& clock = cClock::Get();
+    if (clock.IsSimulated())
+    {
+        clock.SleepMicroseconds(std::min(leftUs, IDLE_SLICE_US));
+        return;
+    }
+    const int64_t before = clock.NowMicroseconds();
+    if (WaitForInput(leftUs))
+        return;
+    const int64_t slept = clock.NowMicroseconds() - before;
+    if (slept < IDLE_SLICE_US)
+        clock.SleepMicroseconds(std::min(leftUs - slept, IDLE_SLICE_US));
 }
 
 // Tunnel.

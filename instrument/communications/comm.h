@@ -264,6 +264,10 @@ public:
     // Waits up to the given time for received bytes (returns at once under a simulated clock or
     // without a descriptor). True when bytes are queued or the device has some.
     virtual bool WaitForInput(int64_t timeoutUs);
+    // A reader's pause between polls: waits up to leftUs for input, but where there is nothing
+    // to sleep on (a simulated clock, no descriptor, or one that wakes at once without data, as
+    // a lost device does) it sleeps a short slice instead, so a polling loop never spins.
+    void IdleForInput(int64_t leftUs);
 
 protected:
     // The device under the port. ReadDevice and WriteDevice answer the byte count, 0 when the

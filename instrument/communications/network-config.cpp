@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
-#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -182,19 +181,8 @@ bool sNetworkSettings::Save(const std::string& fileName) const
 
 // The seam.
 
-namespace
+cNetworkConfig& cNetworkConfig::Default()
 {
-std::atomic<cNetworkConfig*>& Installed()
-{
-    static std::atomic<cNetworkConfig*> installed{nullptr};
-    return installed;
-}
-} // namespace
-
-cNetworkConfig& cNetworkConfig::Get()
-{
-    if (cNetworkConfig* config = Installed().load(std::memory_order_acquire))
-        return *config;
     // Only the instrument (root "/" with the maker's folder) has its network configured; on a
     // desktop or in a test the host's own network is left alone.
     struct stat st;
@@ -206,11 +194,6 @@ cNetworkConfig& cNetworkConfig::Get()
     }
     static cLinuxNetworkConfig onInstrument;
     return onInstrument;
-}
-
-void cNetworkConfig::Install(cNetworkConfig* config)
-{
-    Installed().store(config, std::memory_order_release);
 }
 
 // Linux form.

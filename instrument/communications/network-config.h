@@ -4,6 +4,8 @@
 // ioctls, /proc/net/route, /sys/class/net, the DHCP client by argument list); tests and desktop
 // runs use a stand-in that records what was applied. Addresses cross the seam only in their
 // canonical dotted-quad text, already checked.
+#include "instrument/utility/seam.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,7 +43,7 @@ struct sNetworkSettings
     bool Save(const std::string& fileName) const;
 };
 
-class cNetworkConfig
+class cNetworkConfig : public cSeam<cNetworkConfig, eSeamEmpty::DEFAULT>
 {
 public:
     virtual ~cNetworkConfig() = default;
@@ -61,11 +63,11 @@ public:
     virtual bool StartDhcpClient(const std::string& iface) = 0;
     virtual void StopDhcpClient(const std::string& iface) = 0;
 
-    // The program-wide seam: the Linux form on the instrument (path root "/" and the maker's
-    // folder "/tovrak" present), else the recording stand-in, until another is installed.
-    static cNetworkConfig& Get();
-    // The caller keeps ownership; nullptr returns to the default.
-    static void Install(cNetworkConfig* config);
+private:
+    friend class cSeam<cNetworkConfig, eSeamEmpty::DEFAULT>;
+    // Get() while nothing is installed: the Linux form on the instrument (path root "/" and the
+    // maker's folder "/tovrak" present), else the recording stand-in.
+    static cNetworkConfig& Default();
 };
 
 class cLinuxNetworkConfig : public cNetworkConfig
@@ -117,11 +119,4 @@ public:
     std::vector<std::string> unreachableGateways;
 };
 
-class cScopedNetworkConfig
-{
-public:
-    explicit cScopedNetworkConfig(cNetworkConfig& config) { cNetworkConfig::Install(&config); }
-    ~cScopedNetworkConfig() { cNetworkConfig::Install(nullptr); }
-    cScopedNetworkConfig(const cScopedNetworkConfig&) = delete;
-    cScopedNetworkConfig& operator=(const cScopedNetworkConfig&) = delete;
-};
+using cScopedNetworkConfig = cScopedSeam<cNetworkConfig>;

@@ -1,5 +1,6 @@
 #include "instrument/communications/protocol-sartorius-frame.h"
 
+#include "instrument/utility/hex-text.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/string-cvt.h"
 
@@ -52,16 +53,6 @@ void AppendBigEndian(std::vector<unsigned char>& out, uint32_t value, int bytes)
         out.push_back(static_cast<unsigned char>(value >> shift));
 }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
-}
 } // namespace
 
 cXBPIFunction::cXBPIFunction(const std::string& d, int c, DataType t1, DataType t2, DataType t3, DataType r, bool mv,
@@ -345,7 +336,7 @@ eReply ParseReply(const uint8_t* frame, size_t size, int previousMassUnit, const
                 else
                 {
                     b.kind = sBlock::BLOCK_VALUE;
-                    b.text = HexDigits(data, length);
+                    b.text = HexText(data, length, eHexCase::LOWER);
                     log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "SN Hex : %s", b.text.c_str());
                 }
             }
@@ -395,37 +386,11 @@ void cReceiver::NoteEmpty(int64_t nowUs)
     lastEmptyUs = nowUs;
 }
 
-std::string HexDigits(const uint8_t* bytes, size_t size)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(size * 2);
-    for (size_t i = 0; i < size; ++i)
-    {
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 15];
-    }
-    return out;
-}
-
-std::string HexDump(const std::string& bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(bytes.size() * 3);
-    for (unsigned char c : bytes)
-    {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-        out += ' ';
-    }
-    return out;
-}
-
 unsigned char HexToByte(const std::string& text)
 {
-    const int hi = text.size() > 0 ? HexValue(text[0]) : 0;
-    const int lo = text.size() > 1 ? HexValue(text[1]) : 0;
+    // A character that is no digit counts as 0.
+    const int hi = text.size() > 0 ? std::max(0, HexDigitValue(text[0])) : 0;
+    const int lo = text.size() > 1 ? std::max(0, HexDigitValue(text[1])) : 0;
     return static_cast<unsigned char>(hi * 16 + lo);
 }
 } // namespace xbpi

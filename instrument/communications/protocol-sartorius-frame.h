@@ -220,10 +220,6 @@ private:
     size_t pauses = 0;
 };
 
-// Two lower-case hexadecimal digits per byte.
-std::string HexDigits(const uint8_t* bytes, size_t size);
-// Two upper-case hexadecimal digits per byte, each followed by a blank (for log lines).
-std::string HexDump(const std::string& bytes);
 // The byte value of the first two characters read as hexadecimal digits of either case; a
 // character that is no hexadecimal digit counts as 0 ("1g" gives 16).
 unsigned char HexToByte(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include "instrument/communications/protocol-tovrak-frame.h"
 #include "instrument/utility/clock.h"
+#include "instrument/utility/hex-text.h"
 #include "instrument/utility/string-cvt.h"
 
 #include <algorithm>
@@ -20,26 +21,6 @@ constexpr F::DataType U16 = F::DT_UNSIGNED16;
 constexpr F::DataType FLOAT = F::DT_FLOAT;
 constexpr F::DataType STRING = F::DT_STRING;
 constexpr F::DataType BYTES = F::DT_BYTES;
-
-// Lines that go to the log as one line each: control bytes as <hh>.
-std::string Printable(const std::string& text)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : text)
-    {
-        if (c >= 0x20 && c < 0x7f)
-            out += static_cast<char>(c);
-        else
-        {
-            out += '<';
-            out += digits[c >> 4];
-            out += digits[c & 15];
-            out += '>';
-        }
-    }
-    return out;
-}
 
 // The bytes of the log's time-out lines: the first few are enough to see what came.
 constexpr size_t DUMPED_BYTES = 64;
@@ -261,7 +242,7 @@ bool cProtocolSartorius::SendCommand(const std::vector<cXBPIFunction>& functions
         const std::string stale = port->Read();
         if (!stale.empty())
             log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "discarded before sending: %s",
-                        xbpi::HexDump(stale.substr(0, DUMPED_BYTES)).c_str());
+                        HexText(stale.substr(0, DUMPED_BYTES), eHexCase::UPPER, ' ').c_str());
     }
     receiver.Reset();
     heldFrames.clear();
@@ -276,7 +257,7 @@ bool cProtocolSartorius::SendCommand(const std::vector<cXBPIFunction>& functions
     }
     if (functions.front().code == xbpi::CODE_WRITE_MEMORY_BANK)
         log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "%s : %s", writeMemoryBank.input2.c_str(),
-                    xbpi::HexDump(frame).c_str());
+                    HexText(frame, eHexCase::UPPER, ' ').c_str());
     if (!port->Write(frame))
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "Write failed");
     for (size_t i = 0; i < pending.size(); ++i)
@@ -430,7 +411,7 @@ void cProtocolSartorius::ExchangeTimedOut(bool response, int64_t elapsedUs)
                 text.c_str());
     if (response && !pendingText.empty())
         log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "RX %s",
-                    xbpi::HexDump(pendingText.substr(0, DUMPED_BYTES)).c_str());
+                    HexText(pendingText.substr(0, DUMPED_BYTES), eHexCase::UPPER, ' ').c_str());
     DropReceived();
     if (response)
         expectResponse = false;
@@ -574,9 +555,8 @@ void cProtocolSartorius::RaiseStatus(int code, const cXBPIFunction& f)
     {
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "Unknown Status Error : [%02x]", code);
         // Name the code rather than pushing whatever the record held before.
-        static const char digits[] = "0123456789ABCDEF";
-        error.SetError(ERR_COMMUNICATION,
-                       std::string("Unknown status (0x") + digits[(code >> 4) & 15] + digits[code & 15] + ")", true);
+        const auto byte = static_cast<unsigned char>(code & 0xFF);
+        error.SetError(ERR_COMMUNICATION, "Unknown status (0x" + HexText(&byte, 1, eHexCase::UPPER) + ")", true);
     }
     error.Push();
     if (text != nullptr)
@@ -687,7 +667,7 @@ bool cProtocolSartorius::SynchronizeCommunication()
         discardedText = Read();
         discardedData = !discardedText.empty();
         log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "Waiting Ready Discarded: %s",
-                    Printable(discardedText).c_str());
+                    PrintableText(discardedText).c_str());
     }
     if (expectResponse)
     {
@@ -695,7 +675,7 @@ bool cProtocolSartorius::SynchronizeCommunication()
         discardedText = Read();
         discardedData = !discardedText.empty();
         log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "Waiting Response Discarded: %s",
-                    Printable(discardedText).c_str());
+                    PrintableText(discardedText).c_str());
     }
     // The class-wide flags are the sensors': they are neither read nor cleared here.
     log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "Sync comm...");
@@ -858,8 +838,8 @@ std::string cProtocolSartorius::GetStringValue(const std::string& query)
     if (parsed.echoMatches)
         return parsed.value;
     const std::string text = "Improper response:" + std::to_string(static_cast<int>(port->GetDeviceNumber())) +
-                             " cmd:" + tovrak::QueryKeyword(query) + " rsp:" + Printable(parsed.echo) +
-                             " Sent:" + query + " Recv:" + Printable(reply);
+                             " cmd:" + tovrak::QueryKeyword(query) + " rsp:" + PrintableText(parsed.echo) +
+                             " Sent:" + query + " Recv:" + PrintableText(reply);
     log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "%s\n\n", text.c_str());
     error.SetQuotingError(ERR_COMMUNICATION, text);
     log.SetString(text);

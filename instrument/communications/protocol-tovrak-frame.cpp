@@ -1,6 +1,7 @@
 #include "instrument/communications/protocol-tovrak-frame.h"
 
 #include "instrument/communications/protocol-constants.h"
+#include "instrument/utility/hex-text.h"
 
 #include <charconv>
 #include <algorithm>
@@ -150,26 +151,12 @@ unsigned long ParseUnsigned(const std::string& text)
     return result.ec == std::errc() ? value : 0;
 }
 
-namespace
-{
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-} // namespace
-
 char HexToChar(const std::string& text)
 {
     if (text.size() < 2)
         return 0;
-    const int hi = HexDigit(text[0]);
-    const int lo = HexDigit(text[1]);
+    const int hi = HexDigitValue(text[0]);
+    const int lo = HexDigitValue(text[1]);
     return hi < 0 || lo < 0 ? 0 : static_cast<char>(hi * 16 + lo);
 }
 

@@ -1,6 +1,7 @@
 #include "instrument/communications/protocol-tovrak.h"
 
 #include "instrument/communications/protocol-constants.h"
+#include "instrument/utility/hex-text.h"
 #include "instrument/utility/log.h"
 
 #include <algorithm>
@@ -16,25 +17,6 @@ constexpr size_t MAX_QUEUED = 64;
 // A log line quotes no more of an improper reply: a flooded line would fill the log.
 constexpr size_t MAX_LOGGED_REPLY = 512;
 
-// A text for a log line or an error text: line ends and other control bytes as <hh>.
-std::string Printable(const std::string& text)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : text)
-    {
-        if (c >= 0x20 && c < 0x7f)
-            out += static_cast<char>(c);
-        else
-        {
-            out += '<';
-            out += digits[c >> 4];
-            out += digits[c & 15];
-            out += '>';
-        }
-    }
-    return out;
-}
 } // namespace
 
 cProtocolTovrak::cProtocolTovrak(cComm& p) : cProtocol(p)
@@ -79,7 +61,7 @@ bool cProtocolTovrak::Update()
             break;
         case EVENT_WRITE_ERROR:
             log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "head memory write error after %s",
-                        Printable(sentText).c_str());
+                        PrintableText(sentText).c_str());
             MarkError();
             EndExchange(OUTCOME_WRITE_ERROR);
             break;
@@ -118,13 +100,13 @@ void cProtocolTovrak::CompleteReply(bool cut)
     if (!receiver.IsHeadMemoryMode() && sentAddress != GLOBAL_ADDRESS && !IsWholeReply(sentCommand, r) &&
         (r.empty() || r[0] != sentAddress))
     {
-        Improper(std::string("wrong address rsp:") + (r.empty() ? std::string() : Printable(r.substr(0, 1))) +
-                 " Sent:" + Printable(sentText) + " Recv:" + Printable(r));
+        Improper(std::string("wrong address rsp:") + (r.empty() ? std::string() : PrintableText(r.substr(0, 1))) +
+                 " Sent:" + PrintableText(sentText) + " Recv:" + PrintableText(r));
         EndExchange(OUTCOME_IMPROPER);
         return;
     }
     if (responseAvailable)
-        log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "unread reply replaced: %s", Printable(reply).c_str());
+        log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "unread reply replaced: %s", PrintableText(reply).c_str());
     reply = r;
     responseAvailable = true;
     if (!echoPending)
@@ -162,7 +144,7 @@ void cProtocolTovrak::CheckDevice()
 void cProtocolTovrak::ExchangeTimedOut()
 {
     log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "%s timeout device:%s Sent __%s__ Received %zu characters uS:%ld",
-                expectResponse ? "Receive" : "Ready", port->GetDeviceName().c_str(), Printable(sentText).c_str(),
+                expectResponse ? "Receive" : "Ready", port->GetDeviceName().c_str(), PrintableText(sentText).c_str(),
                 receiver.Gathered(), exchangeTimeoutUs);
     MarkTimeout();
     EndExchange(OUTCOME_TIMEOUT);
@@ -194,7 +176,7 @@ void cProtocolTovrak::LogStrays()
         return;
     discardedText = receiver.TakeStray();
     discardedData = true;
-    log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "discarded:%s", Printable(discardedText).c_str());
+    log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "discarded:%s", PrintableText(discardedText).c_str());
 }
 
 void cProtocolTovrak::DropStale()
@@ -205,7 +187,7 @@ void cProtocolTovrak::DropStale()
         return;
     discardedText = stale;
     discardedData = true;
-    log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "discarded before sending:%s", Printable(stale).c_str());
+    log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "discarded before sending:%s", PrintableText(stale).c_str());
 }
 
 bool cProtocolTovrak::Send(const sFrame& frame)
@@ -227,7 +209,7 @@ bool cProtocolTovrak::Send(const sFrame& frame)
     if (queue.size() >= MAX_QUEUED)
     {
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "command queue full, dropped %s",
-                    Printable(frame.bytes).c_str());
+                    PrintableText(frame.bytes).c_str());
         MarkTimeout();
         return false;
     }
@@ -241,7 +223,7 @@ bool cProtocolTovrak::Transmit(const sFrame& frame)
     if (responseAvailable)
     {
         log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "reply not read before sending: %s",
-                    Printable(reply).c_str());
+                    PrintableText(reply).c_str());
         discardedText = Read();
         discardedData = true;
     }
@@ -302,7 +284,7 @@ void cProtocolTovrak::DropQueue()
     if (queue.empty())
         return;
     log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "wait ended, %zu queued frames dropped, first %s",
-                queue.size(), Printable(queue.front().bytes).c_str());
+                queue.size(), PrintableText(queue.front().bytes).c_str());
     queue.clear();
 }
 
@@ -330,7 +312,7 @@ bool cProtocolTovrak::SynchronizeCommunication()
     {
         discardedText = Read();
         discardedData = true;
-        log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "reply read away: %s", Printable(discardedText).c_str());
+        log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "reply read away: %s", PrintableText(discardedText).c_str());
     }
     return finished;
 }
@@ -450,8 +432,8 @@ std::string cProtocolTovrak::GetStringValue(const std::string& query)
     const sReplyValue parsed = ParseReply(query, r);
     if (!parsed.echoMatches)
     {
-        Improper("cmd:" + Printable(QueryKeyword(query)) + " rsp:" + Printable(parsed.echo) + " Sent:" +
-                 Printable(query) + " Recv:" + Printable(r));
+        Improper("cmd:" + PrintableText(QueryKeyword(query)) + " rsp:" + PrintableText(parsed.echo) + " Sent:" +
+                 PrintableText(query) + " Recv:" + PrintableText(r));
         return std::string();
     }
     ProperExchange();

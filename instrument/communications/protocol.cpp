@@ -1,6 +1,5 @@
 #include "instrument/communications/protocol.h"
 
-#include "instrument/communications/port-wait.h"
 #include "instrument/communications/protocol-tovrak-frame.h"
 #include "instrument/utility/log.h"
 
@@ -118,7 +117,7 @@ char cProtocol::hextochar(const std::string& text)
 
 void cProtocol::Idle(int64_t leftUs)
 {
-    WaitForPortInput(*port, leftUs);
+    port->IdleForInput(leftUs);
 }
 
 void cProtocol::MarkTimeout()

@@ -1,20 +1,11 @@
 #include "instrument/install/intel-hex.h"
 
+#include "instrument/utility/hex-text.h"
+
 #include <cstdio>
 
 namespace
 {
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 std::string Hex(unsigned value, int digits)
 {
     char text[16];
@@ -69,8 +60,8 @@ bool cIntelHex::ParseRecord(const std::string& line, sHexRecord& out, std::strin
     bytes.reserve(digits / 2);
     for (size_t i = 1; i < line.size(); i += 2)
     {
-        const int high = HexDigit(line[i]);
-        const int low = HexDigit(line[i + 1]);
+        const int high = HexDigitValue(line[i]);
+        const int low = HexDigitValue(line[i + 1]);
         if (high < 0 || low < 0)
             return reason = "character that is not a hex digit at column " + std::to_string(high < 0 ? i + 1 : i + 2), false;
         bytes.push_back(static_cast<uint8_t>(high << 4 | low));

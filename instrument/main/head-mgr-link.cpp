@@ -3,15 +3,9 @@
 namespace
 {
 cHeadMgrLink noHead;
-cHeadMgrLink* installed = nullptr;
 } // namespace
 
-cHeadMgrLink& cHeadMgrLink::Get()
+cHeadMgrLink& cHeadMgrLink::Default()
 {
-    return installed != nullptr ? *installed : noHead;
-}
-
-void cHeadMgrLink::Install(cHeadMgrLink* link)
-{
-    installed = link;
+    return noHead;
 }

@@ -5,20 +5,16 @@
 // test installs a double. Points and segments of the linearity are numbered as in cLinearity.
 #include "instrument/main/sensor-mgr-types.h"
 #include "instrument/utility/filter.h"
+#include "instrument/utility/seam.h"
 #include "instrument/utility/units/pressure.h"
 
 #include <functional>
 #include <string>
 
-class cHeadMgrLink
+class cHeadMgrLink : public cSeam<cHeadMgrLink, eSeamEmpty::DEFAULT>
 {
 public:
     virtual ~cHeadMgrLink() = default;
-
-    // The installed head manager, or the built-in one without a head. Never null.
-    static cHeadMgrLink& Get();
-    // nullptr returns to the built-in one; the caller keeps ownership.
-    static void Install(cHeadMgrLink* link);
 
     // ---- Identity --------------------------------------------------------------------------
     virtual bool isValidHeadSelected() { return false; }
@@ -148,4 +144,9 @@ public:
     virtual double GetFilterPercent() { return 0.0; }
     virtual bool SetFilterWindow(double) { return false; }
     virtual double GetFilterWindow() { return 0.0; }
+
+private:
+    friend class cSeam<cHeadMgrLink, eSeamEmpty::DEFAULT>;
+    // Get() while nothing is installed: the built-in link without a head.
+    static cHeadMgrLink& Default();
 };

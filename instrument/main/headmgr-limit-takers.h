@@ -3,19 +3,20 @@
 // limit sets: the sensor board's environmental monitor and vacuum sensor. The built-in form
 // reaches them through cObjects::sensorBoard and answers null without a board; tests install
 // their own.
+#include "instrument/utility/seam.h"
 class cEnvironmentalMonitor;
 class cVacuumSensor;
 
-class cHeadMgrLimitTakers
+class cHeadMgrLimitTakers : public cSeam<cHeadMgrLimitTakers, eSeamEmpty::DEFAULT>
 {
 public:
     virtual ~cHeadMgrLimitTakers() = default;
 
-    // The installed form, or the built-in one. Never null.
-    static cHeadMgrLimitTakers& Get();
-    // nullptr returns to the built-in one; the caller keeps ownership.
-    static void Install(cHeadMgrLimitTakers* takers);
-
     virtual cEnvironmentalMonitor* Monitor();
     virtual cVacuumSensor* VacuumSensor();
+
+private:
+    friend class cSeam<cHeadMgrLimitTakers, eSeamEmpty::DEFAULT>;
+    // Get() while nothing is installed: the built-in form.
+    static cHeadMgrLimitTakers& Default();
 };

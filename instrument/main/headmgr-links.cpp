@@ -11,11 +11,8 @@
 namespace
 {
 cHeadMgrBoard builtInBoard;
-cHeadMgrBoard* installedBoard = nullptr;
 cHeadMgrSensors builtInSensors;
-cHeadMgrSensors* installedSensors = nullptr;
 cHeadFileSource builtInFiles;
-cHeadFileSource* installedFiles = nullptr;
 
 cSensorBoard* Board()
 {
@@ -28,14 +25,9 @@ cEnvironmentalMonitor* Monitor()
 }
 } // namespace
 
-cHeadMgrBoard& cHeadMgrBoard::Get()
+cHeadMgrBoard& cHeadMgrBoard::Default()
 {
-    return installedBoard != nullptr ? *installedBoard : builtInBoard;
-}
-
-void cHeadMgrBoard::Install(cHeadMgrBoard* board)
-{
-    installedBoard = board;
+    return builtInBoard;
 }
 
 bool cHeadMgrBoard::isInitialized()
@@ -153,14 +145,9 @@ void cHeadMgrBoard::setGasDensityCalibrated(double density)
 
 // ---- Sensor manager ------------------------------------------------------------------------------
 
-cHeadMgrSensors& cHeadMgrSensors::Get()
+cHeadMgrSensors& cHeadMgrSensors::Default()
 {
-    return installedSensors != nullptr ? *installedSensors : builtInSensors;
-}
-
-void cHeadMgrSensors::Install(cHeadMgrSensors* sensors)
-{
-    installedSensors = sensors;
+    return builtInSensors;
 }
 
 Pressure cHeadMgrSensors::GetBaroPressure()
@@ -200,12 +187,7 @@ std::string cHeadMgrSensors::GetQxHeadReadingStringInQxUnits()
 
 // ---- Head data files -----------------------------------------------------------------------------
 
-cHeadFileSource& cHeadFileSource::Get()
+cHeadFileSource& cHeadFileSource::Default()
 {
-    return installedFiles != nullptr ? *installedFiles : builtInFiles;
-}
-
-void cHeadFileSource::Install(cHeadFileSource* files)
-{
-    installedFiles = files;
+    return builtInFiles;
 }

@@ -10,20 +10,16 @@
 #include "instrument/modules/sensorboard/motor-types.h"
 #include "instrument/utility/device.h"
 #include "instrument/utility/filter.h"
+#include "instrument/utility/seam.h"
 #include "instrument/utility/units/pressure.h"
 
 #include <string>
 #include <vector>
 
-class cHeadMgrBoard
+class cHeadMgrBoard : public cSeam<cHeadMgrBoard, eSeamEmpty::DEFAULT>
 {
 public:
     virtual ~cHeadMgrBoard() = default;
-
-    // The installed access, or the built-in one. Never null.
-    static cHeadMgrBoard& Get();
-    // nullptr returns to the built-in one; the caller keeps ownership.
-    static void Install(cHeadMgrBoard* board);
 
     virtual bool isInitialized();
     virtual bool getSmartHeadConnected();
@@ -70,15 +66,17 @@ public:
     virtual bool resumeUnfinishedWriteToSmartHead(const std::string& text);
     virtual bool transferBackupToLive();
     virtual void setMotorOn(bool on);
+
+private:
+    friend class cSeam<cHeadMgrBoard, eSeamEmpty::DEFAULT>;
+    // Get() while nothing is installed: the built-in access.
+    static cHeadMgrBoard& Default();
 };
 
-class cHeadMgrSensors
+class cHeadMgrSensors : public cSeam<cHeadMgrSensors, eSeamEmpty::DEFAULT>
 {
 public:
     virtual ~cHeadMgrSensors() = default;
-
-    static cHeadMgrSensors& Get();
-    static void Install(cHeadMgrSensors* sensors);
 
     // The barometric pressure handed to the current head before every computation.
     virtual Pressure GetBaroPressure();
@@ -91,17 +89,24 @@ public:
     // The head reading in the compatible command set's unit, as the delayed reply sends it.
     virtual std::string GetQxHeadReadingStringInQxUnits();
     virtual bool LoadDefault() { return true; }
+
+private:
+    friend class cSeam<cHeadMgrSensors, eSeamEmpty::DEFAULT>;
+    // Get() while nothing is installed: the built-in form.
+    static cHeadMgrSensors& Default();
 };
 
-class cHeadFileSource
+class cHeadFileSource : public cSeam<cHeadFileSource, eSeamEmpty::DEFAULT>
 {
 public:
     virtual ~cHeadFileSource() = default;
 
-    static cHeadFileSource& Get();
-    static void Install(cHeadFileSource* files);
-
     // Appends the records of every readable head data file, the smart head's (flagged as the
     // smart head) first. Each record carries the file name it was read from.
     virtual void LoadRecords(std::vector<cHead>& records) { (void)records; }
+
+private:
+    friend class cSeam<cHeadFileSource, eSeamEmpty::DEFAULT>;
+    // Get() while nothing is installed: the built-in form, which loads nothing.
+    static cHeadFileSource& Default();
 };

@@ -14,7 +14,6 @@
 namespace
 {
 cHeadMgrLimitTakers builtInTakers;
-cHeadMgrLimitTakers* installedTakers = nullptr;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -43,14 +42,9 @@ double BarToPa(double bar)
 }
 } // namespace
 
-cHeadMgrLimitTakers& cHeadMgrLimitTakers::Get()
+cHeadMgrLimitTakers& cHeadMgrLimitTakers::Default()
 {
-    return installedTakers != nullptr ? *installedTakers : builtInTakers;
-}
-
-void cHeadMgrLimitTakers::Install(cHeadMgrLimitTakers* takers)
-{
-    installedTakers = takers;
+    return builtInTakers;
 }
 
 cEnvironmentalMonitor* cHeadMgrLimitTakers::Monitor()

@@ -3,6 +3,7 @@
 // text the instrument ships with) is compared as that text until a password is set.
 #include "instrument/main/instmgr.h"
 
+#include "instrument/utility/hex-text.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/power-on-keys.h"
 
@@ -21,19 +22,6 @@ constexpr std::size_t HASH_BYTES = 32;
 // Iteration counts outside this window are not taken from a stored text.
 constexpr unsigned long MIN_ITERATIONS = 1000;
 constexpr unsigned long MAX_ITERATIONS = 10000000;
-
-std::string Hex(const unsigned char* bytes, std::size_t n)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(n * 2);
-    for (std::size_t i = 0; i < n; ++i)
-    {
-        text += digits[bytes[i] >> 4];
-        text += digits[bytes[i] & 0x0F];
-    }
-    return text;
-}
 
 bool FromHex(const std::string& text, std::vector<unsigned char>& bytes)
 {
@@ -105,8 +93,8 @@ std::string cInstrumentMgr::HashPassword(const std::string& password)
     std::vector<unsigned char> hash;
     if (!Derive(password, salt, PASSWORD_ITERATIONS, hash))
         return "";
-    return std::string(HASH_PREFIX) + std::to_string(PASSWORD_ITERATIONS) + "$" + Hex(salt.data(), salt.size()) + "$" +
-           Hex(hash.data(), hash.size());
+    return std::string(HASH_PREFIX) + std::to_string(PASSWORD_ITERATIONS) + "$" + HexText(salt.data(), salt.size(), eHexCase::LOWER) + "$" +
+           HexText(hash.data(), hash.size(), eHexCase::LOWER);
 }
 
 bool cInstrumentMgr::IsPasswordHash(const std::string& stored)

@@ -3,15 +3,9 @@
 namespace
 {
 cInstrumentMgrLink builtIn;
-cInstrumentMgrLink* installed = nullptr;
 } // namespace
 
-cInstrumentMgrLink& cInstrumentMgrLink::Get()
+cInstrumentMgrLink& cInstrumentMgrLink::Default()
 {
-    return installed != nullptr ? *installed : builtIn;
-}
-
-void cInstrumentMgrLink::Install(cInstrumentMgrLink* link)
-{
-    installed = link;
+    return builtIn;
 }

@@ -3,16 +3,19 @@
 // calibration right and the display refresh. The instrument manager installs itself at start-up;
 // until then calibration counts as disabled without the factory right (as the instrument
 // starts) and refreshes go nowhere.
+#include "instrument/utility/seam.h"
 
-class cInstrumentMgrLink
+class cInstrumentMgrLink : public cSeam<cInstrumentMgrLink, eSeamEmpty::DEFAULT>
 {
 public:
     virtual ~cInstrumentMgrLink() = default;
 
-    static cInstrumentMgrLink& Get();
-    static void Install(cInstrumentMgrLink* link);
-
     virtual bool getCalDisable() { return true; }
     virtual bool getFactoryCalEnabled() { return false; }
     virtual void setUpdateDisplay(bool) {}
+
+private:
+    friend class cSeam<cInstrumentMgrLink, eSeamEmpty::DEFAULT>;
+    // Get() while nothing is installed: the built-in link: calibration disabled, no factory right.
+    static cInstrumentMgrLink& Default();
 };

@@ -4,6 +4,7 @@
 #include "instrument/communications/comm-ethernet.h"
 #include "instrument/communications/comm-gpib.h"
 #include "instrument/communications/communications-mgr.h"
+#include "instrument/communications/port-settings.h"
 #include "instrument/main/calibration-guard.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
@@ -434,17 +435,7 @@ std::string cParser::setBaud(std::string parameter)
 
 std::string cParser::getDataBits(std::string)
 {
-    if (Remote() == nullptr)
-        return NO_RESP;
-    switch (Remote()->GetSerialDataBits())
-    {
-    case DATA_7:
-        return "7";
-    case DATA_8:
-        return "8";
-    default:
-        return "?";
-    }
+    return Remote() != nullptr ? SettingName(Remote()->GetSerialDataBits()) : NO_RESP;
 }
 
 std::string cParser::setDataBits(std::string parameter)
@@ -457,17 +448,7 @@ std::string cParser::setDataBits(std::string parameter)
 
 std::string cParser::getStopBits(std::string)
 {
-    if (Remote() == nullptr)
-        return NO_RESP;
-    switch (Remote()->GetSerialStopBits())
-    {
-    case STOP_1:
-        return "1";
-    case STOP_2:
-        return "2";
-    default:
-        return "?";
-    }
+    return Remote() != nullptr ? SettingName(Remote()->GetSerialStopBits()) : NO_RESP;
 }
 
 std::string cParser::setStopBits(std::string parameter)
@@ -480,19 +461,7 @@ std::string cParser::setStopBits(std::string parameter)
 
 std::string cParser::getParity(std::string)
 {
-    if (Remote() == nullptr)
-        return NO_RESP;
-    switch (Remote()->GetSerialParity())
-    {
-    case PARITY_NONE:
-        return "NONE";
-    case PARITY_ODD:
-        return "ODD";
-    case PARITY_EVEN:
-        return "EVEN";
-    default:
-        return "?";
-    }
+    return Remote() != nullptr ? SettingName(Remote()->GetSerialParity()) : NO_RESP;
 }
 
 std::string cParser::setParity(std::string parameter)

@@ -5,6 +5,7 @@
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/comm-wifi.h"
 #include "instrument/communications/communications-mgr.h"
+#include "instrument/communications/port-settings.h"
 
 #include "instrument/utility/clock.h"
 #include "instrument/utility/power-on-keys.h"
@@ -542,76 +543,37 @@ void cRemoteMgr::RequestRefresh()
     cParser::UpdateDisplay();
 }
 
+template <class E>
+int cRemoteMgr::SetSerialSetting(cStringCvt& text, bool (cCommRs232::*set)(E), ePowerOn key)
+{
+    E value;
+    if (!FindSettingIn(text.GetString(), value))
+        return 0;
+    (GetSerial()->*set)(value);
+    (GetUsb()->*set)(value);
+    store.Store(key, static_cast<unsigned>(value));
+    RequestRefresh();
+    return 1;
+}
+
 int cRemoteMgr::SetSerialBaud(cStringCvt& text)
 {
-    // Longest first: "115200" also contains "1200".
-    static const struct
-    {
-        const char* text;
-        eBaud baud;
-    } rates[] = {{"115200", BAUD_115200}, {"57600", BAUD_57600}, {"38400", BAUD_38400}, {"19200", BAUD_19200},
-                 {"9600", BAUD_9600},     {"4800", BAUD_4800},   {"2400", BAUD_2400},   {"1200", BAUD_1200},
-                 {"600", BAUD_600},       {"300", BAUD_300}};
-    for (const auto& rate : rates)
-        if (text.Contains(rate.text))
-        {
-            GetSerial()->SetBaud(rate.baud);
-            GetUsb()->SetBaud(rate.baud);
-            store.Store(ePowerOn::SERIAL_BAUD, static_cast<unsigned>(rate.baud));
-            RequestRefresh();
-            return 1;
-        }
-    return 0;
+    return SetSerialSetting<eBaud>(text, &cCommRs232::SetBaud, ePowerOn::SERIAL_BAUD);
 }
 
 int cRemoteMgr::SetSerialDataBits(cStringCvt& text)
 {
-    eData data;
-    if (text.Contains('7'))
-        data = DATA_7;
-    else if (text.Contains('8'))
-        data = DATA_8;
-    else
-        return 0;
-    GetSerial()->SetData(data);
-    GetUsb()->SetData(data);
-    store.Store(ePowerOn::SERIAL_DATA_BITS, static_cast<unsigned>(data));
-    RequestRefresh();
-    return 1;
+    return SetSerialSetting<eData>(text, &cCommRs232::SetData, ePowerOn::SERIAL_DATA_BITS);
 }
 
 int cRemoteMgr::SetSerialStopBits(cStringCvt& text)
 {
-    eStop stop;
-    if (text.Contains('1'))
-        stop = STOP_1;
-    else if (text.Contains('2'))
-        stop = STOP_2;
-    else
-        return 0;
-    GetSerial()->SetStop(stop);
-    GetUsb()->SetStop(stop);
-    store.Store(ePowerOn::SERIAL_STOP_BITS, static_cast<unsigned>(stop));
-    RequestRefresh();
-    return 1;
+    return SetSerialSetting<eStop>(text, &cCommRs232::SetStop, ePowerOn::SERIAL_STOP_BITS);
 }
 
 int cRemoteMgr::SetSerialParity(cStringCvt& text)
 {
-    eParity parity;
-    if (text.Contains("NONE"))
-        parity = PARITY_NONE;
-    else if (text.Contains("ODD"))
-        parity = PARITY_ODD;
-    else if (text.Contains("EVEN"))
-        parity = PARITY_EVEN;
-    else
-        return 0;
-    GetSerial()->SetParity(parity);
-    GetUsb()->SetParity(parity);
-    store.Store(ePowerOn::SERIAL_PARITY, static_cast<unsigned>(parity));
-    RequestRefresh();
-    return 1;
+    return SetSerialSetting<eParity>(text, &cCommRs232::SetParity, ePowerOn::SERIAL_PARITY);
 }
 
 int cRemoteMgr::SetSerialEcho(cStringCvt& text)

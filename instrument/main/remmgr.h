@@ -151,6 +151,9 @@ private:
     void AddRemoteHistory(eSource source, const std::string& text, bool isInput);
     void DrainPort(cComm& port, int64_t quietUs);
     void RequestRefresh();
+    // A serial setting named in the text, given to the serial and USB remote ports and stored.
+    template <class E>
+    int SetSerialSetting(cStringCvt& text, bool (cCommRs232::*set)(E), ePowerOn key);
 
     eSource lastSource = SOURCE_GPIB;
     cLog log;

@@ -5,21 +5,14 @@
 
 #include <memory>
 
-namespace
-{
-cSensorMgrBoard* installed = nullptr;
-} // namespace
-
 cSensorMgrBoard::cSensorMgrBoard()
     : headTempProbe(COMM_NONE, '1'), ambientPress(COMM_NONE, '1'), ambientTemp(COMM_NONE, '1'),
       humidity(COMM_NONE, '1'), vacuum(COMM_NONE, '*')
 {
 }
 
-cSensorMgrBoard& cSensorMgrBoard::Get()
+cSensorMgrBoard& cSensorMgrBoard::Default()
 {
-    if (installed != nullptr)
-        return *installed;
     // The program's sensor board, once there is one.
     static std::unique_ptr<cSensorBoardAccess> access;
     static cSensorBoard* accessed = nullptr;
@@ -35,11 +28,6 @@ cSensorMgrBoard& cSensorMgrBoard::Get()
     // Built on first use: the sensors need the port registry.
     static cSensorMgrBoard noBoard;
     return noBoard;
-}
-
-void cSensorMgrBoard::Install(cSensorMgrBoard* board)
-{
-    installed = board;
 }
 
 bool cSensorMgrBoard::setPressureUnits(PressureUnits u)

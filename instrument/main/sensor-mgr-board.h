@@ -7,21 +7,17 @@
 #include "instrument/modules/sensor/emm-sensors.h"
 #include "instrument/modules/sensor/temperature-probe.h"
 #include "instrument/modules/sensor/vacuum-sensor.h"
+#include "instrument/utility/seam.h"
 #include "instrument/utility/units/pressure.h"
 #include "instrument/utility/units/quantities.h"
 
-class cSensorMgrBoard
+class cSensorMgrBoard : public cSeam<cSensorMgrBoard, eSeamEmpty::DEFAULT>
 {
 public:
     cSensorMgrBoard();
     virtual ~cSensorMgrBoard() = default;
     cSensorMgrBoard(const cSensorMgrBoard&) = delete;
     cSensorMgrBoard& operator=(const cSensorMgrBoard&) = delete;
-
-    // The installed access, or the built-in one. Never null.
-    static cSensorMgrBoard& Get();
-    // nullptr returns to the built-in one; the caller keeps ownership.
-    static void Install(cSensorMgrBoard* board);
 
     virtual bool isInitialized() { return false; }
     virtual bool initialize() { return false; }
@@ -69,4 +65,9 @@ private:
     PressureUnits pressureUnits = BAR;
     TemperatureUnits temperatureUnits = DEG_C;
     PType pressureType = GAUGE;
+
+    friend class cSeam<cSensorMgrBoard, eSeamEmpty::DEFAULT>;
+    // Get() while nothing is installed: the access to the program's sensor board, or without
+    // one the built-in form.
+    static cSensorMgrBoard& Default();
 };

@@ -1,17 +1,10 @@
 #include "instrument/utility/clock.h"
 
-#include <atomic>
 #include <cerrno>
 #include <ctime>
 
 namespace
 {
-std::atomic<cClock*>& Installed()
-{
-    static std::atomic<cClock*> installed{nullptr};
-    return installed;
-}
-
 cMonotonicClock& Monotonic()
 {
     static cMonotonicClock clock;
@@ -19,15 +12,9 @@ cMonotonicClock& Monotonic()
 }
 } // namespace
 
-cClock& cClock::Get()
+cClock& cClock::Default()
 {
-    cClock* clock = Installed().load(std::memory_order_acquire);
-    return clock != nullptr ? *clock : Monotonic();
-}
-
-void cClock::Install(cClock* clock)
-{
-    Installed().store(clock, std::memory_order_release);
+    return Monotonic();
 }
 
 int64_t cMonotonicClock::NowMicroseconds()

@@ -1,9 +1,11 @@
 #pragma once
 // The time base of every stopwatch and time-out. The instrument reads CLOCK_MONOTONIC_RAW;
 // tests install a cTestClock so that time-out paths run at once and the same way every time.
+#include "instrument/utility/seam.h"
+
 #include <cstdint>
 
-class cClock
+class cClock : public cSeam<cClock, eSeamEmpty::DEFAULT>
 {
 public:
     virtual ~cClock() = default;
@@ -17,12 +19,10 @@ public:
     // True for a clock that does not follow real time: waits then must not block in the kernel.
     virtual bool IsSimulated() const { return false; }
 
-    // The program-wide clock; the monotonic clock until another is installed.
-    static cClock& Get();
-
-    // Installs a clock for the whole program (nullptr returns to the monotonic clock).
-    // The caller keeps ownership and must uninstall it before destroying it.
-    static void Install(cClock* clock);
+private:
+    friend class cSeam<cClock, eSeamEmpty::DEFAULT>;
+    // Get() while nothing is installed: the monotonic clock.
+    static cClock& Default();
 };
 
 class cMonotonicClock : public cClock
@@ -52,12 +52,4 @@ private:
     int64_t step;
 };
 
-// Installs a clock for the life of a scope (tests).
-class cScopedClock
-{
-public:
-    explicit cScopedClock(cClock& clock) { cClock::Install(&clock); }
-    ~cScopedClock() { cClock::Install(nullptr); }
-    cScopedClock(const cScopedClock&) = delete;
-    cScopedClock& operator=(const cScopedClock&) = delete;
-};
+using cScopedClock = cScopedSeam<cClock>;

@@ -3,7 +3,6 @@
 #include "instrument/utility/clock.h"
 #include "instrument/utility/path-root.h"
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -18,12 +17,6 @@ extern char** environ;
 
 namespace
 {
-std::atomic<cProgramRunner*>& Installed()
-{
-    static std::atomic<cProgramRunner*> installed{nullptr};
-    return installed;
-}
-
 cPosixProgramRunner& Real()
 {
     static cPosixProgramRunner runner;
@@ -155,15 +148,9 @@ void Collect(pid_t pid, int outFd, int errFd, int64_t timeoutMs, size_t maxOutpu
 }
 } // namespace
 
-cProgramRunner& cProgramRunner::Get()
+cProgramRunner& cProgramRunner::Default()
 {
-    cProgramRunner* runner = Installed().load(std::memory_order_acquire);
-    return runner != nullptr ? *runner : Real();
-}
-
-void cProgramRunner::Install(cProgramRunner* runner)
-{
-    Installed().store(runner, std::memory_order_release);
+    return Real();
 }
 
 bool cPosixProgramRunner::ActsOnTheMachine(const std::string& program)

@@ -2,6 +2,8 @@
 // Child programs are started by path and argument list, never through a shell, so no text
 // from outside can change what runs. Every wait is bounded: a child that outlives its limit
 // is killed together with its process group, and that is a failure.
+#include "instrument/utility/seam.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,7 +21,7 @@ struct sProgramResult
     bool Succeeded() const { return started && !timedOut && !signalled && exitCode == 0; }
 };
 
-class cProgramRunner
+class cProgramRunner : public cSeam<cProgramRunner, eSeamEmpty::DEFAULT>
 {
 public:
     virtual ~cProgramRunner() = default;
@@ -37,10 +39,10 @@ public:
                                     const std::vector<std::string>& args, int64_t timeoutMs,
                                     size_t maxOutputBytes = 1 << 20) = 0;
 
-    // The program-wide runner; the real one until another is installed.
-    static cProgramRunner& Get();
-    // The caller keeps ownership; nullptr returns to the real runner.
-    static void Install(cProgramRunner* runner);
+private:
+    friend class cSeam<cProgramRunner, eSeamEmpty::DEFAULT>;
+    // Get() while nothing is installed: the real runner.
+    static cProgramRunner& Default();
 };
 
 // The real thing: posix_spawn with pipes, poll() for the output, SIGKILL at the limit. An image
@@ -92,11 +94,4 @@ private:
     std::vector<std::pair<std::string, sProgramResult>> scripted;
 };
 
-class cScopedProgramRunner
-{
-public:
-    explicit cScopedProgramRunner(cProgramRunner& runner) { cProgramRunner::Install(&runner); }
-    ~cScopedProgramRunner() { cProgramRunner::Install(nullptr); }
-    cScopedProgramRunner(const cScopedProgramRunner&) = delete;
-    cScopedProgramRunner& operator=(const cScopedProgramRunner&) = delete;
-};
+using cScopedProgramRunner = cScopedSeam<cProgramRunner>;

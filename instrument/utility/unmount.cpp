@@ -5,15 +5,6 @@
 #include <cerrno>
 #include <sys/mount.h>
 
-namespace
-{
-cUnmounter*& Installed()
-{
-    static cUnmounter* installed = nullptr;
-    return installed;
-}
-} // namespace
-
 int cLinuxUnmounter::Detach(const std::string& path)
 {
     if (!cPathRoot::IsInstrument())
@@ -21,14 +12,8 @@ int cLinuxUnmounter::Detach(const std::string& path)
     return ::umount2(path.c_str(), MNT_DETACH) == 0 ? 0 : errno;
 }
 
-cUnmounter& cUnmounter::Get()
+cUnmounter& cUnmounter::Default()
 {
     static cLinuxUnmounter real;
-    cUnmounter* installed = Installed();
-    return installed != nullptr ? *installed : real;
-}
-
-void cUnmounter::Install(cUnmounter* unmounter)
-{
-    Installed() = unmounter;
+    return real;
 }

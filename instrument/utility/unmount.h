@@ -2,10 +2,12 @@
 // Detaching a mounted file system (the USB stick before it is pulled). The real form calls
 // umount2 with MNT_DETACH, which needs privileges a desktop or test run lacks; tests install a
 // recording stand-in.
+#include "instrument/utility/seam.h"
+
 #include <string>
 #include <vector>
 
-class cUnmounter
+class cUnmounter : public cSeam<cUnmounter, eSeamEmpty::DEFAULT>
 {
 public:
     virtual ~cUnmounter() = default;
@@ -13,10 +15,10 @@ public:
     // Lazily unmounts the file system at path; 0 on success, else the errno value.
     virtual int Detach(const std::string& path) = 0;
 
-    // The program-wide unmounter; the real one until another is installed.
-    static cUnmounter& Get();
-    // The caller keeps ownership; nullptr returns to the real one.
-    static void Install(cUnmounter* unmounter);
+private:
+    friend class cSeam<cUnmounter, eSeamEmpty::DEFAULT>;
+    // Get() while nothing is installed: the real unmounter.
+    static cUnmounter& Default();
 };
 
 // On a desktop root it answers EPERM without asking the system: a path under the root may
@@ -40,11 +42,4 @@ public:
     int result = 0;
 };
 
-class cScopedUnmounter
-{
-public:
-    explicit cScopedUnmounter(cUnmounter& unmounter) { cUnmounter::Install(&unmounter); }
-    ~cScopedUnmounter() { cUnmounter::Install(nullptr); }
-    cScopedUnmounter(const cScopedUnmounter&) = delete;
-    cScopedUnmounter& operator=(const cScopedUnmounter&) = delete;
-};
+using cScopedUnmounter = cScopedSeam<cUnmounter>;

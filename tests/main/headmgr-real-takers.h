@@ -13,12 +13,4 @@ struct cRealTakers : cHeadMgrLimitTakers
     cVacuumSensor vacuum{COMM_NONE, '*'};
 };
 
-// Installed for the life of a scope.
-class cScopedTakers
-{
-public:
-    explicit cScopedTakers(cHeadMgrLimitTakers& takers) { cHeadMgrLimitTakers::Install(&takers); }
-    ~cScopedTakers() { cHeadMgrLimitTakers::Install(nullptr); }
-    cScopedTakers(const cScopedTakers&) = delete;
-    cScopedTakers& operator=(const cScopedTakers&) = delete;
-};
+using cScopedTakers = cScopedSeam<cHeadMgrLimitTakers>;

@@ -801,36 +801,10 @@ bool cLoadCell::SetRequestedMassText(const std::string& text)
     return true;
 }
 
-namespace
-{
-// Constant-initialised, so they read null before any static constructor runs.
-cLoadCellPower* installedPower = nullptr;
-cActiveLoadCell* installedActive = nullptr;
-} // namespace
-
-cLoadCellPower* cLoadCellPower::Get()
-{
-    return installedPower;
-}
-
-void cLoadCellPower::Install(cLoadCellPower* power)
-{
-    installedPower = power;
-}
-
 cLoadCell* cActiveLoadCell::Current()
 {
-    return installedActive != nullptr ? installedActive->GetLoadCell() : nullptr;
-}
-
-cActiveLoadCell* cActiveLoadCell::Get()
-{
-    return installedActive;
-}
-
-void cActiveLoadCell::Install(cActiveLoadCell* active)
-{
-    installedActive = active;
+    cActiveLoadCell* active = Get();
+    return active != nullptr ? active->GetLoadCell() : nullptr;
 }
 
 int cSensorBoardLoadCellPower::setLoadCellOn(bool on)

@@ -14,6 +14,7 @@
 #include "instrument/utility/micro-second-timer.h"
 #include "instrument/utility/option.h"
 #include "instrument/utility/power-on.h"
+#include "instrument/utility/seam.h"
 #include "instrument/utility/string-cvt.h"
 #include "instrument/utility/units/quantities.h"
 
@@ -30,16 +31,11 @@ enum eLoadCellType : int
 // The weighing module's power output on the sensor board (cSensorBoard::setLoadCellOn), through
 // which every driver power-cycles its module. The program's start-up installs it once; until then
 // a power cycle switches nothing.
-class cLoadCellPower
+class cLoadCellPower : public cSeam<cLoadCellPower>
 {
 public:
     virtual ~cLoadCellPower() = default;
     virtual int setLoadCellOn(bool on) = 0;
-
-    // nullptr until installed; the caller keeps ownership and uninstalls (nullptr) before
-    // destroying it.
-    static cLoadCellPower* Get();
-    static void Install(cLoadCellPower* power);
 };
 
 class cSensorBoard;
@@ -60,7 +56,7 @@ class cLoadCell;
 // Which of the two drivers is the active load cell, for the modules that use it (the sensor board
 // chooses it from its identity; the environmental monitor and the heads read it). The program's
 // objects install it; until then there is none and nothing can be chosen.
-class cActiveLoadCell
+class cActiveLoadCell : public cSeam<cActiveLoadCell>
 {
 public:
     virtual ~cActiveLoadCell() = default;
@@ -69,11 +65,6 @@ public:
 
     // The active load cell; nullptr while none is installed or chosen.
     static cLoadCell* Current();
-
-    // nullptr until installed; the caller keeps ownership and uninstalls (nullptr) before
-    // destroying it.
-    static cActiveLoadCell* Get();
-    static void Install(cActiveLoadCell* active);
 };
 
 class cLoadCell

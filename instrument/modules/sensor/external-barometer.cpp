@@ -1,7 +1,6 @@
 #include "instrument/modules/sensor/external-barometer.h"
 
 #include "instrument/communications/communications-mgr.h"
-#include "instrument/communications/port-wait.h"
 #include "instrument/modules/sensor/number-text.h"
 #include "instrument/utility/log.h"
 
@@ -82,7 +81,7 @@ std::string cExternalBarometer::getQuery(const std::string& text)
         const double left = ANSWER_TIMEOUT_US - queryTimer.GetMicroseconds();
         if (left < 0)
             break;
-        WaitForPortInput(*port, static_cast<int64_t>(left) + 1);
+        port->IdleForInput(static_cast<int64_t>(left) + 1);
     }
     return answer;
 }

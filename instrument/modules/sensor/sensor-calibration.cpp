@@ -3,6 +3,7 @@
 #include "instrument/modules/sensor/sensor.h"
 
 #include "instrument/communications/protocol.h"
+#include "instrument/utility/hex-text.h"
 #include "instrument/utility/log.h"
 
 #include <charconv>
@@ -60,17 +61,6 @@ bool ReadDouble(const std::string& text, char point, double& value)
     return true;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // Eight hexadecimal digits: the bytes of a single-precision number, least significant first;
 // eight F digits (an erased cell) mean 0.
 bool ReadCoefficientGroup(const std::string& group, double& value)
@@ -80,8 +70,8 @@ bool ReadCoefficientGroup(const std::string& group, double& value)
     uint32_t bits = 0;
     for (unsigned byte = 0; byte < 4; ++byte)
     {
-        const int high = HexDigit(group[2 * byte]);
-        const int low = HexDigit(group[2 * byte + 1]);
+        const int high = HexDigitValue(group[2 * byte]);
+        const int low = HexDigitValue(group[2 * byte + 1]);
         if (high < 0 || low < 0)
             return false;
         bits |= static_cast<uint32_t>(high * 16 + low) << (8 * byte);

@@ -2,27 +2,23 @@
 // What the sensor board reaches above it: the two weighing-module drivers it chooses between
 // from its identity, and the current head, whose motor type the board applies and which it
 // tells whether the base is absolute. The program's start-up installs both before it builds the
-// board; until then the board chooses no load cell and knows no head.
+// board; until then (Get() answers nullptr) the board chooses no load cell and knows no head.
 #include "instrument/modules/sensorboard/motor-types.h"
+#include "instrument/utility/seam.h"
 #include "instrument/utility/units/unit-enums.h"
 
 class cLoadCell;
 
-class cLoadCellDrivers
+class cLoadCellDrivers : public cSeam<cLoadCellDrivers>
 {
 public:
     virtual ~cLoadCellDrivers() = default;
 
     virtual cLoadCell* GetMettler() = 0;
     virtual cLoadCell* GetSartorius() = 0;
-
-    // The installed drivers (nullptr until installed); the caller keeps ownership and
-    // uninstalls them (nullptr) before destroying them.
-    static cLoadCellDrivers* Get();
-    static void Install(cLoadCellDrivers* drivers);
 };
 
-class cBoardHeadLink
+class cBoardHeadLink : public cSeam<cBoardHeadLink>
 {
 public:
     virtual ~cBoardHeadLink() = default;
@@ -40,7 +36,4 @@ public:
     virtual PType GetCurrentPressureType() { return GAUGE; }
     // The smart head's backup file was promoted to live.
     virtual void SetBackupRestored() {}
-
-    static cBoardHeadLink* Get();
-    static void Install(cBoardHeadLink* link);
 };
