@@ -246,7 +246,8 @@ bool cParser::QxReadingNeedsLoadCell() const
 
 std::string cParser::getQxPressure(std::string)
 {
-    if (cObjects::senMgr == nullptr || (QxReadingNeedsLoadCell() && QxLoadCell() == nullptr))
+    if (cObjects::senMgr == nullptr || (QxReadingNeedsLoadCell() && QxLoadCell() == nullptr) ||
+        LoadCellReadingStale())
         return QX_FAILED_RESP;
     return QxReading();
 }
@@ -261,7 +262,7 @@ std::string cParser::getQxRepeatedPressure(std::string parameter)
 std::string cParser::getQxImmediatePressure(std::string)
 {
     cLoadCell* cell = QxLoadCell();
-    if (cell == nullptr || cObjects::senMgr == nullptr)
+    if (cell == nullptr || cObjects::senMgr == nullptr || LoadCellReadingStale())
         return QX_FAILED_RESP;
     return std::string(cell->isStable() ? "S " : "I ") + QxReading() + " " +
            RightAligned(cObjects::senMgr->GetQxUnitString(), 5);
@@ -271,6 +272,8 @@ std::string cParser::getQxMass(std::string)
 {
     cLoadCell* cell = QxLoadCell();
     if (cell == nullptr)
+        return QX_FAILED_RESP;
+    if (LoadCellReadingStale())
         return QX_FAILED_RESP;
     char number[32];
     std::snprintf(number, sizeof number, "%9g", cell->getMass().get_double(COUNTS));

@@ -9,6 +9,7 @@
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/utility/option.h"
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on-keys.h"
 #include "tests/support/error-texts.h"
 #include "tests/support/tcp-client.h"
 
@@ -466,6 +467,8 @@ class cCountsCell : public cStepLoadCell
 {
 public:
     void SetCounts(double counts) { mass = Mass(counts, COUNTS); }
+    // Asked for a reading, as a driver asks its module; the module never answers.
+    void AskUnanswered() { ReadingRequested(); }
 };
 
 class Hvx7000Cell : public Hvx7000
@@ -576,6 +579,22 @@ TEST_F(Hvx7000Cell, NoLoadCellGivesEachCommandItsOwnRefusal)
         {"MCL=I", "?", offline},
     });
     EXPECT_FALSE(cParser::qxDelayedResponse);
+}
+
+// A load cell whose module has gone silent has no reading for this set either.
+TEST_F(Hvx7000Cell, AStaleReadingIsRefusedLikeNoLoadCell)
+{
+    ASSERT_EQ(Reply("PUN=11"), "11");
+    counts.SetCounts(150000);
+    counts.AskUnanswered();
+    clock.Advance(2000000);
+    ASSERT_FALSE(counts.hasCurrentReading());
+    const std::vector<std::string> offline{"Load cell offline"};
+    Run({
+        {"SI", "?", offline},
+        {"MPI", "?", offline},
+        {"MPIR", "?", offline},
+    });
 }
 
 TEST_F(Hvx7000Cell, NextStablePressureWaitsOrUnderTheOptionAnswersAtOnce)
