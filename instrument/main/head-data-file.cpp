@@ -291,8 +291,7 @@ bool ReadSerialNumber(sReading& r, const sHeaderKey&, const stLineStrings&, cons
 
 // A piston-cylinder serial number the record cannot hold is logged and left out; the line
 // still counts.
-bool ReadPistonCylinderSerialNumber(sReading& r, const sHeaderKey&, const stLineStrings& line,
-                                    const std::string& text)
+bool ReadPistonCylinderSerialNumber(sReading& r, const sHeaderKey&, const stLineStrings& line, const std::string& text)
 {
     if (!cHeadMgr::CheckPistonCylinderSerialNumberString(text) || r.head.setPistonCylinderSerialNumber(text) == 0)
         Failed(line.key, line.value);

@@ -518,8 +518,8 @@ TEST_F(HeadDataFile, EachRefusalNamesItsLineInTheLog)
         {"BIDIRECTIONAL_UNC_CUTOFF", "NAN", false, "Failed loading : BIDIRECTIONAL_UNC_CUTOFF with data: NAN", 2,
          fewer},
         {"GAUGE_CERT", "A@B", false, "Failed loading : GAUGE_CERT with data: A@B", 2, fewer},
-        {"ABSOLUTE_CERT", "12345678901234567", false, "Failed loading : ABSOLUTE_CERT with data: 12345678901234567",
-         2, fewer},
+        {"ABSOLUTE_CERT", "12345678901234567", false, "Failed loading : ABSOLUTE_CERT with data: 12345678901234567", 2,
+         fewer},
         {"BIDIRECTIONAL_CERT", "X@", false, "Failed loading : BIDIRECTIONAL_CERT with data: X@", 2, fewer},
         {"GAUGE_DOC", "NOT A DATE", false, "Failed loading : GAUGE_DOC with data: NOT A DATE", 2, fewer},
         {"ABSOLUTE_DOC", "13/45/2020", false, "Failed loading : ABSOLUTE_DOC with data: 13/45/2020", 2, fewer},
@@ -560,8 +560,8 @@ TEST_F(HeadDataFile, EachRefusalNamesItsLineInTheLog)
     const std::vector<std::string> shortSets =
         Logged(heads, Signed(DropLine(DropLine(body, "ABSOLUTE_LINT2"), "GAUGE_FLSEG3")), false, parsed);
     EXPECT_EQ(shortSets, (std::vector<std::string>{"GAUGE FACTORY file error desired:31 found:30",
-                                                    "ABSOLUTE file error desired:31 found:30",
-                                                    "HDF SN:AB12 saved while loading ow:1 p:29 lp:29 nf:0\r"}));
+                                                   "ABSOLUTE file error desired:31 found:30",
+                                                   "HDF SN:AB12 saved while loading ow:1 p:29 lp:29 nf:0\r"}));
 
     // Checksum and version refusals name the file, or the smart head.
     std::string damaged = Signed(body);
