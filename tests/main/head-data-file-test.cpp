@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <regex>
@@ -350,6 +352,224 @@ TEST_F(HeadDataFile, ImplausibleTablePushes129AndIsNotRefused)
     while (cError::size() > 0)
         codes.push_back(reader.Pop());
     EXPECT_EQ(codes, std::vector<eErrorCode>{ERR_HEAD_LINEARITY_TOLERANCE});
+}
+
+std::string Sci(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17E", value);
+    return text;
+}
+
+// The lines in which two texts differ, as "was -> is".
+std::vector<std::string> ChangedLines(const std::string& was, const std::string& is)
+{
+    const std::vector<std::string> a = Lines(was);
+    const std::vector<std::string> b = Lines(is);
+    std::vector<std::string> changed;
+    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i)
+    {
+        const std::string left = i < a.size() ? a[i] : "<none>";
+        const std::string right = i < b.size() ? b[i] : "<none>";
+        if (left != right)
+            changed.push_back(left + " -> " + right);
+    }
+    return changed;
+}
+
+TEST_F(HeadDataFile, EachKeyReadsIntoItsOwnValue)
+{
+    // A value that differs from the record's on one line comes back on that line and changes no
+    // other: a key read into the wrong type, set or field shows as two changed lines.
+    const std::pair<const char*, std::string> cases[] = {
+        {"NAME", "BENCH 3"},
+        {"HSN", "Q7"},
+        {"PCSN", "P-5"},
+        {"BASESN", "B42"},
+        {"MOTOR", "BRUSHED"},
+        {"MLIMIT", "77"},
+        {"MSPEED", "12"},
+        {"RANGE", Sci(1.5)},
+        {"KNA", Sci(0.0999)},
+        {"KNG", Sci(0.1001)},
+        {"LAMBDA", Sci(2e-7)},
+        {"TC", Sci(1e-5)},
+        {"DENSITY", Sci(7800.0)},
+        {"GAUGE_UNC", "31.0"},
+        {"ABSOLUTE_UNC", "32.0"},
+        {"BIDIRECTIONAL_UNC", "33.0"},
+        {"GAUGE_UNC_CUTOFF", "0.31"},
+        {"ABSOLUTE_UNC_CUTOFF", "0.32"},
+        {"BIDIRECTIONAL_UNC_CUTOFF", "0.33"},
+        {"GAUGE_CERT", "CG"},
+        {"ABSOLUTE_CERT", "CA"},
+        {"BIDIRECTIONAL_CERT", "CB"},
+        {"GAUGE_DOC", "01/31/2020"},
+        {"ABSOLUTE_DOC", "02/28/2021"},
+        {"BIDIRECTIONAL_DOC", "03/30/2022"},
+        {"GAUGE_LSEG2", Sci(0.12)},
+        {"GAUGE_LSLP3", Sci(1.001)},
+        {"GAUGE_LINT4", Sci(0.001)},
+        {"GAUGE_FLSEG11", Sci(0.99)},
+        {"GAUGE_FLSLP10", Sci(1.002)},
+        {"GAUGE_FLINT1", Sci(-0.002)},
+        {"ABSOLUTE_LSEG1", Sci(0.01)},
+        {"ABSOLUTE_LSLP1", Sci(1.003)},
+        {"ABSOLUTE_LINT10", Sci(0.003)},
+        {"ABSOLUTE_FLSEG5", Sci(0.41)},
+        {"ABSOLUTE_FLSLP5", Sci(1.004)},
+        {"ABSOLUTE_FLINT5", Sci(0.004)},
+        {"BIDIRECTIONAL_LSEG6", Sci(0.51)},
+        {"BIDIRECTIONAL_LSLP6", Sci(1.005)},
+        {"BIDIRECTIONAL_LINT6", Sci(0.005)},
+        {"BIDIRECTIONAL_FLSEG7", Sci(0.61)},
+        {"BIDIRECTIONAL_FLSLP7", Sci(1.006)},
+        {"BIDIRECTIONAL_FLINT7", Sci(0.006)},
+    };
+    cHead head = DefaultHead();
+    const std::string body = cHeadMgr::GetHeadData(head);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.first) + ":" + c.second);
+        const std::string changed = Replace(body, LineOf(body, c.first), std::string(c.first) + ":" + c.second + "\n");
+        ASSERT_EQ(ChangedLines(body, changed).size(), 1u);
+        const cHeadMgr::stParseHead& parsed = heads.parseHeadDataFile(Signed(changed), false, "key");
+        EXPECT_TRUE(parsed.isValid);
+        cHead read = parsed.head;
+        EXPECT_EQ(ChangedLines(changed, cHeadMgr::GetHeadData(read)), std::vector<std::string>());
+        cError::Clear();
+    }
+}
+
+TEST_F(HeadDataFile, AKeyHoldingTwoKeywordsGoesToTheFirstInMatchingOrder)
+{
+    // Keys match by containment, tried in a fixed order that is not the written one (DENSITY
+    // before TC, every UNC before the cutoffs, every CERT before the DOCs).
+    const struct
+    {
+        const char* line;
+        const char* changed;
+    } cases[] = {
+        {"TCNAME:BENCH", "NAME: -> NAME:BENCH"},
+        {"TC_DENSITY:7.8E+03", "DENSITY:7.92000000000000000E+03 -> DENSITY:7.80000000000000000E+03"},
+        {"MSPEED_GAUGE_UNC:31.0", "GAUGE_UNC:50.0 -> GAUGE_UNC:31.0"},
+        {"BIDIRECTIONAL_UNC_GAUGE_UNC_CUTOFF:40.0", "BIDIRECTIONAL_UNC:50.0 -> BIDIRECTIONAL_UNC:40.0"},
+        {"ABSOLUTE_UNC_CUTOFF_GAUGE_CERT:0.5", "ABSOLUTE_UNC_CUTOFF:0.10 -> ABSOLUTE_UNC_CUTOFF:0.50"},
+        {"GAUGE_DOC_ABSOLUTE_CERT:CA", "ABSOLUTE_CERT: -> ABSOLUTE_CERT:CA"},
+        {"MSPEED_MLIMIT:77", "MLIMIT:325 -> MLIMIT:77"},
+    };
+    cHead head = DefaultHead();
+    const std::string body = cHeadMgr::GetHeadData(head);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        const cHeadMgr::stParseHead& parsed = heads.parseHeadDataFile(Signed(body + c.line + "\n"), false, "order");
+        EXPECT_TRUE(parsed.isValid);
+        cHead read = parsed.head;
+        EXPECT_EQ(ChangedLines(body, cHeadMgr::GetHeadData(read)), std::vector<std::string>{c.changed});
+        cError::Clear();
+    }
+}
+
+// What the reader logs to stdout for one text.
+std::vector<std::string> Logged(cHeadMgr& heads, const std::string& text, bool smartHead,
+                                const cHeadMgr::stParseHead*& parsed)
+{
+    testing::internal::CaptureStdout();
+    parsed = &heads.parseHeadDataFile(text, smartHead, "case");
+    return Lines(testing::internal::GetCapturedStdout());
+}
+
+TEST_F(HeadDataFile, EachRefusalNamesItsLineInTheLog)
+{
+    // The first line logged names what was refused with its raw value; a refused file ends with
+    // what was reset and taken. A value that waits for others is tried, and logged, again after
+    // every later line.
+    const char* const fewer = "HDF SN:AB12 saved while loading ow:0 p:28 lp:29 nf:0\r";
+    const char* const unranged = "HDF SN:AB12 saved while loading ow:1 p:25 lp:29 nf:0\r";
+    const struct
+    {
+        const char* key;
+        const char* value;
+        bool valid;
+        const char* first;
+        size_t count;
+        const char* last;
+    } cases[] = {
+        {"MODEL", "999", false, "Failed loading : MODEL with data: 999", 6, unranged},
+        {"HSN", "AB-1", false, "Failed loading : HSN with data: AB-1", 2,
+         "HDF SN: saved while loading ow:0 p:28 lp:29 nf:0\r"},
+        {"PCSN", "123456789", true, "Failed loading : PCSN with data: 123456789", 1,
+         "Failed loading : PCSN with data: 123456789"},
+        {"BASESN", "B@1", false, "Failed loading : BASESN with data: B@1", 2, fewer},
+        {"KNU", "KPA", false, "Failed loading : KNU with data: KPA", 6, unranged},
+        {"RANGE", "9.0E+05", false, "Failed loading : SetRange with data: BAR", 209,
+         "HDF SN:AB12 saved while loading ow:1 p:26 lp:29 nf:0\r"},
+        {"KNA", "NAN", false, "Failed loading : KnAbs with data: NAN", 204, fewer},
+        {"KNG", "0", false, "Failed loading : KnGauge with data: 0", 203, fewer},
+        {"LAMBDA", "1.5", false, "Failed loading : LAMBDA with data: 1.5", 2, fewer},
+        {"TC", "-1E-6", false, "Failed loading : TC with data: -1E-6", 2, fewer},
+        {"DENSITY", "-1", false, "Failed loading : DENSITY with data: -1", 2, fewer},
+        {"GAUGE_UNC", "-1", false, "Failed loading : GAUGE_UNC with data: -1", 2, fewer},
+        {"ABSOLUTE_UNC", "1E9", false, "Failed loading : ABSOLUTE_UNC with data: 1E9", 2, fewer},
+        {"BIDIRECTIONAL_UNC", "NAN", false, "Failed loading : BIDIRECTIONAL_UNC with data: NAN", 2, fewer},
+        {"GAUGE_UNC_CUTOFF", "1.5", false, "Failed loading : GAUGE_UNC_CUTOFF with data: 1.5", 2, fewer},
+        {"ABSOLUTE_UNC_CUTOFF", "-0.1", false, "Failed loading : ABSOLUTE_UNC_CUTOFF with data: -0.1", 2, fewer},
+        {"BIDIRECTIONAL_UNC_CUTOFF", "NAN", false, "Failed loading : BIDIRECTIONAL_UNC_CUTOFF with data: NAN", 2,
+         fewer},
+        {"GAUGE_CERT", "A@B", false, "Failed loading : GAUGE_CERT with data: A@B", 2, fewer},
+        {"ABSOLUTE_CERT", "12345678901234567", false, "Failed loading : ABSOLUTE_CERT with data: 12345678901234567", 2,
+         fewer},
+        {"BIDIRECTIONAL_CERT", "X@", false, "Failed loading : BIDIRECTIONAL_CERT with data: X@", 2, fewer},
+        {"GAUGE_DOC", "NOT A DATE", false, "Failed loading : GAUGE_DOC with data: NOT A DATE", 2, fewer},
+        {"ABSOLUTE_DOC", "13/45/2020", false, "Failed loading : ABSOLUTE_DOC with data: 13/45/2020", 2, fewer},
+        {"BIDIRECTIONAL_DOC", "2020", false, "Failed loading : BIDIRECTIONAL_DOC with data: 2020", 2, fewer},
+        {"MOTOR", "STEPPER", false, "Failed loading : MOTOR with data: STEPPER", 2, fewer},
+        {"MLIMIT", "9", false, "Failed loading : MLIMIT with data: 9", 2, fewer},
+        {"MLIMIT", "501", false, "Failed loading : MLIMIT with data: 501", 2, fewer},
+        {"MSPEED", "101", false, "Failed loading : MSPEED with data: 101", 2, fewer},
+        {"GAUGE_LSEG5", "1.0E+09", false, "Failed loading : GAUGE_LSEG5 with data: 1.0E+09", 3,
+         "HDF SN:AB12 saved while loading ow:1 p:29 lp:29 nf:0\r"},
+        {"GAUGE_LSLP2", "NAN", false, "Failed loading : GAUGE_LSLP2 with data: NAN", 3,
+         "HDF SN:AB12 saved while loading ow:1 p:29 lp:29 nf:1\r"},
+        {"ABSOLUTE_FLINT3", "", false, "Failed loading : ABSOLUTE_FLINT3 with data: ", 3,
+         "HDF SN:AB12 saved while loading ow:1 p:29 lp:29 nf:1\r"},
+        {"BIDIRECTIONAL_LSEG4", "ABC", true, "Failed loading : BIDIRECTIONAL_LSEG4 with data: ABC", 1,
+         "Failed loading : BIDIRECTIONAL_LSEG4 with data: ABC"},
+        {"BIDIRECTIONAL_FLINT9", "INF", false, "Failed loading : BIDIRECTIONAL_FLINT9 with data: INF", 2,
+         "HDF SN:AB12 saved while loading ow:0 p:29 lp:29 nf:1\r"},
+    };
+    cHead head = DefaultHead();
+    const std::string body = cHeadMgr::GetHeadData(head);
+    const cHeadMgr::stParseHead* parsed = nullptr;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.key) + ":" + c.value);
+        const std::string text = Signed(Replace(body, LineOf(body, c.key), std::string(c.key) + ":" + c.value + "\n"));
+        const std::vector<std::string> logged = Logged(heads, text, false, parsed);
+        EXPECT_EQ(parsed->isValid, c.valid);
+        EXPECT_EQ(parsed->errorCode, c.valid ? ERR_NONE : ERR_FILE_CORRUPT);
+        ASSERT_FALSE(logged.empty());
+        EXPECT_EQ(logged.front(), c.first);
+        EXPECT_EQ(logged.size(), c.count);
+        EXPECT_EQ(logged.back(), c.last);
+        cError::Clear();
+    }
+
+    // A set short of lines is named and reset, in the order of the sets.
+    const std::vector<std::string> shortSets =
+        Logged(heads, Signed(DropLine(DropLine(body, "ABSOLUTE_LINT2"), "GAUGE_FLSEG3")), false, parsed);
+    EXPECT_EQ(shortSets, (std::vector<std::string>{"GAUGE FACTORY file error desired:31 found:30",
+                                                   "ABSOLUTE file error desired:31 found:30",
+                                                   "HDF SN:AB12 saved while loading ow:1 p:29 lp:29 nf:0\r"}));
+
+    // Checksum and version refusals name the file, or the smart head.
+    std::string damaged = Signed(body);
+    damaged[damaged.find("HSN:") + 4] ^= 1;
+    EXPECT_EQ(Logged(heads, damaged, false, parsed), std::vector<std::string>{"HDF:case MD5 invalid"});
+    EXPECT_EQ(Logged(heads, damaged, true, parsed), std::vector<std::string>{"HDF:SmartHead MD5 invalid"});
+    const std::string version = Signed(Replace(body, "FILE_VERSION: 1.0", "FILE_VERSION: 2.0"));
+    EXPECT_EQ(Logged(heads, version, false, parsed), std::vector<std::string>{"HDF:case File version invalid"});
 }
 
 TEST_F(HeadDataFile, VersionCheck)
