@@ -4,6 +4,7 @@
 // piece of the input (cut at NUL bytes). No fault, values finite, texts within their bounds,
 // every activity ends and the state is one of the activities.
 #include "instrument/communications/comm-memory.h"
+#include "instrument/communications/protocol-mettler-reply.h"
 #include "instrument/modules/loadcell/load-cell-mettler.h"
 #include "instrument/utility/clock.h"
 
