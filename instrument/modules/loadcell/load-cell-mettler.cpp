@@ -214,16 +214,6 @@ int cLoadCellMettler::Update()
     return WatchReadingAge() != 0 ? 1 : result;
 }
 
-bool cLoadCellMettler::isStable()
-{
-    return stable == STABILITY_STABLE;
-}
-
-bool cLoadCellMettler::isBusy()
-{
-    return BusyState();
-}
-
 Temperature cLoadCellMettler::getLoadCellTemperature()
 {
     return temperature1;

@@ -70,7 +70,6 @@ public:
     // The contract of cLoadCell.
     int Update() override;
     bool setOnline(bool online) override;
-    bool isStable() override;
     bool zero() override;
     bool span() override;
     // true tares ("T"), false clears the tare ("TAC").
@@ -79,7 +78,6 @@ public:
     // This module has no exercise and no settings of its own to store: refused.
     bool exercise() override;
     bool abortExercise() override;
-    bool isBusy() override;
     bool enableAutoZero(bool enable) override;
     bool saveSettings() override;
     // The module's first temperature.
@@ -122,8 +120,6 @@ public:
     bool IsOhaus() const { return isOhaus; }
     unsigned GetPollInterval() const { return pollInterval; }
     MassUnits GetReadingUnit() const { return readingUnit; }
-    Mass getTareMass() const { return tareMass; }
-    Mass getCalTestMass() const { return calTestMass; }
 
 protected:
     // The reply to the command sent, when one has come: the awaited line is taken and the
