@@ -1,10 +1,10 @@
 // The instrument program: start-up, the five timers on the event loop, and the way down.
 #include "application/end-signals.h"
-#include "application/program-objects.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/periodic-work.h"
+#include "instrument/main/program-objects.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -67,27 +66,21 @@ bool CatchUnixSignals(std::initializer_list<int> caught)
     return ok;
 }
 
+// The start and the end go to the standard output, the program's log on a desktop run.
 void LogVersion(const char* prefix)
 {
-    log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "%s**Version : %u.%u.%u%s(%d)**\r\n", prefix,
+    log_fprintf(stdout, PRINT_LOG_DEBUG, __FILE__, __LINE__, "%s**Version : %u.%u.%u%s(%d)**\r\n", prefix,
                 sSoftwareVersion::MAJOR, sSoftwareVersion::MINOR, sSoftwareVersion::PATCH, VERSION_SUFFIX, VERSION_BUILD);
 }
 
-QTimer* StartTimer(QCoreApplication& app, int intervalMs, void (*tick)())
-{
-    QTimer* timer = new QTimer(&app);
-    QObject::connect(timer, &QTimer::timeout, tick);
-    timer->start(intervalMs);
-    return timer;
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "\r\n");
-    log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "**QTLIBVER: %s**\r\n", QT_LIBRARY_VERSION);
+    log_fprintf(stdout, PRINT_LOG_DEBUG, __FILE__, __LINE__, "\r\n");
+    log_fprintf(stdout, PRINT_LOG_DEBUG, __FILE__, __LINE__, "**QTLIBVER: %s**\r\n", QT_LIBRARY_VERSION);
     LogVersion("");
-    log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "\r\n");
+    log_fprintf(stdout, PRINT_LOG_DEBUG, __FILE__, __LINE__, "\r\n");
 
     // A client or reader that goes away must not end the instrument.
     std::signal(SIGPIPE, SIG_IGN);
@@ -107,21 +100,15 @@ int main(int argc, char** argv)
         QObject::connect(&signalNotifier, &QSocketNotifier::activated, [&app] {
             unsigned char number = 0;
             for (int n = 0; n < SIGNALS_PER_WAKE && ::read(signalPipe[0], &number, 1) == 1; ++n)
-                log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "Exiting HVX7300 from signal (%d).\n",
+                log_fprintf(stdout, PRINT_LOG_DEBUG, __FILE__, __LINE__, "Exiting HVX7300 from signal (%d).\n",
                             static_cast<int>(number));
             app.exit(0);
         });
 
         ConstructProgramData();
 
-        StartTimer(app, cPeriodicWork::MODULES_MS, cPeriodicWork::UpdateModules);
-        StartTimer(app, cPeriodicWork::EMM_MS, cPeriodicWork::UpdateEmm);
-        StartTimer(app, cPeriodicWork::CHANGES_MS, [] {
-            if (cPeriodicWork::ConsoleKeyEnds(STDIN_FILENO))
-                QCoreApplication::exit(0);
-        });
-        StartTimer(app, cPeriodicWork::REMOTE_MS, cPeriodicWork::UpdateRemote);
-        StartTimer(app, cPeriodicWork::UPTIME_MS, cPeriodicWork::IncrementUptime);
+        // Without a window the program's timers are the application's.
+        cPeriodicWork::StartTimers(app);
 
         // Tells whatever watches that the instrument software is up; a failure changes nothing.
         cSystemCall::Execute("touch", QStringList{QString::fromStdString(cPathRoot::Resolve("/dev/boot_complete"))});

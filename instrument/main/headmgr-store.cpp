@@ -7,6 +7,7 @@
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/safe-file.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 //
 // It is the display-refresh receiver of the modules below it and the error register's uptime
 // source once built. Everything runs on the event-loop thread.
-#include "instrument/main/display-update.h"
 #include "instrument/main/instrument-mgr-link.h"
+#include "instrument/modules/loadcell/display-update.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/micro-second-timer.h"
 #include "instrument/utility/option.h"
@@ -245,7 +245,9 @@ private:
         flag = false;
         return value;
     }
-    // Restores a password key; a clear text found stored is replaced by its hash.
+    // Replaces every password kept in clear in the store by its hash.
+    void HashStoredPasswords();
+    // The stored form of a password key of the working configuration.
     void RestorePassword(ePowerOn key, std::string& member);
     bool SetPassword(ePowerOn key, std::string& member, const std::string& password);
     void RestoreCounter(ePowerOn key, unsigned& counter);
@@ -258,6 +260,8 @@ private:
     bool ReportConfiguration(bool succeeded, eConfiguration configuration, eErrorCode failure, const char* success);
     // The outcome of a settings-store operation: the success text shown, or the error pushed.
     bool ReportStoreOperation(bool succeeded, eErrorCode failure, const char* success);
+    // A restore or a wipe of the whole store, under the calibration rights.
+    bool ChangeWholeStore(bool (*change)(const cPowerOn::ChangeCheck&), eErrorCode failure, const char* success);
 
     bool lockFlag = false;
     bool displayBarGraph = false;

@@ -15,8 +15,13 @@
 #include "instrument/utility/log.h"
 #include "instrument/utility/option.h"
 #include "instrument/utility/power-on.h"
+#include "instrument/utility/window-seam.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <cerrno>
+#include <limits>
 #include <unistd.h>
 
 namespace
@@ -27,9 +32,11 @@ constexpr char ESCAPE = 27;
 
 struct sTickState
 {
-    cPeriodicWork::sWindowSteps steps;
-    // Not a number until the first reading, so the first one is never a crossing.
+    // Not a number until the first reading, so the first one is never a crossing; a silence
+    // in between keeps the last reading.
     Pressure lastVacuum;
+    // Every barometer there is silent.
+    bool baroAbsent = false;
     bool consoleAtEnd = false;
 };
 
@@ -47,8 +54,8 @@ void FollowLoadCell(bool changed)
     const bool initialising = cell->getInitializeState() != cLoadCell::INIT_COMPLETE;
     if (!changed && !initialising)
         return;
-    if (State().steps.loadCellMessages)
-        State().steps.loadCellMessages();
+    if (cWindowSeam::Get().loadCellMessages)
+        cWindowSeam::Get().loadCellMessages();
     else if (changed && !initialising)
         cPeriodicWork::AfterLoadCellInitialised();
 }
@@ -56,15 +63,28 @@ void FollowLoadCell(bool changed)
 void UpdateBarometer()
 {
     cSensorMgr* sensors = cObjects::senMgr;
-    if (cExternalBarometer* external = cObjects::externalBarometer; external != nullptr && external->isInitialized())
+    cExternalBarometer* external = cObjects::externalBarometer;
+    cBarometer* internal = cObjects::barometer;
+    const bool externalThere = external != nullptr && external->isInitialized();
+    const bool internalThere = internal != nullptr && internal->isInitialized();
+    // The external barometer serves while it answers. Silent, it hands over to the internal one
+    // and is still asked, so that it serves again once it answers.
+    if (externalThere)
     {
-        if (external->update() && sensors != nullptr)
+        if (external->update() && !external->IsSilent() && sensors != nullptr)
             sensors->SetBaroPressure(external->getPressure());
-        return;
+        if (!external->IsSilent())
+        {
+            State().baroAbsent = false;
+            return;
+        }
     }
-    if (cBarometer* internal = cObjects::barometer; internal != nullptr && internal->isInitialized())
-        if (internal->update() && sensors != nullptr)
-            sensors->SetBaroPressure(internal->getPressure());
+    if (internalThere && internal->update() && sensors != nullptr)
+        sensors->SetBaroPressure(internal->getPressure());
+    const bool absent = (externalThere || internalThere) && (!internalThere || internal->IsSilent());
+    if (absent && !State().baroAbsent && sensors != nullptr)
+        sensors->SetBaroAbsent();
+    State().baroAbsent = absent;
 }
 
 void UpdateLubrication()
@@ -89,42 +109,61 @@ void WatchVacuum(cSensorBoard& board)
 
     const bool onCalibration =
         cObjects::currentApp == cPeriodicWork::APP_CALIBRATE || cObjects::currentApp == cPeriodicWork::APP_CAL_DATA;
+    // A silent vacuum sensor gives no residual pressure.
+    const bool silent = vacuum.IsSilent();
+    const Pressure now = silent ? Pressure(std::numeric_limits<double>::quiet_NaN(), PA, ABSOLUTE) : vacuum.getPressure();
     const bool allowed =
-        onCalibration || heads == nullptr || !heads->HasAbsoluteBase() || !(vacuum.getPressure() < USABLE_VACUUM_PASCALS);
+        onCalibration || heads == nullptr || !heads->HasAbsoluteBase() || !(now < USABLE_VACUUM_PASCALS);
     bool switched = false;
     if (!allowed && heads->GetCurrentPressureType() == GAUGE && cObjects::senMgr != nullptr)
     {
         cObjects::senMgr->MeasureType(ABSOLUTE);
         switched = true;
     }
-    if (state.steps.gaugeAllowance)
-        state.steps.gaugeAllowance(allowed, switched);
+    cWindowSeam::Call(&sWindowHooks::gaugeAllowance, allowed, switched);
 
-    const Pressure now = vacuum.getPressure();
     if (cObjects::senMgr != nullptr)
-        cObjects::senMgr->SetResidualPressure(now);
+    {
+        if (silent)
+            cObjects::senMgr->SetResidualPressureUnknown();
+        else
+            cObjects::senMgr->SetResidualPressure(now);
+    }
+    if (silent)
+        return;
     const Pressure& last = state.lastVacuum;
     if ((last > MAX_VACUUM_PRESSURE && now < MAX_VACUUM_PRESSURE) ||
         (last < MAX_VACUUM_PRESSURE && now > MAX_VACUUM_PRESSURE))
         board.getEMM()->setCalRequired();
     const double lastMtorr = last.get_double(MTORR);
     const double nowMtorr = now.get_double(MTORR);
-    if (((lastMtorr > USABLE_VACUUM_MTORR && nowMtorr < USABLE_VACUUM_MTORR) ||
-         (lastMtorr < USABLE_VACUUM_MTORR && nowMtorr > USABLE_VACUUM_MTORR)) &&
-        state.steps.vacuumCrossedUsable)
-        state.steps.vacuumCrossedUsable();
+    if ((lastMtorr > USABLE_VACUUM_MTORR && nowMtorr < USABLE_VACUUM_MTORR) ||
+        (lastMtorr < USABLE_VACUUM_MTORR && nowMtorr > USABLE_VACUUM_MTORR))
+        cWindowSeam::Call(&sWindowHooks::vacuumCrossedUsable);
     state.lastVacuum = now;
 }
 } // namespace
 
-void cPeriodicWork::SetWindowSteps(const sWindowSteps& steps)
+const std::array<cPeriodicWork::sTimer, 5>& cPeriodicWork::Timers()
 {
-    State().steps = steps;
+    static const std::array<sTimer, 5> timers = {{
+        {MODULES_MS, UpdateModules},
+        {EMM_MS, UpdateEmm},
+        {CHANGES_MS, UpdateChanges},
+        {REMOTE_MS, UpdateRemote},
+        {UPTIME_MS, IncrementUptime},
+    }};
+    return timers;
 }
 
-const cPeriodicWork::sWindowSteps& cPeriodicWork::GetWindowSteps()
+void cPeriodicWork::StartTimers(QObject& parent)
 {
-    return State().steps;
+    for (const sTimer& timer : Timers())
+    {
+        QTimer* started = new QTimer(&parent);
+        QObject::connect(started, &QTimer::timeout, timer.tick);
+        started->start(timer.intervalMs);
+    }
 }
 
 void cPeriodicWork::Reset()
@@ -138,14 +177,12 @@ void cPeriodicWork::UpdateModules()
     FollowLoadCell(changed);
     UpdateBarometer();
     UpdateLubrication();
-    if (State().steps.upgradeIcon)
-        State().steps.upgradeIcon();
+    cWindowSeam::Call(&sWindowHooks::upgradeIcon);
 }
 
 void cPeriodicWork::UpdateEmm()
 {
-    if (State().steps.smartHeadPrompts)
-        State().steps.smartHeadPrompts();
+    cWindowSeam::Call(&sWindowHooks::smartHeadPrompts);
     cSensorBoard* board = cObjects::sensorBoard;
     if (board == nullptr)
         return;
@@ -153,19 +190,24 @@ void cPeriodicWork::UpdateEmm()
     WatchVacuum(*board);
 }
 
+void cPeriodicWork::UpdateChanges()
+{
+    cWindowSeam::Call(&sWindowHooks::changes);
+    if (ConsoleKeyEnds(STDIN_FILENO))
+        QCoreApplication::exit(0);
+}
+
 void cPeriodicWork::UpdateRemote()
 {
     if (cObjects::remoteMgr != nullptr)
         cObjects::remoteMgr->Update();
-    if (State().steps.remoteIndications)
-        State().steps.remoteIndications();
+    cWindowSeam::Call(&sWindowHooks::remoteIndications);
     cInstrumentMgr* instrument = cObjects::instrumentMgr;
     if (instrument != nullptr && instrument->getChangeScreen())
     {
         // Taken also without a window, so the request does not stand for ever.
         const int app = instrument->getNewScreen();
-        if (State().steps.changeScreen)
-            State().steps.changeScreen(app);
+        cWindowSeam::Call(&sWindowHooks::changeScreen, app);
     }
 }
 
@@ -173,8 +215,7 @@ void cPeriodicWork::IncrementUptime()
 {
     if (cObjects::instrumentMgr != nullptr)
         cObjects::instrumentMgr->incrementUptime(1);
-    if (State().steps.uptimeClock)
-        State().steps.uptimeClock();
+    cWindowSeam::Call(&sWindowHooks::uptimeClock);
     cParser::IncrementQXSeconds();
     // A quiet moment: the write-ahead log goes into the database file.
     cPowerOn::Checkpoint();

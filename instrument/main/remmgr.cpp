@@ -7,6 +7,7 @@
 #include "instrument/communications/communications-mgr.h"
 
 #include "instrument/utility/clock.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <cctype>
 

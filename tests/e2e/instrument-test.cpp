@@ -8,7 +8,10 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
 #include <string>
+#include <termios.h>
 #include <unistd.h>
 
 namespace
@@ -134,6 +137,42 @@ TEST_F(Instrument, AnErrorIsQueuedAndReadBack)
     EXPECT_EQ(run.Ask("UNITS?"), " BAR\r\n");
 }
 
+TEST_F(Instrument, ScriptedClientsThatSendALineAndCloseAreEachServed)
+{
+    // Two scripted clients in a row, each sending one command and closing at once, the second
+    // 0 to 5 ms after the first; then a third asks for both settings.
+    run.client.Close();
+    const int gapsUs[] = {0, 1000, 2000, 5000};
+    for (int pair = 0; pair < 20; ++pair)
+    {
+        const std::string tag = "P" + std::to_string(pair);
+        const std::string deviation = "D" + std::to_string(pair);
+        for (const std::string& line : {"ASSET_TAG " + tag + "\r\n", "DEVIATION " + deviation + "\r\n"})
+        {
+            cTcpClient client;
+            ASSERT_TRUE(client.Connect(run.port));
+            ASSERT_TRUE(client.Send(line));
+            client.Close();
+            if (line[0] == 'A')
+                usleep(gapsUs[pair % 4]);
+        }
+        cTcpClient asking;
+        std::string replies;
+        for (int i = 0; i < 100 && replies.find(deviation) == std::string::npos; ++i)
+        {
+            // The port is taken until both are through: a refused client asks again.
+            if (!asking.Connect(run.port) || !asking.Send("ASSET_TAG?\r\nDEVIATION?\r\n"))
+                continue;
+            replies.clear();
+            for (int part = 0; part < 4 && replies.find(deviation) == std::string::npos; ++part)
+                replies += asking.Receive(500);
+            asking.Close();
+        }
+        EXPECT_NE(replies.find(tag + "\r\n"), std::string::npos) << replies;
+        EXPECT_NE(replies.find(deviation + "\r\n"), std::string::npos) << replies;
+    }
+}
+
 TEST_F(Instrument, TheClockOfTheHvx7000SetRunsOnTheSecondTick)
 {
     ASSERT_TRUE(run.Tell("CMDSET HVX7000"));
@@ -152,18 +191,31 @@ TEST_F(Instrument, ASignalEndsWithZeroAndLeavesTheStoreWhole)
     EXPECT_EQ(StoreCheck(run.root.Path() + "/media/sdcard1/nvmem/poweron.db"), "ok");
 }
 
-TEST_F(Instrument, ASettingSurvivesARestart)
+TEST_F(Instrument, SettingsSurviveARestart)
 {
-    ASSERT_TRUE(run.Tell("UNITS PSI"));
-    ASSERT_EQ(run.Ask("UNITS?"), " PSI\r\n");
+    const sExchange settings[] = {
+        {"UNITS PSI", " PSI\r\n"},
+        {"LANGUAGE GERMAN", " GERMAN\r\n"},
+    };
+    for (const sExchange& setting : settings)
+        ASSERT_TRUE(run.Tell(setting.line)) << setting.line;
     run.client.Close();
     run.instrument.Signal(SIGINT);
     ASSERT_EQ(run.instrument.Wait(END_MS), 0);
+    // The log tells the start and the end of the run.
+    const std::string log = run.root.ReadFile("/instrument.out");
+    EXPECT_NE(log.find("**Version : 1.8.0(11)**"), std::string::npos) << log;
+    EXPECT_NE(log.find("Exiting HVX7300 from signal (2)."), std::string::npos) << log;
+    EXPECT_NE(log.find("Exiting **Version : 1.8.0(11)**"), std::string::npos) << log;
 
     ASSERT_TRUE(run.StartInstrument());
     ASSERT_TRUE(run.WaitForGate(START_MS));
     run.DrainErrors();
-    EXPECT_EQ(run.Ask("UNITS?"), " PSI\r\n");
+    for (const sExchange& setting : settings)
+    {
+        const std::string query = std::string(setting.line).substr(0, std::string(setting.line).find(' ')) + "?";
+        EXPECT_EQ(run.Ask(query), setting.reply) << query;
+    }
 }
 
 TEST_F(Instrument, HeadEditsAreWhatTheFileHoldsAfterARestartWithTheSameHeadChosen)
@@ -306,6 +358,49 @@ TEST(InstrumentMettler, TheMettlerModuleIsChosenByTheBoardAndWeighs)
     EXPECT_NEAR(ReplyNumber(mass), 1.25, 1e-6) << mass;
 }
 
+// A serial client on a terminal of its own: a line out, the reply line back.
+std::string AskOnTerminal(const std::string& path, const std::string& line, int waitMs)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return "cannot open " + path;
+    struct termios t;
+    ::tcgetattr(fd, &t);
+    ::cfmakeraw(&t);
+    ::cfsetspeed(&t, B57600);
+    ::tcsetattr(fd, TCSANOW, &t);
+    std::string reply;
+    if (::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size()))
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        while (reply.find('\n') == std::string::npos && std::chrono::steady_clock::now() < end)
+        {
+            struct pollfd p = {fd, POLLIN, 0};
+            char buffer[256];
+            if (::poll(&p, 1, 100) == 1)
+            {
+                const ssize_t got = ::read(fd, buffer, sizeof buffer);
+                if (got > 0)
+                    reply.append(buffer, static_cast<size_t>(got));
+            }
+        }
+    }
+    ::close(fd);
+    return reply;
+}
+
+TEST(InstrumentSerial, ASerialClientOnTheRemotePortsTerminalIsAnswered)
+{
+    cInstrumentRun run;
+    ASSERT_TRUE(run.StartSimulator({"--remote-rs232", "/remote-rs232"}));
+    ASSERT_TRUE(run.StartInstrument());
+    ASSERT_TRUE(run.WaitForGate(START_MS));
+    const std::string path = run.root.Path() + "/remote-rs232";
+    EXPECT_EQ(AskOnTerminal(path, "*IDN?\r\n", 5000).substr(1), "TOVRAK,HVX7300,41000000,1.8.0\r\n");
+    // The TCP port is served beside it.
+    EXPECT_TRUE(Answered(run.Ask("UNITS?")));
+}
+
 // Start-ups that go wrong: the program still comes up ("/dev/boot_complete" appears), and goes
 // down on a signal with 0.
 bool BootCompletes(cInstrumentRun& run)
@@ -356,6 +451,17 @@ TEST(InstrumentStart, AClosedOrEmptyStandardInputIsNoKeyPress)
         run.DrainErrors();
         EXPECT_EQ(run.Ask("UNITS?"), " BAR\r\n") << closed;
     }
+}
+
+// One byte a tick: another key is passed over, "q" then ends the program with 0.
+TEST(InstrumentStart, QOnTheConsoleEndsItWithZero)
+{
+    cInstrumentRun run;
+    ASSERT_TRUE(run.StartSimulator());
+    ASSERT_TRUE(run.StartInstrumentWithConsole());
+    ASSERT_TRUE(run.instrument.Write("xq"));
+    EXPECT_EQ(run.instrument.Wait(START_MS), 0);
+    EXPECT_NE(run.root.ReadFile("/instrument.out").find("Exiting **Version"), std::string::npos);
 }
 
 TEST(InstrumentStart, WithoutTheSdCardItComesUpAndSaysSo)

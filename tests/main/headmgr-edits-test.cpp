@@ -4,6 +4,7 @@
 
 #include "instrument/main/head-mgr-link.h"
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <cmath>
 #include <functional>

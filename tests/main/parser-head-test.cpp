@@ -2,6 +2,7 @@
 // instrument manager as the window starts them, with the heads' data files on the card of a test
 // root, a smart head behind an in-process board, and a client on RS-232 through the remote
 // manager where the bytes on the wire matter.
+#include "instrument/utility/power-on-keys.h"
 #include "tests/main/head-file-checker.h"
 #include "tests/support/error-texts.h"
 #include "tests/main/headmgr-fixture.h"
@@ -10,11 +11,11 @@
 
 #include "instrument/communications/comm-memory.h"
 #include "instrument/communications/comm-tcp-server.h"
-#include "instrument/main/display-update.h"
 #include "instrument/main/parser.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr-board.h"
 #include "instrument/main/sensor-mgr.h"
+#include "instrument/modules/loadcell/display-update.h"
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
 

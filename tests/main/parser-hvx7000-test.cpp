@@ -9,6 +9,7 @@
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/utility/option.h"
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on-keys.h"
 #include "tests/support/error-texts.h"
 #include "tests/support/tcp-client.h"
 

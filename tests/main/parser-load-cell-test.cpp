@@ -13,6 +13,7 @@
 #include "instrument/modules/loadcell/load-cell-mettler.h"
 #include "instrument/modules/loadcell/load-cell-sartorius.h"
 #include "instrument/utility/error.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/power-on.h"
 #include "simulator/sim-mettler.h"
 #include "simulator/sim-sartorius.h"

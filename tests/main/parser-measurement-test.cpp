@@ -5,6 +5,7 @@
 #include "instrument/modules/sensor/vacuum-sensor.h"
 #include "tests/main/sensor-mgr-fixture.h"
 #include "tests/support/bare-load-cell.h"
+#include "tests/support/recording-window.h"
 #include "instrument/communications/comm-memory.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/utility/clock.h"
@@ -47,13 +48,11 @@ protected:
         cObjects::loadCell = nullptr;
         cParser::activeRemoteDevice = Ui::DEVICE_HEAD;
         cOption::bOptions[eOption::REMOTE_INTERPRET_GAU_BIDI] = false;
-        cParser::SetShowScreenHook([this](int app) { screens.push_back(app); });
         AllUp();
         cError::Clear();
     }
     void TearDown() override
     {
-        cParser::SetShowScreenHook(nullptr);
         cParser::activeRemoteDevice = Ui::DEVICE_HEAD;
         cObjects::senMgr = nullptr;
         cObjects::loadCell = nullptr;
@@ -80,7 +79,8 @@ protected:
 
     cParser parser;
     cWeighedLoadCell loadCell;
-    std::vector<int> screens;
+    cRecordingWindow window;
+    std::vector<int>& screens = window.shownScreens;
 };
 
 } // namespace
@@ -122,6 +122,19 @@ TEST_F(ParserMeasurement, HeadTemperatureInTheMonitorsUnit)
     ASSERT_TRUE(board.setTemperatureUnits(DEG_F));
     EXPECT_EQ(Reply("HEADTEMP?"), sci(celsius * 9.0 / 5.0 + 32.0));
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(ParserMeasurement, SilentBarometersAndVacuumSensorAnswerAsMissingOnes)
+{
+    ext.Up(0.0, 1.2, 1.0);
+    baro.FallSilent();
+    ext.FallSilent();
+    board.vacuum.FallSilent();
+    const std::vector<sCase> cases = {
+        {Ui::DEVICE_HEAD, "BARO?", "NO BAROMETER", {}},
+        {Ui::DEVICE_HEAD, "VACUUM?", "NO VACUUM", {}},
+    };
+    RunCases(cases);
 }
 
 TEST_F(ParserMeasurement, MissingBarometerAndVacuumSensorAnswerTheirTextNotAnError)

@@ -12,6 +12,7 @@
 #include "instrument/main/remmgr.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/clock.h"
+#include "instrument/utility/power-on-keys.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-gpib.h"
 #include "simulator/sim-pressure-module.h"

@@ -1,8 +1,10 @@
 // The instrument and system commands of the maker's set as a client on RS-232 sees them, through
 // the remote manager and the real instrument manager on a fresh settings store: exact reply
 // bytes and the errors each line queued.
+#include "instrument/utility/power-on-keys.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/support/error-texts.h"
+#include "tests/support/recording-window.h"
 
 #include "instrument/communications/comm-memory.h"
 #include "instrument/communications/communications-mgr.h"
@@ -37,13 +39,11 @@ protected:
         port.Connect();
         remote.setLoadCellReady(true);
         cObjects::remoteMgr = &remote;
-        cParser::SetShowScreenHook([this](int app) { shown.push_back(app); });
         cError::Clear();
     }
     void TearDown() override
     {
         port.SetTunnelPort(nullptr);
-        cParser::SetShowScreenHook(nullptr);
         cObjects::remoteMgr = nullptr;
         ManagerFixture::TearDown();
     }
@@ -66,7 +66,8 @@ protected:
 
     cCommMemory port{static_cast<eCommPort>(4), "rs232"};
     cRemoteMgr remote;
-    std::vector<int> shown;
+    cRecordingWindow window;
+    std::vector<int>& shown = window.shownScreens;
 };
 
 const std::string PE = "Parameter Error: ";

@@ -1,9 +1,10 @@
 #include "instrument/modules/loadcell/load-cell.h"
 
-#include "instrument/main/display-update.h"
+#include "instrument/modules/loadcell/display-update.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -453,6 +453,13 @@ bool cSensor::SetExtraBoxcarFilterLength(int length)
 
 // ---- Standard atmosphere -------------------------------------------------------------------
 
+bool cSensor::IsAcceptedBarometricPressure(const Pressure& p)
+{
+    // No barometer in air reads 0: that is a fault, not a pressure. Written so that a value
+    // that is not a number is refused too.
+    return p > Pressure(0.0, BAR, BAROMETER) && p <= Pressure(17.0, PSI, BAROMETER);
+}
+
 double cSensor::GetStandardAtmosphere()
 {
     return cOption::bOptions[eOption::METRIC] ? STD_ATM_METRIC : STD_ATM;

@@ -112,7 +112,10 @@ bool cEnvironmentalMonitor::initialize()
         {
             log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "Head Temp Initializing\n");
             headTempProbe.initialize();
-            if (!headTempProbe.hasValidLinearityCoeffs())
+            // A probe that is not there has no coefficients to judge.
+            if (!headTempProbe.isInitialized())
+                Raise(ERR_HEAD_TEMP_NOT_FOUND);
+            else if (!headTempProbe.hasValidLinearityCoeffs())
             {
                 error.SetError(ERR_HEAD_TEMP_LINEARITY_TOLERANCE);
                 error.Push();

@@ -92,7 +92,15 @@ int cSensorBoard::setMotorOn(bool on)
         motorTimer.Start();
         motorOnBaseline = motorOffCounts;
         motorFaultArmed = true;
-        return getProtocol()->SendCommand(motorDirection ? CMD_MOTOR_CW : CMD_MOTOR_CCW);
+        if (getProtocol()->SendCommand(motorDirection ? CMD_MOTOR_CW : CMD_MOTOR_CCW))
+            return true;
+        // Unacknowledged, the motor is not commanded on: it can never come to be reported on,
+        // and a board that runs it anyway disagrees with the command.
+        log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "motor start not acknowledged\n");
+        motorOn = false;
+        motorFaultArmed = false;
+        setMotorState(Ui::MOTOR_OFF, -1);
+        return false;
     }
     if ((reported == Ui::MOTOR_SPIN_DOWN || reported == Ui::MOTOR_OFF) && !motorFault)
         return true;
@@ -166,6 +174,9 @@ void cSensorBoard::UpdateMotor()
         setMotorState(Ui::MOTOR_ERR_IDLE, ERROR_TO_IDLE_MS);
         break;
     case Ui::MOTOR_ERR_NOT_CONNECTED:
+        // Reported: what the board shows next is a disagreement with the command, not a fault
+        // of the running motor.
+        motorFaultArmed = false;
         error.Push(ERR_MOTOR_NOT_CONNECTED);
         setMotorState(Ui::MOTOR_ERR_IDLE, ERROR_TO_IDLE_MS);
         break;

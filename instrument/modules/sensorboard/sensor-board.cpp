@@ -29,6 +29,8 @@ cSensorBoard::cSensorBoard(eCommPort port)
     protocol->SetAddress(address);
     protocol->responseTimeout = RESPONSE_TIMEOUT_US;
     protocol->readyTimeout = READY_TIMEOUT_US;
+    // Silent after three polls unanswered, each of which may take the response time-out.
+    envSilence.SetLimits(static_cast<unsigned>(3 * RESPONSE_TIMEOUT_US), static_cast<unsigned>(3 * RESPONSE_TIMEOUT_US));
     cCommunicationsMgr::GetComm(port)->SetBaud(BAUD_57600);
     setMotorState(Ui::MOTOR_OFF, -1);
     motorTimer.Start();
@@ -298,6 +300,7 @@ int cSensorBoard::UpdateEnvironmentalReadings(bool advance)
     {
         p->Write(QRY_ENV_STRING);
         envUpdateTimer.Start();
+        envSilence.Queried();
     }
     p->Update();
     if (!p->ResponseAvailable())
@@ -326,6 +329,7 @@ int cSensorBoard::UpdateEnvironmentalReadings(bool advance)
                     badField, refusedEnvAnswers, reply.c_str());
         break;
     case ENV_PARSED:
+        envSilence.Answered();
         TakeEnvAnswer(answer);
         result = true;
         break;

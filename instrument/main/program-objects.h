@@ -2,7 +2,8 @@
 // The program-wide objects in the order they are built; destroyed in the reverse order. Each
 // one's cObjects pointer is set as soon as it exists, so the ones after it can reach it while
 // they are built, and cleared before it goes. The program holds one table for its whole run
-// (built before main); a benchmark builds one under its own path root.
+// (built before main, application/program-objects.cpp); the step benchmark builds one under its
+// own path root. Both then start the five timers of cPeriodicWork::StartTimers.
 #include "instrument/communications/communications-mgr.h"
 #include "instrument/main/active-load-cell.h"
 #include "instrument/main/headmgr.h"
@@ -83,10 +84,12 @@ struct sProgramObjects
 };
 
 // What the window's constructor does before its form, in this order, then the sensor board's
-// initialisation when it is not initialised yet.
+// initialisation when it is not initialised yet. The stored language is restored before the
+// remote port opens, so LANGUAGE? answers it from the first command on, window or not.
 inline void ConstructProgramData()
 {
     cObjects::instrumentMgr->ConstructData();
+    cObjects::instrumentMgr->initializeLanguage();
     cObjects::headMgr->ConstructData();
     cObjects::senMgr->ConstructData();
     cObjects::remoteMgr->ConstructData();
