@@ -5,6 +5,7 @@
 // every activity ends and the state is one of the activities.
 #include "fuzz/fuzz-check.h"
 #include "instrument/communications/comm-memory.h"
+#include "instrument/communications/protocol-mettler-reply.h"
 #include "instrument/modules/loadcell/load-cell-mettler.h"
 #include "instrument/utility/clock.h"
 

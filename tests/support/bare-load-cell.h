@@ -9,14 +9,12 @@ class cBareLoadCell : public cLoadCell
 public:
     int Update() override { return 0; }
     bool setOnline(bool online) override { return SwitchOnline(online); }
-    bool isStable() override { return stable == STABILITY_STABLE; }
     bool zero() override { return BeginZero(); }
     bool span() override { return BeginSpan(); }
     bool tare(bool set) override { return BeginTare(set); }
     bool cal_test() override { return BeginCalTest(); }
     bool exercise() override { return BeginExercise(); }
     bool abortExercise() override { return true; }
-    bool isBusy() override { return BusyState(); }
     bool saveSettings() override { return true; }
     Temperature getLoadCellTemperature() override { return Temperature(25.0, DEG_C); }
     bool isWithinTolerance(eLoadCellCalType) override { return true; }

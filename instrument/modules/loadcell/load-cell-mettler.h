@@ -4,14 +4,15 @@
 //
 // One command at a time: a command line is written, a reply is marked as awaited, and the
 // reply is taken on a later step of Update(). A reply line is the command's echo, a blank, a
-// status character and optional data. Only a line that carries the echo of the command sent
-// is taken; anything else on the line (an unsolicited line, the late reply of an earlier
-// command) is dropped. Initialisation, the reading loop, zero, span, tare and the calibration
+// status character and optional data (read in protocol-mettler-reply.h). Only a line that
+// carries the echo of the command sent is taken; anything else on the line (an unsolicited
+// line, the late reply of an earlier command) is dropped. Initialisation, the reading loop, zero, span, tare and the calibration
 // test are sub-state machines that Update() advances one step per call.
 //
 // Everything runs on the event-loop thread. The only waits inside a step are the 10 ms ones
 // for a second temperature line and for the reply that an activity abandons.
 #include "instrument/communications/comm.h"
+#include "instrument/communications/protocol-mettler-reply.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/utility/micro-second-timer.h"
 #include "instrument/utility/units/quantities.h"
@@ -20,69 +21,6 @@
 #include <deque>
 #include <regex>
 #include <string>
-
-// The replies as the driver reads them: pure functions over text, tested from tables and
-// fuzzed apart from any port. Every function takes one line (or, for the temperature, the two
-// lines joined) already cut to MAX_LINE_BYTES.
-namespace mettler
-{
-// A reply line longer than this (its CR LF included) is cut here and matches nothing.
-constexpr std::size_t MAX_LINE_BYTES = 96;
-
-// The status characters.
-constexpr char STATUS_ACCEPTED = 'A';
-constexpr char STATUS_STARTED = 'B'; // a further reply follows
-constexpr char STATUS_REFUSED = 'I';
-constexpr char STATUS_BAD = 'L';
-constexpr char STATUS_ABOVE = '+';
-constexpr char STATUS_BELOW = '-';
-constexpr char STATUS_STABLE = 'S';
-constexpr char STATUS_DYNAMIC = 'D';
-
-// The unit a module writes after a mass: "kg" or "g"; "" for the other units.
-const char* UnitText(MassUnits unit);
-
-// The weight reply pattern for a reading unit: status exactly one of + - S D I, the value
-// optional, in that unit.
-std::string WeightPatternText(MassUnits unit);
-extern const char* const TEMPERATURE_PATTERN;
-extern const char* const TEMPERATURE_LINE_PATTERN;
-
-// The echo a command's reply carries: its first word ("S" for the weight query "SI").
-std::string EchoOf(const std::string& command);
-
-// Whether the line is a reply to the command of this echo: the echo, then a blank.
-bool HasEcho(const std::string& line, const std::string& echo);
-
-// The status character of a reply to the command of this echo; 0 when the line does not
-// carry that echo or ends before its status.
-char Status(const std::string& line, const std::string& echo);
-
-// The serial number of a start-up line: the text between its first two double quotes, cut at
-// a line end, trimmed and upper-cased. False when the line has no pair of quotes.
-bool SerialNumber(const std::string& line, std::string& serial);
-
-struct sWeight
-{
-    char status = 0;
-    bool hasValue = false;
-    double value = 0.0; // in the reading unit
-};
-// A weight reply matched against the pattern of the reading unit.
-bool Weight(const std::regex& pattern, const std::string& line, sWeight& weight);
-
-// Both temperatures of the two joined temperature lines, in degrees Celsius.
-bool Temperatures(const std::regex& pattern, const std::string& text, double& first, double& second);
-
-// The first mass in the text written as optional sign, digits, point, digits, blanks and the
-// unit of the reading unit (double quotes around it are allowed). False when there is none.
-bool MassValue(const std::string& text, MassUnits unit, double& value);
-
-// The mass an external-weight span asks for ("C2 B <mass>"): the text after the status with
-// its quotes and line end removed, right-aligned in 10 characters filled with "*". False when
-// the line carries no mass.
-bool RequestedMass(const std::string& line, std::string& text);
-} // namespace mettler
 
 class cLoadCellMettler : public cLoadCell
 {
@@ -132,7 +70,6 @@ public:
     // The contract of cLoadCell.
     int Update() override;
     bool setOnline(bool online) override;
-    bool isStable() override;
     bool zero() override;
     bool span() override;
     // true tares ("T"), false clears the tare ("TAC").
@@ -141,7 +78,6 @@ public:
     // This module has no exercise and no settings of its own to store: refused.
     bool exercise() override;
     bool abortExercise() override;
-    bool isBusy() override;
     bool enableAutoZero(bool enable) override;
     bool saveSettings() override;
     // The module's first temperature.
@@ -184,8 +120,6 @@ public:
     bool IsOhaus() const { return isOhaus; }
     unsigned GetPollInterval() const { return pollInterval; }
     MassUnits GetReadingUnit() const { return readingUnit; }
-    Mass getTareMass() const { return tareMass; }
-    Mass getCalTestMass() const { return calTestMass; }
 
 protected:
     // The reply to the command sent, when one has come: the awaited line is taken and the

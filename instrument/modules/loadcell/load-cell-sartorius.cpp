@@ -304,16 +304,6 @@ bool cLoadCellSartorius::Send(const cXBPIFunction& function, cFuncResponse& repl
     return reply.hasData;
 }
 
-bool cLoadCellSartorius::isStable()
-{
-    return stable == STABILITY_STABLE;
-}
-
-bool cLoadCellSartorius::isBusy()
-{
-    return BusyState();
-}
-
 Temperature cLoadCellSartorius::getLoadCellTemperature()
 {
     return loadCellTemperature;

@@ -39,14 +39,12 @@ public:
 
     int Update() override;
     bool setOnline(bool online) override;
-    bool isStable() override;
     bool zero() override;
     bool span() override;
     bool tare(bool set) override;
     bool cal_test() override;
     bool exercise() override;
     bool abortExercise() override;
-    bool isBusy() override;
     bool enableAutoZero(bool on) override;
     bool saveSettings() override;
     Temperature getLoadCellTemperature() override;
@@ -70,8 +68,6 @@ public:
 
     unsigned getXbpiAttempts() const { return xbpiAttempts; }
     const cMeasuredValue& getLastMeasuredValue() const { return lastMeasuredValue; }
-    Mass getTareMass() const { return tareMass; }
-    Mass getCalTestMass() const { return calTestMass; }
     cProtocolSartorius& getProtocol() { return *sar; }
 
 private:

@@ -122,6 +122,16 @@ bool cLoadCell::isEnAutoZero()
     return enAutoZero;
 }
 
+bool cLoadCell::isStable()
+{
+    return stable == STABILITY_STABLE;
+}
+
+bool cLoadCell::isBusy()
+{
+    return BusyState();
+}
+
 bool cLoadCell::RestoreFactoryLinearity()
 {
     TransferFactoryToLinearity();

@@ -244,7 +244,7 @@ public:
     // offline (false) from step 0.
     virtual bool setOnline(bool online) = 0;
     // The stability code is STABILITY_STABLE.
-    virtual bool isStable() = 0;
+    virtual bool isStable();
     // Each starts its activity from the reading loop only; false while busy or in any other state.
     virtual bool zero() = 0;
     virtual bool span() = 0;
@@ -254,7 +254,7 @@ public:
     virtual bool exercise() = 0;
     virtual bool abortExercise() = 0;
     // The state is neither the reading loop nor offline.
-    virtual bool isBusy() = 0;
+    virtual bool isBusy();
     // Records the setting and stores it as the autozero option; drivers also command the module.
     virtual bool enableAutoZero(bool enable);
     virtual bool isEnAutoZero();
@@ -338,6 +338,9 @@ public:
     std::string getTareMassString();
     // Width 8 in grams, no decimals.
     std::string getCalTestMassString();
+    // The last tare and the last cal test's difference, as the module gave them.
+    Mass getTareMass() const { return tareMass; }
+    Mass getCalTestMass() const { return calTestMass; }
     unsigned getMassDecpt() const { return massDecpt; }
     // The decimals of the display unit: kg 5, g 2, lb 5, oz 3, counts 0.
     void updateMassDecpt();
