@@ -115,6 +115,160 @@ TEST_F(HeadAndSensorMgr, LinearityEnteredThroughDeviceZeroLandsInTheHeadsTable)
     EXPECT_NEAR(table.getNewTrueValue(2), 72.5 / 14.503773773, 1e-6);
 }
 
+TEST_F(HeadAndSensorMgr, EveryLinearityOperationOfDeviceZeroReachesTheHeadsTablesOfItsType)
+{
+    H& mgr = Start();
+    cSensorMgr& s = *sensors;
+    cLinearity& customer = mgr.getCurrentHead().getLinearity(GAUGE);
+    cLinearity& factory = mgr.getCurrentHead().getFactoryLinearity(GAUGE);
+    const double psi = 14.503773773;
+
+    // The factory table's count is the customer table's.
+    cStringCvt four = Indexed(0, "4");
+    ASSERT_TRUE(s.FactoryLinearityPoints(HEAD, four));
+    EXPECT_EQ(customer.getNumPoints(), 4u);
+    EXPECT_EQ(factory.getNumPoints(), 11u);
+    EXPECT_EQ(s.GetFactoryLinearityPoints(HEAD).GetUnsigned(0), 4u);
+
+    s.SetCalDevice(HEAD);
+    ASSERT_TRUE(s.SetReferenceCalDirection(HEAD, Ui::CAL_DIRECTION_UP_DOWN));
+    EXPECT_TRUE(customer.getReadingBothDirection());
+    const struct
+    {
+        std::function<bool(cSensorMgr&, cStringCvt&)> set;
+        double bar;
+        std::function<double(const cLinearity&)> got;
+    } entries[] = {
+        {[](cSensorMgr& m, cStringCvt& t) { return m.SetNewTrueValueUpscale(HEAD, t); }, 3.2,
+         [](const cLinearity& l) { return l.getNewTrueValueUpscale(1); }},
+        {[](cSensorMgr& m, cStringCvt& t) { return m.SetNewTrueValueDownscale(HEAD, t); }, 3.4,
+         [](const cLinearity& l) { return l.getNewTrueValueDownscale(1); }},
+        {[](cSensorMgr& m, cStringCvt& t) { return m.SetNewIndicatedValueUpscale(HEAD, t); }, 3.21,
+         [](const cLinearity& l) { return l.getNewIndicatedValueUpscale(1); }},
+        {[](cSensorMgr& m, cStringCvt& t) { return m.SetNewIndicatedValueDownscale(HEAD, t); }, 3.41,
+         [](const cLinearity& l) { return l.getNewIndicatedValueDownscale(1); }},
+    };
+    for (const auto& e : entries)
+    {
+        cStringCvt text = Indexed(1, std::to_string(e.bar * psi));
+        ASSERT_TRUE(e.set(s, text)) << e.bar;
+        EXPECT_NEAR(e.got(customer), e.bar, 1e-6) << e.bar;
+    }
+    const struct
+    {
+        const char* name;
+        std::function<cStringCvt(cSensorMgr&, cStringCvt&)> mgr;
+        std::function<double(const cLinearity&, unsigned)> table;
+    } reads[] = {
+        {"new true", [](cSensorMgr& m, cStringCvt& t) { return m.GetNewTrueValue(HEAD, t); },
+         [](const cLinearity& l, unsigned p) { return l.getNewTrueValue(p); }},
+        {"new true down", [](cSensorMgr& m, cStringCvt& t) { return m.GetNewTrueValueDownscale(HEAD, t); },
+         [](const cLinearity& l, unsigned p) { return l.getNewTrueValueDownscale(p); }},
+        {"new indicated up", [](cSensorMgr& m, cStringCvt& t) { return m.GetNewIndicatedValueUpscale(HEAD, t); },
+         [](const cLinearity& l, unsigned p) { return l.getNewIndicatedValueUpscale(p); }},
+        {"true lower", [](cSensorMgr& m, cStringCvt& t) { return m.GetTrueValueLowerLimit(HEAD, t); },
+         [](const cLinearity& l, unsigned p) { return l.getTrueValueLowerLimit(p); }},
+        {"true upper down", [](cSensorMgr& m, cStringCvt& t) { return m.GetTrueValueUpperLimitDownscale(HEAD, t); },
+         [](const cLinearity& l, unsigned p) { return l.getTrueValueUpperLimitDownscale(p); }},
+        {"true lower up", [](cSensorMgr& m, cStringCvt& t) { return m.GetTrueValueLowerLimitUpscale(HEAD, t); },
+         [](const cLinearity& l, unsigned p) { return l.getTrueValueLowerLimitUpscale(p); }},
+        {"indicated upper", [](cSensorMgr& m, cStringCvt& t) { return m.GetIndicatedValueUpperLimit(HEAD, t); },
+         [](const cLinearity& l, unsigned p) { return l.getIndicatedValueUpperLimit(p); }},
+        {"indicated lower down",
+         [](cSensorMgr& m, cStringCvt& t) { return m.GetIndicatedValueLowerLimitDownscale(HEAD, t); },
+         [](const cLinearity& l, unsigned p) { return l.getIndicatedValueLowerLimitDownscale(p); }},
+        {"indicated upper up", [](cSensorMgr& m, cStringCvt& t) { return m.GetIndicatedValueUpperLimitUpscale(HEAD, t); },
+         [](const cLinearity& l, unsigned p) { return l.getIndicatedValueUpperLimitUpscale(p); }},
+    };
+    for (const auto& r : reads)
+        for (unsigned point : {0u, 1u, 2u})
+        {
+            cStringCvt text = Indexed(point, "");
+            EXPECT_NEAR(r.mgr(s, text).GetDouble(0), r.table(customer, point) * psi, 1e-4) << r.name << " " << point;
+        }
+    EXPECT_NEAR(customer.getNewTrueValue(1), 3.3, 1e-6);
+    cStringCvt near = Indexed(1, std::to_string(3.33 * psi));
+    cStringCvt far = Indexed(1, std::to_string(3.4 * psi));
+    EXPECT_TRUE(s.CheckNewIndicatedValueLimits(HEAD, near));
+    EXPECT_FALSE(s.CheckNewIndicatedValueLimits(HEAD, far));
+    EXPECT_EQ(s.CalculateLinearity(HEAD), 133) << "two points of four entered";
+
+    // The pending copy goes back over later changes.
+    ASSERT_TRUE(s.SavePendingLinearity(HEAD));
+    ASSERT_TRUE(s.LinearityDefaultNew(HEAD));
+    EXPECT_FALSE(customer.isNewPointEntered(1));
+    ASSERT_TRUE(s.RevertToPendingLinearity(HEAD));
+    EXPECT_TRUE(customer.isNewPointEntered(1));
+
+    // The factory table: values in psi, stored in bar; the transfers and the factory default.
+    cStringCvt slope = Indexed(2, "1.004");
+    cStringCvt intercept = Indexed(2, std::to_string(0.01 * psi));
+    cStringCvt segment = Indexed(10, std::to_string(10.0 * psi));
+    ASSERT_TRUE(s.FactoryLinearitySlope(HEAD, slope));
+    ASSERT_TRUE(s.FactoryLinearityIntercept(HEAD, intercept));
+    ASSERT_TRUE(s.FactoryLinearitySegment(HEAD, segment));
+    EXPECT_DOUBLE_EQ(factory.getSlope(2), 1.004);
+    EXPECT_NEAR(factory.getIntercept(2), 0.01, 1e-6);
+    EXPECT_NEAR(s.GetFactoryLinearityIntercept(HEAD, intercept).GetDouble(0), 0.01 * psi, 1e-4);
+    EXPECT_NEAR(s.GetFactoryLinearitySegment(HEAD, segment).GetDouble(0), 10.0 * psi, 1e-4);
+    EXPECT_DOUBLE_EQ(customer.getSlope(2), 1.0);
+    ASSERT_TRUE(s.TransferFactoryToLinearity(HEAD));
+    EXPECT_DOUBLE_EQ(customer.getSlope(2), 1.004);
+    ASSERT_TRUE(s.FactoryLinearityDefault(HEAD));
+    EXPECT_DOUBLE_EQ(factory.getSlope(2), 1.0);
+    ASSERT_TRUE(s.TransferLinearityToFactory(HEAD));
+    EXPECT_DOUBLE_EQ(factory.getSlope(2), 1.004);
+    EXPECT_DOUBLE_EQ(mgr.getCurrentHead().getFactoryLinearity(ABSOLUTE).getSlope(2), 1.0) << "another type's table";
+}
+
+TEST_F(HeadAndSensorMgr, WithoutASelectedHeadDeviceZeroAnswersItsDefaultsAndTakesNothing)
+{
+    Start();
+    cObjects::currentHead = 6; // an empty slot
+    cSensorMgr& s = *sensors;
+    const struct
+    {
+        const char* name;
+        std::function<cStringCvt(cSensorMgr&, cStringCvt&)> read;
+        double expected;
+    } reads[] = {
+        {"slope", [](cSensorMgr& m, cStringCvt& t) { return m.GetLinearitySlope(HEAD, t); }, 1.0},
+        {"factory slope", [](cSensorMgr& m, cStringCvt& t) { return m.GetFactoryLinearitySlope(HEAD, t); }, 1.0},
+        {"segment", [](cSensorMgr& m, cStringCvt& t) { return m.GetLinearitySegment(HEAD, t); }, 0.0},
+        {"factory intercept", [](cSensorMgr& m, cStringCvt& t) { return m.GetFactoryLinearityIntercept(HEAD, t); },
+         0.0},
+        {"points", [](cSensorMgr& m, cStringCvt&) { return m.GetLinearityPoints(HEAD); }, 0.0},
+        {"factory points", [](cSensorMgr& m, cStringCvt&) { return m.GetFactoryLinearityPoints(HEAD); }, 0.0},
+        {"new true", [](cSensorMgr& m, cStringCvt& t) { return m.GetNewTrueValue(HEAD, t); }, 0.0},
+        {"new indicated down", [](cSensorMgr& m, cStringCvt& t) { return m.GetNewIndicatedValueDownscale(HEAD, t); },
+         0.0},
+        {"true upper", [](cSensorMgr& m, cStringCvt& t) { return m.GetTrueValueUpperLimit(HEAD, t); }, 0.0},
+        {"true upper up", [](cSensorMgr& m, cStringCvt& t) { return m.GetTrueValueUpperLimitUpscale(HEAD, t); }, 0.0},
+        {"indicated lower down",
+         [](cSensorMgr& m, cStringCvt& t) { return m.GetIndicatedValueLowerLimitDownscale(HEAD, t); }, 0.0},
+    };
+    for (const auto& r : reads)
+    {
+        cStringCvt text = Indexed(1, "");
+        EXPECT_EQ(r.read(s, text).GetDouble(0), r.expected) << r.name;
+    }
+    cStringCvt entry = Indexed(1, "1.0");
+    cStringCvt count = Indexed(0, "5");
+    EXPECT_FALSE(s.LinearitySlope(HEAD, entry));
+    EXPECT_FALSE(s.FactoryLinearitySegment(HEAD, entry));
+    EXPECT_FALSE(s.SetNewIndicatedValueUpscale(HEAD, entry));
+    EXPECT_FALSE(s.CheckNewIndicatedValueLimits(HEAD, entry));
+    EXPECT_FALSE(s.LinearityPoints(HEAD, count));
+    EXPECT_FALSE(s.LinearityDefault(HEAD));
+    EXPECT_FALSE(s.LinearityDefaultNew(HEAD));
+    EXPECT_FALSE(s.FactoryLinearityDefault(HEAD));
+    EXPECT_FALSE(s.TransferFactoryToLinearity(HEAD));
+    EXPECT_FALSE(s.SavePendingLinearity(HEAD));
+    EXPECT_FALSE(s.RevertToPendingLinearity(HEAD));
+    EXPECT_EQ(s.CalculateLinearity(HEAD), 132);
+    EXPECT_EQ(s.GetReferenceCalDirection(HEAD), Ui::CAL_DIRECTION_UPSCALE);
+}
+
 TEST_F(HeadAndSensorMgr, ACertificateSavedThroughDeviceZeroIsInTheHeadFile)
 {
     H& mgr = Start();

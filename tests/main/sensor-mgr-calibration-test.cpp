@@ -428,3 +428,179 @@ TEST_F(SensorMgrCalibration, LinearityEntries)
     EXPECT_TRUE(mgr.SaveLinearity(DEVICE_HEAD_TEMP));
     EXPECT_EQ(board.probe.saves.back(), "linearity");
 }
+
+namespace
+{
+// Each reading of a point being entered or of its limits, as the manager answers it and as the
+// table holds it.
+struct sPointRead
+{
+    const char* name;
+    std::function<cStringCvt(cSensorMgr&, Ui::eDevice, cStringCvt&)> mgr;
+    std::function<double(const cLinearity&, unsigned)> table;
+};
+#define POINT_READ(name, call) {#name, [](cSensorMgr& m, Ui::eDevice d, cStringCvt& t) { return m.name(d, t); },      \
+                                [](const cLinearity& l, unsigned p) { return l.call(p); }}
+const sPointRead POINT_READS[] = {
+    POINT_READ(GetNewTrueValue, getNewTrueValue),
+    POINT_READ(GetNewTrueValueUpscale, getNewTrueValueUpscale),
+    POINT_READ(GetNewTrueValueDownscale, getNewTrueValueDownscale),
+    POINT_READ(GetNewIndicatedValue, getNewIndicatedValue),
+    POINT_READ(GetNewIndicatedValueUpscale, getNewIndicatedValueUpscale),
+    POINT_READ(GetNewIndicatedValueDownscale, getNewIndicatedValueDownscale),
+    POINT_READ(GetTrueValueLowerLimit, getTrueValueLowerLimit),
+    POINT_READ(GetTrueValueUpperLimit, getTrueValueUpperLimit),
+    POINT_READ(GetTrueValueLowerLimitUpscale, getTrueValueLowerLimitUpscale),
+    POINT_READ(GetTrueValueUpperLimitUpscale, getTrueValueUpperLimitUpscale),
+    POINT_READ(GetTrueValueLowerLimitDownscale, getTrueValueLowerLimitDownscale),
+    POINT_READ(GetTrueValueUpperLimitDownscale, getTrueValueUpperLimitDownscale),
+    POINT_READ(GetIndicatedValueLowerLimit, getIndicatedValueLowerLimit),
+    POINT_READ(GetIndicatedValueUpperLimit, getIndicatedValueUpperLimit),
+    POINT_READ(GetIndicatedValueLowerLimitUpscale, getIndicatedValueLowerLimitUpscale),
+    POINT_READ(GetIndicatedValueUpperLimitUpscale, getIndicatedValueUpperLimitUpscale),
+    POINT_READ(GetIndicatedValueLowerLimitDownscale, getIndicatedValueLowerLimitDownscale),
+    POINT_READ(GetIndicatedValueUpperLimitDownscale, getIndicatedValueUpperLimitDownscale),
+};
+#undef POINT_READ
+} // namespace
+
+TEST_F(SensorMgrCalibration, PointsOfEachDirectionAndTheirLimitsInTheDisplayUnit)
+{
+    cLinearity& table = board.probe.getLinearity();
+    ASSERT_TRUE(table.setRangeMin(0.0) && table.setRangeMax(50.0) && table.setDefaultAll());
+    ASSERT_TRUE(mgr.Units(DEVICE_HEAD_TEMP, Text("2"))); // degrees Fahrenheit
+    mgr.SetCalDevice(DEVICE_HEAD_TEMP);
+    ASSERT_TRUE(mgr.SetReferenceCalDirection(DEVICE_HEAD_TEMP, Ui::CAL_DIRECTION_UP_DOWN));
+    const struct
+    {
+        std::function<bool(cSensorMgr&, cStringCvt&)> set;
+        const char* value;
+        double stored; // degrees Celsius
+        std::function<double(const cLinearity&)> got;
+    } entries[] = {
+        {[](cSensorMgr& m, cStringCvt& t) { return m.SetNewTrueValueUpscale(DEVICE_HEAD_TEMP, t); }, "68", 20.0,
+         [](const cLinearity& l) { return l.getNewTrueValueUpscale(2); }},
+        {[](cSensorMgr& m, cStringCvt& t) { return m.SetNewTrueValueDownscale(DEVICE_HEAD_TEMP, t); }, "71.6", 22.0,
+         [](const cLinearity& l) { return l.getNewTrueValueDownscale(2); }},
+        {[](cSensorMgr& m, cStringCvt& t) { return m.SetNewIndicatedValueUpscale(DEVICE_HEAD_TEMP, t); }, "68.18", 20.1,
+         [](const cLinearity& l) { return l.getNewIndicatedValueUpscale(2); }},
+        {[](cSensorMgr& m, cStringCvt& t) { return m.SetNewIndicatedValueDownscale(DEVICE_HEAD_TEMP, t); }, "71.78",
+         22.1, [](const cLinearity& l) { return l.getNewIndicatedValueDownscale(2); }},
+    };
+    for (const auto& e : entries)
+    {
+        cStringCvt text = Indexed(2, e.value);
+        ASSERT_TRUE(e.set(mgr, text)) << e.value;
+        EXPECT_NEAR(e.got(table), e.stored, 1e-9) << e.value;
+    }
+    EXPECT_NEAR(table.getNewTrueValue(2), 21.0, 1e-9) << "the mean of both directions";
+
+    for (const sPointRead& r : POINT_READS)
+        for (unsigned point : {0u, 2u, 3u, 10u})
+        {
+            cStringCvt text = Indexed(point, "");
+            EXPECT_NEAR(r.mgr(mgr, DEVICE_HEAD_TEMP, text).GetDouble(0),
+                        mgr.calunits_to_current(DEVICE_HEAD_TEMP, r.table(table, point)), 1e-6)
+                << r.name << " " << point;
+        }
+    cStringCvt point2 = Indexed(2, "");
+    EXPECT_NEAR(mgr.GetNewTrueValueDownscale(DEVICE_HEAD_TEMP, point2).GetDouble(0), 71.6, 1e-9);
+    // Beyond the last point nothing is read: the default, unconverted.
+    for (const sPointRead& r : POINT_READS)
+    {
+        cStringCvt beyond = Indexed(11, "");
+        EXPECT_EQ(r.mgr(mgr, DEVICE_HEAD_TEMP, beyond).GetDouble(0), 0.0) << r.name;
+    }
+
+    // The readings are checked against the mean of both directions, 21 degrees Celsius, with
+    // 0.5 % of the span (0.25 degree) either side.
+    const std::pair<const char*, bool> readings[] = {{"69.8", true}, {"70.2", true}, {"70.3", false}, {"69.3", false}};
+    for (const auto& c : readings)
+    {
+        cStringCvt text = Indexed(2, c.first);
+        EXPECT_EQ(mgr.CheckNewIndicatedValueLimits(DEVICE_HEAD_TEMP, text), c.second) << c.first;
+    }
+    cStringCvt beyond = Indexed(11, "69.8");
+    EXPECT_FALSE(mgr.CheckNewIndicatedValueLimits(DEVICE_HEAD_TEMP, beyond));
+    EXPECT_NEAR(table.getNewIndicatedValueUpscale(2), 20.1, 1e-9) << "a check enters nothing";
+
+    EXPECT_TRUE(mgr.LinearityDefaultNew(DEVICE_HEAD_TEMP));
+    EXPECT_FALSE(table.isNewPointEntered(2));
+    EXPECT_TRUE(table.getReferenceBothDirection()) << "the directions stay";
+}
+
+TEST_F(SensorMgrCalibration, FactoryTableOfASensor)
+{
+    cLinearity& customer = board.probe.getLinearity();
+    cLinearity& factory = board.probe.getFactoryLinearity();
+    cStringCvt four = Text("4");
+    EXPECT_TRUE(mgr.FactoryLinearityPoints(DEVICE_HEAD_TEMP, four));
+    EXPECT_EQ(factory.getNumPoints(), 4u);
+    EXPECT_EQ(customer.getNumPoints(), 11u);
+    EXPECT_EQ(mgr.GetFactoryLinearityPoints(DEVICE_HEAD_TEMP).GetUnsigned(0), 4u);
+    EXPECT_EQ(mgr.GetLinearityPoints(DEVICE_HEAD_TEMP).GetUnsigned(0), 11u);
+
+    cStringCvt slope = Indexed(1, "1.003");
+    ASSERT_TRUE(mgr.FactoryLinearitySlope(DEVICE_HEAD_TEMP, slope));
+    EXPECT_DOUBLE_EQ(factory.getSlope(1), 1.003);
+    EXPECT_DOUBLE_EQ(customer.getSlope(1), 1.0);
+    EXPECT_TRUE(mgr.TransferFactoryToLinearity(DEVICE_HEAD_TEMP));
+    EXPECT_DOUBLE_EQ(customer.getSlope(1), 1.003);
+    EXPECT_EQ(customer.getNumPoints(), 4u);
+    EXPECT_TRUE(mgr.FactoryLinearityDefault(DEVICE_HEAD_TEMP));
+    EXPECT_DOUBLE_EQ(factory.getSlope(1), 1.0);
+    EXPECT_DOUBLE_EQ(customer.getSlope(1), 1.003);
+    EXPECT_TRUE(mgr.TransferLinearityToFactory(DEVICE_HEAD_TEMP));
+    EXPECT_DOUBLE_EQ(factory.getSlope(1), 1.003);
+    EXPECT_TRUE(mgr.SaveFactoryLinearity(DEVICE_HEAD_TEMP));
+    EXPECT_EQ(board.probe.saves, std::vector<std::string>{"factory linearity"});
+
+    // The barometer keeps tables of its own; the vacuum sensor has none to save.
+    baro.SetFeature(FEATURE_LINEARITY, true);
+    EXPECT_TRUE(mgr.SaveFactoryLinearity(DEVICE_BARO));
+    EXPECT_FALSE(mgr.SaveFactoryLinearity(DEVICE_VACUUM));
+}
+
+TEST_F(SensorMgrCalibration, ADeviceWithoutLinearityAnswersTheDefaultsAndTakesNothing)
+{
+    const struct
+    {
+        const char* name;
+        std::function<cStringCvt(cSensorMgr&, cStringCvt&)> read;
+        double expected;
+    } reads[] = {
+        {"segment", [](cSensorMgr& m, cStringCvt& t) { return m.GetLinearitySegment(DEVICE_VACUUM, t); }, 1.0},
+        {"factory segment", [](cSensorMgr& m, cStringCvt& t) { return m.GetFactoryLinearitySegment(DEVICE_VACUUM, t); },
+         1.0},
+        {"slope", [](cSensorMgr& m, cStringCvt& t) { return m.GetLinearitySlope(DEVICE_VACUUM, t); }, 1.0},
+        {"factory slope", [](cSensorMgr& m, cStringCvt& t) { return m.GetFactoryLinearitySlope(DEVICE_VACUUM, t); },
+         1.0},
+        {"intercept", [](cSensorMgr& m, cStringCvt& t) { return m.GetLinearityIntercept(DEVICE_VACUUM, t); }, 0.0},
+        {"factory intercept",
+         [](cSensorMgr& m, cStringCvt& t) { return m.GetFactoryLinearityIntercept(DEVICE_VACUUM, t); }, 0.0},
+        {"points", [](cSensorMgr& m, cStringCvt&) { return m.GetLinearityPoints(DEVICE_VACUUM); }, 0.0},
+        {"factory points", [](cSensorMgr& m, cStringCvt&) { return m.GetFactoryLinearityPoints(DEVICE_VACUUM); }, 0.0},
+    };
+    for (const auto& r : reads)
+    {
+        cStringCvt text = Indexed(1, "");
+        EXPECT_EQ(r.read(mgr, text).GetDouble(0), r.expected) << r.name;
+    }
+    for (const sPointRead& r : POINT_READS)
+    {
+        cStringCvt text = Indexed(1, "");
+        EXPECT_EQ(r.mgr(mgr, DEVICE_VACUUM, text).GetDouble(0), 0.0) << r.name;
+    }
+    cStringCvt entry = Indexed(1, "0.5");
+    cStringCvt count = Text("5");
+    EXPECT_FALSE(mgr.SetNewTrueValue(DEVICE_VACUUM, entry));
+    EXPECT_FALSE(mgr.CheckNewIndicatedValueLimits(DEVICE_VACUUM, entry));
+    EXPECT_FALSE(mgr.LinearitySegment(DEVICE_VACUUM, entry));
+    EXPECT_FALSE(mgr.LinearityPoints(DEVICE_VACUUM, count));
+    EXPECT_FALSE(mgr.LinearityDefault(DEVICE_VACUUM));
+    EXPECT_FALSE(mgr.LinearityDefaultNew(DEVICE_VACUUM));
+    EXPECT_FALSE(mgr.FactoryLinearityDefault(DEVICE_VACUUM));
+    EXPECT_FALSE(mgr.TransferFactoryToLinearity(DEVICE_VACUUM));
+    EXPECT_FALSE(mgr.TransferLinearityToFactory(DEVICE_VACUUM));
+    EXPECT_FALSE(mgr.RevertToPendingLinearity(DEVICE_VACUUM));
+}
