@@ -1,180 +1,30 @@
-// Head linearity editing: a slot's customer and factory tables by pressure type, point by point.
+// Head linearity: a slot's customer and factory tables by pressure type, the transfers between
+// them and the pending copy of the current one.
 #include "instrument/main/headmgr.h"
 
 #include "instrument/utility/log.h"
 
-cLinearity* cHeadMgr::LinearityOf(eHead head, PType type, bool factory)
+cLinearityTarget cHeadMgr::Linearity(eHead head, PType type, Ui::eLinearityTable table)
 {
     if (head > EDIT_HEAD || !isValidHead(head, type))
-        return nullptr;
+        return {};
     cHead& record = heads[head];
-    return factory ? &record.getFactoryLinearity(type) : &record.getLinearity(type);
+    return cLinearityTarget(table == Ui::LINEARITY_FACTORY ? record.getFactoryLinearity(type)
+                                                           : record.getLinearity(type));
 }
 
-#define HVX_LINEARITY_SET(name, factory, call)                                                                 \
-    bool cHeadMgr::name(eHead head, PType type, unsigned index, double value)                                   \
-    {                                                                                                           \
-        cLinearity* table = LinearityOf(head, type, factory);                                                   \
-        return table != nullptr && table->call(index, value);                                                   \
-    }
-#define HVX_LINEARITY_GET(name, factory, call)                                                                 \
-    double cHeadMgr::name(eHead head, PType type, unsigned index)                                               \
-    {                                                                                                           \
-        cLinearity* table = LinearityOf(head, type, factory);                                                   \
-        return table != nullptr ? table->call(index) : 0.0;                                                     \
-    }
-
-HVX_LINEARITY_SET(SetLinearityTrueValue, false, setTrueValue)
-HVX_LINEARITY_GET(GetLinearityTrueValue, false, getTrueValue)
-HVX_LINEARITY_SET(SetFactoryLinearityTrueValue, true, setTrueValue)
-HVX_LINEARITY_GET(GetFactoryLinearityTrueValue, true, getTrueValue)
-HVX_LINEARITY_SET(SetLinearitySlope, false, setSlope)
-HVX_LINEARITY_GET(GetLinearitySlope, false, getSlope)
-HVX_LINEARITY_SET(SetFactoryLinearitySlope, true, setSlope)
-HVX_LINEARITY_GET(GetFactoryLinearitySlope, true, getSlope)
-HVX_LINEARITY_SET(SetLinearityIntercept, false, setIntercept)
-HVX_LINEARITY_GET(GetLinearityIntercept, false, getIntercept)
-HVX_LINEARITY_SET(SetFactoryLinearityIntercept, true, setIntercept)
-HVX_LINEARITY_GET(GetFactoryLinearityIntercept, true, getIntercept)
-HVX_LINEARITY_SET(SetNewTrueValue, false, setNewTrueValue)
-HVX_LINEARITY_GET(GetNewTrueValue, false, getNewTrueValue)
-HVX_LINEARITY_SET(SetNewTrueValueUpscale, false, setNewTrueValueUpscale)
-HVX_LINEARITY_GET(GetNewTrueValueUpscale, false, getNewTrueValueUpscale)
-HVX_LINEARITY_SET(SetNewTrueValueDownscale, false, setNewTrueValueDownscale)
-HVX_LINEARITY_GET(GetNewTrueValueDownscale, false, getNewTrueValueDownscale)
-HVX_LINEARITY_SET(SetNewIndicatedValue, false, setNewIndicatedValue)
-HVX_LINEARITY_GET(GetNewIndicatedValue, false, getNewIndicatedValue)
-HVX_LINEARITY_SET(SetNewIndicatedValueUpscale, false, setNewIndicatedValueUpscale)
-HVX_LINEARITY_GET(GetNewIndicatedValueUpscale, false, getNewIndicatedValueUpscale)
-HVX_LINEARITY_SET(SetNewIndicatedValueDownscale, false, setNewIndicatedValueDownscale)
-HVX_LINEARITY_GET(GetNewIndicatedValueDownscale, false, getNewIndicatedValueDownscale)
-HVX_LINEARITY_GET(GetTrueValueLowerLimit, false, getTrueValueLowerLimit)
-HVX_LINEARITY_GET(GetTrueValueUpperLimit, false, getTrueValueUpperLimit)
-HVX_LINEARITY_GET(GetIndicatedValueLowerLimit, false, getIndicatedValueLowerLimit)
-HVX_LINEARITY_GET(GetIndicatedValueUpperLimit, false, getIndicatedValueUpperLimit)
-HVX_LINEARITY_GET(GetTrueValueLowerLimitUpscale, false, getTrueValueLowerLimitUpscale)
-HVX_LINEARITY_GET(GetTrueValueUpperLimitUpscale, false, getTrueValueUpperLimitUpscale)
-HVX_LINEARITY_GET(GetTrueValueLowerLimitDownscale, false, getTrueValueLowerLimitDownscale)
-HVX_LINEARITY_GET(GetTrueValueUpperLimitDownscale, false, getTrueValueUpperLimitDownscale)
-HVX_LINEARITY_GET(GetIndicatedValueLowerLimitUpscale, false, getIndicatedValueLowerLimitUpscale)
-HVX_LINEARITY_GET(GetIndicatedValueUpperLimitUpscale, false, getIndicatedValueUpperLimitUpscale)
-HVX_LINEARITY_GET(GetIndicatedValueLowerLimitDownscale, false, getIndicatedValueLowerLimitDownscale)
-HVX_LINEARITY_GET(GetIndicatedValueUpperLimitDownscale, false, getIndicatedValueUpperLimitDownscale)
-#undef HVX_LINEARITY_SET
-#undef HVX_LINEARITY_GET
-
-bool cHeadMgr::CheckNewIndicatedValueLimits(eHead head, PType type, unsigned point, double value)
+bool cHeadMgr::TransferLinearity(eHead head, PType type, Ui::eLinearityTable to)
 {
-    cLinearity* table = LinearityOf(head, type, false);
-    return table != nullptr && table->checkNewIndicatedValueLimits(point, value);
-}
-
-bool cHeadMgr::SetLinearityNumberPoints(eHead head, PType type, unsigned points)
-{
-    cLinearity* table = LinearityOf(head, type, false);
-    if (table == nullptr || !table->setNumPoints(points))
+    if (head > EDIT_HEAD || !isValidHead(head, type))
         return false;
-    table->setDefaultNew();
-    return true;
-}
-
-unsigned cHeadMgr::GetLinearityNumberPoints(eHead head, PType type)
-{
-    cLinearity* table = LinearityOf(head, type, false);
-    return table != nullptr ? table->getNumPoints() : 11u;
-}
-
-bool cHeadMgr::SetFactoryLinearityNumberPoints(eHead head, PType type, unsigned points)
-{
-    cLinearity* table = LinearityOf(head, type, true);
-    if (table == nullptr || !table->setNumPoints(points))
-        return false;
-    table->setDefaultNew();
-    return true;
-}
-
-unsigned cHeadMgr::GetFactoryLinearityNumberPoints(eHead head, PType type)
-{
-    cLinearity* table = LinearityOf(head, type, true);
-    return table != nullptr ? table->getNumPoints() : 11u;
-}
-
-bool cHeadMgr::SetLinearityReferenceBothDirection(eHead head, PType type, bool both)
-{
-    cLinearity* table = LinearityOf(head, type, false);
-    return table != nullptr && table->setReferenceBothDirection(both);
-}
-
-bool cHeadMgr::GetLinearityReferenceBothDirection(eHead head, PType type)
-{
-    cLinearity* table = LinearityOf(head, type, false);
-    return table != nullptr && table->getReferenceBothDirection();
-}
-
-bool cHeadMgr::SetLinearityReadingBothDirection(eHead head, PType type, bool both)
-{
-    cLinearity* table = LinearityOf(head, type, false);
-    return table != nullptr && table->setReadingBothDirection(both);
-}
-
-bool cHeadMgr::GetLinearityReadingBothDirection(eHead head, PType type)
-{
-    cLinearity* table = LinearityOf(head, type, false);
-    return table != nullptr && table->getReadingBothDirection();
-}
-
-bool cHeadMgr::SetLinearityDefault(eHead head, PType type)
-{
-    cLinearity* table = LinearityOf(head, type, false);
-    return table != nullptr && table->setDefaultAll();
-}
-
-bool cHeadMgr::SetFactoryLinearityDefault(eHead head, PType type)
-{
-    cLinearity* table = LinearityOf(head, type, true);
-    return table != nullptr && table->setDefaultAll();
-}
-
-bool cHeadMgr::SetLinearityDefaultNew(eHead head, PType type)
-{
-    cLinearity* table = LinearityOf(head, type, false);
-    if (table == nullptr)
-        return false;
-    table->setDefaultNew();
-    return true;
-}
-
-bool cHeadMgr::TransferFactoryToLinearity(eHead head, PType type)
-{
-    return head <= EDIT_HEAD && isValidHead(head, type) && heads[head].transferFactoryToLinearity(type) != 0;
-}
-
-bool cHeadMgr::TransferLinearityToFactory(eHead head, PType type)
-{
-    return head <= EDIT_HEAD && isValidHead(head, type) && heads[head].transferLinearityToFactory(type) != 0;
-}
-
-int cHeadMgr::LinearityCalculate(eHead head, PType type)
-{
-    cLinearity* table = LinearityOf(head, type, false);
-    return table != nullptr ? table->calculateSegments() : static_cast<int>(ERR_CAL_INVALID_HEAD);
-}
-
-double cHeadMgr::LinearityAdjust(eHead head, PType type, double value)
-{
-    cLinearity* table = LinearityOf(head, type, false);
-    return table != nullptr ? table->adjust(value) : 0.0;
-}
-
-std::vector<double> cHeadMgr::GetNewLinearityAdjustments(eHead head, PType type)
-{
-    cLinearity* table = LinearityOf(head, type, false);
-    return table != nullptr ? table->getNewAdjustments() : std::vector<double>();
+    cHead& record = heads[head];
+    return (to == Ui::LINEARITY_FACTORY ? record.transferLinearityToFactory(type)
+                                        : record.transferFactoryToLinearity(type)) != 0;
 }
 
 std::string cHeadMgr::GetActiveLinearityString()
 {
-    cLinearity* table = LinearityOf(Current(), GetCurrentPressureType(), false);
+    cLinearity* table = Linearity().Table();
     if (table == nullptr)
         return "";
     cStringCvt text;
@@ -184,7 +34,7 @@ std::string cHeadMgr::GetActiveLinearityString()
 
 bool cHeadMgr::SavePendingLinearity()
 {
-    cLinearity* table = LinearityOf(Current(), GetCurrentPressureType(), false);
+    cLinearity* table = Linearity().Table();
     if (table == nullptr)
         return false;
     pendingLinearity = *table;
@@ -204,7 +54,7 @@ bool cHeadMgr::RevertToPendingLinearity()
         log_fprintf(stdout, PRINT_LOG_WARNING, __FILE__, __LINE__, "pending linearity is not this head's\n");
         return false;
     }
-    cLinearity* table = LinearityOf(pendingHead, pendingType, false);
+    cLinearity* table = Linearity(pendingHead, pendingType).Table();
     if (table == nullptr)
         return false;
     *table = pendingLinearity;

@@ -10,6 +10,7 @@
 #include "instrument/main/sensor-mgr-board.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensor/number-text.h"
+#include "instrument/utility/linearity-target.h"
 
 namespace
 {
@@ -30,6 +31,11 @@ std::string ActivityText(int remote, int success, int failure, bool running)
 unsigned LastIndex(bool trueValue)
 {
     return trueValue ? cLinearity::MAX_POINTS - 1 : cLinearity::MAX_SEGMENTS - 1;
+}
+
+cLinearityTarget LoadCellTable(cLoadCell& cell, Ui::eLinearityTable table)
+{
+    return cLinearityTarget(table == Ui::LINEARITY_FACTORY ? cell.getFactoryLinearity() : cell.getLinearity());
 }
 
 int Start(int (cInstrumentMgr::*start)(bool), bool force)
@@ -225,15 +231,17 @@ std::string cParser::setResetLoadCellOverranges(std::string)
 
 // ---- Linearity tables ----------------------------------------------------------------------------
 
-std::string cParser::SetLoadCellTableValue(const std::string& parameter, bool factory, eLoadCellTableValue kind)
+std::string cParser::SetLoadCellTableValue(const std::string& parameter, Ui::eLinearityTable table,
+                                           cLinearity::eEntry entry)
 {
+    const bool factory = table == Ui::LINEARITY_FACTORY;
     if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, factory))
         return NO_RESP;
     work = parameter;
     if (!work.Contains(',') || work.SplitLength(',') != 2)
         return Refused(parameter);
     const unsigned index = work.GetUnsigned(0);
-    if (index > LastIndex(kind == LOADCELL_TRUE_VALUE))
+    if (index > LastIndex(entry == cLinearity::ENTRY_TRUE_VALUE))
     {
         indexError(parameter);
         return NO_RESP;
@@ -245,21 +253,7 @@ std::string cParser::SetLoadCellTableValue(const std::string& parameter, bool fa
     work = work.GetDouble(1);
     const double value = work.GetDouble();
     cLoadCell& cell = *cObjects::loadCell;
-    cLinearity& table = factory ? cell.getFactoryLinearity() : cell.getLinearity();
-    bool set = false;
-    switch (kind)
-    {
-    case LOADCELL_TRUE_VALUE:
-        set = table.setTrueValue(index, value);
-        break;
-    case LOADCELL_SLOPE:
-        set = table.setSlope(index, value);
-        break;
-    case LOADCELL_INTERCEPT:
-        set = table.setIntercept(index, value);
-        break;
-    }
-    if (!set)
+    if (!LoadCellTable(cell, table).SetEntry(entry, index, value))
         return Refused(parameter);
     if (factory)
     {
@@ -270,89 +264,19 @@ std::string cParser::SetLoadCellTableValue(const std::string& parameter, bool fa
     return Changed();
 }
 
-std::string cParser::GetLoadCellTableValue(const std::string& parameter, bool factory, eLoadCellTableValue kind)
+std::string cParser::GetLoadCellTableValue(const std::string& parameter, Ui::eLinearityTable table,
+                                           cLinearity::eEntry entry)
 {
     if (!LoadCellOnline())
         return NO_RESP;
     work = parameter;
     const unsigned index = work.GetUnsigned(0);
-    if (index > LastIndex(kind == LOADCELL_TRUE_VALUE))
+    if (index > LastIndex(entry == cLinearity::ENTRY_TRUE_VALUE))
     {
         indexError(parameter);
         return NO_RESP;
     }
-    cLoadCell& cell = *cObjects::loadCell;
-    const cLinearity& table = factory ? cell.getFactoryLinearity() : cell.getLinearity();
-    switch (kind)
-    {
-    case LOADCELL_SLOPE:
-        return Sci(table.getSlope(index));
-    case LOADCELL_INTERCEPT:
-        return Sci(table.getIntercept(index));
-    case LOADCELL_TRUE_VALUE:
-        break;
-    }
-    return Sci(table.getTrueValue(index));
-}
-
-std::string cParser::setLoadCellLinearitySegment(std::string parameter)
-{
-    return SetLoadCellTableValue(parameter, false, LOADCELL_TRUE_VALUE);
-}
-
-std::string cParser::getLoadCellLinearitySegment(std::string parameter)
-{
-    return GetLoadCellTableValue(parameter, false, LOADCELL_TRUE_VALUE);
-}
-
-std::string cParser::setLoadCellLinearitySlope(std::string parameter)
-{
-    return SetLoadCellTableValue(parameter, false, LOADCELL_SLOPE);
-}
-
-std::string cParser::getLoadCellLinearitySlope(std::string parameter)
-{
-    return GetLoadCellTableValue(parameter, false, LOADCELL_SLOPE);
-}
-
-std::string cParser::setLoadCellLinearityIntercept(std::string parameter)
-{
-    return SetLoadCellTableValue(parameter, false, LOADCELL_INTERCEPT);
-}
-
-std::string cParser::getLoadCellLinearityIntercept(std::string parameter)
-{
-    return GetLoadCellTableValue(parameter, false, LOADCELL_INTERCEPT);
-}
-
-std::string cParser::setLoadCellFactoryLinearitySegment(std::string parameter)
-{
-    return SetLoadCellTableValue(parameter, true, LOADCELL_TRUE_VALUE);
-}
-
-std::string cParser::getLoadCellFactoryLinearitySegment(std::string parameter)
-{
-    return GetLoadCellTableValue(parameter, true, LOADCELL_TRUE_VALUE);
-}
-
-std::string cParser::setLoadCellFactoryLinearitySlope(std::string parameter)
-{
-    return SetLoadCellTableValue(parameter, true, LOADCELL_SLOPE);
-}
-
-std::string cParser::getLoadCellFactoryLinearitySlope(std::string parameter)
-{
-    return GetLoadCellTableValue(parameter, true, LOADCELL_SLOPE);
-}
-
-std::string cParser::setLoadCellFactoryLinearityIntercept(std::string parameter)
-{
-    return SetLoadCellTableValue(parameter, true, LOADCELL_INTERCEPT);
-}
-
-std::string cParser::getLoadCellFactoryLinearityIntercept(std::string parameter)
-{
-    return GetLoadCellTableValue(parameter, true, LOADCELL_INTERCEPT);
+    return Sci(LoadCellTable(*cObjects::loadCell, table).Entry(entry, index));
 }
 
 std::string cParser::setLoadCellLinearityDefaultValues(std::string)
@@ -365,35 +289,27 @@ std::string cParser::setLoadCellLinearityDefaultValues(std::string)
     return Changed();
 }
 
-std::string cParser::saveLoadCellCustomerLinearity(std::string)
+std::string cParser::SaveLoadCellLinearity(Ui::eLinearityTable table)
 {
-    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, false))
+    const bool factory = table == Ui::LINEARITY_FACTORY;
+    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, factory))
         return NO_RESP;
-    QueueSaveFailure(cObjects::loadCell->SaveLinearity());
-    return NO_RESP;
-}
-
-std::string cParser::saveLoadCellFactoryLinearity(std::string)
-{
-    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, true))
-        return NO_RESP;
-    QueueSaveFailure(cObjects::loadCell->SaveFactoryLinearity());
+    cLoadCell& cell = *cObjects::loadCell;
+    QueueSaveFailure(factory ? cell.SaveFactoryLinearity() : cell.SaveLinearity());
     return NO_RESP;
 }
 
 // The transfers copy in memory, which cannot fail; they persist with the matching save.
-std::string cParser::transferLoadCellFactoryToLinearity(std::string)
+std::string cParser::TransferLoadCellLinearity(Ui::eLinearityTable to)
 {
-    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, false))
+    const bool toFactory = to == Ui::LINEARITY_FACTORY;
+    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, toFactory))
         return NO_RESP;
+    if (toFactory)
+    {
+        cObjects::loadCell->TransferLinearityToFactory();
+        return NO_RESP;
+    }
     cObjects::loadCell->TransferFactoryToLinearity();
     return Changed();
-}
-
-std::string cParser::transferLoadCellLinearityToFactory(std::string)
-{
-    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, true))
-        return NO_RESP;
-    cObjects::loadCell->TransferLinearityToFactory();
-    return NO_RESP;
 }

@@ -148,7 +148,7 @@ TEST_F(ParserLinearityHead, WholeCalibrationIsSavedToTheHeadFileAndReadBackAfter
         {"LINEARITY_INT? 1", "-2.0000000E-02", {}},
         {"LINEARITY_SEG? 2", "+1.0000000E+01", {}},
     });
-    EXPECT_NEAR(heads->LinearityAdjust(Slot(), GAUGE, 5.02), 5.0, 1e-9);
+    EXPECT_NEAR(heads->Linearity(Slot(), GAUGE).Adjust(5.02), 5.0, 1e-9);
 
     // The defaults are saved at once; the factory table goes to the same file.
     RunCases({{"TRANSFER_LINEARITY_TO_FACTORY", "", {}}, {"SAVE_FACTORY_LINEARITY", "", {}}});
@@ -173,7 +173,7 @@ TEST_F(ParserLinearityHead, EachPressureTypeHasItsOwnTables)
     });
     ASSERT_TRUE(heads->SetCurrentPressureType(GAUGE));
     RunCases({{"LINEARITY_SLP? 0", "+1.0010000E+00", {}}, {"FACTORY_LINEARITY_INT? 0", "+3.0000000E-03", {}}});
-    EXPECT_DOUBLE_EQ(heads->GetLinearitySlope(Slot(), ABSOLUTE, 0), 0.999);
+    EXPECT_DOUBLE_EQ(heads->Linearity(Slot(), ABSOLUTE).Entry(cLinearity::ENTRY_SLOPE, 0), 0.999);
 }
 
 TEST_F(ParserLinearityHead, BidirectionalTypeRefusesTheCalibrationButNotTheTables)
@@ -201,7 +201,7 @@ TEST_F(ParserLinearityHead, BidirectionalTypeRefusesTheCalibrationButNotTheTable
 
 TEST_F(ParserLinearityHead, LockedCalibrationLeavesTheHeadFileAlone)
 {
-    ASSERT_TRUE(heads->SetLinearitySlope(Slot(), GAUGE, 2, 1.004));
+    ASSERT_TRUE(heads->Linearity(Slot(), GAUGE).SetEntry(cLinearity::ENTRY_SLOPE, 2, 1.004));
     instrument->setCalDisable(true);
     const std::string before = File("G1");
     const std::vector<std::string> locked = {"Failed Command Error: See: CALDISABLE"};
@@ -225,11 +225,11 @@ TEST_F(ParserLinearityHead, LockedCalibrationLeavesTheHeadFileAlone)
         EXPECT_EQ(Reply(line), "") << line;
         EXPECT_EQ(TakeErrorCodes(), std::vector<eErrorCode>{ERR_FAILED_COMMAND}) << line;
     }
-    EXPECT_DOUBLE_EQ(heads->GetFactoryLinearitySlope(Slot(), GAUGE, 2), 1.0);
+    EXPECT_DOUBLE_EQ(heads->Linearity(Slot(), GAUGE, Ui::LINEARITY_FACTORY).Entry(cLinearity::ENTRY_SLOPE, 2), 1.0);
     EXPECT_EQ(File("G1"), before);
     RunCases({{"SAVE_LINEARITY", "", {}}});
     Restart();
-    EXPECT_DOUBLE_EQ(heads->GetLinearitySlope(Slot(), GAUGE, 2), 1.004);
+    EXPECT_DOUBLE_EQ(heads->Linearity(Slot(), GAUGE).Entry(cLinearity::ENTRY_SLOPE, 2), 1.004);
 }
 
 TEST_F(ParserLinearityHead, SaveThatCannotBeWrittenIsReported)

@@ -12,6 +12,9 @@ using Ui::DEVICE_HEAD;
 using Ui::DEVICE_HEAD_TEMP;
 using Ui::DEVICE_HUMIDITY;
 using Ui::DEVICE_VACUUM;
+using L = cLinearity;
+constexpr Ui::eLinearityTable CUSTOMER = Ui::LINEARITY_CUSTOMER;
+constexpr Ui::eLinearityTable FACTORY = Ui::LINEARITY_FACTORY;
 
 namespace
 {
@@ -165,21 +168,26 @@ TEST_F(SensorMgrCalibration, TheLockHoldsOnEveryRemoteCalibrationEntry)
         {"SetSpan", false, [](cSensorMgr& m) { return m.SetSpan(DEVICE_BARO, Text("?")); }},
         {"SetSpanAbsolute", false, [](cSensorMgr& m) { return m.SetSpanAbsolute(DEVICE_BARO, Text("?")); }},
         {"SetFactoryZero", true, [](cSensorMgr& m) { return m.SetFactoryZero(DEVICE_BARO, Text("?")); }},
-        {"SetFactoryZeroAbsolute", true, [](cSensorMgr& m) { return m.SetFactoryZeroAbsolute(DEVICE_BARO, Text("?")); }},
+        {"SetFactoryZeroAbsolute", true,
+         [](cSensorMgr& m) { return m.SetFactoryZeroAbsolute(DEVICE_BARO, Text("?")); }},
         {"SetFactorySpan", true, [](cSensorMgr& m) { return m.SetFactorySpan(DEVICE_BARO, Text("?")); }},
-        {"SetFactorySpanAbsolute", true, [](cSensorMgr& m) { return m.SetFactorySpanAbsolute(DEVICE_BARO, Text("?")); }},
+        {"SetFactorySpanAbsolute", true,
+         [](cSensorMgr& m) { return m.SetFactorySpanAbsolute(DEVICE_BARO, Text("?")); }},
         {"OnePointCal", false,
-         [](cSensorMgr& m) {
+         [](cSensorMgr& m)
+         {
              cStringCvt t = Text("1.0,1.0");
              return m.OnePointCal(DEVICE_BARO, t);
          }},
         {"TwoPointCal", false,
-         [](cSensorMgr& m) {
+         [](cSensorMgr& m)
+         {
              cStringCvt t = Text("0.1,0.1,1.0,1.0");
              return m.TwoPointCal(DEVICE_BARO, t);
          }},
         {"FactoryTwoPointCal", true,
-         [](cSensorMgr& m) {
+         [](cSensorMgr& m)
+         {
              cStringCvt t = Text("0.1,0.1,1.0,1.0");
              return m.FactoryTwoPointCal(DEVICE_BARO, t);
          }},
@@ -191,61 +199,76 @@ TEST_F(SensorMgrCalibration, TheLockHoldsOnEveryRemoteCalibrationEntry)
         {"SaveCal", false, [](cSensorMgr& m) { return m.SaveCal(DEVICE_BARO); }},
         {"SaveFactoryCal", true, [](cSensorMgr& m) { return m.SaveFactoryCal(DEVICE_BARO); }},
         {"LinearityPoints", false,
-         [](cSensorMgr& m) {
+         [](cSensorMgr& m)
+         {
              cStringCvt t = Text("5");
-             return m.LinearityPoints(DEVICE_BARO, t);
+             return m.LinearityPoints(DEVICE_BARO, CUSTOMER, t);
          }},
         {"FactoryLinearityPoints", true,
-         [](cSensorMgr& m) {
+         [](cSensorMgr& m)
+         {
              cStringCvt t = Text("5");
-             return m.FactoryLinearityPoints(DEVICE_BARO, t);
+             return m.LinearityPoints(DEVICE_BARO, FACTORY, t);
          }},
         {"LinearitySlope", false,
-         [](cSensorMgr& m) {
+         [](cSensorMgr& m)
+         {
              cStringCvt t = Indexed(0, "1.001");
-             return m.LinearitySlope(DEVICE_BARO, t);
+             return m.SetLinearityEntry(DEVICE_BARO, CUSTOMER, L::ENTRY_SLOPE, t);
          }},
         {"FactoryLinearitySlope", true,
-         [](cSensorMgr& m) {
+         [](cSensorMgr& m)
+         {
              cStringCvt t = Indexed(0, "1.001");
-             return m.FactoryLinearitySlope(DEVICE_BARO, t);
+             return m.SetLinearityEntry(DEVICE_BARO, FACTORY, L::ENTRY_SLOPE, t);
          }},
         {"LinearityIntercept", false,
-         [](cSensorMgr& m) {
+         [](cSensorMgr& m)
+         {
              cStringCvt t = Indexed(0, "0.001");
-             return m.LinearityIntercept(DEVICE_BARO, t);
+             return m.SetLinearityEntry(DEVICE_BARO, CUSTOMER, L::ENTRY_INTERCEPT, t);
          }},
         {"FactoryLinearityIntercept", true,
-         [](cSensorMgr& m) {
+         [](cSensorMgr& m)
+         {
              cStringCvt t = Indexed(0, "0.001");
-             return m.FactoryLinearityIntercept(DEVICE_BARO, t);
+             return m.SetLinearityEntry(DEVICE_BARO, FACTORY, L::ENTRY_INTERCEPT, t);
          }},
         {"LinearitySegment", false,
-         [](cSensorMgr& m) {
+         [](cSensorMgr& m)
+         {
              cStringCvt t = Indexed(1, "0.12");
-             return m.LinearitySegment(DEVICE_BARO, t);
+             return m.SetLinearityEntry(DEVICE_BARO, CUSTOMER, L::ENTRY_TRUE_VALUE, t);
          }},
         {"FactoryLinearitySegment", true,
-         [](cSensorMgr& m) {
+         [](cSensorMgr& m)
+         {
              cStringCvt t = Indexed(1, "0.12");
-             return m.FactoryLinearitySegment(DEVICE_BARO, t);
+             return m.SetLinearityEntry(DEVICE_BARO, FACTORY, L::ENTRY_TRUE_VALUE, t);
          }},
         {"SetNewTrueValue", false,
-         [](cSensorMgr& m) {
+         [](cSensorMgr& m)
+         {
              cStringCvt t = Indexed(0, "0.0");
-             return m.SetNewTrueValue(DEVICE_BARO, t);
+             return m.SetNewLinearityValue(DEVICE_BARO, L::NEW_TRUE, L::PLAIN, t);
          }},
         {"SetNewIndicatedValue", false,
-         [](cSensorMgr& m) {
+         [](cSensorMgr& m)
+         {
              cStringCvt t = Indexed(0, "0.0");
-             return m.SetNewIndicatedValue(DEVICE_BARO, t);
+             return m.SetNewLinearityValue(DEVICE_BARO, L::NEW_INDICATED, L::PLAIN, t);
          }},
-        {"LinearityDefault", false, [](cSensorMgr& m) { return m.LinearityDefault(DEVICE_BARO); }},
-        {"FactoryLinearityDefault", true, [](cSensorMgr& m) { return m.FactoryLinearityDefault(DEVICE_BARO); }},
-        {"TransferFactoryToLinearity", false, [](cSensorMgr& m) { return m.TransferFactoryToLinearity(DEVICE_BARO); }},
-        {"TransferLinearityToFactory", true, [](cSensorMgr& m) { return m.TransferLinearityToFactory(DEVICE_BARO); }},
-        {"SaveLinearity", false, [](cSensorMgr& m) { return m.SaveLinearity(DEVICE_BARO); }},
-        {"SaveFactoryLinearity", true, [](cSensorMgr& m) { return m.SaveFactoryLinearity(DEVICE_BARO); }},
+        {"LinearityDefault", false,
+         [](cSensorMgr& m) { return m.LinearityDefault(DEVICE_BARO, CUSTOMER); }},
+        {"FactoryLinearityDefault", true,
+         [](cSensorMgr& m) { return m.LinearityDefault(DEVICE_BARO, FACTORY); }},
+        {"TransferFactoryToLinearity", false,
+         [](cSensorMgr& m) { return m.TransferLinearity(DEVICE_BARO, CUSTOMER); }},
+        {"TransferLinearityToFactory", true,
+         [](cSensorMgr& m) { return m.TransferLinearity(DEVICE_BARO, FACTORY); }},
+        {"SaveLinearity", false, [](cSensorMgr& m) { return m.SaveLinearity(DEVICE_BARO, CUSTOMER); }},
+        {"SaveFactoryLinearity", true,
+         [](cSensorMgr& m) { return m.SaveLinearity(DEVICE_BARO, FACTORY); }},
         {"RevertToPendingLinearity", false, [](cSensorMgr& m) { return m.RevertToPendingLinearity(DEVICE_BARO); }},
         {"SetReferenceCalDirection", false,
          [](cSensorMgr& m) { return m.SetReferenceCalDirection(DEVICE_BARO, Ui::CAL_DIRECTION_UP_DOWN); }},
@@ -375,7 +398,7 @@ TEST_F(SensorMgrCalibration, DirectionsFollowTheTablesFlags)
     // The head through the head manager.
     mgr.SetCalDevice(DEVICE_HEAD);
     EXPECT_TRUE(mgr.SetReferenceCalDirection(Ui::CAL_DIRECTION_UP_DOWN));
-    EXPECT_TRUE(head.referenceBoth);
+    EXPECT_TRUE(head.table.getReferenceBothDirection());
     EXPECT_EQ(mgr.GetReferenceCalDirection(DEVICE_HEAD), Ui::CAL_DIRECTION_UP_DOWN);
 }
 
@@ -383,49 +406,60 @@ TEST_F(SensorMgrCalibration, LinearityEntries)
 {
     EXPECT_EQ(mgr.CalculateLinearity(DEVICE_VACUUM), 13);
     cStringCvt index0 = Indexed(0, "");
-    EXPECT_EQ(mgr.GetLinearitySlope(DEVICE_VACUUM, index0).GetDouble(0), 1.0);
+    EXPECT_EQ(
+        mgr.GetLinearityEntry(DEVICE_VACUUM, CUSTOMER, L::ENTRY_SLOPE, index0).GetDouble(0),
+        1.0);
     cStringCvt index10 = Indexed(10, "");
-    EXPECT_EQ(mgr.GetLinearityIntercept(DEVICE_HEAD, index10).GetDouble(0), 0.0);
+    EXPECT_EQ(
+        mgr.GetLinearityEntry(DEVICE_HEAD, CUSTOMER, L::ENTRY_INTERCEPT, index10).GetDouble(0),
+        0.0);
     EXPECT_EQ(head.linearityReads, 0);
     cStringCvt index9 = Indexed(9, "");
-    EXPECT_EQ(mgr.GetLinearityIntercept(DEVICE_HEAD, index9).GetDouble(0), 5.0);
+    EXPECT_EQ(
+        mgr.GetLinearityEntry(DEVICE_HEAD, CUSTOMER, L::ENTRY_INTERCEPT, index9).GetDouble(0),
+        5.0);
     EXPECT_EQ(head.linearityReads, 1);
 
     // Slopes are plain factors; other values are converted between the display unit and the
     // calibration unit.
     ASSERT_TRUE(mgr.Units(DEVICE_HEAD_TEMP, Text("1")));
     cStringCvt slope = Indexed(3, "1.0005");
-    EXPECT_TRUE(mgr.LinearitySlope(DEVICE_HEAD_TEMP, slope));
+    EXPECT_TRUE(mgr.SetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_SLOPE, slope));
     EXPECT_DOUBLE_EQ(board.probe.getLinearity().getSlope(3), 1.0005);
     cStringCvt intercept = Indexed(2, "0.001");
-    EXPECT_TRUE(mgr.LinearityIntercept(DEVICE_HEAD_TEMP, intercept));
+    EXPECT_TRUE(
+        mgr.SetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_INTERCEPT, intercept));
     EXPECT_DOUBLE_EQ(board.probe.getLinearity().getIntercept(2), 0.001);
     ASSERT_TRUE(mgr.Units(DEVICE_HEAD_TEMP, Text("2")));
-    EXPECT_NEAR(mgr.GetLinearityIntercept(DEVICE_HEAD_TEMP, intercept).GetDouble(0), 32.0018, 1e-6);
-    EXPECT_DOUBLE_EQ(mgr.GetLinearitySlope(DEVICE_HEAD_TEMP, slope).GetDouble(0), 1.0005);
+    EXPECT_NEAR(mgr.GetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_INTERCEPT, intercept)
+                    .GetDouble(0),
+                32.0018, 1e-6);
+    EXPECT_DOUBLE_EQ(
+        mgr.GetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_SLOPE, slope).GetDouble(0),
+        1.0005);
     cStringCvt beyond = Indexed(10, "1.0");
-    EXPECT_FALSE(mgr.LinearitySlope(DEVICE_HEAD_TEMP, beyond));
+    EXPECT_FALSE(mgr.SetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_SLOPE, beyond));
     cStringCvt word = Indexed(3, "steep");
-    EXPECT_FALSE(mgr.LinearitySlope(DEVICE_HEAD_TEMP, word));
+    EXPECT_FALSE(mgr.SetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_SLOPE, word));
     EXPECT_DOUBLE_EQ(board.probe.getLinearity().getSlope(3), 1.0005);
 
     // Points: a count outside 3 to 11 is refused.
     cStringCvt t = Text("5");
-    EXPECT_TRUE(mgr.LinearityPoints(DEVICE_HEAD_TEMP, t));
-    EXPECT_EQ(mgr.GetLinearityPoints(DEVICE_HEAD_TEMP).GetUnsigned(0), 5u);
+    EXPECT_TRUE(mgr.LinearityPoints(DEVICE_HEAD_TEMP, CUSTOMER, t));
+    EXPECT_EQ(mgr.GetLinearityPoints(DEVICE_HEAD_TEMP, CUSTOMER).GetUnsigned(0), 5u);
     t = Text("2");
-    EXPECT_FALSE(mgr.LinearityPoints(DEVICE_HEAD_TEMP, t));
-    EXPECT_EQ(mgr.GetLinearityPoints(DEVICE_HEAD_TEMP).GetUnsigned(0), 5u);
+    EXPECT_FALSE(mgr.LinearityPoints(DEVICE_HEAD_TEMP, CUSTOMER, t));
+    EXPECT_EQ(mgr.GetLinearityPoints(DEVICE_HEAD_TEMP, CUSTOMER).GetUnsigned(0), 5u);
 
     // The pending copy: saved from one table, put back over it.
     EXPECT_TRUE(mgr.SavePendingLinearity(DEVICE_HEAD_TEMP));
     cStringCvt other = Indexed(3, "1.002");
-    ASSERT_TRUE(mgr.LinearitySlope(DEVICE_HEAD_TEMP, other));
+    ASSERT_TRUE(mgr.SetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_SLOPE, other));
     EXPECT_TRUE(mgr.RevertToPendingLinearity(DEVICE_HEAD_TEMP));
     EXPECT_DOUBLE_EQ(board.probe.getLinearity().getSlope(3), 1.0005);
     EXPECT_FALSE(mgr.SavePendingLinearity(DEVICE_AMB_TEMP));
-    EXPECT_FALSE(mgr.SaveLinearity(DEVICE_VACUUM));
-    EXPECT_TRUE(mgr.SaveLinearity(DEVICE_HEAD_TEMP));
+    EXPECT_FALSE(mgr.SaveLinearity(DEVICE_VACUUM, CUSTOMER));
+    EXPECT_TRUE(mgr.SaveLinearity(DEVICE_HEAD_TEMP, CUSTOMER));
     EXPECT_EQ(board.probe.saves.back(), "linearity");
 }
 
@@ -436,32 +470,44 @@ namespace
 struct sPointRead
 {
     const char* name;
-    std::function<cStringCvt(cSensorMgr&, Ui::eDevice, cStringCvt&)> mgr;
+    bool limit; // else a new value
+    L::eNewValue kind;
+    L::eLimit limitKind;
+    L::eDirection direction;
     std::function<double(const cLinearity&, unsigned)> table;
+
+    cStringCvt Read(cSensorMgr& m, Ui::eDevice d, cStringCvt& text) const
+    {
+        return limit ? m.GetNewLinearityLimit(d, limitKind, direction, text)
+                     : m.GetNewLinearityValue(d, kind, direction, text);
+    }
 };
-#define POINT_READ(name, call) {#name, [](cSensorMgr& m, Ui::eDevice d, cStringCvt& t) { return m.name(d, t); },      \
-                                [](const cLinearity& l, unsigned p) { return l.call(p); }}
+#define NEW_READ(kind, direction, call)                                                                              \
+    {#call, false, L::kind, L::TRUE_LOWER, L::direction, [](const cLinearity& l, unsigned p) { return l.call(p); }}
+#define LIMIT_READ(limit, direction, call)                                                                           \
+    {#call, true, L::NEW_TRUE, L::limit, L::direction, [](const cLinearity& l, unsigned p) { return l.call(p); }}
 const sPointRead POINT_READS[] = {
-    POINT_READ(GetNewTrueValue, getNewTrueValue),
-    POINT_READ(GetNewTrueValueUpscale, getNewTrueValueUpscale),
-    POINT_READ(GetNewTrueValueDownscale, getNewTrueValueDownscale),
-    POINT_READ(GetNewIndicatedValue, getNewIndicatedValue),
-    POINT_READ(GetNewIndicatedValueUpscale, getNewIndicatedValueUpscale),
-    POINT_READ(GetNewIndicatedValueDownscale, getNewIndicatedValueDownscale),
-    POINT_READ(GetTrueValueLowerLimit, getTrueValueLowerLimit),
-    POINT_READ(GetTrueValueUpperLimit, getTrueValueUpperLimit),
-    POINT_READ(GetTrueValueLowerLimitUpscale, getTrueValueLowerLimitUpscale),
-    POINT_READ(GetTrueValueUpperLimitUpscale, getTrueValueUpperLimitUpscale),
-    POINT_READ(GetTrueValueLowerLimitDownscale, getTrueValueLowerLimitDownscale),
-    POINT_READ(GetTrueValueUpperLimitDownscale, getTrueValueUpperLimitDownscale),
-    POINT_READ(GetIndicatedValueLowerLimit, getIndicatedValueLowerLimit),
-    POINT_READ(GetIndicatedValueUpperLimit, getIndicatedValueUpperLimit),
-    POINT_READ(GetIndicatedValueLowerLimitUpscale, getIndicatedValueLowerLimitUpscale),
-    POINT_READ(GetIndicatedValueUpperLimitUpscale, getIndicatedValueUpperLimitUpscale),
-    POINT_READ(GetIndicatedValueLowerLimitDownscale, getIndicatedValueLowerLimitDownscale),
-    POINT_READ(GetIndicatedValueUpperLimitDownscale, getIndicatedValueUpperLimitDownscale),
+    NEW_READ(NEW_TRUE, PLAIN, getNewTrueValue),
+    NEW_READ(NEW_TRUE, UP, getNewTrueValueUpscale),
+    NEW_READ(NEW_TRUE, DOWN, getNewTrueValueDownscale),
+    NEW_READ(NEW_INDICATED, PLAIN, getNewIndicatedValue),
+    NEW_READ(NEW_INDICATED, UP, getNewIndicatedValueUpscale),
+    NEW_READ(NEW_INDICATED, DOWN, getNewIndicatedValueDownscale),
+    LIMIT_READ(TRUE_LOWER, PLAIN, getTrueValueLowerLimit),
+    LIMIT_READ(TRUE_UPPER, PLAIN, getTrueValueUpperLimit),
+    LIMIT_READ(TRUE_LOWER, UP, getTrueValueLowerLimitUpscale),
+    LIMIT_READ(TRUE_UPPER, UP, getTrueValueUpperLimitUpscale),
+    LIMIT_READ(TRUE_LOWER, DOWN, getTrueValueLowerLimitDownscale),
+    LIMIT_READ(TRUE_UPPER, DOWN, getTrueValueUpperLimitDownscale),
+    LIMIT_READ(INDICATED_LOWER, PLAIN, getIndicatedValueLowerLimit),
+    LIMIT_READ(INDICATED_UPPER, PLAIN, getIndicatedValueUpperLimit),
+    LIMIT_READ(INDICATED_LOWER, UP, getIndicatedValueLowerLimitUpscale),
+    LIMIT_READ(INDICATED_UPPER, UP, getIndicatedValueUpperLimitUpscale),
+    LIMIT_READ(INDICATED_LOWER, DOWN, getIndicatedValueLowerLimitDownscale),
+    LIMIT_READ(INDICATED_UPPER, DOWN, getIndicatedValueUpperLimitDownscale),
 };
-#undef POINT_READ
+#undef NEW_READ
+#undef LIMIT_READ
 } // namespace
 
 TEST_F(SensorMgrCalibration, PointsOfEachDirectionAndTheirLimitsInTheDisplayUnit)
@@ -473,24 +519,22 @@ TEST_F(SensorMgrCalibration, PointsOfEachDirectionAndTheirLimitsInTheDisplayUnit
     ASSERT_TRUE(mgr.SetReferenceCalDirection(DEVICE_HEAD_TEMP, Ui::CAL_DIRECTION_UP_DOWN));
     const struct
     {
-        std::function<bool(cSensorMgr&, cStringCvt&)> set;
+        L::eNewValue kind;
+        L::eDirection direction;
         const char* value;
         double stored; // degrees Celsius
         std::function<double(const cLinearity&)> got;
     } entries[] = {
-        {[](cSensorMgr& m, cStringCvt& t) { return m.SetNewTrueValueUpscale(DEVICE_HEAD_TEMP, t); }, "68", 20.0,
-         [](const cLinearity& l) { return l.getNewTrueValueUpscale(2); }},
-        {[](cSensorMgr& m, cStringCvt& t) { return m.SetNewTrueValueDownscale(DEVICE_HEAD_TEMP, t); }, "71.6", 22.0,
-         [](const cLinearity& l) { return l.getNewTrueValueDownscale(2); }},
-        {[](cSensorMgr& m, cStringCvt& t) { return m.SetNewIndicatedValueUpscale(DEVICE_HEAD_TEMP, t); }, "68.18", 20.1,
-         [](const cLinearity& l) { return l.getNewIndicatedValueUpscale(2); }},
-        {[](cSensorMgr& m, cStringCvt& t) { return m.SetNewIndicatedValueDownscale(DEVICE_HEAD_TEMP, t); }, "71.78",
-         22.1, [](const cLinearity& l) { return l.getNewIndicatedValueDownscale(2); }},
+        {L::NEW_TRUE, L::UP, "68", 20.0, [](const cLinearity& l) { return l.getNewTrueValueUpscale(2); }},
+        {L::NEW_TRUE, L::DOWN, "71.6", 22.0, [](const cLinearity& l) { return l.getNewTrueValueDownscale(2); }},
+        {L::NEW_INDICATED, L::UP, "68.18", 20.1, [](const cLinearity& l) { return l.getNewIndicatedValueUpscale(2); }},
+        {L::NEW_INDICATED, L::DOWN, "71.78", 22.1,
+         [](const cLinearity& l) { return l.getNewIndicatedValueDownscale(2); }},
     };
     for (const auto& e : entries)
     {
         cStringCvt text = Indexed(2, e.value);
-        ASSERT_TRUE(e.set(mgr, text)) << e.value;
+        ASSERT_TRUE(mgr.SetNewLinearityValue(DEVICE_HEAD_TEMP, e.kind, e.direction, text)) << e.value;
         EXPECT_NEAR(e.got(table), e.stored, 1e-9) << e.value;
     }
     EXPECT_NEAR(table.getNewTrueValue(2), 21.0, 1e-9) << "the mean of both directions";
@@ -499,17 +543,18 @@ TEST_F(SensorMgrCalibration, PointsOfEachDirectionAndTheirLimitsInTheDisplayUnit
         for (unsigned point : {0u, 2u, 3u, 10u})
         {
             cStringCvt text = Indexed(point, "");
-            EXPECT_NEAR(r.mgr(mgr, DEVICE_HEAD_TEMP, text).GetDouble(0),
+            EXPECT_NEAR(r.Read(mgr, DEVICE_HEAD_TEMP, text).GetDouble(0),
                         mgr.calunits_to_current(DEVICE_HEAD_TEMP, r.table(table, point)), 1e-6)
                 << r.name << " " << point;
         }
     cStringCvt point2 = Indexed(2, "");
-    EXPECT_NEAR(mgr.GetNewTrueValueDownscale(DEVICE_HEAD_TEMP, point2).GetDouble(0), 71.6, 1e-9);
+    EXPECT_NEAR(mgr.GetNewLinearityValue(DEVICE_HEAD_TEMP, L::NEW_TRUE, L::DOWN, point2).GetDouble(0),
+                71.6, 1e-9);
     // Beyond the last point nothing is read: the default, unconverted.
     for (const sPointRead& r : POINT_READS)
     {
         cStringCvt beyond = Indexed(11, "");
-        EXPECT_EQ(r.mgr(mgr, DEVICE_HEAD_TEMP, beyond).GetDouble(0), 0.0) << r.name;
+        EXPECT_EQ(r.Read(mgr, DEVICE_HEAD_TEMP, beyond).GetDouble(0), 0.0) << r.name;
     }
 
     // The readings are checked against the mean of both directions, 21 degrees Celsius, with
@@ -534,73 +579,75 @@ TEST_F(SensorMgrCalibration, FactoryTableOfASensor)
     cLinearity& customer = board.probe.getLinearity();
     cLinearity& factory = board.probe.getFactoryLinearity();
     cStringCvt four = Text("4");
-    EXPECT_TRUE(mgr.FactoryLinearityPoints(DEVICE_HEAD_TEMP, four));
+    EXPECT_TRUE(mgr.LinearityPoints(DEVICE_HEAD_TEMP, FACTORY, four));
     EXPECT_EQ(factory.getNumPoints(), 4u);
     EXPECT_EQ(customer.getNumPoints(), 11u);
-    EXPECT_EQ(mgr.GetFactoryLinearityPoints(DEVICE_HEAD_TEMP).GetUnsigned(0), 4u);
-    EXPECT_EQ(mgr.GetLinearityPoints(DEVICE_HEAD_TEMP).GetUnsigned(0), 11u);
+    EXPECT_EQ(mgr.GetLinearityPoints(DEVICE_HEAD_TEMP, FACTORY).GetUnsigned(0), 4u);
+    EXPECT_EQ(mgr.GetLinearityPoints(DEVICE_HEAD_TEMP, CUSTOMER).GetUnsigned(0), 11u);
 
     cStringCvt slope = Indexed(1, "1.003");
-    ASSERT_TRUE(mgr.FactoryLinearitySlope(DEVICE_HEAD_TEMP, slope));
+    ASSERT_TRUE(mgr.SetLinearityEntry(DEVICE_HEAD_TEMP, FACTORY, L::ENTRY_SLOPE, slope));
     EXPECT_DOUBLE_EQ(factory.getSlope(1), 1.003);
     EXPECT_DOUBLE_EQ(customer.getSlope(1), 1.0);
-    EXPECT_TRUE(mgr.TransferFactoryToLinearity(DEVICE_HEAD_TEMP));
+    EXPECT_TRUE(mgr.TransferLinearity(DEVICE_HEAD_TEMP, CUSTOMER));
     EXPECT_DOUBLE_EQ(customer.getSlope(1), 1.003);
     EXPECT_EQ(customer.getNumPoints(), 4u);
-    EXPECT_TRUE(mgr.FactoryLinearityDefault(DEVICE_HEAD_TEMP));
+    EXPECT_TRUE(mgr.LinearityDefault(DEVICE_HEAD_TEMP, FACTORY));
     EXPECT_DOUBLE_EQ(factory.getSlope(1), 1.0);
     EXPECT_DOUBLE_EQ(customer.getSlope(1), 1.003);
-    EXPECT_TRUE(mgr.TransferLinearityToFactory(DEVICE_HEAD_TEMP));
+    EXPECT_TRUE(mgr.TransferLinearity(DEVICE_HEAD_TEMP, FACTORY));
     EXPECT_DOUBLE_EQ(factory.getSlope(1), 1.003);
-    EXPECT_TRUE(mgr.SaveFactoryLinearity(DEVICE_HEAD_TEMP));
+    EXPECT_TRUE(mgr.SaveLinearity(DEVICE_HEAD_TEMP, FACTORY));
     EXPECT_EQ(board.probe.saves, std::vector<std::string>{"factory linearity"});
 
     // The barometer keeps tables of its own; the vacuum sensor has none to save.
     baro.SetFeature(FEATURE_LINEARITY, true);
-    EXPECT_TRUE(mgr.SaveFactoryLinearity(DEVICE_BARO));
-    EXPECT_FALSE(mgr.SaveFactoryLinearity(DEVICE_VACUUM));
+    EXPECT_TRUE(mgr.SaveLinearity(DEVICE_BARO, FACTORY));
+    EXPECT_FALSE(mgr.SaveLinearity(DEVICE_VACUUM, FACTORY));
 }
 
 TEST_F(SensorMgrCalibration, ADeviceWithoutLinearityAnswersTheDefaultsAndTakesNothing)
 {
+    // An entry of a table, or the number of points where entry is none.
     const struct
     {
         const char* name;
-        std::function<cStringCvt(cSensorMgr&, cStringCvt&)> read;
+        Ui::eLinearityTable table;
+        bool points;
+        L::eEntry entry;
         double expected;
     } reads[] = {
-        {"segment", [](cSensorMgr& m, cStringCvt& t) { return m.GetLinearitySegment(DEVICE_VACUUM, t); }, 1.0},
-        {"factory segment", [](cSensorMgr& m, cStringCvt& t) { return m.GetFactoryLinearitySegment(DEVICE_VACUUM, t); },
-         1.0},
-        {"slope", [](cSensorMgr& m, cStringCvt& t) { return m.GetLinearitySlope(DEVICE_VACUUM, t); }, 1.0},
-        {"factory slope", [](cSensorMgr& m, cStringCvt& t) { return m.GetFactoryLinearitySlope(DEVICE_VACUUM, t); },
-         1.0},
-        {"intercept", [](cSensorMgr& m, cStringCvt& t) { return m.GetLinearityIntercept(DEVICE_VACUUM, t); }, 0.0},
-        {"factory intercept",
-         [](cSensorMgr& m, cStringCvt& t) { return m.GetFactoryLinearityIntercept(DEVICE_VACUUM, t); }, 0.0},
-        {"points", [](cSensorMgr& m, cStringCvt&) { return m.GetLinearityPoints(DEVICE_VACUUM); }, 0.0},
-        {"factory points", [](cSensorMgr& m, cStringCvt&) { return m.GetFactoryLinearityPoints(DEVICE_VACUUM); }, 0.0},
+        {"segment", CUSTOMER, false, L::ENTRY_TRUE_VALUE, 1.0},
+        {"factory segment", FACTORY, false, L::ENTRY_TRUE_VALUE, 1.0},
+        {"slope", CUSTOMER, false, L::ENTRY_SLOPE, 1.0},
+        {"factory slope", FACTORY, false, L::ENTRY_SLOPE, 1.0},
+        {"intercept", CUSTOMER, false, L::ENTRY_INTERCEPT, 0.0},
+        {"factory intercept", FACTORY, false, L::ENTRY_INTERCEPT, 0.0},
+        {"points", CUSTOMER, true, L::ENTRY_TRUE_VALUE, 0.0},
+        {"factory points", FACTORY, true, L::ENTRY_TRUE_VALUE, 0.0},
     };
     for (const auto& r : reads)
     {
         cStringCvt text = Indexed(1, "");
-        EXPECT_EQ(r.read(mgr, text).GetDouble(0), r.expected) << r.name;
+        const cStringCvt read = r.points ? mgr.GetLinearityPoints(DEVICE_VACUUM, r.table)
+                                         : mgr.GetLinearityEntry(DEVICE_VACUUM, r.table, r.entry, text);
+        EXPECT_EQ(read.GetDouble(0), r.expected) << r.name;
     }
     for (const sPointRead& r : POINT_READS)
     {
         cStringCvt text = Indexed(1, "");
-        EXPECT_EQ(r.mgr(mgr, DEVICE_VACUUM, text).GetDouble(0), 0.0) << r.name;
+        EXPECT_EQ(r.Read(mgr, DEVICE_VACUUM, text).GetDouble(0), 0.0) << r.name;
     }
     cStringCvt entry = Indexed(1, "0.5");
     cStringCvt count = Text("5");
-    EXPECT_FALSE(mgr.SetNewTrueValue(DEVICE_VACUUM, entry));
+    EXPECT_FALSE(mgr.SetNewLinearityValue(DEVICE_VACUUM, L::NEW_TRUE, L::PLAIN, entry));
     EXPECT_FALSE(mgr.CheckNewIndicatedValueLimits(DEVICE_VACUUM, entry));
-    EXPECT_FALSE(mgr.LinearitySegment(DEVICE_VACUUM, entry));
-    EXPECT_FALSE(mgr.LinearityPoints(DEVICE_VACUUM, count));
-    EXPECT_FALSE(mgr.LinearityDefault(DEVICE_VACUUM));
+    EXPECT_FALSE(mgr.SetLinearityEntry(DEVICE_VACUUM, CUSTOMER, L::ENTRY_TRUE_VALUE, entry));
+    EXPECT_FALSE(mgr.LinearityPoints(DEVICE_VACUUM, CUSTOMER, count));
+    EXPECT_FALSE(mgr.LinearityDefault(DEVICE_VACUUM, CUSTOMER));
     EXPECT_FALSE(mgr.LinearityDefaultNew(DEVICE_VACUUM));
-    EXPECT_FALSE(mgr.FactoryLinearityDefault(DEVICE_VACUUM));
-    EXPECT_FALSE(mgr.TransferFactoryToLinearity(DEVICE_VACUUM));
-    EXPECT_FALSE(mgr.TransferLinearityToFactory(DEVICE_VACUUM));
+    EXPECT_FALSE(mgr.LinearityDefault(DEVICE_VACUUM, FACTORY));
+    EXPECT_FALSE(mgr.TransferLinearity(DEVICE_VACUUM, CUSTOMER));
+    EXPECT_FALSE(mgr.TransferLinearity(DEVICE_VACUUM, FACTORY));
     EXPECT_FALSE(mgr.RevertToPendingLinearity(DEVICE_VACUUM));
 }
