@@ -67,9 +67,10 @@ bool CatchUnixSignals(std::initializer_list<int> caught)
     return ok;
 }
 
+// The start and the end go to the standard output, the program's log on a desktop run.
 void LogVersion(const char* prefix)
 {
-    log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "%s**Version : %u.%u.%u%s(%d)**\r\n", prefix,
+    log_fprintf(stdout, PRINT_LOG_DEBUG, __FILE__, __LINE__, "%s**Version : %u.%u.%u%s(%d)**\r\n", prefix,
                 sSoftwareVersion::MAJOR, sSoftwareVersion::MINOR, sSoftwareVersion::PATCH, VERSION_SUFFIX, VERSION_BUILD);
 }
 
@@ -84,10 +85,10 @@ QTimer* StartTimer(QCoreApplication& app, int intervalMs, void (*tick)())
 
 int main(int argc, char** argv)
 {
-    log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "\r\n");
-    log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "**QTLIBVER: %s**\r\n", QT_LIBRARY_VERSION);
+    log_fprintf(stdout, PRINT_LOG_DEBUG, __FILE__, __LINE__, "\r\n");
+    log_fprintf(stdout, PRINT_LOG_DEBUG, __FILE__, __LINE__, "**QTLIBVER: %s**\r\n", QT_LIBRARY_VERSION);
     LogVersion("");
-    log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "\r\n");
+    log_fprintf(stdout, PRINT_LOG_DEBUG, __FILE__, __LINE__, "\r\n");
 
     // A client or reader that goes away must not end the instrument.
     std::signal(SIGPIPE, SIG_IGN);
@@ -107,7 +108,7 @@ int main(int argc, char** argv)
         QObject::connect(&signalNotifier, &QSocketNotifier::activated, [&app] {
             unsigned char number = 0;
             for (int n = 0; n < SIGNALS_PER_WAKE && ::read(signalPipe[0], &number, 1) == 1; ++n)
-                log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "Exiting HVX7300 from signal (%d).\n",
+                log_fprintf(stdout, PRINT_LOG_DEBUG, __FILE__, __LINE__, "Exiting HVX7300 from signal (%d).\n",
                             static_cast<int>(number));
             app.exit(0);
         });

@@ -3,7 +3,8 @@
 // one's cObjects pointer is set as soon as it exists, so the ones after it can reach it while
 // they are built, and cleared before it goes. The program holds one table for its whole run
 // (built before main); a benchmark builds one under its own path root.
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
+#include "instrument/main/active-load-cell.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
@@ -67,6 +68,8 @@ struct sProgramObjects
                                                      cCommunicationsMgr::GetComm(COMM_USB_0)};
     tProgramObject<cLoadCellSartorius> loadCellSartorius{cObjects::loadCellSartorius, COMM_USB_0};
     cProgramLoadCells loadCells;
+    // The one the sensor board chooses, as the modules see it.
+    cObjectsActiveLoadCell activeLoadCell;
     tProgramObject<cSensorBoard> sensorBoard{cObjects::sensorBoard, COMM_USB_1};
     cProgramLoadCellPower loadCellPower{sensorBoard.object};
     tProgramObject<cBarometer> barometer{cObjects::barometer, COMM_USB_4};
@@ -80,10 +83,12 @@ struct sProgramObjects
 };
 
 // What the window's constructor does before its form, in this order, then the sensor board's
-// initialisation when it is not initialised yet.
+// initialisation when it is not initialised yet. The stored language is restored before the
+// remote port opens, so LANGUAGE? answers it from the first command on, window or not.
 inline void ConstructProgramData()
 {
     cObjects::instrumentMgr->ConstructData();
+    cObjects::instrumentMgr->initializeLanguage();
     cObjects::headMgr->ConstructData();
     cObjects::senMgr->ConstructData();
     cObjects::remoteMgr->ConstructData();

@@ -3,6 +3,7 @@
 // - one step of a write, one line to the simulated smart head on a pseudo-terminal, in
 //   processor time of the instrument's thread, the head's wait for its 'r' not counted (target
 //   under 50 us).
+#include "instrument/main/active-load-cell.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/sensorboard/board-links.h"
 #include "instrument/modules/sensorboard/head-memory-text.h"
@@ -121,6 +122,8 @@ public:
     }
 
     cTempRoot root; // first made, last removed
+    // The load cell the board chooses (cObjects::loadCell), as the modules see it.
+    cObjectsActiveLoadCell activeLoadCell;
     std::shared_ptr<cSimSensorBoard> board = std::make_shared<cSimSensorBoard>();
     std::shared_ptr<cSimSmartHead> head = std::make_shared<cSimSmartHead>();
     std::shared_ptr<cSimVacuumSensor> vacuum = std::make_shared<cSimVacuumSensor>();

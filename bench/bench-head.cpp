@@ -2,6 +2,7 @@
 // the stability history full (2400 readings, a delay of 120 s, one reading every 50 ms), the
 // fluid-head correction on, of nitrogen (0) or dry air (1), and an 11-point linearity table.
 // Target: median well under 2 µs.
+#include "instrument/main/active-load-cell.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/head/head.h"
 #include "instrument/modules/sensorboard/environmental-monitor.h"
@@ -35,6 +36,7 @@ public:
 void BM_HeadUpdate(benchmark::State& state)
 {
     cTempRoot root;
+    cObjectsActiveLoadCell activeLoadCell;
     {
         cTestClock clock;
         cScopedClock scoped(clock);

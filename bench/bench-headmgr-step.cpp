@@ -1,6 +1,7 @@
 // One 50 ms step of the instrument manager with a new load-cell reading and a state change:
 // the load-cell step, the head manager's computation of the current head, and the state-change
 // handling, on an in-process load cell. Target: median at most 50 us of CPU.
+#include "instrument/main/active-load-cell.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
@@ -45,6 +46,7 @@ struct cOneHead : cHeadFileSource
 void BM_FiftyMillisecondStep(benchmark::State& state)
 {
     cTempRoot root;
+    cObjectsActiveLoadCell activeLoadCell;
     cOneHead files;
     cHeadFileSource::Install(&files);
     cStepLoadCell cell;

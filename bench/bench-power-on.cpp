@@ -2,6 +2,7 @@
 // Restore, and restoring every key as the managers do at start. The durable Store is measured
 // against a bare SQLite upsert in the same mode in the same run, and the ratio printed.
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/power-on.h"
 #include "tests/support/temp-root.h"
 

@@ -4,6 +4,7 @@
 // the instrument's thread in one period (target under 0.3 ms); the longest single step is
 // reported beside it (a whole tick may take 1 ms). The time between the steps is slept, so the
 // modules answer as they would between ticks, and is not counted.
+#include "instrument/main/active-load-cell.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/sensor/barometer.h"
 #include "instrument/modules/sensorboard/board-links.h"
@@ -78,6 +79,8 @@ public:
     }
 
     cTempRoot root; // first made, last removed
+    // The load cell the board chooses (cObjects::loadCell), as the modules see it.
+    cObjectsActiveLoadCell activeLoadCell;
     std::shared_ptr<cSimSensorBoard> board = std::make_shared<cSimSensorBoard>();
     std::shared_ptr<cSimVacuumSensor> vacuum = std::make_shared<cSimVacuumSensor>();
     std::shared_ptr<cSimBarometer> barometerModule = std::make_shared<cSimBarometer>();

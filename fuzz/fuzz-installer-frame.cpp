@@ -1,7 +1,7 @@
 // The installer reads frames from a network peer: any byte stream must decode without a
 // fault, every decode must make progress or wait for more, and a good frame must re-encode
 // to exactly the bytes it came from.
-#include "instrument/utility/installer-frame.h"
+#include "instrument/install/installer-frame.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // The firmware file reader must refuse or accept any text without a fault, and whatever it
 // accepts must keep its promises: every data byte inside the target, an end record last.
-#include "instrument/utility/intel-hex.h"
+#include "instrument/install/intel-hex.h"
 
 #include <cstdlib>
 

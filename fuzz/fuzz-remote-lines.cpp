@@ -2,9 +2,9 @@
 // cleaning, the split and the dispatch in both command sets, repeat mode and reply formatting.
 // Every reply must end with its terminator, and the history and the error queue stay bounded.
 #include "instrument/communications/comm-memory.h"
+#include "instrument/install/installer.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/utility/clock.h"
-#include "instrument/utility/installer.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/power-on.h"
 #include "instrument/utility/program-runner.h"

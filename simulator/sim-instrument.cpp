@@ -127,7 +127,7 @@ const char* cSimInstrument::Help()
 {
     return "mass <kg> | pressure <bar> | kn <bar/kg> | ambient <bar> | temperature <degC> | humidity <%> | headtemp <degC> | "
            "barometer <mbar> | vacuum <mTorr> | silent <device> on|off | vanish <device> | "
-           "return <device>; devices: board, balance, barometer, external";
+           "return <device>; devices: board, balance, barometer, external, vacuum (silent only)";
 }
 
 std::string cSimInstrument::Control(const std::string& line)
@@ -207,6 +207,16 @@ std::string cSimInstrument::Device(const std::string& name, const std::string& a
     if (action == "silent" && value != "on" && value != "off")
         return "error: silent takes on or off";
     const bool on = value == "on";
+    if (name == "vacuum")
+    {
+        // Behind the board, on its bus: it can fall silent alone, not be taken away alone.
+        if (action != "silent")
+            return "error: the vacuum sensor can only go silent";
+        sSimFaults f = vacuum->GetFaults();
+        f.noReply = on;
+        vacuum->SetFaults(f);
+        return "ok";
+    }
     if (name == "board" || name == "barometer")
     {
         cSimBus& bus = name == "board" ? *boardBus : *barometerBus;

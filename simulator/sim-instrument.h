@@ -59,7 +59,7 @@ public:
     //   vanish <device>         the device is taken away (the instrument sees a hang-up)
     //   return <device>         it comes back at its path
     //   help                    this list
-    // where <device> is board, balance, barometer or external.
+    // where <device> is board, balance, barometer or external, and for silent also vacuum.
     std::string Control(const std::string& line);
 
     static const char* Help();

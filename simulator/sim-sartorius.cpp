@@ -167,6 +167,18 @@ void cSimSartorius::SetPowered(bool on)
     gathering.clear();
 }
 
+void cSimSartorius::Restart()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    BeginRestart(Now());
+    gathering.clear();
+}
+
+void cSimSartorius::BeginRestart(int64_t now)
+{
+    silentUntilUs = now + state.restartSilenceUs * (1 + static_cast<int64_t>(faults.restartRepeats));
+}
+
 bool cSimSartorius::IsPowered() const
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -394,7 +406,7 @@ void cSimSartorius::Act(const sCall& call)
         break;
     }
     case RESTART:
-        silentUntilUs = now + state.restartSilenceUs;
+        BeginRestart(now);
         break;
     case SET_XBPI:
         mode = MODE_XBPI;

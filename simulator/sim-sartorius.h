@@ -82,6 +82,7 @@ struct sSimSartoriusFaults
     unsigned statusTimes = 0;     // only the next so many times (0: every time)
     int lateFunction = -1;        // a reply holding this function leaves lateUs later
     int64_t lateUs = 0;
+    unsigned restartRepeats = 0;  // each restart is followed by this many more
 };
 
 // One function the module heard.
@@ -108,6 +109,10 @@ public:
     void SetTimeSource(std::function<int64_t()> microseconds);
     // It answers only while the line is at this speed and odd parity setting (0: any speed).
     void RequireLine(unsigned baud, bool oddParity);
+
+    // The module restarts by itself, as on 88: silent for restartSilenceUs (once more for each
+    // of the faults' restartRepeats), then answering as before.
+    void Restart();
 
     // The power input. Switching it on starts the module as after a power-on.
     void SetPowered(bool on);
@@ -146,6 +151,7 @@ private:
     bool Cut(const std::vector<uint8_t>& request, std::vector<sCall>& calls) const;
     std::string Block(const sCall& call);
     void Act(const sCall& call);
+    void BeginRestart(int64_t now);
     std::string Frame(const std::string& blocks) const;
     std::string Measured(float value) const;
     std::array<uint8_t, 8> Status() const;

@@ -2,6 +2,8 @@
 
 #include "instrument/communications/comm-io.h"
 #include "instrument/communications/network-config.h"
+#include "instrument/utility/clock.h"
+#include "instrument/utility/path-root.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -11,6 +13,7 @@
 #include <cstring>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -72,9 +75,9 @@ bool cCommTcpServer::OpenDevice()
     struct sockaddr_in address;
     std::memset(&address, 0, sizeof address);
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    address.sin_addr.s_addr = htonl(cPathRoot::IsInstrument() ? INADDR_ANY : INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<uint16_t>(settings.port));
-    if (::bind(fd, reinterpret_cast<struct sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 2) != 0)
+    if (::bind(fd, reinterpret_cast<struct sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, BACKLOG) != 0)
     {
         ::close(fd);
         return false;
@@ -117,12 +120,43 @@ void cCommTcpServer::DropClient()
     ::close(client);
     client = -1;
     clientEnded = false;
+    endReported = false;
+    backlogged = false;
+    // A client may wait behind this one: the backlog is looked at on the next Update.
+    connectionWaiting = true;
     SetRemoteState(false);
     PeerGone();
 }
 
+bool cCommTcpServer::ClientHasEnded()
+{
+    if (clientEnded || endReported)
+        return true;
+    struct pollfd p = {client, POLLRDHUP, 0};
+    if (::poll(&p, 1, 0) != 1 || (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) == 0)
+        return false;
+    if ((p.revents & POLLERR) != 0)
+        DropClient(); // reset: nothing it sent is served any more
+    else
+        endReported = true;
+    return true;
+}
+
+void cCommTcpServer::DiscardUnread()
+{
+    // MSG_TRUNC drops the bytes without copying them. All a closed client sent is in the kernel
+    // already, and the kernel holds at most its receive buffer.
+    constexpr size_t PER_CALL = 1u << 24;
+    for (int i = 0; i < 8 && client >= 0; ++i)
+        if (::recv(client, nullptr, PER_CALL, MSG_TRUNC | MSG_DONTWAIT) <= 0)
+            break;
+}
+
 void cCommTcpServer::ServiceDevice()
 {
+    // A client still reading a backlog may have closed behind it: the kernel says so at once.
+    if (client >= 0 && backlogged && !endReported)
+        ClientHasEnded();
     if (clientEnded)
     {
         if (HasUnreportedMessage())
@@ -140,9 +174,27 @@ void cCommTcpServer::ServiceDevice()
     connectionWaiting = false;
     while (listener >= 0)
     {
+        if (client >= 0)
+        {
+            // Behind a client that has closed its side the next one waits in the backlog and is
+            // taken once that client's lines are served; the watch stays off meanwhile, since
+            // the drop looks at the backlog.
+            if (ClientHasEnded() && client >= 0)
+                return;
+            if (backlogged)
+            {
+                const int64_t now = cClock::Get().NowMicroseconds();
+                struct pollfd p = {listener, POLLIN, 0};
+                if (::poll(&p, 1, 0) == 1 && waitingSinceUs == 0)
+                    waitingSinceUs = now;
+                if (waitingSinceUs != 0 && now - waitingSinceUs < WAIT_BEHIND_BACKLOG_US)
+                    return;
+            }
+        }
         const int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0)
         {
+            waitingSinceUs = 0;
             if (listenerWatch)
                 listenerWatch->setEnabled(true);
             return;
@@ -152,6 +204,7 @@ void cCommTcpServer::ServiceDevice()
             ::close(fd); // one client at a time
             continue;
         }
+        waitingSinceUs = 0;
         const int on = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
@@ -168,8 +221,17 @@ long cCommTcpServer::ReadDevice(char* buffer, size_t size)
     if (client < 0 || clientEnded)
         return 0;
     const long n = NonBlockingIo([&] { return ::recv(client, buffer, size, 0); });
+    backlogged = n > 0 && static_cast<size_t>(n) == size;
     if (n > 0)
+    {
+        if (endReported)
+        {
+            // The last share of a client that has closed: what it left beyond goes now.
+            DiscardUnread();
+            clientEnded = true;
+        }
         return n;
+    }
     if (n == 0 && HasUnreportedMessage())
         clientEnded = true; // closed after complete lines: they are served before it goes
     else if (n != IO_WOULD_BLOCK)
@@ -183,7 +245,13 @@ long cCommTcpServer::WriteDevice(const char* data, size_t size)
         return 0;
     const long n = NonBlockingIo([&] { return ::send(client, data, size, MSG_NOSIGNAL); });
     if (n == IO_FAILED)
+    {
+        // A client that closed for good no longer takes replies, but the commands it sent
+        // before are still carried out: the reply is dropped, its lines stay.
+        if (clientEnded)
+            return static_cast<long>(size);
         DropClient();
+    }
     return n < 0 ? 0 : n;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <poll.h>
 
 const char* const sInputTermination::text[INPUT_TERM_COUNT] = {"\r\n", "\r", "\n", "\r\n"};
@@ -220,10 +221,16 @@ bool cComm::Update()
 void cComm::ReceivePending()
 {
     char chunk[4096];
-    size_t taken = 0;
-    while (DeviceIsOpen() && taken < READ_PER_UPDATE && InputSize() < INPUT_QUEUE_CAPACITY)
+    // Every byte read either goes into the queue or is dropped as part of an overlong line; no
+    // read asks for more than may still be queued, so the queue's share stays bounded.
+    size_t queued = 0;
+    size_t read = 0;
+    cClock& clock = cClock::Get();
+    const int64_t start = clock.NowMicroseconds();
+    while (DeviceIsOpen() && queued < READ_PER_UPDATE && read < SKIP_PER_UPDATE + READ_PER_UPDATE &&
+           InputSize() < INPUT_QUEUE_CAPACITY)
     {
-        const size_t room = std::min({sizeof chunk, INPUT_QUEUE_CAPACITY - InputSize(), READ_PER_UPDATE - taken});
+        const size_t room = std::min({sizeof chunk, INPUT_QUEUE_CAPACITY - InputSize(), READ_PER_UPDATE - queued});
         const long n = ReadDevice(chunk, room);
         if (n < 0)
         {
@@ -232,9 +239,14 @@ void cComm::ReceivePending()
         }
         if (n == 0)
             return;
-        taken += static_cast<size_t>(n);
+        read += static_cast<size_t>(n);
         OnReceived(chunk, static_cast<size_t>(n));
+        const size_t before = InputSize();
         AppendInput(chunk, static_cast<size_t>(n));
+        queued += InputSize() > before ? InputSize() - before : 0;
+        // Only bytes dropped as part of an overlong line are read beyond the queue's share.
+        if (read >= READ_PER_UPDATE && (!skipping || clock.NowMicroseconds() - start >= SKIP_TIME_US))
+            return;
     }
 }
 
@@ -259,6 +271,21 @@ void cComm::AppendInput(const char* data, size_t size)
 {
     for (size_t i = 0; i < size; ++i)
     {
+        if (skipping && i + 1 < size)
+        {
+            // Straight to the next CR or LF: nothing before it is kept.
+            const size_t left = size - i;
+            const void* cr = std::memchr(data + i, '\r', left);
+            const void* lf = std::memchr(data + i, '\n', cr != nullptr ? static_cast<size_t>(static_cast<const char*>(cr) - (data + i)) : left);
+            const char* next = static_cast<const char*>(lf != nullptr ? lf : cr);
+            const size_t stop = next != nullptr ? static_cast<size_t>(next - data) : size - 1;
+            if (stop > i)
+            {
+                previous = data[stop - 1];
+                crTaken = false;
+                i = stop;
+            }
+        }
         const char c = data[i];
         // The LF of a line whose CR a reader already took ends no message of its own.
         const bool end = IsTerminator(c) && !(crTaken && tunnelPeer == nullptr);

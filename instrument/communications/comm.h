@@ -133,9 +133,15 @@ public:
     static constexpr size_t INPUT_QUEUE_CAPACITY = 65536;
     // Written bytes held at most; a write that does not fit is refused whole.
     static constexpr size_t OUTPUT_QUEUE_CAPACITY = 1u << 20;
-    // Bytes one Update takes from the device at most, whether they build a line or are being
-    // skipped as part of an overlong one: a peer that floods the port cannot hold the loop.
+    // Bytes one Update takes from the device into the input queue at most: a peer that floods
+    // the port cannot hold the loop.
     static constexpr size_t READ_PER_UPDATE = INPUT_BUFFER_SIZE;
+    // Bytes of an overlong line one Update drops at most, and the time it spends on them at most.
+    // Dropping costs a read and a scan for the line end, so it goes faster than serving: a peer
+    // that floods without line ends is caught up with, and a connection's end queued behind its
+    // flood is reached soon.
+    static constexpr size_t SKIP_PER_UPDATE = 128 * READ_PER_UPDATE;
+    static constexpr int64_t SKIP_TIME_US = 500;
     // How long after a failed open or a lost device the port tries again.
     static constexpr int64_t RECONNECT_INTERVAL_US = 1000000;
     // DrainOutput gives up after this.
@@ -175,7 +181,8 @@ public:
     eOutputTermination GetOutputTermination() const { return outputTermination; }
     const char* GetOutputTerminationText() const { return sOutputTermination::text[outputTermination]; }
 
-    // Moves received bytes into the input queue (at most READ_PER_UPDATE of them), sends
+    // Moves received bytes into the input queue (at most READ_PER_UPDATE of them, and drops at
+    // most SKIP_PER_UPDATE bytes of an overlong line within SKIP_TIME_US), sends
     // pending output, reconnects a lost device when its time has come. True while a complete
     // message is waiting that MessageAvailable has not reported yet. Does nothing while locked.
     // New bytes are taken only once every complete message is reported, and not by the Update

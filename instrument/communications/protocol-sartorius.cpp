@@ -861,7 +861,7 @@ std::string cProtocolSartorius::GetStringValue(const std::string& query)
                              " cmd:" + tovrak::QueryKeyword(query) + " rsp:" + Printable(parsed.echo) +
                              " Sent:" + query + " Recv:" + Printable(reply);
     log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "%s\n\n", text.c_str());
-    error.SetError(ERR_COMMUNICATION, text, true);
+    error.SetQuotingError(ERR_COMMUNICATION, text);
     log.SetString(text);
     return std::string();
 }

@@ -13,6 +13,8 @@ namespace
 // Frames waiting behind the exchange on the wire; a user writing faster than a silent module
 // times out is refused beyond this.
 constexpr size_t MAX_QUEUED = 64;
+// A log line quotes no more of an improper reply: a flooded line would fill the log.
+constexpr size_t MAX_LOGGED_REPLY = 512;
 
 // A text for a log line or an error text: line ends and other control bytes as <hh>.
 std::string Printable(const std::string& text)
@@ -71,6 +73,7 @@ bool cProtocolTovrak::Update()
             CompleteReply(true);
             break;
         case EVENT_READY:
+            ProperExchange();
             EndExchange(OUTCOME_READY);
             afterReady = true;
             break;
@@ -124,6 +127,8 @@ void cProtocolTovrak::CompleteReply(bool cut)
         log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "unread reply replaced: %s", Printable(reply).c_str());
     reply = r;
     responseAvailable = true;
+    if (!echoPending)
+        ProperExchange();
     EndExchange(OUTCOME_REPLY);
 }
 
@@ -166,10 +171,21 @@ void cProtocolTovrak::ExchangeTimedOut()
 void cProtocolTovrak::Improper(const std::string& why)
 {
     const std::string text = "Improper response:" + std::to_string(port->GetDeviceNumber()) + " " + why;
-    log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "%s", text.c_str());
-    error.SetError(ERR_COMMUNICATION, text, true);
-    error.Push();
+    log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "%.*s", static_cast<int>(MAX_LOGGED_REPLY), text.c_str());
     MarkError();
+    if (improperEpisode)
+        return;
+    improperEpisode = true;
+    error.SetQuotingError(ERR_COMMUNICATION, text);
+    error.Push();
+}
+
+void cProtocolTovrak::ProperExchange()
+{
+    if (improperEpisode)
+        log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "proper replies again on device %d",
+                    static_cast<int>(port->GetDeviceNumber()));
+    improperEpisode = false;
 }
 
 void cProtocolTovrak::LogStrays()
@@ -425,7 +441,10 @@ std::string cProtocolTovrak::GetStringValue(const std::string& query)
     // reply held or completed meanwhile is read away before the query is sent.
     if (!Send({BuildFrame(address, query), AWAIT_REPLY, address}))
         return std::string();
-    if (!WaitIdle(responseTimeout) || !responseAvailable)
+    echoPending = true;
+    const bool replied = WaitIdle(responseTimeout) && responseAvailable;
+    echoPending = false;
+    if (!replied)
         return std::string();
     const std::string r = Read();
     const sReplyValue parsed = ParseReply(query, r);
@@ -435,6 +454,7 @@ std::string cProtocolTovrak::GetStringValue(const std::string& query)
                  Printable(query) + " Recv:" + Printable(r));
         return std::string();
     }
+    ProperExchange();
     return parsed.value;
 }
 

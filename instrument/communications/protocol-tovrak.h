@@ -13,7 +13,9 @@
 //
 // A reply that starts with another address than the frame was sent to, or echoes another
 // keyword than the query's, is logged ("Improper response: ..."), raises error 4 and gives
-// the empty text. The coefficient and linearity blocks are handed over whole and carry no
+// the empty text. Error 4 is raised once per episode of such replies (a garbled or flooded
+// line would otherwise fill the queues); the next proper exchange ends the episode. Its text
+// quotes at most the first bytes of the reply. The coefficient and linearity blocks are handed over whole and carry no
 // address to check (their text starts with their first field).
 #include "instrument/communications/protocol-tovrak-frame.h"
 #include "instrument/communications/protocol.h"
@@ -128,6 +130,7 @@ private:
     void DropStale();
     void LogStrays();
     void Improper(const std::string& why);
+    void ProperExchange();
 
     tovrak::cReceiver receiver;
     std::deque<sFrame> queue;
@@ -138,5 +141,7 @@ private:
     eOutcome outcome = OUTCOME_NONE;
     bool afterReady = false; // the last byte received was the ready that ended an exchange
     bool readyHeld = false;  // a second ready came right behind it
+    bool improperEpisode = false; // error 4 raised for an improper reply, no proper one since
+    bool echoPending = false;     // the reply on the wire is checked for its echo once taken
     cError error;
 };

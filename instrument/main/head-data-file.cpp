@@ -4,6 +4,7 @@
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
+#include "instrument/modules/sensor/number-text.h"
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/log.h"
 
@@ -11,6 +12,7 @@
 #include <array>
 #include <bitset>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 namespace
@@ -249,6 +251,9 @@ int cHeadMgr::UpdateHeadDataFileLinearityCoefficient(cHead& head, const std::str
     if (index == 0 || index > maximum)
         return 0;
 
+    // A value without a number would read as 0, a slope that zeroes every pressure.
+    if (!StartsWithNumber(line.value))
+        return 0;
     const double value = NumberValue(line.value);
     head.AllowNonNativeLinearity(true);
     cLinearity& table = factory ? head.getFactoryLinearity(type) : head.getLinearity(type);
@@ -314,6 +319,9 @@ const cHeadMgr::stParseHead& cHeadMgr::parseHeadDataFile(const std::string& text
         double rangeValue = 0.0;
         double knaValue = 0.0;
         double kngValue = 0.0;
+        // A slope or intercept that is not a finite number in any table, the bidirectional
+        // ones included: the head could not measure through it.
+        bool unmeasurable = false;
 
         auto failed = [](const std::string& key, const std::string& value) {
             log_fprintf(stdout, PRINT_LOG_WARNING, __FILE__, __LINE__, "Failed loading : %s with data: %s\n",
@@ -332,6 +340,8 @@ const cHeadMgr::stParseHead& cHeadMgr::parseHeadDataFile(const std::string& text
             {
                 if (!Has(line.key, prefixes[kind]))
                     continue;
+                if (kind > 0 && !(StartsWithNumber(line.value) && std::isfinite(NumberValue(line.value))))
+                    unmeasurable = true;
                 if (UpdateHeadDataFileLinearityCoefficient(head, prefixes[kind], line) == 0)
                 {
                     failed(line.key, line.value);
@@ -553,11 +563,12 @@ const cHeadMgr::stParseHead& cHeadMgr::parseHeadDataFile(const std::string& text
             reset = true;
         }
         const unsigned headerCount = static_cast<unsigned>(accepted.count());
-        if (reset || headerCount < HEADER_ITEMS)
+        if (reset || headerCount < HEADER_ITEMS || unmeasurable)
         {
-            log_fprintf(stdout, PRINT_LOG_WARNING, __FILE__, __LINE__, "HDF SN:%s saved while loading ow:%d p:%d lp:%d\r\n",
-                        head.getSerialNumber().c_str(), reset ? 1 : 0, static_cast<int>(headerCount),
-                        static_cast<int>(HEADER_ITEMS));
+            log_fprintf(stdout, PRINT_LOG_WARNING, __FILE__, __LINE__,
+                        "HDF SN:%s saved while loading ow:%d p:%d lp:%d nf:%d\r\n", head.getSerialNumber().c_str(),
+                        reset ? 1 : 0, static_cast<int>(headerCount), static_cast<int>(HEADER_ITEMS),
+                        unmeasurable ? 1 : 0);
             result.errorCode = ERR_FILE_CORRUPT;
             result.isValid = false;
         }

@@ -8,6 +8,7 @@
 #include "instrument/utility/linearity-target.h"
 #include "instrument/utility/units/pressure.h"
 
+#include <functional>
 #include <string>
 
 class cHeadMgrLink
@@ -69,6 +70,16 @@ public:
     virtual bool SetDateOfCalString(const std::string&) { return false; }
     virtual std::string GetDateOfCalString() { return ""; }
     virtual void saveHeadData() {}
+    // A change of the current head's file data, with save written to its file; false (and the
+    // head as before) when the change or the save is refused.
+    virtual bool ChangeCurrentHead(const std::function<bool()>& change, bool save)
+    {
+        if (!change())
+            return false;
+        if (save)
+            saveHeadData();
+        return true;
+    }
     virtual void ClearEmulatedZero() {}
     virtual bool RestoreFactoryLinearity() { return false; }
     virtual bool SaveLinearity() { return false; }

@@ -3,6 +3,7 @@
 
 #include "instrument/main/headmgr-links.h"
 #include "instrument/utility/log.h"
+#include "instrument/utility/power-on-keys.h"
 
 bool cHeadMgr::createNewHeadData()
 {

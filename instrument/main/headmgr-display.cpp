@@ -1,6 +1,7 @@
 // The head manager's filter, resolution, decimals and stability texts of a head, the three
 // filter settings it stores itself, and the instrument's defaults.
 #include "instrument/main/headmgr.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <limits>
 

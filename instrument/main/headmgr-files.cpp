@@ -52,6 +52,14 @@ bool cHeadMgr::isValidSerialNumberString(const std::string& serialNumber)
     return isValidHeadDataFileName("head" + CutAtLineEnd(serialNumber) + ".hdf");
 }
 
+bool cHeadMgr::TakeHeadFileText(const std::string& text, std::string& kept)
+{
+    static const char* const blanks = " \t\r\n\v\f";
+    const auto first = text.find_first_not_of(blanks);
+    kept = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    return kept.find_first_of("\r\n") == std::string::npos;
+}
+
 std::string cHeadMgr::getFilenameFromHeadEnum(eHead head)
 {
     return getFilenameFromSN(getHead(head).getSerialNumber());

@@ -7,6 +7,7 @@
 #include "instrument/main/objects.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/utility/log.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <cmath>
 
@@ -55,9 +56,12 @@ bool cHeadMgr::isIdenticalHead(const cHead& a, const cHead& b)
 
 // ---- Name and file version ---------------------------------------------------------------------
 
+// Text values are stored as the head data file gives them back, so that memory, file and
+// query agree.
 bool cHeadMgr::SetNameString(eHead head, const std::string& name)
 {
-    return isValidHead(head) && getHead(head).setName(name) != 0;
+    std::string kept;
+    return isValidHead(head) && TakeHeadFileText(name, kept) && getHead(head).setName(kept) != 0;
 }
 
 std::string cHeadMgr::GetNameString(eHead head)
@@ -106,15 +110,24 @@ double cHeadMgr::GetKnUpperLimit(eHead head, bool newHead)
     return 2.0 * GetNominalKn(newHead ? EDIT_HEAD : head);
 }
 
+namespace
+{
+// A Kn of 0 turns every load into 0 bar: such a head cannot measure, so the lower limit is
+// not itself a Kn.
+bool KnWithin(double kn, double upper)
+{
+    return std::isfinite(kn) && kn > cHeadMgr::GetKnLowerLimit() && kn <= upper;
+}
+} // namespace
+
 bool cHeadMgr::CheckKnLimits(const cHead& head, double kn)
 {
-    const double upper = 2.0 * GetNominalKn(head.getRange().get_double(head.getKnUnits(), DIFFERENTIAL));
-    return std::isfinite(kn) && kn >= GetKnLowerLimit() && kn <= upper;
+    return KnWithin(kn, 2.0 * GetNominalKn(head.getRange().get_double(head.getKnUnits(), DIFFERENTIAL)));
 }
 
 bool cHeadMgr::CheckKnLimits(eHead head, double kn, bool newHead)
 {
-    return std::isfinite(kn) && kn >= GetKnLowerLimit() && kn <= GetKnUpperLimit(head, newHead);
+    return KnWithin(kn, GetKnUpperLimit(head, newHead));
 }
 
 bool cHeadMgr::SetKn(eHead head, PType type, double kn)
@@ -203,7 +216,9 @@ bool cHeadMgr::CheckPistonMassDensityLimits(double density)
 
 bool cHeadMgr::SetPistonMassDensity(eHead head, double density)
 {
-    return isValidHead(head) && CheckPistonMassDensityLimits(density) && getHead(head).setPistonMassDensity(density) != 0;
+    // A piston of no density is no head; a file that holds one still loads as before.
+    return isValidHead(head) && CheckPistonMassDensityLimits(density) && density > 0.0 &&
+           getHead(head).setPistonMassDensity(density) != 0;
 }
 
 std::string cHeadMgr::GetPistonMassDensityString(eSource source, eHead head)
@@ -313,8 +328,9 @@ bool cHeadMgr::CheckPistonCylinderSerialNumberString(const std::string& serial)
 
 bool cHeadMgr::SetPistonCylinderSerialNumberString(eHead head, const std::string& serial)
 {
-    return isValidHead(head) && CheckPistonCylinderSerialNumberString(serial) &&
-           getHead(head).setPistonCylinderSerialNumber(serial) != 0;
+    std::string kept;
+    return isValidHead(head) && TakeHeadFileText(serial, kept) && CheckPistonCylinderSerialNumberString(kept) &&
+           getHead(head).setPistonCylinderSerialNumber(kept) != 0;
 }
 
 std::string cHeadMgr::GetPistonCylinderSerialNumberString(eHead head)
@@ -451,7 +467,9 @@ bool cHeadMgr::CheckCertificateString(const std::string& text)
 
 bool cHeadMgr::SetCertificateString(eHead head, PType type, const std::string& text)
 {
-    return isValidHead(head, type) && CheckCertificateString(text) && getHead(head).setCertificate(type, text) != 0;
+    std::string kept;
+    return isValidHead(head, type) && TakeHeadFileText(text, kept) && CheckCertificateString(kept) &&
+           getHead(head).setCertificate(type, kept) != 0;
 }
 
 std::string cHeadMgr::GetCertificateString(eHead head, PType type)

@@ -9,8 +9,10 @@ cLinearityTarget cHeadMgr::Linearity(eHead head, PType type, Ui::eLinearityTable
     if (head > EDIT_HEAD || !isValidHead(head, type))
         return {};
     cHead& record = heads[head];
-    return cLinearityTarget(table == Ui::LINEARITY_FACTORY ? record.getFactoryLinearity(type)
-                                                           : record.getLinearity(type));
+    // A segment whose slope or intercept lies beyond what a calibration may compute is refused:
+    // the head would measure through it until the next start refused the table (error 129).
+    return cLinearityTarget(table == Ui::LINEARITY_FACTORY ? record.getFactoryLinearity(type) : record.getLinearity(type),
+                            cLinearityTarget::REASONABLE_SEGMENTS);
 }
 
 bool cHeadMgr::TransferLinearity(eHead head, PType type, Ui::eLinearityTable to)

@@ -3,6 +3,7 @@
 #include "instrument/main/headmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/power-on.h"
 
 #include <limits>
@@ -98,7 +99,10 @@ Pressure cHeadMgrBoard::getVacuumPressure()
 {
     if (Board() == nullptr)
         return Pressure(std::numeric_limits<double>::quiet_NaN(), PA, ABSOLUTE);
-    return Board()->getVacuumSensor()->getPressure();
+    const cVacuumSensor& vacuum = *Board()->getVacuumSensor();
+    if (vacuum.IsSilent())
+        return Pressure(std::numeric_limits<double>::quiet_NaN(), PA, ABSOLUTE);
+    return vacuum.getPressure();
 }
 
 void cHeadMgrBoard::setCalRequired()
@@ -126,6 +130,9 @@ bool cHeadMgrBoard::isSpanCalibrationNecessary()
 bool cHeadMgrBoard::isEnvironmentUsable()
 {
     cEnvironmentalMonitor* m = Monitor();
+    // A silent board's last readings are not the environment's.
+    if (Board() != nullptr && Board()->IsSilent())
+        return false;
     return m != nullptr && m->HeadTemperatureReasonable() && m->AmbientPressReasonable() &&
            m->RelativeHumidityReasonable() && m->AmbientTempReasonable() &&
            m->AmbientPressWithinCompensatedRange() && m->RelativeHumidityWithinCompensatedRange() &&

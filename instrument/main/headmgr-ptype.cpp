@@ -5,6 +5,7 @@
 #include "instrument/main/headmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/utility/log.h"
+#include "instrument/utility/power-on-keys.h"
 
 namespace
 {

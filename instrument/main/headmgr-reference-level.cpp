@@ -1,6 +1,7 @@
 // The reference-level (fluid-head) settings: instrument settings kept in the settings store and
 // given alike to all 29 head records, with their display units and texts.
 #include "instrument/main/headmgr.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <cmath>
 

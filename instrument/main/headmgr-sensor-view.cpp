@@ -81,6 +81,10 @@ std::string cHeadMgrSensorView::GetDateOfCalString() { return mgr.GetDateOfCalSt
 void cHeadMgrSensorView::ClearEmulatedZero() { mgr.ClearEmulatedZero(); }
 
 void cHeadMgrSensorView::saveHeadData() { (void)mgr.saveHeadData(); }
+bool cHeadMgrSensorView::ChangeCurrentHead(const std::function<bool()>& change, bool save)
+{
+    return mgr.ChangeCurrentHead(change, save);
+}
 bool cHeadMgrSensorView::SavePendingLinearity() { return mgr.SavePendingLinearity(); }
 bool cHeadMgrSensorView::RevertToPendingLinearity() { return mgr.RevertToPendingLinearity(); }
 bool cHeadMgrSensorView::SaveLinearity() { return mgr.SaveLinearity(); }

@@ -56,6 +56,7 @@ public:
     bool SetDateOfCalString(const std::string& text) override;
     std::string GetDateOfCalString() override;
     void saveHeadData() override;
+    bool ChangeCurrentHead(const std::function<bool()>& change, bool save) override;
     void ClearEmulatedZero() override;
     bool SavePendingLinearity() override;
     bool SaveLinearity() override;

@@ -6,6 +6,7 @@
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/loadcell/load-cell.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <cmath>
 

@@ -6,6 +6,7 @@
 #include "instrument/main/headmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <cmath>
 #include <limits>

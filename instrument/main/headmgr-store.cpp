@@ -7,6 +7,7 @@
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/safe-file.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ bool cHeadMgr::DeleteHeadFile(const std::string& fileName)
 
 int cHeadMgr::saveHeadData(cHead record, eHead head)
 {
-    const std::string& serial = record.getSerialNumber();
+    const std::string serial = record.getSerialNumber();
     log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "saving head:%s\n", serial.c_str());
     if (serial.empty())
     {
@@ -81,6 +82,10 @@ int cHeadMgr::saveHeadData(cHead record, eHead head)
     // A name that the reload would not take back is never written.
     if (!isValidSerialNumberString(serial) || serial.find_first_of("\r\n") != std::string::npos)
         return 0;
+    // The reader takes no head without a motor; one never set gets the manager's default type.
+    const bool motorDefaulted = record.getMotorType() != Ui::MOTOR_BRUSHED && record.getMotorType() != Ui::MOTOR_BRUSHLESS;
+    if (motorDefaulted)
+        record.setMotorType(Ui::MOTOR_BRUSHLESS);
 
     const std::string stored = cFileSystem::getMD5ChecksumString(GetHeadData(record));
     auto fail = [this](const std::string& name, const std::string& why) {
@@ -90,6 +95,31 @@ int cHeadMgr::saveHeadData(cHead record, eHead head)
         error.Push();
         return 0;
     };
+
+    // The name follows the serial number unless a file of the new name is already there.
+    const std::string computed = getFilenameFromSN(serial);
+    std::string name = record.getFileName();
+    std::string oldName;
+    if (!isValidHeadDataFileName(name))
+        name = computed;
+    else if (name != computed && !CheckFilenameAlreadyExistsInHeadDirectory(computed))
+    {
+        oldName = name;
+        name = computed;
+    }
+
+    // The text must read back as the record before it replaces anything: a head that the next
+    // start would refuse, or read otherwise, is never written, to the card nor to the smart head.
+    {
+        const stParseHead& parsed = parseHeadDataFile(stored, record.isSmartHead(), name);
+        cHead readBack = parsed.head;
+        log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "Validating Save Local Roundtrip\n");
+        const bool same = parsed.isValid && GetHeadData(readBack) == GetHeadData(record);
+        log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "%s %s %s\n", serial.c_str(), same ? "==" : "!=",
+                    readBack.getSerialNumber().c_str());
+        if (!same)
+            return fail(name, "read back differs");
+    }
 
     if (record.isSmartHead())
     {
@@ -111,44 +141,25 @@ int cHeadMgr::saveHeadData(cHead record, eHead head)
     if (!cPathRoot::MakeDirectories(Folder()))
         return fail(HEAD_DATA_DIRECTORY, "folder");
 
-    // The name follows the serial number unless a file of the new name is already there.
-    const std::string computed = getFilenameFromSN(serial);
-    std::string name = record.getFileName();
-    std::string oldName;
-    if (!isValidHeadDataFileName(name))
-        name = computed;
-    else if (name != computed && !CheckFilenameAlreadyExistsInHeadDirectory(computed))
-    {
-        oldName = name;
-        name = computed;
-    }
-
     log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "writing file : %s\n", name.c_str());
     const std::string path = HeadPath(name);
     const std::string temporary = HeadPath("." + name + ".new");
     std::string reason;
     if (!cSafeFile::WriteNew(temporary, stored, 0644, reason))
         return fail(name, reason);
+    // The card must hold the checked text before the old file goes.
+    std::string written;
+    if (!cSafeFile::ReadRegular(temporary, MAX_HEAD_FILE_BYTES, written, reason) || written != stored)
+    {
+        cSafeFile::Remove(temporary);
+        return fail(name, reason.empty() ? "written file differs" : reason);
+    }
     if (!cSafeFile::Rename(temporary, path, reason))
     {
         cSafeFile::Remove(temporary);
         return fail(name, reason);
     }
 
-    // The read-back compares the file just written with the record as a file stores it.
-    const stParseHead& parsed = parseHeadDataFile(getFileContents(name), record.isSmartHead(), name);
-    cHead readBack = parsed.head;
-    log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "Validating Save Local Roundtrip\n");
-    const bool same = parsed.isValid && GetHeadData(readBack) == GetHeadData(record);
-    log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "%s %s %s\n", serial.c_str(), same ? "==" : "!=",
-                readBack.getSerialNumber().c_str());
-    if (!same)
-    {
-        // A renamed head keeps its old file until the new one has proved itself.
-        if (!oldName.empty())
-            DeleteHeadFile(name);
-        return fail(name, "read back differs");
-    }
     if (!oldName.empty())
     {
         log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "DELETING FILE:%s NEW FILENAME:%s\n", oldName.c_str(),
@@ -157,7 +168,19 @@ int cHeadMgr::saveHeadData(cHead record, eHead head)
         log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "rm result :%d\n", removed ? 0 : 1);
     }
     if (head < NO_HEAD)
+    {
         heads[head].setFileName(name);
+        if (motorDefaulted)
+            heads[head].setMotorType(Ui::MOTOR_BRUSHLESS);
+    }
+    // The choice of head kept for the next start follows a rename of the current head.
+    if (!bulkUpdate && head <= LAST_HEAD && head == Current())
+    {
+        std::string chosen;
+        powerOn.Restore(ePowerOn::CURRENT_HEAD, &chosen);
+        if (chosen != computed)
+            powerOn.Store(ePowerOn::CURRENT_HEAD, computed);
+    }
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"
+#include "instrument/utility/power-on-keys.h"
 
 namespace
 {

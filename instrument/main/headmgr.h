@@ -19,6 +19,7 @@
 #include "instrument/utility/string-cvt.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -226,6 +227,9 @@ public:
     static bool isValidHeadDataFileName(const std::string& fileName);
     // The text up to its first line end is 1 to 8 of A-Z and 0-9.
     static bool isValidSerialNumberString(const std::string& serialNumber);
+    // A text value as the head data file gives it back: blanks at both ends dropped. False
+    // when a line end is left inside, which the file would split.
+    static bool TakeHeadFileText(const std::string& text, std::string& kept);
     std::string getFilenameFromHeadEnum(eHead head);
     // The first slot 0..27 whose file name contains the name; NO_HEAD when none.
     eHead getHeadEnumFromFilename(const std::string& fileName);
@@ -736,13 +740,21 @@ public:
     static constexpr const char* HEAD_DATA_DIRECTORY = "/media/sdcard1/heads/";
     using stHeadToSync = std::pair<eHead, cHead>;
     using stHeadToDelete = std::pair<std::string, eErrorCode>;
-    // The file is written whole under a temporary name, flushed and renamed over the old one,
-    // then read back. 1 when it holds; 0 for a blank or malformed serial number, and 0 with
-    // error 24 when the folder, the write or the read-back fails (the slot keeps its file name).
-    // Slot 29 saves without touching a slot.
+    // The text is read back as the next start would read it before anything is written; then
+    // the file is written whole under a temporary name, checked and renamed over the old one
+    // (the smart head's memory is written only after the check). 1 when it holds; 0 for a
+    // blank or malformed serial number, and 0 with error 24 when the read-back, the folder or
+    // the write fails: the old file stays and the slot keeps its file name. A head without a
+    // motor type is saved with the brushless motor's defaults. Saving the current head under
+    // a new serial number moves the stored choice of head to the new name. Slot 29 saves
+    // without touching a slot.
     int saveHeadData(cHead record, eHead head);
     int saveHeadData(eHead head);
     int saveHeadData() { return saveHeadData(Current()); }
+    // A change of the current head read from a file (or of the smart head), kept only when it
+    // is accepted and, with save, its head data file took it; otherwise the head is put back
+    // as it was. False without such a head.
+    bool ChangeCurrentHead(const std::function<bool()>& change, bool save);
     bool CheckFilenameAlreadyExistsInHeadDirectory(const std::string& fileName);
     // The stored bytes of a head file as they are; "" when it cannot be read.
     std::string getFileContents(const std::string& fileName);
@@ -805,6 +817,8 @@ private:
     bool RestoreMeasureType(unsigned& type);
     void Refresh();
     void RaiseError(eErrorCode code);
+    // Saves the slot; when the save fails the slot's head is put back to before.
+    bool KeepIfSaved(eHead head, const cHead& before);
 
     std::vector<cHead> heads;
     std::array<bool, HEAD_SLOTS> found{};

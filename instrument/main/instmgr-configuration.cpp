@@ -3,11 +3,39 @@
 // tells the outcome: an information text on success, its own error on failure, pushed once.
 #include "instrument/main/instmgr.h"
 
+#include "instrument/main/calibration-guard.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/utility/file-system.h"
+#include "instrument/utility/power-on-keys.h"
+
+#include <algorithm>
+
+namespace
+{
+// The load cell's factory linearity table: changed only with the factory right.
+bool IsFactoryCalibration(ePowerOn key)
+{
+    const unsigned n = static_cast<unsigned>(key);
+    return n >= static_cast<unsigned>(ePowerOn::LOAD_CELL_FACTORY_LIN_SEG_1) &&
+           n < static_cast<unsigned>(ePowerOn::LOAD_CELL_REF_0);
+}
+
+// A restore or a wipe of the whole store changes calibration data (the linearity tables, the
+// gravity): asked for by a remote command it needs the calibration lock off, and the factory
+// right when the factory table would change. *refused tells a refusal (error 11 pushed, nothing
+// changed) from a failure of the store.
+cPowerOn::ChangeCheck CalibrationRights(cError& error, bool* refused)
+{
+    return [&error, refused](const std::vector<ePowerOn>& changed) {
+        const bool factory = std::any_of(changed.begin(), changed.end(), IsFactoryCalibration);
+        *refused = !cCalibrationGuard::ChangeAllowed(error, factory);
+        return !*refused;
+    };
+}
+} // namespace
 
 bool cInstrumentMgr::ReportConfiguration(bool succeeded, eConfiguration configuration, eErrorCode failure,
                                          const char* success)
@@ -66,16 +94,30 @@ bool cInstrumentMgr::backupNonVolatile()
     return ReportStoreOperation(cFileSystem::backupNonVolatile(), ERR_NVMEM_BACKUP, "Nonvolatile backup success");
 }
 
+bool cInstrumentMgr::ChangeWholeStore(bool (*change)(const cPowerOn::ChangeCheck&), eErrorCode failure,
+                                      const char* success)
+{
+    if (!cCalibrationGuard::ChangeAllowed(error, false))
+        return false;
+    bool refused = false;
+    const bool changed = change(CalibrationRights(error, &refused));
+    if (refused)
+        return false;
+    // A backup from an earlier program may hold passwords in clear.
+    if (changed)
+        HashStoredPasswords();
+    return ReportStoreOperation(changed, failure, success);
+}
+
 bool cInstrumentMgr::restoreNonVolatile()
 {
-    return ReportStoreOperation(cFileSystem::restoreNonVolatileBackup(), ERR_NVMEM_RESTORE,
-                                "Nonvolatile restore success");
+    return ChangeWholeStore(cFileSystem::restoreNonVolatileBackup, ERR_NVMEM_RESTORE, "Nonvolatile restore success");
 }
 
 bool cInstrumentMgr::sanitize()
 {
     // The store keeps the identity and lifetime counters itself, in the same transaction that
     // wipes the rest, so a power cut cannot lose them.
-    return ReportStoreOperation(cFileSystem::sanitizeNonVolatile(), ERR_NVMEM_SANITIZE,
-                                "Sanitize success. Please reboot the instrument");
+    return ChangeWholeStore(cFileSystem::sanitizeNonVolatile, ERR_NVMEM_SANITIZE,
+                            "Sanitize success. Please reboot the instrument");
 }

@@ -3,6 +3,7 @@
 #include "instrument/main/headmgr-links.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <cstdio>
 

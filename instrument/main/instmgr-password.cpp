@@ -4,6 +4,7 @@
 #include "instrument/main/instmgr.h"
 
 #include "instrument/utility/log.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -130,19 +131,35 @@ bool cInstrumentMgr::CheckPassword(const std::string& stored, const std::string&
     return !stored.empty() && stored.size() == text.size() && SameBytes(stored.data(), text.data(), text.size());
 }
 
+void cInstrumentMgr::HashStoredPasswords()
+{
+    // A password kept in clear by an earlier program is replaced by its hash, in every
+    // configuration: a load would otherwise bring the clear text back into the working one.
+    // A key on its default is compared as the default until a password is set; an empty
+    // text matches nothing and stays so.
+    const eConfiguration selected = cPowerOn::GetConfigurationIndex();
+    for (unsigned configuration = 0; configuration < CONFIGURATION_COUNT; ++configuration)
+    {
+        cPowerOn::SetConfigurationIndex(static_cast<eConfiguration>(configuration));
+        for (ePowerOn key : {ePowerOn::CAL_PASSWORD, ePowerOn::SERVICE_PASSWORD})
+        {
+            std::string stored;
+            if (!cPowerOn::RestoreStoredText(key, &stored) || stored.empty() || IsPasswordHash(stored))
+                continue;
+            const std::string hash = HashPassword(stored);
+            if (hash.empty() || !powerOn.Store(key, hash))
+                log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__,
+                            "a password kept in clear could not be replaced by its hash (configuration %u)",
+                            configuration);
+        }
+    }
+    cPowerOn::SetConfigurationIndex(selected);
+}
+
 void cInstrumentMgr::RestorePassword(ePowerOn key, std::string& member)
 {
     member.clear();
     powerOn.Restore(key, &member);
-    if (IsPasswordHash(member))
-        return;
-    std::string stored;
-    if (!cPowerOn::RestoreStoredText(key, &stored) || IsPasswordHash(stored))
-        return; // on its default: compared as the default until a password is set
-    // A password kept in clear by an earlier program: it is replaced by its hash.
-    const std::string hash = HashPassword(member);
-    if (!hash.empty() && powerOn.Store(key, hash))
-        member = hash;
 }
 
 bool cInstrumentMgr::SetPassword(ePowerOn key, std::string& member, const std::string& password)

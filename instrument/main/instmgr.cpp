@@ -6,6 +6,7 @@
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <algorithm>
 #include <cctype>
@@ -85,6 +86,7 @@ int cInstrumentMgr::ConstructData()
     cInstrumentMgrLink::Install(&sensorMgrView);
     installedForSensorMgr = true;
     powerOn.Restore(ePowerOn::SERIAL_NUMBER, &serialNumber);
+    HashStoredPasswords();
     RestorePassword(ePowerOn::CAL_PASSWORD, calPassword);
     RestorePassword(ePowerOn::SERVICE_PASSWORD, servicePassword);
     powerOn.Restore(ePowerOn::ASSET_TAG, &assetTag);
@@ -500,7 +502,7 @@ bool cInstrumentMgr::getReadingIsValid()
     cHeadMgr* heads = cObjects::headMgr;
     if (cell == nullptr || heads == nullptr)
         return false;
-    if (cell->isBusy() || cell->getStable() == cLoadCell::STABILITY_UNDERLOAD ||
+    if (cell->isBusy() || !cell->hasCurrentReading() || cell->getStable() == cLoadCell::STABILITY_UNDERLOAD ||
         cell->getStable() == cLoadCell::STABILITY_OVERLOAD)
         return false;
     cHeadMgrBoard& board = cHeadMgrBoard::Get();

@@ -245,7 +245,9 @@ private:
         flag = false;
         return value;
     }
-    // Restores a password key; a clear text found stored is replaced by its hash.
+    // Replaces every password kept in clear in the store by its hash.
+    void HashStoredPasswords();
+    // The stored form of a password key of the working configuration.
     void RestorePassword(ePowerOn key, std::string& member);
     bool SetPassword(ePowerOn key, std::string& member, const std::string& password);
     void RestoreCounter(ePowerOn key, unsigned& counter);
@@ -258,6 +260,8 @@ private:
     bool ReportConfiguration(bool succeeded, eConfiguration configuration, eErrorCode failure, const char* success);
     // The outcome of a settings-store operation: the success text shown, or the error pushed.
     bool ReportStoreOperation(bool succeeded, eErrorCode failure, const char* success);
+    // A restore or a wipe of the whole store, under the calibration rights.
+    bool ChangeWholeStore(bool (*change)(const cPowerOn::ChangeCheck&), eErrorCode failure, const char* success);
 
     bool lockFlag = false;
     bool displayBarGraph = false;

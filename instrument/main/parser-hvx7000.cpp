@@ -13,6 +13,7 @@
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensor/barometer.h"
 #include "instrument/modules/sensor/external-barometer.h"
+#include "instrument/modules/sensor/number-text.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/software-version.h"
 
@@ -245,7 +246,8 @@ bool cParser::QxReadingNeedsLoadCell() const
 
 std::string cParser::getQxPressure(std::string)
 {
-    if (cObjects::senMgr == nullptr || (QxReadingNeedsLoadCell() && QxLoadCell() == nullptr))
+    if (cObjects::senMgr == nullptr || (QxReadingNeedsLoadCell() && QxLoadCell() == nullptr) ||
+        LoadCellReadingStale())
         return QX_FAILED_RESP;
     return QxReading();
 }
@@ -260,7 +262,7 @@ std::string cParser::getQxRepeatedPressure(std::string parameter)
 std::string cParser::getQxImmediatePressure(std::string)
 {
     cLoadCell* cell = QxLoadCell();
-    if (cell == nullptr || cObjects::senMgr == nullptr)
+    if (cell == nullptr || cObjects::senMgr == nullptr || LoadCellReadingStale())
         return QX_FAILED_RESP;
     return std::string(cell->isStable() ? "S " : "I ") + QxReading() + " " +
            RightAligned(cObjects::senMgr->GetQxUnitString(), 5);
@@ -270,6 +272,8 @@ std::string cParser::getQxMass(std::string)
 {
     cLoadCell* cell = QxLoadCell();
     if (cell == nullptr)
+        return QX_FAILED_RESP;
+    if (LoadCellReadingStale())
         return QX_FAILED_RESP;
     char number[32];
     std::snprintf(number, sizeof number, "%9g", cell->getMass().get_double(COUNTS));
@@ -435,17 +439,8 @@ std::string cParser::QxChangeHead(const std::string& parameter, bool save, const
     if (!cCalibrationGuard::RemoteChangeAllowed(error, false))
         return QX_FAILED_RESP;
     cHeadMgr* heads = cObjects::headMgr;
-    if (heads == nullptr)
+    if (heads == nullptr || !heads->ChangeCurrentHead([&] { return set(*heads); }, save))
         return QxRefuse(parameter);
-    cHead& head = heads->getCurrentHead();
-    const cHead before = head;
-    // A change in two steps (the Kn unit, then its tables) may stop after the first; a save that
-    // failed left the file as it was. Either way the head goes back to what it was.
-    if (!set(*heads) || (save && heads->saveHeadData() == 0))
-    {
-        head = before;
-        return QxRefuse(parameter);
-    }
     UpdateDisplay();
     return parameter;
 }
@@ -485,8 +480,10 @@ std::string cParser::getQxKn(std::string)
 std::string cParser::setQxKn(std::string parameter)
 {
     work = parameter;
+    // A text without a number reads 0, and a Kn of 0 is no head.
+    const bool number = StartsWithNumber(work.Split(0));
     const double kn = work.GetDouble();
-    return QxChangeHead(parameter, true, [kn](cHeadMgr& heads) { return heads.SetKn(kn); });
+    return QxChangeHead(parameter, true, [number, kn](cHeadMgr& heads) { return number && heads.SetKn(kn); });
 }
 
 std::string cParser::setQxKnUnit(std::string parameter)
@@ -516,8 +513,10 @@ std::string cParser::getQxCalMassDensity(std::string)
 std::string cParser::setQxCalMassDensity(std::string parameter)
 {
     work = parameter;
+    const bool number = StartsWithNumber(work.Split(0));
     const double density = work.GetDouble();
-    return QxChangeHead(parameter, false, [density](cHeadMgr& heads) { return heads.SetPistonMassDensity(density); });
+    return QxChangeHead(parameter, false,
+                        [number, density](cHeadMgr& heads) { return number && heads.SetPistonMassDensity(density); });
 }
 
 std::string cParser::getQxHeadRange(std::string)

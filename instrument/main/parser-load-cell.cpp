@@ -12,6 +12,8 @@
 #include "instrument/modules/sensor/number-text.h"
 #include "instrument/utility/linearity-target.h"
 
+#include <cmath>
+
 namespace
 {
 // The reply to a result query. A success or failure is answered once (reading it moves the
@@ -162,11 +164,23 @@ std::string cParser::getLoadCellExerciseDwell(std::string)
 
 // ---- Identity, temperature, autozero, over-ranges ------------------------------------------------
 
-std::string cParser::getLoadCellTemp(std::string)
+bool cParser::LoadCellTemperature(double& value)
 {
     if (!LoadCellOnline())
-        return NO_RESP;
-    return Sci(cObjects::loadCell->getLoadCellTemperature().get_double(cSensorMgrBoard::Get().getTempUnits()));
+        return false;
+    value = cObjects::loadCell->getLoadCellTemperature().get_double(cSensorMgrBoard::Get().getTempUnits());
+    if (std::isfinite(value))
+        return true;
+    // No balance has reported one: refused as without a load cell, never a "NAN".
+    error.SetError(ERR_LC_OFFLINE);
+    error.Push();
+    return false;
+}
+
+std::string cParser::getLoadCellTemp(std::string)
+{
+    double value = 0.0;
+    return LoadCellTemperature(value) ? Sci(value) : NO_RESP;
 }
 
 std::string cParser::getLoadCellSerialNumber(std::string)

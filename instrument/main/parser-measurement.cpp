@@ -99,6 +99,20 @@ bool cParser::LoadCellOnline()
     return false;
 }
 
+bool cParser::LoadCellReadingStale()
+{
+    if (cObjects::loadCell == nullptr || cObjects::loadCell->hasCurrentReading())
+        return false;
+    error.SetError(ERR_LC_OFFLINE);
+    error.Push();
+    return true;
+}
+
+bool cParser::LoadCellReading()
+{
+    return LoadCellOnline() && !LoadCellReadingStale();
+}
+
 std::string cParser::Refused(const std::string& parameter)
 {
     parameterError(ERR_PARAMETER, parameter);
@@ -116,6 +130,9 @@ std::string cParser::Changed()
 std::string cParser::getRemoteReading(std::string parameter)
 {
     work = parameter;
+    // A pressure from a mass the load cell no longer has is no reading.
+    if (LoadCellReadingStale())
+        return NO_RESP;
     cHeadMgrLink& head = cHeadMgrLink::Get();
     const std::string p = Sci(head.GetPressureDisplayed(head.GetUnits()));
     const unsigned format = cObjects::remoteMgr != nullptr ? cObjects::remoteMgr->GetOutform() : OUTPUT_FORMAT_1;
@@ -184,13 +201,16 @@ std::string cParser::getResidualPressure(std::string parameter)
     if (!Sensors()->GetVacuumSensorFound())
         return NO_VACUUM_RESP;
     const cVacuumSensor& vacuum = cSensorMgrBoard::Get().getVacuumSensor();
+    // A silent one's last reading is not the vacuum now.
+    if (vacuum.IsSilent())
+        return NO_VACUUM_RESP;
     return Sci(vacuum.getPressure().get_double(vacuum.getUnits()));
 }
 
 std::string cParser::getMass(std::string parameter)
 {
     work = parameter;
-    if (!LoadCellOnline())
+    if (!LoadCellReading())
         return NO_RESP;
     return Sci(cObjects::loadCell->getMass().get_double(cObjects::loadCell->getUnits()));
 }

@@ -2,12 +2,12 @@
 // store: its backup, restore and wipe, and the copy of program and settings to the flash.
 #include "instrument/main/parser.h"
 
+#include "instrument/install/installer.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/permanent-storage.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/utility/file-system.h"
-#include "instrument/utility/installer.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/software-version.h"
 

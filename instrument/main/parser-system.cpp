@@ -3,8 +3,8 @@
 // the screen, and the tunnel from a remote client to a module port.
 #include "instrument/communications/comm-ethernet.h"
 #include "instrument/communications/comm-gpib.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/main/calibration-guard.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/parser.h"
@@ -365,19 +365,20 @@ std::string cParser::motorCurrentPeakReset(std::string)
 
 std::string cParser::getCounts(std::string)
 {
-    if (!LoadCellOnline())
+    if (!LoadCellReading())
         return NO_RESP;
     return Sci(cObjects::loadCell->getMass().get_double(COUNTS));
 }
 
 std::string cParser::getAllTemps(std::string)
 {
-    if (Sensors() == nullptr || !LoadCellOnline())
+    if (Sensors() == nullptr)
         return NO_RESP;
-    const TemperatureUnits units = cSensorMgrBoard::Get().getTempUnits();
+    double loadCell = 0.0;
+    if (!LoadCellTemperature(loadCell))
+        return NO_RESP;
     return Sci(Sensors()->GetSensorReading(Ui::DEVICE_HEAD_TEMP)) + "," +
-           Sci(Sensors()->GetSensorReading(Ui::DEVICE_AMB_TEMP)) + "," +
-           Sci(cObjects::loadCell->getLoadCellTemperature().get_double(units));
+           Sci(Sensors()->GetSensorReading(Ui::DEVICE_AMB_TEMP)) + "," + Sci(loadCell);
 }
 
 std::string cParser::getEMMWithinTolerance(std::string)

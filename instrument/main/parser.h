@@ -642,6 +642,13 @@ private:
     std::string Sci(const cStringCvt& text);
     static cSensorMgr* Sensors();
     bool LoadCellOnline();
+    // Error 32 (true) while the load cell's reading has gone stale; LoadCellReading also
+    // without a load cell.
+    bool LoadCellReadingStale();
+    bool LoadCellReading();
+    // The load cell's temperature in the board's unit; error 32 without a load cell or while
+    // none was reported.
+    bool LoadCellTemperature(double& value);
     std::string Refused(const std::string& parameter);
     std::string Changed();
 

@@ -17,6 +17,7 @@
 #include "instrument/utility/power-on.h"
 
 #include <cerrno>
+#include <limits>
 #include <unistd.h>
 
 namespace
@@ -28,8 +29,11 @@ constexpr char ESCAPE = 27;
 struct sTickState
 {
     cPeriodicWork::sWindowSteps steps;
-    // Not a number until the first reading, so the first one is never a crossing.
+    // Not a number until the first reading, so the first one is never a crossing; a silence
+    // in between keeps the last reading.
     Pressure lastVacuum;
+    // Every barometer there is silent.
+    bool baroAbsent = false;
     bool consoleAtEnd = false;
 };
 
@@ -56,15 +60,28 @@ void FollowLoadCell(bool changed)
 void UpdateBarometer()
 {
     cSensorMgr* sensors = cObjects::senMgr;
-    if (cExternalBarometer* external = cObjects::externalBarometer; external != nullptr && external->isInitialized())
+    cExternalBarometer* external = cObjects::externalBarometer;
+    cBarometer* internal = cObjects::barometer;
+    const bool externalThere = external != nullptr && external->isInitialized();
+    const bool internalThere = internal != nullptr && internal->isInitialized();
+    // The external barometer serves while it answers. Silent, it hands over to the internal one
+    // and is still asked, so that it serves again once it answers.
+    if (externalThere)
     {
-        if (external->update() && sensors != nullptr)
+        if (external->update() && !external->IsSilent() && sensors != nullptr)
             sensors->SetBaroPressure(external->getPressure());
-        return;
+        if (!external->IsSilent())
+        {
+            State().baroAbsent = false;
+            return;
+        }
     }
-    if (cBarometer* internal = cObjects::barometer; internal != nullptr && internal->isInitialized())
-        if (internal->update() && sensors != nullptr)
-            sensors->SetBaroPressure(internal->getPressure());
+    if (internalThere && internal->update() && sensors != nullptr)
+        sensors->SetBaroPressure(internal->getPressure());
+    const bool absent = (externalThere || internalThere) && (!internalThere || internal->IsSilent());
+    if (absent && !State().baroAbsent && sensors != nullptr)
+        sensors->SetBaroAbsent();
+    State().baroAbsent = absent;
 }
 
 void UpdateLubrication()
@@ -89,8 +106,11 @@ void WatchVacuum(cSensorBoard& board)
 
     const bool onCalibration =
         cObjects::currentApp == cPeriodicWork::APP_CALIBRATE || cObjects::currentApp == cPeriodicWork::APP_CAL_DATA;
+    // A silent vacuum sensor gives no residual pressure.
+    const bool silent = vacuum.IsSilent();
+    const Pressure now = silent ? Pressure(std::numeric_limits<double>::quiet_NaN(), PA, ABSOLUTE) : vacuum.getPressure();
     const bool allowed =
-        onCalibration || heads == nullptr || !heads->HasAbsoluteBase() || !(vacuum.getPressure() < USABLE_VACUUM_PASCALS);
+        onCalibration || heads == nullptr || !heads->HasAbsoluteBase() || !(now < USABLE_VACUUM_PASCALS);
     bool switched = false;
     if (!allowed && heads->GetCurrentPressureType() == GAUGE && cObjects::senMgr != nullptr)
     {
@@ -100,9 +120,15 @@ void WatchVacuum(cSensorBoard& board)
     if (state.steps.gaugeAllowance)
         state.steps.gaugeAllowance(allowed, switched);
 
-    const Pressure now = vacuum.getPressure();
     if (cObjects::senMgr != nullptr)
-        cObjects::senMgr->SetResidualPressure(now);
+    {
+        if (silent)
+            cObjects::senMgr->SetResidualPressureUnknown();
+        else
+            cObjects::senMgr->SetResidualPressure(now);
+    }
+    if (silent)
+        return;
     const Pressure& last = state.lastVacuum;
     if ((last > MAX_VACUUM_PRESSURE && now < MAX_VACUUM_PRESSURE) ||
         (last < MAX_VACUUM_PRESSURE && now > MAX_VACUUM_PRESSURE))

@@ -1,13 +1,13 @@
 #include "instrument/main/permanent-storage.h"
 
+#include "instrument/install/installer.h"
+#include "instrument/install/signature.h"
 #include "instrument/utility/file-system.h"
-#include "instrument/utility/installer.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/power-on.h"
 #include "instrument/utility/program-runner.h"
 #include "instrument/utility/safe-file.h"
-#include "instrument/utility/signature.h"
 
 #include <algorithm>
 #include <dirent.h>

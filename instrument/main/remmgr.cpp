@@ -4,9 +4,10 @@
 #include "instrument/communications/comm-gpib.h"
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/comm-wifi.h"
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
 
 #include "instrument/utility/clock.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <cctype>
 

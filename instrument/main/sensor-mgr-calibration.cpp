@@ -706,12 +706,9 @@ bool cSensorMgr::Certificate(Ui::eDevice device, cStringCvt text, bool save)
     {
         // The head data file is line by line and goes to the smart head as it stands: no
         // control character may enter it, nor what the head's transfer refuses.
-        if (!cSensor::IsModuleText(certificate) || !IsWritableHeadFile(certificate) ||
-            !Head().SetCertificateString(certificate))
-            return false;
-        if (save)
-            Head().saveHeadData();
-        return true;
+        // Only a head from a file takes it, and a save that fails puts the head back.
+        return cSensor::IsModuleText(certificate) && IsWritableHeadFile(certificate) &&
+               Head().ChangeCurrentHead([&] { return Head().SetCertificateString(certificate); }, save);
     }
     cSensor& s = GetSensor(device);
     if (!s.HasFeature(FEATURE_CERTIFICATE) || !cSensor::CheckCertificate(certificate) ||
@@ -736,11 +733,8 @@ bool cSensorMgr::DateOfCal(Ui::eDevice device, cStringCvt text, bool save)
         return false;
     if (device == Ui::DEVICE_HEAD)
     {
-        if (!Head().SetDateOfCalString(text.GetDateLong()))
-            return false;
-        if (save)
-            Head().saveHeadData();
-        return true;
+        const std::string date = text.GetDateLong();
+        return Head().ChangeCurrentHead([&] { return Head().SetDateOfCalString(date); }, save);
     }
     cSensor& s = GetSensor(device);
     if (!s.HasFeature(FEATURE_DATE_OF_CAL) || !s.setDateOfCal(text.GetDateShort()))

@@ -9,6 +9,7 @@
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensor/barometer.h"
 #include "instrument/modules/sensor/external-barometer.h"
+#include "instrument/utility/power-on-keys.h"
 
 namespace
 {

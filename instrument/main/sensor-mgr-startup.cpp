@@ -4,6 +4,7 @@
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/modules/sensor/barometer.h"
 #include "instrument/modules/sensor/external-barometer.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/units/quantities.h"
 
 namespace

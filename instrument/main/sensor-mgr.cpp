@@ -10,11 +10,13 @@
 #include "instrument/modules/sensor/external-barometer.h"
 #include "instrument/modules/sensor/number-text.h"
 #include "instrument/utility/option.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/units/quantities.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -140,14 +142,15 @@ cSensor& cSensorMgr::GetSensor(eCommPort, Ui::eDevice device)
             if (ext.connect() && ext.isInitialized() && !ext.hasValidLinearityCoeffs())
                 error.Push(ERR_BARO_LINEARITY_TOLERANCE);
         }
-        if (ext.isInitialized())
-            return ext;
+        // Brought up also beside the external barometer: it stands in while that one is silent.
         if (!baro.isInitialized() && baro.connect())
         {
             baro.initialize();
             if (baro.isInitialized() && !baro.hasValidLinearityCoeffs())
                 error.Push(ERR_BARO_LINEARITY_TOLERANCE);
         }
+        if (ext.isInitialized())
+            return ext;
         return baro.isInitialized() ? static_cast<cSensor&>(baro) : NoSensor();
     }
     case Ui::DEVICE_VACUUM:
@@ -188,7 +191,8 @@ bool cSensorMgr::GetEMMPresent()
 
 bool cSensorMgr::GetBaroPresent()
 {
-    return ExtBaro().isInitialized() || Baro().isInitialized();
+    // A silent barometer serves as an absent one.
+    return (ExtBaro().isInitialized() && !ExtBaro().IsSilent()) || (Baro().isInitialized() && !Baro().IsSilent());
 }
 
 bool cSensorMgr::GetVacuumSensorFound()
@@ -1021,13 +1025,21 @@ Pressure& cSensorMgr::vacuumSensorPressure()
 
 bool cSensorMgr::SetBaroPressure(const Pressure& p)
 {
-    // Written so that a value that is not a number is refused too.
-    if (!(p >= Pressure(0.0, BAR, BAROMETER) && p <= Pressure(17.0, PSI, BAROMETER)))
+    if (!cSensor::IsAcceptedBarometricPressure(p))
         return false;
     baroPressure() = p;
     Head().SetBaroPresent(GetBaroPresent());
     Head().SetBaroPressure(p);
     return true;
+}
+
+void cSensorMgr::SetBaroAbsent()
+{
+    const Pressure standard = cSensor::GetStandardAtmospherePressure();
+    baroPressure() = standard;
+    Pressure::ambient_pressure = standard;
+    Head().SetBaroPresent(GetBaroPresent());
+    Head().SetBaroPressure(standard);
 }
 
 double cSensorMgr::GetBaroReading()
@@ -1044,6 +1056,13 @@ bool cSensorMgr::SetResidualPressure(const Pressure& p)
     vacuumSensorPressure() = p;
     Head().SetResidualPressure(p);
     return true;
+}
+
+void cSensorMgr::SetResidualPressureUnknown()
+{
+    const Pressure unknown(std::numeric_limits<double>::quiet_NaN(), PA, ABSOLUTE);
+    vacuumSensorPressure() = unknown;
+    Head().SetResidualPressure(unknown);
 }
 
 double cSensorMgr::GetStandardAtmosphereNative()

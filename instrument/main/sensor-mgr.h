@@ -132,13 +132,18 @@ public:
     double GetPeakMin(Ui::eDevice device);
 
     // ---- Barometric and residual pressure ---------------------------------------------------------
-    // 0 to 17 psi.
+    // Above 0, up to 17 psi (cSensor::IsAcceptedBarometricPressure).
     bool SetBaroPressure(const Pressure& p);
+    // Every barometer there is silent: the barometric and the ambient pressure are the standard
+    // atmosphere, as without a barometer, until one answers again.
+    void SetBaroAbsent();
     Pressure GetBaroPressure() const { return baroPressure(); }
     double GetBaroReading();
     static Pressure& baroPressure();
     // Any pressure from 0 Pa absolute, handed on as it is.
     bool SetResidualPressure(const Pressure& p);
+    // The vacuum sensor is silent: no residual pressure is known, so no absolute pressure is.
+    void SetResidualPressureUnknown();
     Pressure GetResidualPressure() const { return vacuumSensorPressure(); }
     static Pressure& vacuumSensorPressure();
     static double GetStandardAtmosphereNative();

@@ -2,7 +2,7 @@
 // The table of the instrument's modules on USB serial lines, with the firmware version each
 // reported when identified (empty until then). The second program-wide object: it is built from
 // the fixed module-to-port table only, so it works during static construction.
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
 
 #include <string>
 #include <vector>

@@ -56,6 +56,17 @@ void cError::SetError(eErrorCode code, const std::string& text, bool join)
     record.text = join ? std::string(GetErrorString(code)) + ": " + text : text;
 }
 
+void cError::SetQuotingError(eErrorCode code, const std::string& text)
+{
+    SetError(code, text, true);
+    if (record.text.size() <= QUOTING_TEXT_LIMIT)
+        return;
+    record.text.resize(QUOTING_TEXT_LIMIT);
+    // No character cut in half.
+    while (!record.text.empty() && (static_cast<unsigned char>(record.text.back()) & 0x80) != 0)
+        record.text.pop_back();
+}
+
 void cError::Push()
 {
     sQueues& q = Queues();

@@ -220,6 +220,12 @@ public:
     // else the text alone. Pushes nothing.
     void SetError(eErrorCode code, const std::string& text, bool join);
 
+    // A text that quotes a peer's bytes: with the standard text joined, cut to this many
+    // characters, so that a peer that floods a port cannot fill the queues and the answers.
+    static constexpr std::size_t QUOTING_TEXT_LIMIT = 64;
+    // SetError(code, text, true), cut to QUOTING_TEXT_LIMIT characters.
+    void SetQuotingError(eErrorCode code, const std::string& text);
+
     // Stamps the current record with the uptime and queues it on both queues; the record
     // stays set.
     void Push();

@@ -242,18 +242,18 @@ bool cFileSystem::backupNonVolatile()
     return ok;
 }
 
-bool cFileSystem::restoreNonVolatileBackup()
+bool cFileSystem::restoreNonVolatileBackup(const cPowerOn::ChangeCheck& allowed)
 {
-    const bool ok = cPowerOn::RestoreBackup(backupPath());
+    const bool ok = cPowerOn::RestoreBackup(backupPath(), allowed);
     synchronize();
     return ok;
 }
 
-bool cFileSystem::sanitizeNonVolatile()
+bool cFileSystem::sanitizeNonVolatile(const cPowerOn::ChangeCheck& allowed)
 {
     // Wiped in place in one transaction, keeping the identity and lifetime counters: removing
     // the file first would lose them to a power cut before they are written back.
-    const bool ok = cPowerOn::Sanitize();
+    const bool ok = cPowerOn::Sanitize(allowed);
     synchronize();
     log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "sanitize file:%s success:%d\r\n",
                 cPowerOn::GetDbFilePath().c_str(), ok ? 1 : 0);

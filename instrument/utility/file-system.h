@@ -3,6 +3,8 @@
 // copies, the removable media and the settings database's backup, restore and wipe.
 //
 // Paths are instrument paths ("/media/sda1/x.hex"); they are taken under the path root.
+#include "instrument/utility/power-on.h"
+
 #include <deque>
 #include <string>
 
@@ -50,10 +52,10 @@ public:
     // The settings database: a consistent copy to its path + ".bak" (with its checksum in
     // ".bak.sha256"); that copy put back, or nothing changed when it cannot be; the database
     // wiped but for the identity and lifetime counters, or nothing changed when they cannot be
-    // read.
+    // read. A restore or a wipe the check refuses changes nothing (cPowerOn::ChangeCheck).
     static bool backupNonVolatile();
-    static bool restoreNonVolatileBackup();
-    static bool sanitizeNonVolatile();
+    static bool restoreNonVolatileBackup(const cPowerOn::ChangeCheck& allowed = nullptr);
+    static bool sanitizeNonVolatile(const cPowerOn::ChangeCheck& allowed = nullptr);
     static std::string backupPath();
 
     // The 32 lower-case hex digits of the MD5 of text.

@@ -9,7 +9,12 @@ double cLinearityTarget::Entry(cLinearity::eEntry entry, unsigned index) const
 
 bool cLinearityTarget::SetEntry(cLinearity::eEntry entry, unsigned index, double value) const
 {
-    return table != nullptr && table->setEntry(entry, index, value);
+    if (table == nullptr)
+        return false;
+    if (segments == REASONABLE_SEGMENTS && ((entry == cLinearity::ENTRY_SLOPE && !cLinearity::isSlopeReasonable(value)) ||
+                                            (entry == cLinearity::ENTRY_INTERCEPT && !table->isInterceptReasonable(value))))
+        return false;
+    return table->setEntry(entry, index, value);
 }
 
 double cLinearityTarget::NewValue(cLinearity::eNewValue kind, cLinearity::eDirection direction, unsigned point) const

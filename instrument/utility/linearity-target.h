@@ -11,8 +11,19 @@
 class cLinearityTarget
 {
 public:
+    // Which slopes and intercepts a table takes: any finite one, or only those a calculation
+    // could make active (a head's, which refuses a table with others at its start).
+    enum eSegments
+    {
+        ANY_SEGMENTS,
+        REASONABLE_SEGMENTS
+    };
+
     cLinearityTarget() = default;
-    explicit cLinearityTarget(cLinearity& table) : table(&table) {}
+    explicit cLinearityTarget(cLinearity& table, eSegments segments = ANY_SEGMENTS)
+        : table(&table), segments(segments)
+    {
+    }
 
     bool Exists() const { return table != nullptr; }
     cLinearity* Table() const { return table; }
@@ -38,4 +49,5 @@ public:
 
 private:
     cLinearity* table = nullptr;
+    eSegments segments = ANY_SEGMENTS;
 };

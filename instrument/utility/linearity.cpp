@@ -231,11 +231,20 @@ std::string cLinearity::getActiveLinearityString() const
     return text;
 }
 
+bool cLinearity::isSlopeReasonable(double value)
+{
+    return value >= MIN_SLOPE && value <= MAX_SLOPE;
+}
+
+bool cLinearity::isInterceptReasonable(double value) const
+{
+    return std::fabs(value) <= MAX_INTERCEPT * getRangeSpan();
+}
+
 bool cLinearity::isActiveSlopeIntReasonable() const
 {
-    const double maxIntercept = MAX_INTERCEPT * getRangeSpan();
     for (unsigned s = 0; s < activeSegments; ++s)
-        if (!(slope[s] >= MIN_SLOPE && slope[s] <= MAX_SLOPE && std::fabs(intercept[s]) <= maxIntercept))
+        if (!isSlopeReasonable(slope[s]) || !isInterceptReasonable(intercept[s]))
             return false;
     return true;
 }
@@ -289,7 +298,7 @@ int cLinearity::calculateSegments()
     }
 
     for (unsigned j = 0; j < segments; ++j)
-        if (!(s[j] >= MIN_SLOPE && s[j] <= MAX_SLOPE && std::fabs(b[j]) <= MAX_INTERCEPT * span))
+        if (!isSlopeReasonable(s[j]) || !isInterceptReasonable(b[j]))
         {
             log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "linearity: segment %u slope %g intercept %g", j,
                         s[j], b[j]);

@@ -169,6 +169,9 @@ public:
     std::string getActiveLinearityString() const;
     // Every active slope within 0.95 to 1.05 and every intercept within 5 % of the span.
     bool isActiveSlopeIntReasonable() const;
+    // The same test for one slope and for one intercept of this table.
+    static bool isSlopeReasonable(double value);
+    bool isInterceptReasonable(double value) const;
 
     // 0 when new segments were computed from the entered points, passed and were made active;
     // else the error code, the active table unchanged: 133 fewer than three points entered,

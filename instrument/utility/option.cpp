@@ -1,4 +1,5 @@
 #include "instrument/utility/option.h"
+#include "instrument/utility/power-on-keys.h"
 
 // Zero-initialised before any dynamic initialisation, so a cOption built by a static
 // constructor of another file finds them ready.

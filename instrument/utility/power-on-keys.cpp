@@ -12,7 +12,7 @@
 // - The filter percent, window, frequency and length have no default: the right value depends
 //   on the device and its range, so a sensor keeps its factory value until one is stored.
 // - The passwords' defaults are provisioning values, to be replaced at the factory.
-#include "instrument/utility/power-on.h"
+#include "instrument/utility/power-on-keys.h"
 
 namespace
 {

@@ -4,12 +4,14 @@
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/safe-file.h"
 
 #include <QCryptographicHash>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -68,6 +70,7 @@ struct sStoreState
     bool readOnly = false;
     int folderLock = -1;           // descriptor of the store's folder, exclusively locked
     std::string reportedProblem;   // so a missing card is reported once, not on every call
+    std::set<std::string> movedAside; // moved aside as damaged and not opened since
     std::set<std::string> columns; // read-only store: "table.column" present in the file
     eConfiguration configuration = CONFIGURATION_WORKING;
     std::vector<sqlite3_stmt*> storeStatements;
@@ -404,6 +407,8 @@ eOpenResult TryOpen(const std::string& path, sqlite3** out, bool* readOnly, std:
         *why = "the file is empty";
         return eOpenResult::DAMAGED;
     }
+    const bool logExisted = FileExists(path + "-wal");
+    const bool sharedExisted = FileExists(path + "-shm");
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK && existed && sqlite3_db_readonly(db, "main") == 1)
@@ -441,6 +446,17 @@ eOpenResult TryOpen(const std::string& path, sqlite3** out, bool* readOnly, std:
     sqlite3_close_v2(db);
     if (existed && (checkFailed || IsDamage(rc)))
         return eOpenResult::DAMAGED;
+    // A store this open began and could not finish (a full card) holds nothing: left behind,
+    // the next use would take it for a damaged one and move it aside, on every use.
+    if (!existed && cSafeFile::IsRegular(path))
+    {
+        cSafeFile::Remove(path);
+        if (!logExisted)
+            cSafeFile::Remove(path + "-wal");
+        if (!sharedExisted)
+            cSafeFile::Remove(path + "-shm");
+        cSafeFile::SyncFolderOf(path);
+    }
     return eOpenResult::FAILED;
 }
 
@@ -554,13 +570,21 @@ bool OpenConnection(sStoreState& state, const std::string& path)
     }
     bool readOnly = false;
     eOpenResult result = TryOpen(path, &state.db, &readOnly, &why);
+    // A damaged store is moved aside once: one found again before a store has opened is left
+    // as it is for service to look at, not moved aside on every use.
+    if (result == eOpenResult::DAMAGED && state.movedAside.count(path) != 0)
+    {
+        why += "; a damaged store was already moved aside since the start";
+        result = eOpenResult::FAILED;
+    }
     if (result == eOpenResult::DAMAGED)
     {
         std::string movedTo;
         if (MoveAside(path, &movedTo))
         {
-            ReportStoreProblem(ERR_NVMEM_RESTORE,
-                               "settings store unreadable (" + why + "), moved to " + movedTo + "; defaults in use");
+            state.movedAside.insert(path);
+            ReportStoreProblemOnce(ERR_NVMEM_RESTORE,
+                                   "settings store unreadable (" + why + "), moved to " + movedTo + "; defaults in use");
             result = TryOpen(path, &state.db, &readOnly, &why);
         }
         else
@@ -580,6 +604,7 @@ bool OpenConnection(sStoreState& state, const std::string& path)
     state.path = path;
     state.readOnly = readOnly;
     state.reportedProblem.clear();
+    state.movedAside.erase(path);
     if (readOnly)
     {
         state.columns = PresentColumns(state.db);
@@ -1022,6 +1047,81 @@ struct sConnection
     sqlite3* db = nullptr;
     ~sConnection() { sqlite3_close_v2(db); }
 };
+
+// A key's value in each of its rows, in row order: its stored text, or its default where none
+// is stored. False when the store cannot be read.
+bool RowValues(sqlite3* db, const sPowerOnKey& key, std::vector<std::string>* values)
+{
+    const std::string defaultText = key.defaultText != nullptr ? key.defaultText : "";
+    cStatement read(db, "SELECT " + Quoted(key.name) + " FROM " + cPowerOn::TableName(key.table) + " ORDER BY " +
+                            Join(RowKeyColumns(key.table), ", "));
+    values->clear();
+    int rc;
+    while ((rc = read.Step()) == SQLITE_ROW)
+    {
+        const unsigned char* text = sqlite3_column_text(read.get(), 0);
+        values->push_back(text != nullptr ? std::string(reinterpret_cast<const char*>(text),
+                                                        static_cast<size_t>(sqlite3_column_bytes(read.get(), 0)))
+                                          : defaultText);
+    }
+    return rc == SQLITE_DONE;
+}
+
+// Two values of a key read alike: the same text, or the same number ("2.0" and "2.0000e+00").
+bool SameValue(const std::string& a, const std::string& b)
+{
+    double x = 0.0;
+    double y = 0.0;
+    return a == b || (PowerOnParseDouble(a, &x) && PowerOnParseDouble(b, &y) && x == y);
+}
+
+bool SameValues(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!SameValue(a[i], b[i]))
+            return false;
+    return true;
+}
+
+// The keys whose values the store `to` would read otherwise than `from` does (to == nullptr:
+// a store with nothing stored, every key on its default), the keys in `except` left out.
+bool ChangedKeys(sqlite3* from, sqlite3* to, const std::vector<ePowerOn>& except, std::vector<ePowerOn>* changed,
+                 std::string* why)
+{
+    changed->clear();
+    for (const sPowerOnKey& key : cPowerOn::Keys())
+    {
+        if (key.rowKey || std::find(except.begin(), except.end(), key.key) != except.end())
+            continue;
+        std::vector<std::string> now;
+        std::vector<std::string> then;
+        if (!RowValues(from, key, &now) || (to != nullptr && !RowValues(to, key, &then)))
+            return *why = std::string("cannot read ") + key.name + ": " + Reason(to != nullptr ? to : from, SQLITE_ERROR),
+                   false;
+        if (to == nullptr)
+            then.assign(now.size(), key.defaultText != nullptr ? key.defaultText : "");
+        if (!SameValues(now, then))
+            changed->push_back(key.key);
+    }
+    return true;
+}
+
+// Asks the caller's check, when there is one, about the keys a whole-store change would change.
+bool ChangeAllowed(const cPowerOn::ChangeCheck& allowed, sqlite3* from, sqlite3* to,
+                   const std::vector<ePowerOn>& except, std::string* why)
+{
+    if (!allowed)
+        return true;
+    std::vector<ePowerOn> changed;
+    if (!ChangedKeys(from, to, except, &changed, why))
+        return false;
+    if (allowed(changed))
+        return true;
+    *why = "refused";
+    return false;
+}
 } // namespace
 
 bool cPowerOn::Backup(const std::string& targetPath)
@@ -1148,7 +1248,7 @@ bool CopyPages(sqlite3* from, sqlite3* to, std::string* why)
 }
 } // namespace
 
-bool cPowerOn::RestoreBackup(const std::string& backupPath)
+bool cPowerOn::RestoreBackup(const std::string& backupPath, const ChangeCheck& allowed)
 {
     sStoreState& state = State();
     sqlite3* db = Connection();
@@ -1159,7 +1259,8 @@ bool cPowerOn::RestoreBackup(const std::string& backupPath)
         why = "the store is read-only";
     const std::string copyPath = GetDbFilePath() + ".restore";
     sConnection copy;
-    bool ok = why.empty() && PrepareRestore(backupPath, copyPath, db, &copy, &why);
+    bool ok = why.empty() && PrepareRestore(backupPath, copyPath, db, &copy, &why) &&
+              ChangeAllowed(allowed, db, copy.db, {}, &why);
     if (ok)
     {
         // The current store stays in a copy in memory until the restored one has opened.
@@ -1239,7 +1340,7 @@ bool WipeKeeping(sqlite3* db, const std::vector<std::pair<const sPowerOnKey*, st
 }
 } // namespace
 
-bool cPowerOn::Sanitize()
+bool cPowerOn::Sanitize(const ChangeCheck& allowed)
 {
     sStoreState& state = State();
     sqlite3* db = Connection();
@@ -1262,7 +1363,7 @@ bool cPowerOn::Sanitize()
         else if (read == eRead::STORED)
             kept.emplace_back(entry, text);
     }
-    bool ok = why.empty();
+    bool ok = why.empty() && ChangeAllowed(allowed, db, nullptr, SanitizeKeptKeys(), &why);
     if (ok)
     {
         FinalizeStatements(state);

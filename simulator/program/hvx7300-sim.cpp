@@ -2,10 +2,14 @@
 // path under the path root (HVX7300_ROOT), changed while it runs by control lines on its
 // standard input or on a named pipe (--control PATH). Each line gets one answer line on the
 // standard output. SIGTERM, SIGINT and SIGHUP end it cleanly, taking the devices away.
+// --remote-rs232 PATH joins the instrument's RS-232 remote port to a terminal at PATH (under
+// the path root) that a serial client opens, as a null-modem cable would.
 //
 //   hvx7300-sim [--mettler] [--external-barometer] [--absolute-base] [--control PATH]
+//               [--remote-rs232 PATH]
 #include "instrument/utility/path-root.h"
 #include "simulator/sim-instrument.h"
+#include "simulator/sim-null-modem.h"
 
 #include <cerrno>
 #include <csignal>
@@ -69,7 +73,8 @@ struct cLineReader
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: hvx7300-sim [--mettler] [--external-barometer] [--absolute-base] [--control PATH]\n");
+    std::fprintf(stderr, "usage: hvx7300-sim [--mettler] [--external-barometer] [--absolute-base] [--control PATH] "
+                         "[--remote-rs232 PATH]\n");
     return 2;
 }
 } // namespace
@@ -78,6 +83,7 @@ int main(int argc, char** argv)
 {
     sSimInstrumentOptions options;
     std::string controlPath;
+    std::string remotePath;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -89,6 +95,8 @@ int main(int argc, char** argv)
             options.absoluteBase = true;
         else if (arg == "--control" && i + 1 < argc)
             controlPath = argv[++i];
+        else if (arg == "--remote-rs232" && i + 1 < argc && argv[i + 1][0] == '/')
+            remotePath = argv[++i];
         else
             return Usage();
     }
@@ -137,13 +145,21 @@ int main(int argc, char** argv)
                          cPathRoot::Root().empty() ? "/" : cPathRoot::Root().c_str());
             return 1;
         }
+        cSimNullModem remote;
+        if (!remotePath.empty() && !remote.Open(remotePath))
+        {
+            std::fprintf(stderr, "hvx7300-sim: cannot open the remote port's terminal %s\n", remotePath.c_str());
+            return 1;
+        }
         Say("ready: the simulated instrument is under " + (cPathRoot::Root().empty() ? std::string("/") : cPathRoot::Root()));
 
         bool consoleOpen = true;
         for (;;)
         {
-            struct pollfd fds[3] = {{signals, POLLIN, 0}, {consoleOpen ? console.fd : -1, POLLIN, 0}, {pipe.fd, POLLIN, 0}};
-            if (::poll(fds, 3, -1) < 0 && errno != EINTR)
+            struct pollfd fds[3 + cSimNullModem::POLL_ENTRIES] = {
+                {signals, POLLIN, 0}, {consoleOpen ? console.fd : -1, POLLIN, 0}, {pipe.fd, POLLIN, 0}};
+            remote.Prepare(fds + 3);
+            if (::poll(fds, 3 + cSimNullModem::POLL_ENTRIES, -1) < 0 && errno != EINTR)
             {
                 code = 1;
                 break;
@@ -154,7 +170,9 @@ int main(int argc, char** argv)
                 consoleOpen = (fds[1].revents & POLLNVAL) == 0 && console.Take(sim);
             if (fds[2].revents & POLLIN)
                 pipe.Take(sim);
+            remote.Serve(fds + 3);
         }
+        remote.Close();
         sim.Close();
     }
     if (pipe.fd >= 0)

@@ -2,11 +2,13 @@
 #include "instrument/communications/comm-memory.h"
 #include "instrument/communications/comm-wifi.h"
 #include "instrument/utility/clock.h"
+#include "instrument/utility/path-root.h"
 #include "tests/support/tcp-client.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -147,6 +149,9 @@ TEST_F(Ethernet, AFloodWithoutLineEndsHoldsNoUpdateAndTheNextClientIsServed)
     ASSERT_TRUE(Accept());
     double longestUs = 0;
     long updates = 0;
+    // A second client during the flood waits a moment for the flood's end, then is turned away.
+    cTcpClient second;
+    const auto secondAt = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < end)
     {
@@ -156,7 +161,13 @@ TEST_F(Ethernet, AFloodWithoutLineEndsHoldsNoUpdateAndTheNextClientIsServed)
         ++updates;
         struct pollfd p = {eth->GetFileDescriptor(), POLLIN, 0};
         ::poll(&p, 1, 1);
+        if (second.Descriptor() < 0 && std::chrono::steady_clock::now() >= secondAt)
+        {
+            ASSERT_TRUE(second.Connect(port));
+        }
     }
+    EXPECT_TRUE(second.ClosedByPeer(0)) << "the port was taken";
+    EXPECT_TRUE(eth->HasClient());
     flood.Stop();
     EXPECT_LT(longestUs, HOLD_LIMIT_US) << updates << " updates";
     EXPECT_GT(flood.sends.load(), 10) << "the flood got through";
@@ -458,4 +469,114 @@ TEST(WiFi, ListensOnlyOnceConnected)
     ASSERT_TRUE(wifi.Connect());
     cTcpClient client;
     EXPECT_TRUE(client.Connect(port));
+}
+
+namespace
+{
+// One tick of the remote manager's 5 ms timer: every message complete at its start is taken,
+// then the server waits for its socket up to the tick's length.
+constexpr int TICK_MS = 5;
+
+void Tick(cCommEthernet& eth, std::vector<std::string>& served)
+{
+    for (int guard = 0; guard < 10000 && eth.Update();)
+        if (eth.MessageAvailable())
+        {
+            served.push_back(eth.GetString());
+            ++guard;
+        }
+    struct pollfd p = {eth.GetFileDescriptor(), POLLIN, 0};
+    ::poll(&p, 1, TICK_MS);
+}
+
+// A client on an address of the machine's loopback other than 127.0.0.1.
+bool ConnectsOn(const char* address, unsigned port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    struct sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    ::inet_pton(AF_INET, address, &a.sin_addr);
+    const bool connected = ::connect(fd, reinterpret_cast<struct sockaddr*>(&a), sizeof a) == 0;
+    ::close(fd);
+    return connected;
+}
+} // namespace
+
+TEST_F(Ethernet, AClientThatFloodsAndClosesLetsTheNextInWithinTwentyTicks)
+{
+    // Three seconds of bytes without a line end fill the kernel's buffers on both sides; the
+    // end of the connection comes behind them.
+    auto flood = std::make_unique<cFloodingClient>(port, std::string(65536, 'x'));
+    ASSERT_TRUE(flood->connected);
+    ASSERT_TRUE(Accept());
+    std::vector<std::string> served;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < end)
+        Tick(*eth, served);
+    flood.reset();
+
+    cTcpClient next;
+    ASSERT_TRUE(next.Connect(port));
+    ASSERT_TRUE(next.Send("ID?\r"));
+    int ticks = 0;
+    for (; ticks < 200 && served.empty(); ++ticks)
+        Tick(*eth, served);
+    EXPECT_LE(ticks, 20) << "100 ms of the remote manager's timer";
+    EXPECT_EQ(served, std::vector<std::string>{"ID?\r"});
+    ASSERT_TRUE(eth->Write("HVX7300\r\n"));
+    EXPECT_EQ(next.Receive(), "HVX7300\r\n");
+}
+
+TEST_F(Ethernet, OneLineClientsInQuickPairsAreEachServed)
+{
+    // Scripted clients: each connects, sends one command and closes; the second of a pair
+    // comes 0 to 5 ms after the first, while the server runs.
+    constexpr int PAIRS = 20;
+    const int gapsUs[] = {0, 1000, 2000, 5000};
+    std::vector<std::string> sent;
+    std::atomic<size_t> sentCount{0};
+    std::atomic<bool> done{false};
+    std::thread clients([&] {
+        for (int pair = 0; pair < PAIRS; ++pair)
+        {
+            for (int second = 0; second < 2; ++second)
+            {
+                cTcpClient client;
+                const std::string line = "ASSET_TAG P" + std::to_string(pair) + (second ? "B" : "A") + "\r";
+                if (client.Connect(port) && client.Send(line))
+                {
+                    sent.push_back(line);
+                    ++sentCount;
+                }
+                client.Close();
+                if (second == 0)
+                    std::this_thread::sleep_for(std::chrono::microseconds(gapsUs[pair % 4]));
+            }
+            // The next pair once this one is through, as a test system waits for its commands.
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        done = true;
+    });
+    std::vector<std::string> served;
+    for (int ticks = 0; ticks < 4000 && !(done && served.size() >= sentCount); ++ticks)
+        Tick(*eth, served);
+    clients.join();
+    EXPECT_EQ(sent.size(), 2u * PAIRS);
+    EXPECT_EQ(served, sent);
+}
+
+TEST_F(Ethernet, ADesktopRunListensOnTheLoopbackAddressOnly)
+{
+    EXPECT_TRUE(ConnectsOn("127.0.0.1", port));
+    EXPECT_FALSE(ConnectsOn("127.0.0.2", port)) << "reachable on another address of the machine";
+
+    // On the instrument it listens on every interface.
+    cPathRoot::Set("");
+    ASSERT_TRUE(cPathRoot::IsInstrument());
+    const bool listening = eth->Connect();
+    cPathRoot::Set(root.Path());
+    ASSERT_TRUE(listening);
+    EXPECT_TRUE(ConnectsOn("127.0.0.2", port));
+    EXPECT_TRUE(ConnectsOn("127.0.0.1", port));
 }

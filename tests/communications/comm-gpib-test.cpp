@@ -1,8 +1,8 @@
 // The GPIB port against the simulated GPIB interface module on a pseudo-terminal.
 #include "instrument/communications/comm-gpib.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-tovrak.h"
 #include "instrument/communications/protocol.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/error.h"
 #include "simulator/sim-bus.h"

@@ -162,21 +162,32 @@ TEST_F(MemoryPort, InputQueueIsBoundedAndTheDeviceKeepsTheRest)
 TEST_F(MemoryPort, AFloodWithoutLineEndsIsTakenABoundedShareAtATime)
 {
     // A peer that sends and sends without ever ending its line: every Update takes a bounded
-    // share, also while the overlong line is being skipped, and the drop is reported once.
-    const size_t flood = 256 * cComm::READ_PER_UPDATE;
+    // share, a larger one of the overlong line it drops than of what it queues, and the drop
+    // is reported once.
+    const size_t flood = 4 * cComm::SKIP_PER_UPDATE;
     port.Inject(std::string(flood, 'x'));
     size_t updates = 0;
     while (port.PendingInDevice() > 0 && updates < 2 * flood)
     {
         const size_t before = port.PendingInDevice();
         EXPECT_FALSE(port.Update());
-        ASSERT_LE(before - port.PendingInDevice(), cComm::READ_PER_UPDATE) << "update " << updates;
+        ASSERT_LE(before - port.PendingInDevice(), cComm::SKIP_PER_UPDATE + cComm::READ_PER_UPDATE) << "update " << updates;
+        ASSERT_LE(port.InputSize(), cComm::READ_PER_UPDATE);
         ++updates;
     }
-    EXPECT_EQ(updates, flood / cComm::READ_PER_UPDATE);
+    EXPECT_LE(updates, flood / cComm::SKIP_PER_UPDATE + 1);
     EXPECT_EQ(cError::size(), 1u);
-    port.Inject("\rNEXT\r");
-    EXPECT_EQ(Messages(), std::vector<std::string>{"NEXT\r"});
+    // The line end after the flood ends the drop; the lines behind it in the same read are
+    // queued, within the share.
+    std::string next = "x\rNEXT\r";
+    for (int i = 0; i < 2000; ++i)
+        next += "LINE\r";
+    port.Inject(std::string(3 * cComm::READ_PER_UPDATE, 'x') + next);
+    EXPECT_TRUE(port.Update());
+    EXPECT_LE(port.InputSize(), cComm::READ_PER_UPDATE);
+    EXPECT_TRUE(port.MessageAvailable());
+    EXPECT_EQ(port.GetString(), "NEXT\r");
+    EXPECT_EQ(cError::size(), 1u);
 }
 
 TEST_F(MemoryPort, ADrainPassEndsAfterTheMessagesCompleteWhenItBegan)

@@ -3,9 +3,9 @@
 // Sartorius module answering on its own thread.
 #include "instrument/communications/comm-memory.h"
 #include "instrument/communications/comm-serial.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-sartorius.h"
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/error.h"
 #include "simulator/sim-sartorius.h"

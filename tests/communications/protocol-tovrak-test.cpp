@@ -9,6 +9,7 @@
 #include "simulator/sim-module.h"
 #include "simulator/sim-smart-head.h"
 #include "tests/support/comma-locale.h"
+#include "tests/support/error-texts.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +192,9 @@ TEST_F(ModuleProtocol, ImproperRepliesRaiseErrorFourAndGiveNothing)
     };
     for (const auto& c : cases)
     {
+        // A proper reply first: each case is an episode of its own.
+        board->SetFaults({});
+        EXPECT_EQ(protocol.GetStringValue("STAT?"), "80") << c.name;
         cError::Clear();
         SetFault(c.fault);
         EXPECT_EQ(protocol.GetStringValue(c.query), "") << c.name;
@@ -201,6 +205,50 @@ TEST_F(ModuleProtocol, ImproperRepliesRaiseErrorFourAndGiveNothing)
     }
     board->SetFaults({});
     EXPECT_EQ(protocol.GetStringValue("ID?"), "TOVRAK,SENSOR BOARD,0000123,V2.01");
+}
+
+TEST_F(ModuleProtocol, AModuleSpewingGarbageRaisesErrorFourOncePerEpisodeWithAShortText)
+{
+    // Bytes of every kind, line ends and frame starts among them, in floods far longer than a
+    // reply may be.
+    std::string flood;
+    for (int i = 0; i < 9000; ++i)
+        flood += static_cast<char>((i * 37 + 11) % 256);
+    struct
+    {
+        const char* name;
+        std::function<void(sSimFaults&)> fault;
+        bool unasked; // the flood also comes between the queries
+    } const episodes[] = {
+        {"flood in front of every answer", [&](sSimFaults& f) { f.garbage = flood; }, false},
+        {"flood between the queries", [](sSimFaults&) {}, true},
+        {"wrong address", [](sSimFaults& f) { f.wrongAddress = true; }, false},
+        {"wrong echo", [](sSimFaults& f) { f.wrongEcho = true; }, false},
+    };
+    for (const auto& e : episodes)
+    {
+        SetFault(e.fault);
+        for (int round = 0; round < 12; ++round)
+        {
+            if (e.unasked)
+                bus.Inject(flood);
+            EXPECT_NE(protocol.GetStringValue("STAT?"), "80") << e.name;
+        }
+        // The episode ends with the next proper reply.
+        board->SetFaults({});
+        std::string proper;
+        for (int i = 0; i < 20 && proper != "80"; ++i)
+            proper = protocol.GetStringValue("STAT?");
+        EXPECT_EQ(proper, "80") << e.name;
+        const std::vector<std::string> texts = TakeErrorTexts();
+        size_t improper = 0;
+        for (const std::string& text : texts)
+        {
+            EXPECT_LE(text.size(), cError::QUOTING_TEXT_LIMIT) << e.name << ": " << text;
+            improper += text.rfind("Communication Error: Improper response:18", 0) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(improper, 1u) << e.name << ": " << ::testing::PrintToString(texts);
+    }
 }
 
 TEST_F(ModuleProtocol, ATimeOutSetsTheFlagsOnceAndWaitsNoLonger)

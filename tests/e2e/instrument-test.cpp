@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
 #include <string>
+#include <termios.h>
 #include <unistd.h>
 
 namespace
@@ -133,6 +137,42 @@ TEST_F(Instrument, AnErrorIsQueuedAndReadBack)
     EXPECT_EQ(run.Ask("UNITS?"), " BAR\r\n");
 }
 
+TEST_F(Instrument, ScriptedClientsThatSendALineAndCloseAreEachServed)
+{
+    // Two scripted clients in a row, each sending one command and closing at once, the second
+    // 0 to 5 ms after the first; then a third asks for both settings.
+    run.client.Close();
+    const int gapsUs[] = {0, 1000, 2000, 5000};
+    for (int pair = 0; pair < 20; ++pair)
+    {
+        const std::string tag = "P" + std::to_string(pair);
+        const std::string deviation = "D" + std::to_string(pair);
+        for (const std::string& line : {"ASSET_TAG " + tag + "\r\n", "DEVIATION " + deviation + "\r\n"})
+        {
+            cTcpClient client;
+            ASSERT_TRUE(client.Connect(run.port));
+            ASSERT_TRUE(client.Send(line));
+            client.Close();
+            if (line[0] == 'A')
+                usleep(gapsUs[pair % 4]);
+        }
+        cTcpClient asking;
+        std::string replies;
+        for (int i = 0; i < 100 && replies.find(deviation) == std::string::npos; ++i)
+        {
+            // The port is taken until both are through: a refused client asks again.
+            if (!asking.Connect(run.port) || !asking.Send("ASSET_TAG?\r\nDEVIATION?\r\n"))
+                continue;
+            replies.clear();
+            for (int part = 0; part < 4 && replies.find(deviation) == std::string::npos; ++part)
+                replies += asking.Receive(500);
+            asking.Close();
+        }
+        EXPECT_NE(replies.find(tag + "\r\n"), std::string::npos) << replies;
+        EXPECT_NE(replies.find(deviation + "\r\n"), std::string::npos) << replies;
+    }
+}
+
 TEST_F(Instrument, TheClockOfTheHvx7000SetRunsOnTheSecondTick)
 {
     ASSERT_TRUE(run.Tell("CMDSET HVX7000"));
@@ -151,18 +191,70 @@ TEST_F(Instrument, ASignalEndsWithZeroAndLeavesTheStoreWhole)
     EXPECT_EQ(StoreCheck(run.root.Path() + "/media/sdcard1/nvmem/poweron.db"), "ok");
 }
 
-TEST_F(Instrument, ASettingSurvivesARestart)
+TEST_F(Instrument, SettingsSurviveARestart)
 {
-    ASSERT_TRUE(run.Tell("UNITS PSI"));
-    ASSERT_EQ(run.Ask("UNITS?"), " PSI\r\n");
+    const sExchange settings[] = {
+        {"UNITS PSI", " PSI\r\n"},
+        {"LANGUAGE GERMAN", " GERMAN\r\n"},
+    };
+    for (const sExchange& setting : settings)
+        ASSERT_TRUE(run.Tell(setting.line)) << setting.line;
+    run.client.Close();
+    run.instrument.Signal(SIGINT);
+    ASSERT_EQ(run.instrument.Wait(END_MS), 0);
+    // The log tells the start and the end of the run.
+    const std::string log = run.root.ReadFile("/instrument.out");
+    EXPECT_NE(log.find("**Version : 1.8.0(11)**"), std::string::npos) << log;
+    EXPECT_NE(log.find("Exiting HVX7300 from signal (2)."), std::string::npos) << log;
+    EXPECT_NE(log.find("Exiting **Version : 1.8.0(11)**"), std::string::npos) << log;
+
+    ASSERT_TRUE(run.StartInstrument());
+    ASSERT_TRUE(run.WaitForGate(START_MS));
+    run.DrainErrors();
+    for (const sExchange& setting : settings)
+    {
+        const std::string query = std::string(setting.line).substr(0, std::string(setting.line).find(' ')) + "?";
+        EXPECT_EQ(run.Ask(query), setting.reply) << query;
+    }
+}
+
+TEST_F(Instrument, HeadEditsAreWhatTheFileHoldsAfterARestartWithTheSameHeadChosen)
+{
+    ASSERT_TRUE(run.Tell("CALDISABLE OFF"));
+    ASSERT_EQ(run.Ask("CALDISABLE?"), " NO\r\n");
+    // A cut-off the file would keep as 0.00 is refused, another one is held as it keeps it.
+    ASSERT_TRUE(run.Tell("UNCERTAINTY_CUTOFF 0.004"));
+    EXPECT_NE(run.Ask("ERROR?").find("0.004"), std::string::npos);
+    ASSERT_TRUE(run.Tell("UNCERTAINTY_CUTOFF 0.126"));
+    EXPECT_EQ(run.Ask("UNCERTAINTY_CUTOFF?"), " +1.3000000E-01\r\n");
+    ASSERT_TRUE(run.Tell("CMDSET HVX7000"));
+    EXPECT_EQ(run.Ask("NPC=PC12   "), "PC12   \r\n");
+    EXPECT_EQ(run.Ask("NBC=SIM2"), "SIM2\r\n");
+    EXPECT_EQ(run.Ask("SPC=ABC"), "?\r\n");
+    EXPECT_EQ(run.Ask("SPC"), "SPC = 10.00000\r\n");
+    ASSERT_TRUE(run.Tell("CMDSET TOVRAK"));
+    run.DrainErrors();
     run.client.Close();
     run.instrument.Signal(SIGINT);
     ASSERT_EQ(run.instrument.Wait(END_MS), 0);
 
     ASSERT_TRUE(run.StartInstrument());
     ASSERT_TRUE(run.WaitForGate(START_MS));
-    run.DrainErrors();
-    EXPECT_EQ(run.Ask("UNITS?"), " PSI\r\n");
+    // The renamed head is the chosen one: no search for another.
+    for (int i = 0; i < 32; ++i)
+    {
+        const std::string error = run.Ask("ERROR?");
+        EXPECT_EQ(error.find("HDF"), std::string::npos) << error;
+        if (error.rfind("E", 0) != 0)
+            break;
+    }
+    EXPECT_EQ(run.Ask("UNCERTAINTY_CUTOFF?"), " +1.3000000E-01\r\n");
+    ASSERT_TRUE(run.Tell("CMDSET HVX7000"));
+    ASSERT_EQ(run.AskUntil("STS", [](const std::string& r) { return r == "STS = 0\r\n"; }, START_MS), "STS = 0\r\n");
+    EXPECT_EQ(run.Ask("NBC"), "NBC = SIM2\r\n");
+    EXPECT_EQ(run.Ask("NPC"), "NPC = PC12\r\n");
+    EXPECT_EQ(run.Ask("SPC"), "SPC = 10.00000\r\n");
+    ASSERT_TRUE(run.Tell("CMDSET TOVRAK"));
 }
 
 TEST_F(Instrument, TheSimulatedInstrumentGoingAwayAndComingBackIsFollowed)
@@ -187,6 +279,71 @@ TEST_F(Instrument, TheSimulatedInstrumentGoingAwayAndComingBackIsFollowed)
     EXPECT_NEAR(ReplyNumber(mass), 3.0, 1e-6) << mass;
 }
 
+// The reply to a query, "" when it answered nothing: the query sent behind it shows that it
+// was taken.
+std::string ReplyOrNone(cInstrumentRun& run, const std::string& line)
+{
+    if (!run.client.Send(line + "\r\nCMDSET?\r\n"))
+        return "<not sent>";
+    std::string text;
+    size_t at = std::string::npos;
+    for (int i = 0; i < 100 && at == std::string::npos; ++i)
+    {
+        text += run.client.Receive(100);
+        at = text.find("TOVRAK\r\n");
+    }
+    // The reply behind it is " TOVRAK", or "ETOVRAK" while an error waits.
+    return at == std::string::npos ? "<no answer>" : text.substr(0, at == 0 ? 0 : at - 1);
+}
+
+// The queued errors whose text holds the word; the queue is read empty.
+int CountErrors(cInstrumentRun& run, const std::string& word)
+{
+    int count = 0;
+    for (int i = 0; i < 64; ++i)
+    {
+        const std::string error = run.Ask("ERROR?");
+        if (error.find("NO ERROR") != std::string::npos || error.empty())
+            break;
+        count += error.find(word) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(Instrument, ABalanceThatStopsAnsweringLeavesNoReadingUntilItAnswersAgain)
+{
+    ASSERT_TRUE(run.Control("mass 2"));
+    const auto two = [](const std::string& r) { return std::fabs(ReplyNumber(r) - 2.0) < 1e-6; };
+    ASSERT_TRUE(two(run.AskUntil("MASS?", two, 10000)));
+    const struct
+    {
+        const char* stop;
+        const char* resume;
+    } ways[] = {{"silent balance on", "silent balance off"}, {"vanish balance", "return balance"}};
+    for (const auto& w : ways)
+    {
+        SCOPED_TRACE(w.stop);
+        run.DrainErrors();
+        ASSERT_TRUE(run.Control(w.stop));
+        std::string mass = "?";
+        const auto start = std::chrono::steady_clock::now();
+        while (!mass.empty() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+            mass = ReplyOrNone(run, "MASS?");
+        ASSERT_EQ(mass, "") << "MASS? refused";
+        EXPECT_EQ(ReplyOrNone(run, "?"), "") << "no pressure without a mass";
+        EXPECT_EQ(run.Ask("VALID?"), "ENO\r\n");
+        // However often it is asked, the silence itself is said once.
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(ReplyOrNone(run, "MASS?"), "");
+        EXPECT_EQ(CountErrors(run, "NO READING"), 1);
+
+        ASSERT_TRUE(run.Control(w.resume));
+        const std::string back = run.AskUntil("MASS?", two, 30000);
+        EXPECT_TRUE(two(back)) << back;
+        EXPECT_FALSE(std::isnan(ReplyNumber(run.Ask("?"))));
+    }
+}
+
 TEST(InstrumentMettler, TheMettlerModuleIsChosenByTheBoardAndWeighs)
 {
     cInstrumentRun run;
@@ -199,6 +356,49 @@ TEST(InstrumentMettler, TheMettlerModuleIsChosenByTheBoardAndWeighs)
         return std::fabs(ReplyNumber(r) - 1.25) < 1e-6;
     }, 20000);
     EXPECT_NEAR(ReplyNumber(mass), 1.25, 1e-6) << mass;
+}
+
+// A serial client on a terminal of its own: a line out, the reply line back.
+std::string AskOnTerminal(const std::string& path, const std::string& line, int waitMs)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return "cannot open " + path;
+    struct termios t;
+    ::tcgetattr(fd, &t);
+    ::cfmakeraw(&t);
+    ::cfsetspeed(&t, B57600);
+    ::tcsetattr(fd, TCSANOW, &t);
+    std::string reply;
+    if (::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size()))
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        while (reply.find('\n') == std::string::npos && std::chrono::steady_clock::now() < end)
+        {
+            struct pollfd p = {fd, POLLIN, 0};
+            char buffer[256];
+            if (::poll(&p, 1, 100) == 1)
+            {
+                const ssize_t got = ::read(fd, buffer, sizeof buffer);
+                if (got > 0)
+                    reply.append(buffer, static_cast<size_t>(got));
+            }
+        }
+    }
+    ::close(fd);
+    return reply;
+}
+
+TEST(InstrumentSerial, ASerialClientOnTheRemotePortsTerminalIsAnswered)
+{
+    cInstrumentRun run;
+    ASSERT_TRUE(run.StartSimulator({"--remote-rs232", "/remote-rs232"}));
+    ASSERT_TRUE(run.StartInstrument());
+    ASSERT_TRUE(run.WaitForGate(START_MS));
+    const std::string path = run.root.Path() + "/remote-rs232";
+    EXPECT_EQ(AskOnTerminal(path, "*IDN?\r\n", 5000).substr(1), "TOVRAK,HVX7300,41000000,1.8.0\r\n");
+    // The TCP port is served beside it.
+    EXPECT_TRUE(Answered(run.Ask("UNITS?")));
 }
 
 // Start-ups that go wrong: the program still comes up ("/dev/boot_complete" appears), and goes

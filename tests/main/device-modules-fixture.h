@@ -4,9 +4,8 @@
 // ambient sensors) and the vacuum sensor on the sensor board's port, the internal barometer on
 // its own port, the external barometer on another. A test picks the firmware of the modules and
 // which of them are there; the head and the instrument manager are small stand-ins.
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-tovrak.h"
-#include "tests/support/error-texts.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/main/display-update.h"
 #include "instrument/main/head-mgr-link.h"
 #include "instrument/main/instrument-mgr-link.h"
@@ -25,6 +24,7 @@
 #include "simulator/sim-external-barometer.h"
 #include "simulator/sim-pressure-module.h"
 #include "simulator/sim-serial-device.h"
+#include "tests/support/error-texts.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>

@@ -271,6 +271,45 @@ TEST_F(HeadDataFile, ReaderTable)
     }
 }
 
+TEST_F(HeadDataFile, AHeadThatCannotMeasureIsRefused)
+{
+    // A Kn that is no number above 0, or a slope or intercept that is no finite number, in any
+    // table: the file is refused, not loaded with warning 129 only.
+    const struct
+    {
+        const char* key;
+        const char* value;
+        bool valid;
+    } cases[] = {
+        {"KNA", "0.00000000000000000E+00", false},
+        {"KNG", "-1.00000000000000000E-01", false},
+        {"KNA", "NAN", false},
+        {"KNG", "ABC", false},
+        {"KNA", "1E400", false},
+        {"KNG", "1.00000000000000000E-03", true},
+        {"GAUGE_LSLP3", "NAN", false},
+        {"GAUGE_LINT1", "ABC", false},
+        {"ABSOLUTE_FLSLP10", "-INF", false},
+        {"BIDIRECTIONAL_LINT2", "1E400", false},
+        {"BIDIRECTIONAL_FLSLP1", "NAN", false},
+        {"GAUGE_LSEG2", "ABC", false},
+        // Finite but implausible: loaded, with its warning.
+        {"GAUGE_LSLP3", "2.00000000000000000E+00", true},
+        {"BIDIRECTIONAL_LINT2", "1E300", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.key) + ":" + c.value);
+        cHead head = DefaultHead();
+        const std::string body = cHeadMgr::GetHeadData(head);
+        const std::string text = Signed(Replace(body, LineOf(body, c.key), std::string(c.key) + ":" + c.value + "\n"));
+        const cHeadMgr::stParseHead& parsed = heads.parseHeadDataFile(text, false, "case");
+        EXPECT_EQ(parsed.isValid, c.valid);
+        EXPECT_EQ(parsed.errorCode, c.valid ? ERR_NONE : ERR_FILE_CORRUPT);
+        cError::Clear();
+    }
+}
+
 TEST_F(HeadDataFile, CrLfLinesGiveTheSameValues)
 {
     cHead original = FullHead();

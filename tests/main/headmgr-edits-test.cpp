@@ -4,6 +4,7 @@
 
 #include "instrument/main/head-mgr-link.h"
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <cmath>
 #include <functional>
@@ -63,6 +64,18 @@ TEST_F(HeadEdits, UncertaintySettersSaveTheHeadAndRefuseValuesOutsideTheirLimits
          [](cHeadMgr& m) { return m.GetUncertaintyCutoff(GAUGE); }, false, -1.0},
         {"cut-off negative", [](cHeadMgr& m) { return m.SetUncertaintyCutoff(-0.1); },
          [](cHeadMgr& m) { return m.GetUncertaintyCutoff(GAUGE); }, false, -1.0},
+        // The file keeps two decimals: the cut-off is held as it will read back, and one that
+        // rounds to 0 is no cut-off.
+        {"cut-off 0.126", [](cHeadMgr& m) { return m.SetUncertaintyCutoff(ABSOLUTE, 0.126); },
+         [](cHeadMgr& m) { return m.GetUncertaintyCutoff(ABSOLUTE); }, true, 0.13},
+        {"cut-off 0.004", [](cHeadMgr& m) { return m.SetUncertaintyCutoff(GAUGE, 0.004); },
+         [](cHeadMgr& m) { return m.GetUncertaintyCutoff(GAUGE); }, false, -1.0},
+        {"cut-off 0.001", [](cHeadMgr& m) { return m.SetUncertaintyCutoff(0.001); },
+         [](cHeadMgr& m) { return m.GetUncertaintyCutoff(GAUGE); }, false, -1.0},
+        {"cut-off 1E300", [](cHeadMgr& m) { return m.SetUncertaintyCutoff(1e300); },
+         [](cHeadMgr& m) { return m.GetUncertaintyCutoff(GAUGE); }, false, -1.0},
+        {"cut-off not a number", [nan](cHeadMgr& m) { return m.SetUncertaintyCutoff(nan); },
+         [](cHeadMgr& m) { return m.GetUncertaintyCutoff(GAUGE); }, false, -1.0},
     };
     for (const sCase& c : cases)
     {
@@ -74,6 +87,7 @@ TEST_F(HeadEdits, UncertaintySettersSaveTheHeadAndRefuseValuesOutsideTheirLimits
         if (c.accepted)
         {
             EXPECT_NE(File("N1"), before);
+            EXPECT_DOUBLE_EQ(c.read(mgr), c.expected) << "memory holds what the file holds";
             EXPECT_DOUBLE_EQ(c.read(Restart()), c.expected);
         }
         else
@@ -85,17 +99,43 @@ TEST_F(HeadEdits, UncertaintySettersSaveTheHeadAndRefuseValuesOutsideTheirLimits
     }
 }
 
-TEST_F(HeadEdits, AnEditWhoseSaveFailsIsReportedAsFailed)
+TEST_F(HeadEdits, AnEditWhoseSaveFailsIsReportedAsFailedAndPutBack)
 {
+    const eHead head = static_cast<eHead>(cObjects::currentHead);
+    ASSERT_TRUE(heads->Linearity(head, GAUGE, Ui::LINEARITY_FACTORY).SetEntry(cLinearity::ENTRY_SLOPE, 0, 1.0002));
+    ASSERT_TRUE(heads->SaveLinearity());
     ASSERT_TRUE(cPathRoot::MakeDirectories(cPathRoot::Resolve(HEADS + ".headN1.hdf.new/x")));
     const std::string before = File("N1");
+    cHead record = heads->getCurrentHead();
+    const std::string held = cHeadMgr::GetHeadData(record);
     EXPECT_FALSE(heads->SetNominalUncertainty(GAUGE, 20.0));
     EXPECT_FALSE(heads->SetNominalUncertainty(20.0));
     EXPECT_FALSE(heads->SetUncertaintyCutoff(0.3));
     EXPECT_FALSE(heads->SaveLinearity());
-    EXPECT_FALSE(heads->RestoreFactoryLinearity());
-    EXPECT_EQ(TakeErrorCodes(), std::vector<eErrorCode>(5, ERR_FILE_TRANSFER_INCOMPLETE_SAVE));
+    EXPECT_FALSE(heads->RestoreFactoryLinearity(GAUGE));
+    EXPECT_FALSE(heads->SetBaseSerialNumberString("B9"));
+    EXPECT_EQ(TakeErrorCodes(), std::vector<eErrorCode>(6, ERR_FILE_TRANSFER_INCOMPLETE_SAVE));
     EXPECT_EQ(File("N1"), before) << "the old file stays whole";
+    record = heads->getCurrentHead();
+    EXPECT_EQ(cHeadMgr::GetHeadData(record), held) << "the head is what its file holds";
+}
+
+TEST_F(HeadEdits, TextsAreHeldAsTheFileGivesThemBack)
+{
+    ASSERT_TRUE(heads->SetNameString("  GAUGE HEAD 7  "));
+    ASSERT_TRUE(heads->SetPistonCylinderSerialNumberString("PC12    "));
+    ASSERT_TRUE(heads->SetCertificateString(GAUGE, "CERT 0815\t "));
+    const auto texts = [](cHeadMgr& m) {
+        return std::vector<std::string>{m.GetNameString(), m.GetPistonCylinderSerialNumberString(),
+                                        m.GetCertificateString(GAUGE)};
+    };
+    const std::vector<std::string> expected{"GAUGE HEAD 7", "PC12", "CERT 0815"};
+    EXPECT_EQ(texts(*heads), expected);
+    ASSERT_EQ(heads->saveHeadData(), 1);
+    EXPECT_EQ(TakeErrorCodes(), std::vector<eErrorCode>{});
+    EXPECT_EQ(texts(Restart()), expected);
+    EXPECT_FALSE(heads->SetPistonCylinderSerialNumberString("PC\n12"));
+    EXPECT_EQ(heads->GetPistonCylinderSerialNumberString(), "PC12");
 }
 
 TEST_F(HeadEdits, RestoringTheFactoryLinearityCopiesItAndSaves)
@@ -132,7 +172,13 @@ TEST_F(HeadEdits, ANewSerialNumberTakesItsFileNameAtTheNextSave)
 
     ASSERT_TRUE(heads->SaveLinearity());
     EXPECT_NE(File("N2"), "");
+    EXPECT_EQ(File("N1"), "");
+    // The renamed head stays the chosen one: the next start selects it, not another one found
+    // by a search.
+    EXPECT_EQ(StoredText(ePowerOn::CURRENT_HEAD), "headN2.hdf");
+    ASSERT_EQ(heads->saveHeadData(MakeHead("M1"), cHeadMgr::NO_HEAD), 1);
     EXPECT_EQ(Restart().GetSerialNumberString(), "N2");
+    EXPECT_EQ(TakeErrorCodes(), std::vector<eErrorCode>{});
 }
 
 TEST_F(HeadEdits, TheBaseSerialNumberIsSavedButNotTheEditCopys)

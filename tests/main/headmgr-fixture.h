@@ -2,6 +2,7 @@
 // The head manager and the instrument manager on a test clock and a fresh settings store, with a
 // sensor board, a sensor manager and head data files of the test's own and a load cell whose
 // readings and states the test sets.
+#include "instrument/main/active-load-cell.h"
 #include "instrument/main/headmgr.h"
 #include "tests/support/error-texts.h"
 #include "instrument/main/instmgr.h"
@@ -140,6 +141,8 @@ inline std::vector<eErrorCode> TakeErrorCodes()
 class ManagerFixture : public ::testing::Test
 {
 protected:
+    // cObjects::loadCell, which the tests set, as the modules see it.
+    cObjectsActiveLoadCell activeLoadCell;
     void SetUp() override
     {
         cPowerOn::CloseDatabase();

@@ -13,7 +13,14 @@
 namespace
 {
 using H = cHeadMgr;
+using L = cLinearity;
 using Frames = std::vector<std::string>;
+
+// A table of the current slot.
+cLinearityTarget Table(H& m, PType type, Ui::eLinearityTable table = Ui::LINEARITY_CUSTOMER)
+{
+    return m.Linearity(static_cast<H::eHead>(cObjects::currentHead), type, table);
+}
 
 constexpr double PSI_PER_BAR = 14.503773773;
 
@@ -103,12 +110,17 @@ TEST_F(HeadLimits, EachFamilyTakesWhatLiesWithinItsLimits)
         // 500 bar over 50 kg: nominal Kn 10, at most twice that.
         {"Kn 20", [](H& m) { return m.SetKn(GAUGE, 20.0); }, true, {}},
         {"Kn 20.0001", [](H& m) { return m.SetKn(GAUGE, 20.0001); }, false, {}},
-        {"Kn 0", [](H& m) { return m.SetKn(ABSOLUTE, 0.0); }, true, {}},
+        // A Kn of 0 makes every load read 0 bar: no head.
+        {"Kn 0", [](H& m) { return m.SetKn(ABSOLUTE, 0.0); }, false, {}},
+        {"Kn 0.001", [](H& m) { return m.SetKn(ABSOLUTE, 0.001); }, true, {}},
         {"Kn below 0", [](H& m) { return m.SetKn(-0.001); }, false, {}},
         {"Kn NaN", [&](H& m) { return m.SetKn(nan); }, false, {}},
         {"Kn of DIFFERENTIAL", [](H& m) { return m.SetKn(DIFFERENTIAL, 1.0); }, false, {}},
         {"certificate of 16", [&](H& m) { return m.SetCertificateString(sixteen); }, true, {}},
         {"certificate of 17", [&](H& m) { return m.SetCertificateString(sixteen + "C"); }, false, {}},
+        {"certificate of 16 and blanks", [&](H& m) { return m.SetCertificateString(sixteen + "   "); }, true, {}},
+        {"certificate of two lines", [](H& m) { return m.SetCertificateString("CAL\nLAB"); }, false, {}},
+        {"name of two lines", [](H& m) { return m.SetNameString("TWO\rLINES"); }, false, {}},
         {"certificate with @", [](H& m) { return m.SetCertificateString("CAL@LAB"); }, false, {}},
         {"base serial empty", [](H& m) { return m.SetBaseSerialNumberString(""); }, true, {}},
         {"base serial with hyphen", [](H& m) { return m.SetBaseSerialNumberString("AB-12"); }, false, {}},
@@ -133,6 +145,19 @@ TEST_F(HeadLimits, EachFamilyTakesWhatLiesWithinItsLimits)
         {"Kn unit kPa", [](H& m) { return m.SetKnUnits(KPA); }, false, {}},
         {"lambda 1.1", [](H& m) { return m.SetLambda(1.1); }, false, {}},
         {"piston density 100001", [](H& m) { return m.SetPistonMassDensity(100001.0); }, false, {}},
+        {"piston density 0", [](H& m) { return m.SetPistonMassDensity(0.0); }, false, {}},
+        {"piston density 0.01", [](H& m) { return m.SetPistonMassDensity(0.01); }, true, {}},
+        // The slopes and intercepts a calibration may give: 0.95 to 1.05, 5 % of the 500 bar span.
+        {"slope 1.05", [](H& m) { return Table(m, GAUGE).SetEntry(L::ENTRY_SLOPE, 0, 1.05); }, true, {}},
+        {"slope 1.0501", [](H& m) { return Table(m, GAUGE).SetEntry(L::ENTRY_SLOPE, 0, 1.0501); }, false, {}},
+        {"factory slope 0.9499",
+         [](H& m) { return Table(m, GAUGE, Ui::LINEARITY_FACTORY).SetEntry(L::ENTRY_SLOPE, 9, 0.9499); }, false, {}},
+        {"slope NaN", [&](H& m) { return Table(m, GAUGE).SetEntry(L::ENTRY_SLOPE, 0, nan); }, false, {}},
+        {"intercept 25", [](H& m) { return Table(m, GAUGE).SetEntry(L::ENTRY_INTERCEPT, 0, 25.0); }, true, {}},
+        {"factory intercept -25.01",
+         [](H& m) { return Table(m, GAUGE, Ui::LINEARITY_FACTORY).SetEntry(L::ENTRY_INTERCEPT, 0, -25.01); }, false,
+         {}},
+        {"intercept 1E300", [](H& m) { return Table(m, GAUGE).SetEntry(L::ENTRY_INTERCEPT, 0, 1e300); }, false, {}},
         {"model text without a model", [](H& m) { return m.SetModelType(std::string("KLT2600X")); }, false, {}},
         {"invalid slot", [](H& m) { return m.SetLambda(static_cast<H::eHead>(5), 0.5); }, false, {}},
     };

@@ -5,6 +5,7 @@
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/network-config.h"
 #include "instrument/communications/protocol-sartorius.h"
+#include "instrument/main/active-load-cell.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
@@ -82,6 +83,8 @@ sShared& Shared()
 class RunThrough : public ::testing::Test
 {
 protected:
+    // cObjects::loadCell, which the tests set, as the modules see it.
+    cObjectsActiveLoadCell activeLoadCell;
     RunThrough() : clockScope(clock) {}
 
     void SetUp() override

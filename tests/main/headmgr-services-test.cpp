@@ -1,5 +1,6 @@
 // The head manager's access to readings, tare, emulated zero and peaks; the reference-level
 // settings across all slots and a restart; the filter settings it stores; the defaults.
+#include "instrument/utility/power-on-keys.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/main/headmgr-real-takers.h"
 

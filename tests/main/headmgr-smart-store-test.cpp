@@ -98,6 +98,21 @@ TEST_F(SmartStore, SavingTheSmartHeadWritesItsMemoryAndTheLocalFile)
     EXPECT_EQ(root.ReadFile(HEADS + "headSH1.hdf").find("NOT WRITTEN"), std::string::npos);
 }
 
+TEST_F(SmartStore, ASmartHeadThatWouldNotReadBackIsWrittenNowhere)
+{
+    StartHeads();
+    const std::string live = smart.live;
+    const std::string local = root.ReadFile(HEADS + "headSH1.hdf");
+    // The file keeps two decimals: 0.004 is 0.00, which no uncertainty takes back.
+    heads->getHead(cHeadMgr::SMART_HEAD).getUncertainty(GAUGE).setUncertaintyCutoff(0.004);
+    TakeErrorCodes();
+    EXPECT_EQ(heads->saveHeadData(cHeadMgr::SMART_HEAD), 0);
+    EXPECT_EQ(TakeErrorCodes(), std::vector<eErrorCode>{ERR_FILE_TRANSFER_INCOMPLETE_SAVE});
+    EXPECT_EQ(smart.writes, std::vector<std::string>{}) << "the head's memory keeps its text";
+    EXPECT_EQ(smart.live, live);
+    EXPECT_EQ(root.ReadFile(HEADS + "headSH1.hdf"), local);
+}
+
 TEST_F(SmartStore, UnreadableSmartHeadIsListedOnceAndNotPlaced)
 {
     smart.live[10] ^= 1;

@@ -3,6 +3,7 @@
 // custom one, refused values, the set's values as read back, and the set after a restart.
 #include "tests/main/headmgr-fixture.h"
 
+#include "instrument/utility/power-on-keys.h"
 #include "tests/main/headmgr-real-takers.h"
 
 namespace

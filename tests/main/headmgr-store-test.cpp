@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 namespace
 {
@@ -131,6 +132,70 @@ TEST_F(HeadStore, ARenameWhoseReadBackFailsKeepsTheOldFile)
     EXPECT_EQ(Folder(), std::vector<std::string>{"headOLD1.hdf"});
     EXPECT_EQ(root.ReadFile(HEADS + "headOLD1.hdf"), before);
     EXPECT_EQ(heads->getHead(slot).getFileName(), "headOLD1.hdf");
+}
+
+TEST_F(HeadStore, AHeadTheNextStartWouldReadOtherwiseNeverReplacesItsFile)
+{
+    // Each edit, made on the record past the manager's setters, gives a text that reads back
+    // as another head or not at all.
+    const struct
+    {
+        const char* what;
+        std::function<void(cHead&)> edit;
+    } cases[] = {
+        {"a name of two lines", [](cHead& h) { h.setName("TWO\nLINES"); }},
+        {"a cut-off the file rounds to 0.00", [](cHead& h) { h.getUncertainty(GAUGE).setUncertaintyCutoff(0.004); }},
+        {"a piston serial with trailing blanks", [](cHead& h) { h.setPistonCylinderSerialNumber("PC12   "); }},
+        {"a certificate with trailing blanks", [](cHead& h) { h.setCertificate(GAUGE, "CERT 9  "); }},
+        {"a motor limit the reader refuses", [](cHead& h) { h.setMotorLimit(0); }},
+    };
+    WriteHeadFile("headV1.hdf", MakeHead("V1"));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        StartHeads();
+        const auto slot = static_cast<cHeadMgr::eHead>(1);
+        ASSERT_EQ(heads->getHead(slot).getSerialNumber(), "V1");
+        const std::string before = root.ReadFile(HEADS + "headV1.hdf");
+        TakeErrorCodes();
+        c.edit(heads->getHead(slot));
+        EXPECT_EQ(heads->saveHeadData(slot), 0);
+        EXPECT_EQ(TakeErrorCodes(), std::vector<eErrorCode>{ERR_FILE_TRANSFER_INCOMPLETE_SAVE});
+        EXPECT_EQ(root.ReadFile(HEADS + "headV1.hdf"), before) << "the old file stays";
+        EXPECT_EQ(Folder(), std::vector<std::string>{"headV1.hdf"});
+    }
+    // The old file still gives the head at the next start.
+    StartHeads();
+    EXPECT_EQ(SerialsInSlots(), std::vector<std::string>{"V1"});
+    EXPECT_FALSE(heads->hasHeadsToDelete());
+}
+
+TEST_F(HeadStore, AHeadWithoutAMotorTypeSavesWithTheBrushlessDefaults)
+{
+    // As the step benchmark's head: a model, a serial number and a range, nothing else.
+    cHead bare;
+    bare.setModelType(Ui::MODEL_KLT2600G);
+    bare.setSerialNumber("B1");
+    bare.setRange(Pressure(10.0, BAR, DIFFERENTIAL));
+    files.records.push_back(bare);
+    StartHeads();
+    const std::vector<eErrorCode> codes = TakeErrorCodes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), ERR_FILE_TRANSFER_INCOMPLETE_SAVE), 0);
+    EXPECT_EQ(Folder(), std::vector<std::string>{"headB1.hdf"});
+    const auto slot = static_cast<cHeadMgr::eHead>(1);
+    const cHead& placed = heads->getHead(slot);
+    EXPECT_EQ(placed.getMotorType(), Ui::MOTOR_BRUSHLESS);
+    EXPECT_EQ(placed.getMotorLimit(), 325u);
+    EXPECT_EQ(placed.getMotorSpeed(), 95u);
+
+    // Memory and file agree: the next start reads the same head and saves nothing new.
+    files.records.clear();
+    const std::string stored = root.ReadFile(HEADS + "headB1.hdf");
+    cHead mine = placed;
+    StartHeads();
+    cHead read = heads->getHead(slot);
+    EXPECT_EQ(cHeadMgr::GetHeadData(read), cHeadMgr::GetHeadData(mine));
+    EXPECT_EQ(root.ReadFile(HEADS + "headB1.hdf"), stored);
 }
 
 TEST_F(HeadStore, DuplicatesAreDeletedOnlyWhenTheirTextIsTheSame)

@@ -1,7 +1,10 @@
 // The head manager: start-up and the choice of the first head, selection with its refusals and
 // what it prepares, pressure types, zero and span permission, display and filter settings and
 // their stored misfits, the update cycle, the load-cell restart and the file names.
+#include "instrument/utility/power-on-keys.h"
 #include "tests/main/headmgr-fixture.h"
+
+#include <limits>
 
 namespace
 {
@@ -336,7 +339,9 @@ TEST_F(HeadMgr, ResidualPressureOkOnlyStrictlyBetweenTwoAndTwentyPascal)
     H& mgr = StartHeads();
     ASSERT_EQ(mgr.GetCurrentPressureType(), ABSOLUTE);
     for (const auto& c : {std::make_pair(2.0, false), std::make_pair(2.1, true), std::make_pair(19.9, true),
-                          std::make_pair(20.0, false)})
+                          std::make_pair(20.0, false),
+                          // A silent vacuum sensor: unknown.
+                          std::make_pair(std::numeric_limits<double>::quiet_NaN(), false)})
     {
         mgr.SetResidualPressure(Pressure(c.first, PA, ABSOLUTE));
         EXPECT_EQ(mgr.isResidualPressureOk(), c.second) << c.first;

@@ -1,6 +1,7 @@
 // The stored configurations and the settings store's backup, restore and sanitize, through the
 // instrument manager with the real head, sensor and remote managers on a fresh store, each
 // outcome read again after a restart.
+#include "instrument/utility/power-on-keys.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/main/shared-ports.h"
 
@@ -196,6 +197,24 @@ TEST_F(Configurations, ARestoreBringsBackTheBackupAfterARestart)
     EXPECT_EQ(instrument->getSerialNumber(), "41000123");
     EXPECT_TRUE(Current() == (sSettings{true, Ui::AUX_DISPLAY_PEAK, 3, OUTPUT_TERM_LF, 6, "B2"}));
     ExpectNoStoreErrors();
+}
+
+TEST_F(Configurations, ARestoredBackupKeepsNoPasswordInClear)
+{
+    // A backup of an earlier program, with a password in clear in a stored configuration.
+    cPowerOn store;
+    ASSERT_TRUE(cPowerOn::SetConfigurationIndex(CONFIGURATION_3));
+    ASSERT_TRUE(store.Store(ePowerOn::CAL_PASSWORD, std::string("old-cal")));
+    cPowerOn::SetConfigurationIndex(CONFIGURATION_WORKING);
+    ASSERT_TRUE(instrument->backupNonVolatile());
+    Restart();
+    ASSERT_TRUE(instrument->restoreNonVolatile());
+    EXPECT_EQ(cPowerOn::GetConfigurationIndex(), CONFIGURATION_WORKING);
+    cPowerOn::SetConfigurationIndex(CONFIGURATION_3);
+    const std::string stored = StoredText(ePowerOn::CAL_PASSWORD);
+    cPowerOn::SetConfigurationIndex(CONFIGURATION_WORKING);
+    EXPECT_TRUE(cInstrumentMgr::IsPasswordHash(stored)) << stored;
+    EXPECT_TRUE(cInstrumentMgr::CheckPassword(stored, "old-cal"));
 }
 
 TEST_F(Configurations, ARestoreWithoutABackupFailsOnceAndLeavesTheStore)

@@ -8,6 +8,7 @@
 #include "instrument/main/calibration-guard.h"
 #include "instrument/main/parser.h"
 #include "instrument/main/remmgr.h"
+#include "instrument/utility/power-on-keys.h"
 #include "tests/support/fault-vfs.h"
 #include "tests/support/tcp-client.h"
 
@@ -137,6 +138,57 @@ TEST_F(InstMgr, PasswordsAreKeptAsSaltedHashes)
     EXPECT_TRUE(cInstrumentMgr::IsPasswordHash(StoredText(ePowerOn::SERVICE_PASSWORD)));
     // A damaged hash matches nothing.
     EXPECT_FALSE(cInstrumentMgr::CheckPassword("pbkdf2-sha256$100000$zz$00", "x"));
+}
+
+TEST_F(InstMgr, PasswordsKeptInClearInAnyConfigurationAreHashedAtStart)
+{
+    // What an earlier program left: clear texts in stored configurations, one of them empty,
+    // and one configuration never given a password.
+    struct sKept
+    {
+        eConfiguration configuration;
+        ePowerOn key;
+        const char* text;
+    } const kept[] = {
+        {CONFIGURATION_1, ePowerOn::CAL_PASSWORD, "cal-one"},
+        {CONFIGURATION_1, ePowerOn::SERVICE_PASSWORD, "svc-one"},
+        {CONFIGURATION_2, ePowerOn::CAL_PASSWORD, ""},
+        {CONFIGURATION_4, ePowerOn::SERVICE_PASSWORD, "svc-four"},
+    };
+    for (const sKept& k : kept)
+    {
+        ASSERT_TRUE(cPowerOn::SetConfigurationIndex(k.configuration));
+        ASSERT_TRUE(store.Store(k.key, std::string(k.text)));
+    }
+    cPowerOn::SetConfigurationIndex(CONFIGURATION_WORKING);
+    cInstrumentMgr& m = Restart();
+    EXPECT_EQ(cPowerOn::GetConfigurationIndex(), CONFIGURATION_WORKING);
+    for (const sKept& k : kept)
+    {
+        cPowerOn::SetConfigurationIndex(k.configuration);
+        const std::string stored = StoredText(k.key);
+        if (*k.text == '\0')
+            EXPECT_EQ(stored, "") << "an empty text matches nothing and stays so";
+        else
+        {
+            EXPECT_TRUE(cInstrumentMgr::IsPasswordHash(stored)) << k.configuration << " " << stored;
+            EXPECT_TRUE(cInstrumentMgr::CheckPassword(stored, k.text)) << k.configuration;
+        }
+    }
+    cPowerOn::CloseDatabase();
+    const std::string card =
+        root.ReadFile("/media/sdcard1/nvmem/poweron.db") + root.ReadFile("/media/sdcard1/nvmem/poweron.db-wal");
+    for (const char* clear : {"cal-one", "svc-one", "svc-four"})
+        EXPECT_EQ(card.find(clear), std::string::npos) << clear << " still on the card";
+    cPowerOn::SetConfigurationIndex(CONFIGURATION_3);
+    EXPECT_EQ(StoredText(ePowerOn::CAL_PASSWORD), "<never stored>");
+    cPowerOn::SetConfigurationIndex(CONFIGURATION_WORKING);
+    EXPECT_EQ(StoredText(ePowerOn::CAL_PASSWORD), "<never stored>");
+    // The working configuration is on its defaults; a loaded one brings a hash, no clear text.
+    EXPECT_TRUE(m.checkCalPassword("000000"));
+    ASSERT_TRUE(m.LoadConfiguration(CONFIGURATION_1));
+    EXPECT_TRUE(cInstrumentMgr::IsPasswordHash(StoredText(ePowerOn::SERVICE_PASSWORD)));
+    EXPECT_TRUE(Restart().checkServicePassword("svc-one"));
 }
 
 TEST_F(InstMgr, ReadingIsValidOnlyWhenEveryConditionHolds)

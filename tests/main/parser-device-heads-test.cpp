@@ -5,7 +5,9 @@
 #include "tests/support/error-texts.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/main/sensor-mgr-fixture.h"
+#include "instrument/utility/path-root.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,4 +154,40 @@ TEST_F(ParserDeviceHeads, CertificateAndDateAreSavedInTheHeadFile)
     EXPECT_EQ(Reply("SENSOR.CERT?"), "K 4711");
     EXPECT_EQ(Reply("SENSOR.DOC?"), "06/15/2026");
     EXPECT_EQ(Errors(), Errs{});
+}
+
+TEST_F(ParserDeviceHeads, CertificateAndDateNeedAHeadFromAFileWhoseSaveHolds)
+{
+    // No head on the card: the edit slot is current, and it has no file to keep them in.
+    StartWith({});
+    StartInstrument();
+    instrument->setCalDisable(false);
+    Errors();
+    for (const char* line : {"CERTIFICATE K1", "SENSOR.CERT K1", "DOC 06/15/2026", "SENSOR.DOC 06/15/2026"})
+    {
+        const std::string parameter = std::string(line).substr(std::string(line).find(' ') + 1);
+        EXPECT_EQ(Reply(line), "") << line;
+        EXPECT_EQ(Errors(), Errs{"Parameter Error: " + parameter}) << line;
+    }
+    EXPECT_EQ(heads->getHead(cHeadMgr::EDIT_HEAD).getCertificate(GAUGE), "");
+
+    // A certificate with trailing blanks is held as the file gives it back.
+    StartWith({"A1"});
+    EXPECT_EQ(Reply("CERTIFICATE K 4711   "), "");
+    EXPECT_EQ(Errors(), Errs{});
+    EXPECT_EQ(Reply("CERTIFICATE?"), "K 4711");
+
+    // A save that fails leaves the old file and the head as that file holds it.
+    ASSERT_TRUE(cPathRoot::MakeDirectories(cPathRoot::Resolve(HEADS + ".headA1.hdf.new/x")));
+    const std::string before = File("A1");
+    EXPECT_EQ(Reply("CERTIFICATE OTHER"), "");
+    EXPECT_EQ(Reply("DOC 07/01/2026"), "");
+    const Errs errors = Errors();
+    EXPECT_EQ(errors.size(), 4u);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "File transfer error - incomplete save: headA1.hdf"), 2);
+    EXPECT_EQ(File("A1"), before);
+    EXPECT_EQ(Reply("CERTIFICATE?"), "K 4711");
+    EXPECT_EQ(Reply("DOC?"), "No Date");
+    Restart();
+    EXPECT_EQ(Reply("CERTIFICATE?"), "K 4711");
 }

@@ -2,6 +2,7 @@
 // instrument manager as the window starts them, with the heads' data files on the card of a test
 // root, a smart head behind an in-process board, and a client on RS-232 through the remote
 // manager where the bytes on the wire matter.
+#include "instrument/utility/power-on-keys.h"
 #include "tests/main/head-file-checker.h"
 #include "tests/support/error-texts.h"
 #include "tests/main/headmgr-fixture.h"
@@ -439,6 +440,11 @@ TEST_F(ParserHead, UncertaintyCutOffAndMatchedBase)
         {"UNCERTAINTY_CUTOFF 0.25", "", {}},
         {"UNCERTAINTY_CUTOFF?", "+2.5000000E-01", {}},
         {"UNCERTAINTY_CUTOFF 1.5", "", {"Parameter Error: 1.5"}},
+        // The head file keeps two decimals.
+        {"UNCERTAINTY_CUTOFF 0.004", "", {"Parameter Error: 0.004"}},
+        {"UNCERTAINTY_CUTOFF 0.001", "", {"Parameter Error: 0.001"}},
+        {"UNCERTAINTY_CUTOFF NAN", "", {"Parameter Error: NAN"}},
+        {"UNCERTAINTY_CUTOFF?", "+2.5000000E-01", {}},
         {"UNCERTAINTY_BASESN AB-12", "", {"Failed Command Error"}},
         {"UNCERTAINTY_BASESN ABCDEFGH9", "", {"Failed Command Error"}},
         {"UNCERTAINTY_BASESN?", "INST42", {}},

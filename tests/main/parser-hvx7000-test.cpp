@@ -9,6 +9,7 @@
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/utility/option.h"
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on-keys.h"
 #include "tests/support/error-texts.h"
 #include "tests/support/tcp-client.h"
 
@@ -292,6 +293,53 @@ TEST_F(Hvx7000Head, SettersSaveTheHeadFileOrRefuseWithoutChange)
     EXPECT_EQ(FileHead("B2").getPistonCylinderSerialNumber(), "PC-77");
 }
 
+TEST_F(Hvx7000Head, KnAndDensityNeedANumberAboveZero)
+{
+    const std::string file = FileText("A1");
+    const double kn = heads->GetKn();
+    const double density = heads->GetPistonMassDensity();
+    // A text without a number reads 0, and a Kn or a piston density of 0 is no head.
+    for (const char* value : {"", "NAN", "ABC", "0", "-0", "1E300"})
+    {
+        for (const std::string command : {"SPC=", "SMV="})
+        {
+            const std::string line = command + value;
+            EXPECT_EQ(Reply(line), "?") << line;
+            EXPECT_EQ(TakeErrorTexts(), Refused(value)) << line;
+        }
+    }
+    EXPECT_EQ(heads->GetKn(), kn);
+    EXPECT_EQ(heads->GetPistonMassDensity(), density);
+    EXPECT_EQ(FileText("A1"), file);
+    EXPECT_EQ(Reply("SPC=0.11"), "0.11");
+    EXPECT_EQ(Reply("SMV=0.5"), "0.5");
+    EXPECT_EQ(TakeErrorTexts(), std::vector<std::string>{});
+}
+
+TEST_F(Hvx7000Head, EditsAgreeInMemoryFileAndQueryAcrossARestartWithTheSameHeadSelected)
+{
+    // A second head on the card, which a start that lost the choice of head could select.
+    ASSERT_EQ(heads->saveHeadData(MakeHead("Z9"), cHeadMgr::NO_HEAD), 1);
+    files.records.clear();
+    Run({
+        {"NPC=PC12   ", "PC12   ", {}},
+        {"NPC", "NPC = PC12", {}},
+        {"NBC=B2", "B2", {}},
+        {"SPC=0.125", "0.125", {}},
+    });
+    EXPECT_EQ(FileHead("B2").getPistonCylinderSerialNumber(), "PC12");
+    EXPECT_EQ(FileText("A1"), "");
+    TakeErrorTexts();
+
+    StartHeads();
+    EXPECT_EQ(TakeErrorTexts(), std::vector<std::string>{}) << "the chosen head was found";
+    Run({
+        {"NBC", "NBC = B2", {}},
+        {"NPC", "NPC = PC12", {}},
+        {"SPC", "SPC = 0.125000", {}},
+    });
+}
+
 TEST_F(Hvx7000Head, LocalGravityInMetresPerSecondSquared)
 {
     instrument->SetLocalGravityWarning(true);
@@ -419,6 +467,8 @@ class cCountsCell : public cStepLoadCell
 {
 public:
     void SetCounts(double counts) { mass = Mass(counts, COUNTS); }
+    // Asked for a reading, as a driver asks its module; the module never answers.
+    void AskUnanswered() { ReadingRequested(); }
 };
 
 class Hvx7000Cell : public Hvx7000
@@ -529,6 +579,22 @@ TEST_F(Hvx7000Cell, NoLoadCellGivesEachCommandItsOwnRefusal)
         {"MCL=I", "?", offline},
     });
     EXPECT_FALSE(cParser::qxDelayedResponse);
+}
+
+// A load cell whose module has gone silent has no reading for this set either.
+TEST_F(Hvx7000Cell, AStaleReadingIsRefusedLikeNoLoadCell)
+{
+    ASSERT_EQ(Reply("PUN=11"), "11");
+    counts.SetCounts(150000);
+    counts.AskUnanswered();
+    clock.Advance(2000000);
+    ASSERT_FALSE(counts.hasCurrentReading());
+    const std::vector<std::string> offline{"Load cell offline"};
+    Run({
+        {"SI", "?", offline},
+        {"MPI", "?", offline},
+        {"MPIR", "?", offline},
+    });
 }
 
 TEST_F(Hvx7000Cell, NextStablePressureWaitsOrUnderTheOptionAnswersAtOnce)

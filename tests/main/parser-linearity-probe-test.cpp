@@ -3,12 +3,12 @@
 // pseudo-terminal. What the commands send is read off the wire, and what the module committed
 // is what a probe started again reads.
 #include "instrument/communications/protocol-tovrak.h"
-#include "tests/support/error-texts.h"
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/main/parser.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-environmental.h"
 #include "tests/main/sensor-mgr-fixture.h"
+#include "tests/support/error-texts.h"
 
 #include <gtest/gtest.h>
 

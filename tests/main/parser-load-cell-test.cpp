@@ -6,13 +6,14 @@
 #include "instrument/main/parser.h"
 
 #include "instrument/communications/comm-serial.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-sartorius.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/sensor-mgr-board.h"
 #include "instrument/modules/loadcell/load-cell-mettler.h"
 #include "instrument/modules/loadcell/load-cell-sartorius.h"
 #include "instrument/utility/error.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/power-on.h"
 #include "simulator/sim-mettler.h"
 #include "simulator/sim-sartorius.h"
@@ -1155,4 +1156,43 @@ TEST_F(MettlerCommands, IdentityNoExerciseAndAutozeroOnlyFromTheReadingLoop)
     Run({{"AUTOZERO OFF", "", NONE}, {"AUTOZERO?", "NO", NONE}});
     Tick();
     EXPECT_EQ(CountHeard("M03 0"), 1u);
+}
+
+// The balance stops answering: a second on, the mass and the pressure read from it are gone
+// (one error says why), and come back with its next answer.
+TEST_F(SartoriusCommands, ASilentBalanceLeavesNoMassAndNoPressureUntilItAnswers)
+{
+    const auto number = [](const std::string& reply) {
+        return !reply.empty() && std::isfinite(std::strtod(reply.c_str(), nullptr));
+    };
+    ChangeState([](sSimSartoriusState& s) { s.load = 1.0f; });
+    ASSERT_TRUE(TickUntil([&] { return std::fabs(lc->getMass().get_double(KILOGRAMS) - 1.0) < 1e-6; }));
+    Tick();
+    cError::Clear();
+    Run({{"MASS?", "+1.0000000E+00", NONE}});
+    const std::string before = Reply("?");
+    EXPECT_TRUE(number(before)) << before;
+    EXPECT_EQ(Reply("VALID?"), "YES");
+
+    SetFaults([](sSimSartoriusFaults& f) { f.silent = true; });
+    const int64_t silentAt = paced.NowMicroseconds();
+    ASSERT_TRUE(TickUntil([&] { return !lc->hasCurrentReading(); }));
+    EXPECT_LE(paced.NowMicroseconds() - silentAt, 1000000 + TICK_US);
+    Tick();
+    EXPECT_FALSE(instrument->getReadingIsValid());
+    // Refused as without a load cell; the pressure, computed again without a mass, is none.
+    Run({{"MASS?", "", {"32 Load cell offline: no reading", "32 Load cell offline"}},
+         {"?", "", OFFLINE},
+         {"VALID?", "NO", NONE},
+         {"COUNTS?", "", OFFLINE}});
+    EXPECT_TRUE(std::isnan(heads->GetPressureDisplayed()));
+    for (int i = 0; i < 20; ++i)
+        Tick();
+    EXPECT_EQ(TakeErrors(), NONE) << "one error for the whole silence";
+
+    SetFaults([](sSimSartoriusFaults&) {});
+    ASSERT_TRUE(TickUntil([&] { return lc->hasCurrentReading(); }));
+    Tick();
+    Run({{"MASS?", "+1.0000000E+00", NONE}, {"VALID?", "YES", NONE}});
+    EXPECT_EQ(Reply("?"), before);
 }

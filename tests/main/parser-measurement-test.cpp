@@ -124,6 +124,19 @@ TEST_F(ParserMeasurement, HeadTemperatureInTheMonitorsUnit)
     EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(ParserMeasurement, SilentBarometersAndVacuumSensorAnswerAsMissingOnes)
+{
+    ext.Up(0.0, 1.2, 1.0);
+    baro.FallSilent();
+    ext.FallSilent();
+    board.vacuum.FallSilent();
+    const std::vector<sCase> cases = {
+        {Ui::DEVICE_HEAD, "BARO?", "NO BAROMETER", {}},
+        {Ui::DEVICE_HEAD, "VACUUM?", "NO VACUUM", {}},
+    };
+    RunCases(cases);
+}
+
 TEST_F(ParserMeasurement, MissingBarometerAndVacuumSensorAnswerTheirTextNotAnError)
 {
     baro.Down();

@@ -1,6 +1,10 @@
 // TEMPS? through the real parser over the sensor manager with sensors of the test's making: the
-// two temperatures of the monitor and the load cell's, all in the monitor's temperature unit.
+// two temperatures of the monitor and the load cell's, all in the monitor's temperature unit;
+// and LOADTEMP? beside it for a load cell without a temperature.
+#include "instrument/communications/comm-serial.h"
+#include "instrument/communications/protocol-sartorius.h"
 #include "instrument/main/parser.h"
+#include "instrument/modules/loadcell/load-cell-sartorius.h"
 #include "tests/main/sensor-mgr-fixture.h"
 #include "tests/support/bare-load-cell.h"
 
@@ -52,4 +56,21 @@ TEST_F(SystemTemperatures, HeadAmbientAndLoadCellInTheMonitorsUnit)
     cObjects::loadCell = nullptr;
     EXPECT_EQ(Reply("TEMPS?"), "");
     EXPECT_EQ(cError::GetString(), "Load cell offline");
+}
+
+// A load cell whose balance never answered has no temperature: both queries are refused as
+// without a load cell, never answered with a number that is none.
+TEST_F(SystemTemperatures, ALoadCellWithoutABalanceHasNoTemperature)
+{
+    cCommUsb line(COMM_USB_0); // never opened: no balance on it
+    cProtocolSartorius protocol(line);
+    cLoadCellSartorius never(protocol);
+    cObjects::loadCell = &never;
+    for (const char* query : {"TEMPS?", "LOADTEMP?"})
+    {
+        EXPECT_EQ(Reply(query), "") << query;
+        EXPECT_EQ(cError::size(), 1u) << query;
+        EXPECT_EQ(cError::GetString(), "Load cell offline") << query;
+        cError::Clear();
+    }
 }

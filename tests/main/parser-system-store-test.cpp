@@ -1,15 +1,17 @@
 // The language, identity, installation and settings-store commands, as a client sees them
 // through the remote manager: exact reply bytes, the queued error texts, and what changed.
+#include "instrument/utility/power-on-keys.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/main/shared-ports.h"
 
 #include "instrument/communications/comm-memory.h"
+#include "instrument/install/installer.h"
+#include "instrument/install/signature.h"
 #include "instrument/main/permanent-storage.h"
 #include "instrument/main/remmgr.h"
-#include "instrument/utility/installer.h"
+#include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/program-runner.h"
-#include "instrument/utility/signature.h"
 #include "tests/support/service-computer.h"
 #include "tests/support/signing-key.h"
 #include "tests/support/tcp-client.h"
@@ -197,6 +199,7 @@ TEST_F(SystemCommands, InstallFromAnySourceButTheNetworkIsIgnored)
 TEST_F(SystemCommands, StoreCommandsReplyNothingAndTellTheirOutcome)
 {
     Run(tcp, {
+                 {"CALDISABLE 0", "", {}},
                  {"RESTORE_NON_VOLATILE", "", {"Failed to restore nonvolatile"}},
                  {"BACKUP_NON_VOLATILE", "", {}},
              });
@@ -204,12 +207,77 @@ TEST_F(SystemCommands, StoreCommandsReplyNothingAndTellTheirOutcome)
     Run(tcp, {{"RESTORE_NON_VOLATILE", "", {}}});
     EXPECT_EQ(instrument->getUpdateInformationText(), "Nonvolatile restore success");
     ASSERT_TRUE(instrument->setSerialNumber("41000123"));
+    instrument->enableFactoryCal(true); // the wipe resets the load cell's factory table
     Run(tcp, {{"SANITIZE", "", {}}});
     EXPECT_EQ(instrument->getUpdateInformationText(), "Sanitize success. Please reboot the instrument");
     EXPECT_EQ(StoredText(ePowerOn::SERIAL_NUMBER), "41000123");
     // The command takes no parameter; one given changes nothing.
     Run(tcp, {{"BACKUP_NON_VOLATILE NOW", "", {}}});
     EXPECT_EQ(instrument->getUpdateInformationText(), "Nonvolatile backup success");
+}
+
+// A restore and a wipe change calibration data: the lock must be off, and the factory right is
+// needed when the load cell's factory table would change. Refused, the store is untouched.
+TEST_F(SystemCommands, RestoreAndSanitizeFollowTheCalibrationRights)
+{
+    const ePowerOn gravity = ePowerOn::REFERENCE_LEVEL_LOCAL_GRAVITY;
+    const ePowerOn slope = ePowerOn::LOAD_CELL_LIN_SLP_1 + 2;
+    const ePowerOn factory = ePowerOn::LOAD_CELL_FACTORY_LIN_SLP_1 + 2;
+    cPowerOn store;
+    const auto set = [&](double g, double s, double f) {
+        ASSERT_TRUE(store.Store(gravity, g));
+        ASSERT_TRUE(store.Store(slope, s));
+        ASSERT_TRUE(store.Store(factory, f));
+    };
+    const auto values = [] {
+        return StoredText(gravity) + " " + StoredText(slope) + " " + StoredText(factory);
+    };
+    const std::string LOCKED = "Failed Command Error: See: CALDISABLE";
+    const std::string NO_FACTORY_RIGHT = "Failed Command Error: Factory calibration not enabled";
+
+    set(9.7, 1.01, 1.02);
+    ASSERT_TRUE(cFileSystem::backupNonVolatile());
+    const std::string backedUp = values();
+    set(9.8, 1.03, 1.02); // the factory table as in the backup
+    const std::string now = values();
+    struct sCase
+    {
+        const char* what;
+        bool unlocked;
+        bool factoryRight;
+        const char* command;
+        std::vector<std::string> errors;
+        bool changes;
+    } const cases[] = {
+        {"locked restore", false, true, "RESTORE_NON_VOLATILE", {LOCKED}, false},
+        {"locked sanitize", false, true, "SANITIZE", {LOCKED}, false},
+        {"sanitize resets the factory table", true, false, "SANITIZE", {NO_FACTORY_RIGHT}, false},
+        {"restore keeps the factory table", true, false, "RESTORE_NON_VOLATILE", {}, true},
+    };
+    for (const sCase& c : cases)
+    {
+        set(9.8, 1.03, 1.02);
+        instrument->setCalDisable(!c.unlocked);
+        instrument->enableFactoryCal(c.factoryRight);
+        Run(tcp, {{c.command, "", c.errors}});
+        EXPECT_EQ(values(), c.changes ? backedUp : now) << c.what;
+    }
+    // A factory table other than the backup's: only with the factory right.
+    instrument->setCalDisable(false);
+    set(9.8, 1.03, 1.04);
+    instrument->enableFactoryCal(false);
+    Run(tcp, {{"RESTORE_NON_VOLATILE", "", {NO_FACTORY_RIGHT}}});
+    EXPECT_EQ(values(), "9.8000000000000007e+00 1.0300000000000000e+00 1.0400000000000000e+00");
+    instrument->enableFactoryCal(true);
+    Run(tcp, {{"RESTORE_NON_VOLATILE", "", {}}});
+    EXPECT_EQ(values(), backedUp);
+    Run(tcp, {{"SANITIZE", "", {}}});
+    EXPECT_EQ(values(), "<never stored> <never stored> <never stored>");
+    // A factory table on its defaults is no change of factory data.
+    instrument->enableFactoryCal(false);
+    set(9.8, 1.03, 1.0);
+    Run(tcp, {{"SANITIZE", "", {}}});
+    EXPECT_EQ(values(), "<never stored> <never stored> <never stored>");
 }
 
 // INSTALL over a real connection to the network port: the installer takes the connection over

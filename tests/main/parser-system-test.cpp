@@ -1,12 +1,13 @@
 // The instrument and system commands of the maker's set as a client on RS-232 sees them, through
 // the remote manager and the real instrument manager on a fresh settings store: exact reply
 // bytes and the errors each line queued.
+#include "instrument/utility/power-on-keys.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/support/error-texts.h"
 
 #include "instrument/communications/comm-memory.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/main/calibration-guard.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/main/parser.h"
 #include "instrument/main/remmgr.h"
 

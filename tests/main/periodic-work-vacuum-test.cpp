@@ -1,7 +1,11 @@
 // The 15 ms tick's watch of the vacuum reference, against the real sensor board and the
 // simulated vacuum sensor of an absolute base: a reading that crosses 20 Pa asks for the
-// environmental monitor's calibration; the first reading after start never does.
+// environmental monitor's calibration; the first reading after start never does. A silent
+// vacuum sensor leaves the residual pressure unknown until it answers again.
+#include "instrument/main/head-mgr-link.h"
+#include "instrument/main/headmgr-links.h"
 #include "instrument/main/periodic-work.h"
+#include "instrument/main/sensor-mgr.h"
 #include "tests/modules/sensorboard/board-fixture.h"
 
 #include <cmath>
@@ -54,6 +58,51 @@ protected:
         return emm.getLastZeroCalPType() == cEnvironmentalMonitor::NO_CALIBRATION_PTYPE;
     }
 };
+
+// The residual pressures the head was handed.
+class cResidualHead : public cHeadMgrLink
+{
+public:
+    void SetResidualPressure(const Pressure& p) override { residual.push_back(p); }
+    std::vector<Pressure> residual;
+};
+
+TEST_F(VacuumWatch, ASilentVacuumSensorLeavesTheResidualPressureUnknownUntilItAnswers)
+{
+    cResidualHead head;
+    cHeadMgrLink::Install(&head);
+    cSensorMgr sensors;
+    cObjects::senMgr = &sensors;
+    const auto tickUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 400; ++i)
+        {
+            cPeriodicWork::UpdateEmm();
+            if (done())
+                return true;
+            clock.SleepMicroseconds(15000);
+        }
+        return false;
+    };
+    const auto lastKnown = [&] { return !head.residual.empty() && std::isfinite(head.residual.back().get_double(PA)); };
+    ASSERT_TRUE(tickUntil(lastKnown));
+
+    sSimFaults silent;
+    silent.noReply = true;
+    vacuum->SetFaults(silent);
+    const int64_t start = clock.NowMicroseconds();
+    ASSERT_TRUE(tickUntil([&] { return !lastKnown(); }));
+    // Three of its polls, each up to its 200 ms time-out.
+    EXPECT_GT(clock.NowMicroseconds() - start, 600000);
+    EXPECT_LT(clock.NowMicroseconds() - start, 1500000);
+    EXPECT_TRUE(std::isnan(sensors.GetResidualPressure().get_double(PA)));
+    EXPECT_TRUE(std::isnan(cHeadMgrBoard::Get().getVacuumPressure().get_double(PA)));
+
+    vacuum->SetFaults(sSimFaults());
+    ASSERT_TRUE(tickUntil(lastKnown));
+    EXPECT_NEAR(sensors.GetResidualPressure().get_double(PA), 25.0, 0.5);
+    cObjects::senMgr = nullptr;
+    cHeadMgrLink::Install(nullptr);
+}
 
 TEST_F(VacuumWatch, CrossingTwentyPascalsEitherWayAsksForTheCalibration)
 {

@@ -8,6 +8,7 @@
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/network-config.h"
 #include "instrument/utility/clock.h"
+#include "instrument/utility/power-on-keys.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-gpib.h"
 #include "tests/support/jump-clock.h"

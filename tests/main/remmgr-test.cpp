@@ -8,6 +8,7 @@
 #include "instrument/communications/network-config.h"
 #include "instrument/main/display-update.h"
 #include "instrument/utility/clock.h"
+#include "instrument/utility/power-on-keys.h"
 #include "tests/support/error-texts.h"
 #include "tests/support/tcp-client.h"
 #include "tests/support/temp-root.h"

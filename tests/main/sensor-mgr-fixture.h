@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 // A sensor whose state a test sets directly.
@@ -92,6 +94,13 @@ public:
         this->version = version;
     }
     void BadLinearity() { this->linearityCoeffsValid = false; }
+    // Asked and never answering from now on (its limit 1 µs).
+    void FallSilent()
+    {
+        this->silence.SetLimits(1, 1000000000);
+        this->silence.Queried();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     void SetResolutionDirect(unsigned r) { this->resolution = r; }
     bool connectAnswer = false;
 };

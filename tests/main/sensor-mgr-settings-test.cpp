@@ -4,6 +4,7 @@
 
 #include "instrument/main/parser.h"
 #include "instrument/modules/loadcell/load-cell.h"
+#include "instrument/utility/power-on-keys.h"
 #include "tests/support/bare-load-cell.h"
 
 using Ui::DEVICE_AMB_PRESS;

@@ -2,6 +2,7 @@
 #include "tests/main/sensor-mgr-fixture.h"
 
 #include "instrument/communications/comm-memory.h"
+#include "instrument/utility/power-on-keys.h"
 
 #include <cmath>
 
@@ -347,7 +348,8 @@ TEST_F(SensorMgrTest, BarometricAndResidualPressures)
     } const baroCases[] = {
         {Pressure(17.0, PSI, BAROMETER), true},
         {Pressure(17.0001, PSI, BAROMETER), false},
-        {Pressure(0.0, BAR, BAROMETER), true},
+        {Pressure(0.0, BAR, BAROMETER), false}, // a barometer reading 0 is broken
+        {Pressure(0.001, BAR, BAROMETER), true},
         {Pressure(-0.001, BAR, BAROMETER), false},
         {Pressure(), false},
         {Pressure(std::numeric_limits<double>::infinity(), BAR, BAROMETER), false},

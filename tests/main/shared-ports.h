@@ -1,8 +1,8 @@
 #pragma once
 // The registry's ports outlive every test of a program: their settings live under a root of
 // their own, and the network port is made while that root holds, on a port that was free.
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/network-config.h"
-#include "instrument/main/communications-mgr.h"
 #include "tests/support/tcp-client.h"
 #include "tests/support/temp-root.h"
 

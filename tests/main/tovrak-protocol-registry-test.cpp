@@ -1,6 +1,6 @@
 // The registry's module protocol objects: one per port, shared by every user of the port.
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-module.h"
 #include "tests/support/temp-root.h"

@@ -38,6 +38,9 @@ TEST(SimInstrument, ControlLinesAreTakenOrRefusedWithAReason)
         {"silent balance off", "ok"},
         {"silent balance maybe", "error"},
         {"silent external on", "error"}, // none fitted
+        {"silent vacuum on", "ok"},
+        {"silent vacuum off", "ok"},
+        {"vanish vacuum", "error"}, // behind the board: only silent
         {"vanish nothing", "error"},
         {"fly", "error"},
         {"", "error"},

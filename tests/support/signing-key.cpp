@@ -2,7 +2,7 @@
 
 #include "tests/support/temp-root.h"
 
-#include "instrument/utility/signature.h"
+#include "instrument/install/signature.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>

@@ -1,5 +1,6 @@
 #include "instrument/utility/option.h"
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/power-on.h"
 #include "tests/support/temp-root.h"
 

@@ -5,6 +5,7 @@
 // only the writer loop.
 #include "instrument/utility/error.h"
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/power-on.h"
 #include "tests/support/temp-root.h"
 

@@ -3,6 +3,7 @@
 #include "instrument/utility/error.h"
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/power-on.h"
 #include "tests/support/fault-vfs.h"
 #include "tests/support/temp-root.h"

@@ -2,6 +2,7 @@
 // program-wide objects restore their settings in their constructors.
 #include "instrument/utility/option.h"
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/power-on.h"
 #include "tests/support/temp-root.h"
 

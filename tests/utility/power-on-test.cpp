@@ -1,6 +1,7 @@
 #include "instrument/utility/error.h"
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/power-on.h"
 #include "instrument/utility/safe-file.h"
 #include "tests/support/temp-root.h"

@@ -5,6 +5,7 @@
 #include "instrument/utility/log.h"
 #include "instrument/utility/micro-second-timer.h"
 #include "instrument/utility/option.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/power-on.h"
 #include "instrument/utility/string-cvt.h"
 #include "tests/support/temp-root.h"

@@ -1,6 +1,5 @@
 // The pressure computation of a head and what follows it: stability, validity, peaks, rate and
 // the reading filter.
-#include "instrument/main/objects.h"
 #include "instrument/modules/head/gas-density.h"
 #include "instrument/modules/head/head.h"
 #include "instrument/modules/loadcell/load-cell.h"
@@ -88,9 +87,10 @@ int cHead::Update()
 
 double cHead::Mass() const
 {
-    if (cObjects::loadCell == nullptr)
+    const cLoadCell* cell = cActiveLoadCell::Current();
+    if (cell == nullptr)
         return NaN;
-    return cObjects::loadCell->getMass().get_double(KILOGRAMS);
+    return cell->getMass().get_double(KILOGRAMS);
 }
 
 double cHead::Cl() const
@@ -241,7 +241,8 @@ std::string cHead::getPressureString() const
 
 std::string cHead::getPressureDisplayedString() const
 {
-    if (cObjects::loadCell == nullptr || !cObjects::loadCell->isFound())
+    const cLoadCell* cell = cActiveLoadCell::Current();
+    if (cell == nullptr || !cell->isFound())
         return "";
     return Fixed(getPressureDisplayed(), 10, fractionalDigits, SOURCE_LOCAL);
 }
@@ -337,7 +338,7 @@ std::string cHead::getPressureStableDelayString() const
 
 int cHead::LoadCellRule() const
 {
-    cLoadCell* cell = cObjects::loadCell;
+    cLoadCell* cell = cActiveLoadCell::Current();
     if (cell == nullptr)
         return Ui::ZERO_LOAD_CELL_UNSTABLE; // no weighing module: as offline
     if (cell->isBusy())

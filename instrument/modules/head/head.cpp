@@ -1,6 +1,5 @@
 #include "instrument/modules/head/head.h"
 
-#include "instrument/main/objects.h"
 #include "instrument/modules/head/gas-density.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensorboard/environmental-monitor.h"

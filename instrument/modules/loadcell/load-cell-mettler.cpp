@@ -1,6 +1,6 @@
 #include "instrument/modules/loadcell/load-cell-mettler.h"
 
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/option.h"
@@ -192,6 +192,7 @@ void cLoadCellMettler::Construct()
     isOhaus = false;
     basePollInterval = BASE_POLL_INTERVAL_US;
     pollInterval = BASE_POLL_INTERVAL_US;
+    SetReadingPeriodUs(pollInterval);
     isInternalCalSpan = true;
     clearQueuedStates();
     calibratedLimit = Temperature(2.0, DEG_C);
@@ -317,6 +318,7 @@ void cLoadCellMettler::ClearExistingResponse()
         }
     }
     waitingForReply = false;
+    ReadingRequestDropped();
     DropLines();
 }
 
@@ -370,6 +372,7 @@ void cLoadCellMettler::SetOhausSettings()
     isOhaus = true;
     readingUnit = GRAMS;
     pollInterval = basePollInterval * OHAUS_POLL_FACTOR;
+    SetReadingPeriodUs(pollInterval);
     weightPattern = std::regex(mettler::WeightPatternText(readingUnit), std::regex::ECMAScript | std::regex::optimize);
     matchedReply.clear();
     matched = false;
@@ -411,23 +414,31 @@ int cLoadCellMettler::Update()
     if (state == LOADCELL_OFFLINE)
         return 0;
     port->Update();
+    int result = 0;
     switch (state)
     {
     case LOADCELL_INITIALIZE:
-        return UpdateInitialize();
+        result = UpdateInitialize();
+        break;
     case LOADCELL_UPDATE:
-        return UpdateLoadCell();
+        result = UpdateLoadCell();
+        break;
     case LOADCELL_ZERO:
-        return UpdateZero();
+        result = UpdateZero();
+        break;
     case LOADCELL_SPAN:
-        return UpdateSpan();
+        result = UpdateSpan();
+        break;
     case LOADCELL_TARE:
-        return UpdateTare();
+        result = UpdateTare();
+        break;
     case LOADCELL_CAL_TEST:
-        return UpdateCalTest();
+        result = UpdateCalTest();
+        break;
     default:
-        return 0;
+        break;
     }
+    return WatchReadingAge() != 0 ? 1 : result;
 }
 
 bool cLoadCellMettler::setOnline(bool online)
@@ -789,6 +800,8 @@ int cLoadCellMettler::UpdateLoadCell()
         }
         else
             Send(CMD_WEIGHT);
+        // Both queries are readings: one unanswered holds up the others behind it.
+        ReadingRequested();
         stepTimer.Start();
     }
     port->Update();
@@ -801,11 +814,16 @@ int cLoadCellMettler::UpdateLoadCell()
             if (std::regex_match(reply, temperatureLinePattern) && WaitLine("M28", second))
                 reply += second;
             if (isValidUpdateResponse(reply))
+            {
+                ReadingAnswered();
                 SetLoadCellTemp(reply);
+            }
             SetLoadCellState(UPDATE_READING);
         }
         else if (isValidUpdateResponse(reply))
         {
+            // Over- and underloads are readings too, though they carry no mass.
+            ReadingAnswered();
             CheckLoadCellStable(reply);
             CheckLoadCellOverrange();
             SetLoadCellMass(reply);

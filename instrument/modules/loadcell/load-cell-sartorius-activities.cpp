@@ -93,11 +93,27 @@ void cLoadCellSartorius::setCalibrated(eLoadCellCalType type)
         zeroCalTemperature = loadCellTemperature;
 }
 
+void cLoadCellSartorius::BeginStatusCheck()
+{
+    statusAsked = false;
+    statusAnswered = false;
+}
+
 cLoadCellSartorius::eCheck cLoadCellSartorius::StatusCheck(const cMicroSecondTimer& watch)
 {
-    if (watch.GetMilliseconds() > CHECK_MS)
-        return CHECK_PASSED;
-    Send(sar->readPlatformStatusBlock);
+    // At least one request is made, however late the first call comes; only a module that
+    // answered without a temporary error has done what it was asked.
+    if (statusAsked && watch.GetMilliseconds() > CHECK_MS)
+    {
+        if (statusAnswered)
+            return CHECK_PASSED;
+        log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "Status check unanswered");
+        return CHECK_UNANSWERED;
+    }
+    statusAsked = true;
+    if (!Send(sar->readPlatformStatusBlock))
+        return CHECK_RUNNING; // the status held is an older one
+    statusAnswered = true;
     const bool temporary = (StatusByte(1) & 0x04) != 0;
     CheckStatus();
     return temporary ? CHECK_FAILED : CHECK_RUNNING;
@@ -138,6 +154,7 @@ int cLoadCellSartorius::UpdateZero()
             log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "Zero Read Resp");
             sar->Read();
             operationTimer.Start();
+            BeginStatusCheck();
             SetLoadCellState(ZERO_CHECK_STATUS);
             break;
         }
@@ -154,6 +171,11 @@ int cLoadCellSartorius::UpdateZero()
         {
         case CHECK_FAILED:
             error = cLoadCell::ERR_LC_ZERO_FAILED;
+            SetLoadCellState(ZERO_FAIL);
+            break;
+        case CHECK_UNANSWERED:
+            TimeOut(ERR_LC_ZERO_CAL_TIMEOUT, cLoadCell::ERR_LC_ZERO_PROCESS_TIMEOUT);
+            stepTimer.Start();
             SetLoadCellState(ZERO_FAIL);
             break;
         case CHECK_PASSED:
@@ -234,6 +256,7 @@ int cLoadCellSartorius::UpdateSpan()
                 sar->GetResponse(sar->readAdjustmentResult);
                 operationTimer.Start();
                 stepTimer.Start();
+                BeginStatusCheck();
                 SetLoadCellState(SPAN_CHECK_STATUS);
                 break;
             }
@@ -252,6 +275,10 @@ int cLoadCellSartorius::UpdateSpan()
         {
         case CHECK_FAILED:
             error = cLoadCell::ERR_LC_SPAN_FAILED;
+            SetLoadCellState(SPAN_FAIL);
+            break;
+        case CHECK_UNANSWERED:
+            TimeOut(ERR_LC_SPAN_SECOND_TIMEOUT, cLoadCell::ERR_LC_SPAN_PROCESS_TIMEOUT);
             SetLoadCellState(SPAN_FAIL);
             break;
         case CHECK_PASSED:
@@ -338,6 +365,7 @@ int cLoadCellSartorius::UpdateCalTest()
                     withinLimit = !(std::fabs(calTestMass.get_double(KILOGRAMS)) > CAL_TEST_LIMIT_KG);
                 }
                 operationTimer.Start();
+                BeginStatusCheck();
                 SetLoadCellState(withinLimit ? CALTEST_CHECK_STATUS : CALTEST_FAIL);
                 break;
             }
@@ -354,6 +382,10 @@ int cLoadCellSartorius::UpdateCalTest()
         case CHECK_FAILED:
             error = cLoadCell::ERR_LC_CAL_TEST_FAILED;
             operationTimer.Start();
+            SetLoadCellState(CALTEST_FAIL);
+            break;
+        case CHECK_UNANSWERED:
+            TimeOut(ERR_LC_CAL_TEST_TIMEOUT, cLoadCell::ERR_LC_CAL_TEST_PROCESS_TIMEOUT);
             SetLoadCellState(CALTEST_FAIL);
             break;
         case CHECK_PASSED:
@@ -481,6 +513,7 @@ int cLoadCellSartorius::UpdateExercise()
                     log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "Weight is OFF Platform");
                     operationTimer.Start();
                     stepTimer.Start();
+                    BeginStatusCheck();
                     SetLoadCellState(EXERCISE_CHECK_STATUS);
                     break;
                 }
@@ -501,6 +534,10 @@ int cLoadCellSartorius::UpdateExercise()
         {
         case CHECK_FAILED:
             error = cLoadCell::ERR_LC_EXERCISE_FAILED;
+            SetLoadCellState(EXERCISE_FAIL);
+            break;
+        case CHECK_UNANSWERED:
+            TimeOut(ERR_LC_EXERCISE_SECOND_TIMEOUT, cLoadCell::ERR_LC_EXERCISE_PROCESS_TIMEOUT);
             SetLoadCellState(EXERCISE_FAIL);
             break;
         case CHECK_PASSED:
@@ -587,6 +624,7 @@ int cLoadCellSartorius::UpdateTare()
                                 tareMass.get_double(GRAMS), static_cast<double>(value.value));
                 }
                 operationTimer.Start();
+                BeginStatusCheck();
                 SetLoadCellState(TARE_CHECK_STATUS);
                 result = 1;
                 break;
@@ -611,6 +649,10 @@ int cLoadCellSartorius::UpdateTare()
         {
         case CHECK_FAILED:
             error = cLoadCell::ERR_LC_TARE_FAILED;
+            SetLoadCellState(TARE_FAIL);
+            break;
+        case CHECK_UNANSWERED:
+            TimeOut(ERR_LC_TARE_TIMEOUT, cLoadCell::ERR_LC_TARE_PROCESS_TIMEOUT);
             SetLoadCellState(TARE_FAIL);
             break;
         case CHECK_PASSED:

@@ -31,6 +31,7 @@ bool cLoadCellSartorius::UpdateInitialize()
     {
     case INIT_START:
         error = cLoadCell::ERR_LC_NONE;
+        notFoundRaised = false;
         SetLoadCellState(INIT_POWER_OFF);
         break;
     case INIT_POWER_OFF:
@@ -147,13 +148,26 @@ bool cLoadCellSartorius::InitialStep3()
         operationTimer.Start();
         return false;
     }
+    GiveUpSwitch();
+    return false;
+}
+
+void cLoadCellSartorius::GiveUpSwitch()
+{
     found = false;
-    err.SetError(ERR_LC_INIT);
-    err.Push();
+    RaiseNotFound();
     SetLoadCellState(INIT_NOT_FOUND);
     stepTimer.Start();
     log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "XBPI switch failed %u times", xbpiAttempts);
-    return false;
+}
+
+void cLoadCellSartorius::RaiseNotFound()
+{
+    if (notFoundRaised)
+        return;
+    notFoundRaised = true;
+    err.SetError(ERR_LC_INIT);
+    err.Push();
 }
 
 void cLoadCellSartorius::InitialStep4()
@@ -163,7 +177,17 @@ void cLoadCellSartorius::InitialStep4()
     port.SendBreak();
     Delay(25);
     if (!Send(sar->setXbpi))
+    {
+        // Still restarting (a module may restart more than once): asked again a second later,
+        // within the same attempts as the switch.
         log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "XBPI Switch Failed");
+        ++xbpiAttempts;
+        if (xbpiAttempts > MAX_XBPI_ATTEMPTS)
+            GiveUpSwitch();
+        else
+            operationTimer.Start();
+        return;
+    }
     Delay(100);
     if (Send(sar->setXbpiBaud, XBPI_BAUD_57600))
     {
@@ -210,6 +234,9 @@ void cLoadCellSartorius::InitialStep7()
 void cLoadCellSartorius::FinishInitialize()
 {
     log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "Load Cell init complete : found:%d\n", found ? 1 : 0);
+    // Whatever step gave up, a load cell not found is never left unsaid.
+    if (!found)
+        RaiseNotFound();
     // Also after refused restarts, which leave the restart's longer wait in place.
     sar->readyTimeout = READY_TIMEOUT_US;
     SetLoadCellState(INIT_DONE);

@@ -2,7 +2,7 @@
 // platform status checks.
 #include "instrument/modules/loadcell/load-cell-sartorius.h"
 
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
 
 #include <cmath>
 
@@ -80,6 +80,7 @@ void cLoadCellSartorius::Construct()
     cXBPIFunction net = sar->readNetValueHighRes;
     net.input1 = "1";
     readingSet = {net, sar->readTemperature, sar->readPlatformStatusBlock};
+    SetReadingPeriodUs(READING_PERIOD_US);
     SetLoadCellState(INIT_START);
 }
 
@@ -116,6 +117,8 @@ int cLoadCellSartorius::Update()
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "Unhandled State : %d", static_cast<int>(state));
         return 0;
     }
+    if (WatchReadingAge() != 0)
+        result = 1;
     if (state == LOADCELL_UPDATE)
     {
         if (result == 0)
@@ -160,6 +163,7 @@ int cLoadCellSartorius::UpdateLoadCell()
                         static_cast<unsigned>(mvb.readingType));
         else
         {
+            ReadingAnswered();
             const double value = mvb.value;
             if (value != lastMass)
             {
@@ -222,6 +226,7 @@ void cLoadCellSartorius::SendReadingSet()
     if (!sar->isReadyForAsyncQuery() || queryTimer.GetMicroseconds() <= READING_PERIOD_US)
         return;
     sar->SendCommand(readingSet);
+    ReadingRequested();
     sar->Update();
     waitingForReply = true;
     queryTimer.Start();

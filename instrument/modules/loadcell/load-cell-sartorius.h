@@ -86,9 +86,12 @@ private:
     enum eCheck
     {
         CHECK_RUNNING,
-        CHECK_FAILED, // a temporary error was reported
-        CHECK_PASSED  // more than 200 ms without one
+        CHECK_FAILED,     // a temporary error was reported
+        CHECK_UNANSWERED, // more than 200 ms, and no status reply came
+        CHECK_PASSED      // more than 200 ms, with status replies and no temporary error
     };
+    // Before an activity enters its status check.
+    void BeginStatusCheck();
     eCheck StatusCheck(const cMicroSecondTimer& watch);
     // The adjustment's state in the low four bits of byte 6 of the platform status.
     int AdjustmentState() const;
@@ -99,6 +102,9 @@ private:
     void InitialStep4();
     void InitialStep7();
     void FinishInitialize();
+    // Error 34 once per initialisation, and the module counted as absent.
+    void GiveUpSwitch();
+    void RaiseNotFound();
     void TimeOut(eErrorCode code, int loadCellError);
 
     cProtocol* protocol = nullptr;
@@ -108,6 +114,7 @@ private:
     Temperature zeroCalTemperature;
     Temperature spanCalTemperature;
     unsigned xbpiAttempts = 0;
+    bool notFoundRaised = false;
     std::vector<cXBPIFunction> readingSet;
 
     sCommParam params;
@@ -116,6 +123,9 @@ private:
     cMeasuredValue mvb;
     double lastMass = 0.0;
     int lastStat = 99;
+    // The status check's memory: a request went out, and a reply came back.
+    bool statusAsked = false;
+    bool statusAnswered = false;
     // The exercise's memory.
     int exerciseLastState = -1;
     unsigned exerciseAttempts = 0;

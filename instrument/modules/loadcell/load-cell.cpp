@@ -4,8 +4,11 @@
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"
+#include "instrument/utility/power-on-keys.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace
 {
@@ -340,6 +343,63 @@ void cLoadCell::SetLoadCellMass(double value)
     mass = Mass(linearity.adjust(massWithoutLinearity.get_double(KILOGRAMS)), KILOGRAMS);
 }
 
+Mass cLoadCell::getMass() const
+{
+    return hasCurrentReading() ? mass : Mass(std::numeric_limits<double>::quiet_NaN(), KILOGRAMS);
+}
+
+Mass cLoadCell::getMassWithoutLinearity() const
+{
+    return hasCurrentReading() ? massWithoutLinearity : Mass(std::numeric_limits<double>::quiet_NaN(), readingUnit);
+}
+
+double cLoadCell::getReadingAgeLimitUs() const
+{
+    return std::max(MIN_READING_AGE_US, READING_AGE_PERIODS * readingPeriodUs);
+}
+
+bool cLoadCell::hasCurrentReading() const
+{
+    return !readingAwaited || !(readingAgeTimer.GetMicroseconds() > getReadingAgeLimitUs());
+}
+
+void cLoadCell::ReadingRequested()
+{
+    if (readingAwaited)
+        return;
+    readingAwaited = true;
+    // The age counts from the last answer while the module is polled; after a pause in the
+    // polling (an activity, a start) from this request, so that the pause is no silence.
+    if (readingAgeTimer.GetMicroseconds() > 2.0 * readingPeriodUs)
+        readingAgeTimer.Start();
+}
+
+void cLoadCell::ReadingAnswered()
+{
+    readingAwaited = false;
+    readingAgeTimer.Start();
+    if (staleReported)
+        log_fprintf(stderr, PRINT_LOG_INFO, __FILE__, __LINE__, "load cell reading again");
+    staleReported = false;
+}
+
+void cLoadCell::ReadingRequestDropped()
+{
+    readingAwaited = false;
+}
+
+int cLoadCell::WatchReadingAge()
+{
+    if (staleReported || hasCurrentReading())
+        return 0;
+    staleReported = true;
+    log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "load cell unanswered for %.0f ms: no mass",
+                readingAgeTimer.GetMilliseconds());
+    err.SetError(ERR_LC_OFFLINE, "no reading", true);
+    err.Push();
+    return 1;
+}
+
 std::string cLoadCell::MassText(const Mass& value, MassUnits unit, unsigned width, unsigned decimals)
 {
     cvt = value.get_double(unit);
@@ -348,12 +408,12 @@ std::string cLoadCell::MassText(const Mass& value, MassUnits unit, unsigned widt
 
 std::string cLoadCell::getMassString()
 {
-    return MassText(mass, units, 10, massDecpt);
+    return MassText(getMass(), units, 10, massDecpt);
 }
 
 std::string cLoadCell::getMassWithoutLinearityString()
 {
-    return MassText(massWithoutLinearity, units, 10, massDecpt);
+    return MassText(getMassWithoutLinearity(), units, 10, massDecpt);
 }
 
 std::string cLoadCell::getTareMassString()
@@ -710,6 +770,10 @@ bool cLoadCell::SwitchOnline(bool online)
     clearQueuedStates();
     SetLoadCellState(online ? LOADCELL_INITIALIZE : LOADCELL_OFFLINE);
     SetLoadCellState(INIT_START);
+    // Switched on purpose: the request outstanding is not waited for, and a silence before
+    // is no longer the reading's.
+    ReadingRequestDropped();
+    staleReported = false;
     return true;
 }
 
@@ -739,8 +803,10 @@ bool cLoadCell::SetRequestedMassText(const std::string& text)
 
 namespace
 {
+// Constant-initialised, so they read null before any static constructor runs.
 cLoadCellPower* installedPower = nullptr;
-}
+cActiveLoadCell* installedActive = nullptr;
+} // namespace
 
 cLoadCellPower* cLoadCellPower::Get()
 {
@@ -750,6 +816,21 @@ cLoadCellPower* cLoadCellPower::Get()
 void cLoadCellPower::Install(cLoadCellPower* power)
 {
     installedPower = power;
+}
+
+cLoadCell* cActiveLoadCell::Current()
+{
+    return installedActive != nullptr ? installedActive->GetLoadCell() : nullptr;
+}
+
+cActiveLoadCell* cActiveLoadCell::Get()
+{
+    return installedActive;
+}
+
+void cActiveLoadCell::Install(cActiveLoadCell* active)
+{
+    installedActive = active;
 }
 
 int cSensorBoardLoadCellPower::setLoadCellOn(bool on)

@@ -55,6 +55,27 @@ private:
     cSensorBoard& board;
 };
 
+class cLoadCell;
+
+// Which of the two drivers is the active load cell, for the modules that use it (the sensor board
+// chooses it from its identity; the environmental monitor and the heads read it). The program's
+// objects install it; until then there is none and nothing can be chosen.
+class cActiveLoadCell
+{
+public:
+    virtual ~cActiveLoadCell() = default;
+    virtual cLoadCell* GetLoadCell() = 0;
+    virtual void SetLoadCell(cLoadCell* cell) = 0;
+
+    // The active load cell; nullptr while none is installed or chosen.
+    static cLoadCell* Current();
+
+    // nullptr until installed; the caller keeps ownership and uninstalls (nullptr) before
+    // destroying it.
+    static cActiveLoadCell* Get();
+    static void Install(cActiveLoadCell* active);
+};
+
 class cLoadCell
 {
 public:
@@ -218,6 +239,9 @@ public:
     static constexpr double CAL_ZERO_LIMIT_KG = 0.0001;
     static constexpr unsigned DEFAULT_EXERCISE_SECONDS = 120;
     static constexpr double RANGE_MAX_KG = 10.0;
+    // A reading older than this many poll periods (and MIN_READING_AGE_US) is no reading.
+    static constexpr double READING_AGE_PERIODS = 3.0;
+    static constexpr double MIN_READING_AGE_US = 1000000.0;
 
     // The activities, in their fixed order. The objects live until the process ends; they are
     // never deleted through this class.
@@ -309,8 +333,14 @@ public:
     // Mass. A reading in the module's reading unit; the user linearity is applied to it in
     // kilograms.
     void SetLoadCellMass(double value);
-    Mass getMass() const { return mass; }
-    Mass getMassWithoutLinearity() const { return massWithoutLinearity; }
+    // Not a number while the reading has gone stale (hasCurrentReading).
+    Mass getMass() const;
+    Mass getMassWithoutLinearity() const;
+    // False once the module, asked for a reading, has answered none for longer than the
+    // reading age limit; the next reading it answers makes it true again.
+    bool hasCurrentReading() const;
+    // Three of the module's poll periods, at least MIN_READING_AGE_US.
+    double getReadingAgeLimitUs() const;
     // Width 10 in the display unit with getMassDecpt() decimals, the display radix.
     std::string getMassString();
     std::string getMassWithoutLinearityString();
@@ -396,6 +426,18 @@ protected:
     // Texts from the module; over MAX_TEXT_BYTES refused (false, the old text kept).
     bool SetSerialNumberText(const std::string& text);
     bool SetRequestedMassText(const std::string& text);
+
+    // The reading's age, kept by the drivers: a reading request went out, a reading came
+    // back, and the module's poll period.
+    void ReadingRequested();
+    void ReadingAnswered();
+    // An activity dropped the request outstanding: it is no longer awaited.
+    void ReadingRequestDropped();
+    void SetReadingPeriodUs(double microseconds) { readingPeriodUs = microseconds; }
+    // Called on every step: raises ERR_LC_OFFLINE once when the reading goes stale. 1 on the
+    // step it went stale (the pressure is computed again, now without a mass), else 0. Going
+    // on- or offline drops the request outstanding and ends an episode.
+    int WatchReadingAge();
 
     eInitializeState initializeState = INIT_START;
     eLoadCellUpdateState updateState = UPDATE_READING;
@@ -491,4 +533,12 @@ private:
     cMicroSecondTimer overrangeTimer;
     // Both counts came from the store: only then is a new count written over the stored one.
     bool countsRead = false;
+
+    // A reading request is not answered yet; the reading's age since the last answer (or the
+    // first request after a pause in the polling).
+    bool readingAwaited = false;
+    cMicroSecondTimer readingAgeTimer;
+    double readingPeriodUs = 50000.0;
+    // The stale reading has been reported; until the next answered reading.
+    bool staleReported = false;
 };

@@ -9,6 +9,7 @@
 namespace
 {
 constexpr unsigned QUERY_PERIOD_US = 90000;
+constexpr unsigned SILENCE_PERIODS = 3;
 constexpr unsigned REQUIRED_SPEED = 12;
 constexpr unsigned SAVED_TABLE_SIZE = 9;
 constexpr double RTCC_VERSION = 1.07;
@@ -28,6 +29,7 @@ cBarometer::cBarometer(eCommPort port) : cSensor(port)
     }
     setRegexpr(READING_PATTERN);
     setUpdateMicroseconds(QUERY_PERIOD_US);
+    silence.SetLimits(SILENCE_PERIODS * QUERY_PERIOD_US, SILENCE_PERIODS * QUERY_PERIOD_US);
     ambientFilter.SetType(FILTER_EXPONENTIAL);
     ambientFilter.SetLevel(FILTER_NORMAL);
     SetReading(STD_ATM);
@@ -341,6 +343,7 @@ bool cBarometer::update()
     {
         updateTimer.Start();
         p->Write("?");
+        silence.Queried();
     }
     p->Update();
     if (!p->ResponseAvailable())
@@ -361,14 +364,23 @@ bool cBarometer::update()
                     answer.c_str());
         return false;
     }
+    // Outside what the instrument takes as a barometric pressure it reaches no filter: the last
+    // accepted reading stays, for the ambient pressure as for the barometric one.
+    if (!IsAcceptedBarometricPressure(Pressure(bar, BAR, BAROMETER)))
+    {
+        log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "barometer reading refused: '%.64s'\n",
+                    answer.c_str());
+        return false;
+    }
+    silence.Answered();
     pressure = Pressure(bar, BAR, BAROMETER);
     SetReading(bar);
     Calculate();
     pressure = Pressure(GetReading(), BAR, BAROMETER);
-    const double ambient = ambientFilter.Update(GetUnfilteredReading());
-    if (std::isfinite(ambient))
-        Pressure::ambient_pressure = Pressure(ambient, BAR, BAROMETER);
-    return true;
+    const Pressure ambient(ambientFilter.Update(GetUnfilteredReading()), BAR, BAROMETER);
+    if (IsAcceptedBarometricPressure(ambient))
+        Pressure::ambient_pressure = ambient;
+    return IsAcceptedBarometricPressure(pressure);
 }
 
 bool cBarometer::update(unsigned long microseconds)

@@ -1,6 +1,6 @@
 #include "instrument/modules/sensor/external-barometer.h"
 
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/modules/sensor/number-text.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"
@@ -16,6 +16,7 @@ constexpr const char* SCPI_READING_QUERY = "MEAS:PRES?\r";
 constexpr const char* TOVRAK_READING_QUERY = "?\r";
 // Characters in front of the number of a reading answer.
 constexpr size_t PAROS_SKIP = 5;
+constexpr unsigned SILENCE_PERIODS = 3;
 constexpr size_t TOVRAK_SKIP = 1;
 // The echo in front of a quartz answer ("*0001SN=").
 constexpr size_t PAROS_ECHO = 8;
@@ -43,6 +44,10 @@ void cExternalBarometer::Construct()
     port->SetBaud(BAUD_57600);
     prefix = PAROS_PREFIX;
     updatePeriod = DEFAULT_UPDATE_US;
+    // Silent after three periods with its query unanswered; its queries may lie an answer's
+    // time-out apart.
+    silence.SetLimits(SILENCE_PERIODS * DEFAULT_UPDATE_US,
+                     static_cast<unsigned>(ANSWER_TIMEOUT_US) + SILENCE_PERIODS * DEFAULT_UPDATE_US);
     units = BAR;
     connected = false;
     calUnits = BAR;
@@ -253,14 +258,20 @@ void cExternalBarometer::TakeReading(double value)
 {
     // A finite answer in a large unit may still overflow in bar: then it takes no reading.
     const double bar = Pressure(value, calUnits, BAROMETER).get_double(BAR);
-    if (!std::isfinite(bar))
+    // Outside what the instrument takes as a barometric pressure it reaches no filter: the last
+    // accepted reading stays, for the ambient pressure as for the barometric one.
+    if (!IsAcceptedBarometricPressure(Pressure(bar, BAR, BAROMETER)))
+    {
+        log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "external barometer reading refused: %g bar\n", bar);
         return;
+    }
+    silence.Answered();
     SetReading(bar);
     Calculate();
     pressure = Pressure(GetReading(), BAR, BAROMETER);
-    const double ambient = ambientFilter.Update(GetUnfilteredReading());
-    if (std::isfinite(ambient))
-        Pressure::ambient_pressure = Pressure(ambient, BAR, BAROMETER);
+    const Pressure ambient(ambientFilter.Update(GetUnfilteredReading()), BAR, BAROMETER);
+    if (IsAcceptedBarometricPressure(ambient))
+        Pressure::ambient_pressure = ambient;
 }
 
 bool cExternalBarometer::update()
@@ -273,6 +284,7 @@ bool cExternalBarometer::update()
         port->Write(dquartz ? PAROS_READING_QUERY : scpi ? SCPI_READING_QUERY : TOVRAK_READING_QUERY);
         answerPending = true;
         receiveBuffer.clear();
+        silence.Queried();
     }
     port->Update();
     // At most one line, and never more characters than a line may hold.

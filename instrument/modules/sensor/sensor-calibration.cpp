@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <regex>
 
 namespace
 {
@@ -804,24 +805,29 @@ bool cSensor::SendFactoryCalibration(double moduleFactoryZero)
 
 // ---- Reading pattern -----------------------------------------------------------------------
 
+struct sResponsePattern
+{
+    std::regex regex;
+};
+
 void cSensor::setRegexpr(const std::string& pattern)
 {
     responsePattern = pattern;
     try
     {
-        responseRegex = std::regex(pattern, std::regex::ECMAScript);
+        responseRegex = std::make_shared<const sResponsePattern>(sResponsePattern{std::regex(pattern, std::regex::ECMAScript)});
     }
     catch (const std::regex_error&)
     {
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "reading pattern refused: %s", pattern.c_str());
-        responseRegex = std::regex("[^\\s\\S]", std::regex::ECMAScript); // matches nothing
+        responseRegex = std::make_shared<const sResponsePattern>(sResponsePattern{std::regex("[^\\s\\S]", std::regex::ECMAScript)}); // matches nothing
     }
 }
 
 bool cSensor::isValidResponse(const std::string& text)
 {
     // The pattern's matcher recurses per character: only texts of a reading's length reach it.
-    if (text.size() > MAX_READING_ANSWER || !std::regex_match(text, responseRegex))
+    if (text.size() > MAX_READING_ANSWER || !responseRegex || !std::regex_match(text, responseRegex->regex))
     {
         log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "invalid resp : '%.64s'\n", text.c_str());
         return false;

@@ -1,7 +1,7 @@
 #include "instrument/modules/sensor/sensor.h"
 
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/option.h"
@@ -452,6 +452,13 @@ bool cSensor::SetExtraBoxcarFilterLength(int length)
 }
 
 // ---- Standard atmosphere -------------------------------------------------------------------
+
+bool cSensor::IsAcceptedBarometricPressure(const Pressure& p)
+{
+    // No barometer in air reads 0: that is a fault, not a pressure. Written so that a value
+    // that is not a number is refused too.
+    return p > Pressure(0.0, BAR, BAROMETER) && p <= Pressure(17.0, PSI, BAROMETER);
+}
 
 double cSensor::GetStandardAtmosphere()
 {

@@ -16,14 +16,17 @@
 #include "instrument/utility/filter.h"
 #include "instrument/utility/linearity.h"
 #include "instrument/utility/micro-second-timer.h"
+#include "instrument/utility/silence-watch.h"
 #include "instrument/utility/string-cvt.h"
 #include "instrument/utility/units/pressure.h"
 
 #include <cstdint>
-#include <regex>
+#include <memory>
 #include <string>
 
 class cProtocol;
+// The compiled reading pattern; <regex> is heavy, so only the file that matches includes it.
+struct sResponsePattern;
 
 // The device keywords of the calibratable devices (sensor manager, remote sensor selection).
 const std::string DEV_HEAD = "HEAD";
@@ -286,6 +289,16 @@ public:
     bool SetExtraBoxcarFilterLength(int length);
     bool SetFilterTimeInterval(double seconds) { return filter.SetButterworthTimeInterval(seconds); }
 
+    // ---- Silence ----------------------------------------------------------------------------
+    // Asked and unanswered longer than the silence limit: a reading query went out and no
+    // accepted reading has come since, while the queries kept going out. Such a sensor serves
+    // as an absent one until its next accepted reading.
+    bool IsSilent() const { return silence.IsSilent(); }
+
+    // ---- Barometric pressure ----------------------------------------------------------------
+    // What the instrument takes as a barometric or ambient pressure: above 0, up to 17 psi.
+    static bool IsAcceptedBarometricPressure(const Pressure& p);
+
     // ---- Standard atmosphere ----------------------------------------------------------------
     static double GetStandardAtmosphere();          // 1.0 bar with the METRIC option, else 1.01325
     static Pressure GetStandardAtmospherePressure(); // the same in bar, type BAROMETER
@@ -351,7 +364,7 @@ protected:
     std::string model;
     std::string serialNumber;
     std::string responsePattern;
-    std::regex responseRegex;
+    std::shared_ptr<const sResponsePattern> responseRegex; // null matches nothing
     std::string dateOfManufacture;
     std::string dateOfCal;
     unsigned calibrationInterval = 365;
@@ -384,6 +397,10 @@ protected:
     cFilter extraFilter;
     cStringCvt workText;
     unsigned lastTwoPointFailure = 0;
+
+    // The pollers' record: a reading query went out (Queried), an accepted reading came
+    // (Answered); each poller sets its limits (three of its poll periods).
+    cSilenceWatch silence;
 
     // For an exchange judged on the protocol object's own flags: clears them before it, and
     // answers after it whether it ended without a time-out or an error.

@@ -8,6 +8,9 @@
 namespace
 {
 constexpr unsigned QUERY_PERIOD_US = 50000;
+constexpr unsigned RESPONSE_TIMEOUT_US = 200000;
+// Silent after three polls without a reading, each of which may take the response time-out.
+constexpr unsigned SILENCE_US = 3 * RESPONSE_TIMEOUT_US;
 constexpr double PUMPED_DOWN_MTORR = 1000.0;
 constexpr double MIN_STABLE_LIMIT_BAR = 1e-5;
 constexpr double MAX_STABLE_LIMIT_BAR = 0.001;
@@ -29,11 +32,12 @@ cVacuumSensor::cVacuumSensor(eCommPort port, char moduleAddress) : cSensor(port)
     setAddress(moduleAddress);
     if (cProtocol* p = getProtocol())
     {
-        p->responseTimeout = 200000;
+        p->responseTimeout = RESPONSE_TIMEOUT_US;
         p->readyTimeout = 3000000;
     }
     setRegexpr(READING_PATTERN);
     setUpdateMicroseconds(QUERY_PERIOD_US);
+    silence.SetLimits(SILENCE_US, SILENCE_US);
     SetReading(STD_ATM);
     setUnits(BAR);
 }
@@ -288,6 +292,7 @@ bool cVacuumSensor::update()
         // Only this reading's own time-out or error may end it, not one left from before.
         StartExchange();
         p->Write("?");
+        silence.Queried();
     }
     p->Update();
     // Only the answer to our own "?" is ours to take: the board's replies on the shared
@@ -305,6 +310,7 @@ bool cVacuumSensor::update()
             const Pressure converted(workText.GetDouble(0), calUnits, ABSOLUTE);
             if (std::isfinite(converted.get_double(BAR)))
             {
+                silence.Answered();
                 const bool pumpedDown = converted.get_double(MTORR) <= PUMPED_DOWN_MTORR;
                 TakeReading(pumpedDown ? converted : Pressure(GetStandardAtmosphere(), BAR, ABSOLUTE), converted);
                 return true;

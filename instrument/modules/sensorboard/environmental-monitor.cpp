@@ -1,8 +1,7 @@
 #include "instrument/modules/sensorboard/environmental-monitor.h"
 
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/main/communications-mgr.h"
-#include "instrument/main/objects.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/utility/log.h"
 
@@ -113,7 +112,10 @@ bool cEnvironmentalMonitor::initialize()
         {
             log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "Head Temp Initializing\n");
             headTempProbe.initialize();
-            if (!headTempProbe.hasValidLinearityCoeffs())
+            // A probe that is not there has no coefficients to judge.
+            if (!headTempProbe.isInitialized())
+                Raise(ERR_HEAD_TEMP_NOT_FOUND);
+            else if (!headTempProbe.hasValidLinearityCoeffs())
             {
                 error.SetError(ERR_HEAD_TEMP_LINEARITY_TOLERANCE);
                 error.Push();
@@ -145,7 +147,7 @@ bool cEnvironmentalMonitor::saveData()
 
 bool cEnvironmentalMonitor::LoadCellWithinTolerance(eLoadCellCalType type) const
 {
-    cLoadCell* cell = cObjects::loadCell;
+    cLoadCell* cell = cActiveLoadCell::Current();
     return cell == nullptr || cell->isWithinTolerance(type);
 }
 
@@ -243,8 +245,8 @@ bool cEnvironmentalMonitor::setHeadTemperatureStableLimit(const Temperature& lim
 {
     if (!headTempProbe.setCalibratedLimit(limit))
         return false;
-    if (cObjects::loadCell != nullptr)
-        cObjects::loadCell->setCalibratedLimit(limit);
+    if (cLoadCell* cell = cActiveLoadCell::Current())
+        cell->setCalibratedLimit(limit);
     return true;
 }
 
@@ -410,8 +412,8 @@ void cEnvironmentalMonitor::setCalibrationValues(eLoadCellCalType type)
     ambientTemp.setCalibrated(type);
     humidity.setCalibrated(type);
     headTempProbe.setCalibrated(type);
-    if (cObjects::loadCell != nullptr)
-        cObjects::loadCell->setCalibrated(type);
+    if (cLoadCell* cell = cActiveLoadCell::Current())
+        cell->setCalibrated(type);
     const int base = basePressureType ? static_cast<int>(basePressureType()) : static_cast<int>(GAUGE);
     if (type == LOADCELL_CAL_ZERO)
     {

@@ -11,7 +11,7 @@
 // change from good to bad (or back) and only while the same code is not queued; the monitor
 // never withdraws them, except "Environmental monitor module not found" once it is found.
 //
-// The active load cell (cObjects::loadCell) takes part in the calibration records and the
+// The active load cell (cActiveLoadCell) takes part in the calibration records and the
 // tolerance checks; while there is none it counts as within tolerance.
 #include "instrument/communications/comm.h"
 #include "instrument/modules/loadcell/load-cell-cal-type.h"

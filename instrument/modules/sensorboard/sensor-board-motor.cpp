@@ -1,6 +1,5 @@
 // The piston motor and the weighing module's power.
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/main/objects.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensorboard/board-links.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
@@ -93,7 +92,15 @@ int cSensorBoard::setMotorOn(bool on)
         motorTimer.Start();
         motorOnBaseline = motorOffCounts;
         motorFaultArmed = true;
-        return getProtocol()->SendCommand(motorDirection ? CMD_MOTOR_CW : CMD_MOTOR_CCW);
+        if (getProtocol()->SendCommand(motorDirection ? CMD_MOTOR_CW : CMD_MOTOR_CCW))
+            return true;
+        // Unacknowledged, the motor is not commanded on: it can never come to be reported on,
+        // and a board that runs it anyway disagrees with the command.
+        log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "motor start not acknowledged\n");
+        motorOn = false;
+        motorFaultArmed = false;
+        setMotorState(Ui::MOTOR_OFF, -1);
+        return false;
     }
     if ((reported == Ui::MOTOR_SPIN_DOWN || reported == Ui::MOTOR_OFF) && !motorFault)
         return true;
@@ -167,6 +174,9 @@ void cSensorBoard::UpdateMotor()
         setMotorState(Ui::MOTOR_ERR_IDLE, ERROR_TO_IDLE_MS);
         break;
     case Ui::MOTOR_ERR_NOT_CONNECTED:
+        // Reported: what the board shows next is a disagreement with the command, not a fault
+        // of the running motor.
+        motorFaultArmed = false;
         error.Push(ERR_MOTOR_NOT_CONNECTED);
         setMotorState(Ui::MOTOR_ERR_IDLE, ERROR_TO_IDLE_MS);
         break;
@@ -357,7 +367,7 @@ bool cSensorBoard::isMotorPluggedIn() const
 int cSensorBoard::setLoadCellOn(bool on)
 {
     log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "turning the loadcell : %s\n", on ? "ON" : "OFF");
-    const cLoadCell* cell = cObjects::loadCell;
+    const cLoadCell* cell = cActiveLoadCell::Current();
     // No weighing module has been chosen: there is no output to switch.
     if (cell == nullptr)
         return false;

@@ -1,8 +1,7 @@
 #include "instrument/modules/sensorboard/sensor-board.h"
 
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/main/communications-mgr.h"
-#include "instrument/main/objects.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensorboard/board-links.h"
 #include "instrument/utility/clock.h"
@@ -30,6 +29,8 @@ cSensorBoard::cSensorBoard(eCommPort port)
     protocol->SetAddress(address);
     protocol->responseTimeout = RESPONSE_TIMEOUT_US;
     protocol->readyTimeout = READY_TIMEOUT_US;
+    // Silent after three polls unanswered, each of which may take the response time-out.
+    envSilence.SetLimits(static_cast<unsigned>(3 * RESPONSE_TIMEOUT_US), static_cast<unsigned>(3 * RESPONSE_TIMEOUT_US));
     cCommunicationsMgr::GetComm(port)->SetBaud(BAUD_57600);
     setMotorState(Ui::MOTOR_OFF, -1);
     motorTimer.Start();
@@ -76,7 +77,8 @@ int cSensorBoard::initialize()
         cLoadCell* cell = sartorius ? drivers->GetSartorius() : drivers->GetMettler();
         if (cell != nullptr)
         {
-            cObjects::loadCell = cell;
+            if (cActiveLoadCell* active = cActiveLoadCell::Get())
+                active->SetLoadCell(cell);
             cell->setLoadCellType(sartorius ? LOADCELL_SARTORIUS : LOADCELL_METTLER);
         }
     }
@@ -298,6 +300,7 @@ int cSensorBoard::UpdateEnvironmentalReadings(bool advance)
     {
         p->Write(QRY_ENV_STRING);
         envUpdateTimer.Start();
+        envSilence.Queried();
     }
     p->Update();
     if (!p->ResponseAvailable())
@@ -326,6 +329,7 @@ int cSensorBoard::UpdateEnvironmentalReadings(bool advance)
                     badField, refusedEnvAnswers, reply.c_str());
         break;
     case ENV_PARSED:
+        envSilence.Answered();
         TakeEnvAnswer(answer);
         result = true;
         break;

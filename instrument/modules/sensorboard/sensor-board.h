@@ -21,6 +21,7 @@
 #include "instrument/modules/sensorboard/motor-types.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/micro-second-timer.h"
+#include "instrument/utility/silence-watch.h"
 #include "instrument/utility/string-cvt.h"
 #include "instrument/utility/units/unit-enums.h"
 
@@ -100,6 +101,8 @@ public:
     // Initialises the environmental monitor; on success the board counts as initialised.
     int InitializeEMM();
     bool isInitialized() const { return initialized; }
+    // Its environmental poll unanswered for three polls: its readings are not the environment's.
+    bool IsSilent() const { return envSilence.IsSilent(); }
     char getAddress() const { return address; }
     std::string getID() const { return id; }
     std::string getManufacturer() const { return manufacturer; }
@@ -251,6 +254,7 @@ private:
     // The board's one poll timer (there is one board).
     cMicroSecondTimer envUpdateTimer;
     bool envTimerStarted = false;
+    cSilenceWatch envSilence;
     cStringCvt cvt;
     int hardwareVersion = 0;
     cError error;

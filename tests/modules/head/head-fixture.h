@@ -1,6 +1,7 @@
 #pragma once
 // A head on a load cell of settable mass, state and stability and on an environmental monitor
 // without a module, whose sensors are set directly; the program clock is a test clock.
+#include "instrument/main/active-load-cell.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/head/head.h"
 #include "instrument/modules/sensorboard/environmental-monitor.h"
@@ -28,6 +29,8 @@ public:
 class HeadFixture : public ::testing::Test
 {
 protected:
+    // cObjects::loadCell, which the tests set, as the modules see it.
+    cObjectsActiveLoadCell activeLoadCell;
     static constexpr int64_t TICK_US = 50000;
 
     void SetUp() override

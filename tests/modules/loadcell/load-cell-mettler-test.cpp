@@ -7,8 +7,7 @@
 
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/comm.h"
-#include "instrument/main/communications-mgr.h"
-#include "instrument/main/objects.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/modules/sensorboard/board-links.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/clock.h"
@@ -631,6 +630,20 @@ TEST_F(Mettler, TheOhausPollsEvery900MsAndWeighsInGrams)
     // Every poll waits more than 900 ms after the one before: 9 in 9 s at the 50 ms tick.
     EXPECT_EQ(CountReceived("SI"), 9u);
 
+    // Its reading lasts three of its polls: still there 2.6 s after its last answer, gone at 2.8 s.
+    EXPECT_DOUBLE_EQ(lc->getReadingAgeLimitUs(), 2700000.0);
+    // Just after an answer.
+    ASSERT_TRUE(RunUntil([&] { return lc->Awaiting(); }, 2.0));
+    ASSERT_TRUE(RunUntil([&] { return !lc->Awaiting(); }, 2.0));
+    SetFaults([](sSimMettlerFaults& f) { f.silent = true; });
+    cError::Clear();
+    RunFor(2.6);
+    EXPECT_TRUE(lc->hasCurrentReading());
+    RunFor(0.2);
+    EXPECT_FALSE(lc->hasCurrentReading());
+    EXPECT_TRUE(cError::HasErrorCode(ERR_LC_OFFLINE));
+    SetFaults([](sSimMettlerFaults&) {});
+
     // The Mettler in the same time: a poll every other tick.
     Fresh();
     ASSERT_TRUE(Initialise());
@@ -825,6 +838,9 @@ TEST_F(Mettler, ActivitiesReachTheirResultsAndErrors)
         Fresh(s);
         ASSERT_TRUE(Initialise()) << c.name;
         balance->SetFaults(f);
+        // Started with a weight query outstanding, which the activity drops: no silence of the
+        // balance, however long the activity waits.
+        ASSERT_TRUE(RunUntil([&] { return lc->Awaiting(); }, 1.0)) << c.name;
         cError::Clear();
         const double start = Now();
         ASSERT_TRUE(c.start(*lc)) << c.name;
@@ -928,6 +944,8 @@ TEST_F(Mettler, OnlyTheReplyWithTheEchoOfTheCommandSentIsTaken)
     }
 }
 
+// Replies cut, garbled or missing are no reading: a second after the last answer the mass is
+// gone, with one error for the episode, and the next answer brings it back.
 TEST_F(Mettler, CutAndGarbledRepliesAreDroppedAndThePollGoesOn)
 {
     sSimMettlerState s = Quick();
@@ -946,18 +964,26 @@ TEST_F(Mettler, CutAndGarbledRepliesAreDroppedAndThePollGoesOn)
         {"silence", [](sSimMettlerFaults& f) { f.silent = true; }},
         {"noise without line end", [](sSimMettlerFaults& f) { f.unsolicited = std::string(3000, '\x7f'); }},
     };
+    EXPECT_DOUBLE_EQ(lc->getReadingAgeLimitUs(), 1000000.0); // three 90 ms polls are less
     for (const auto& c : cases)
     {
+        cError::Clear();
         SetFaults(c.fault);
         s.load += 1.0;
         balance->SetState(s);
-        RunFor(12.0); // past the 10 s wait of a poll that got no reply
+        RunFor(0.9);
         EXPECT_NEAR(lc->getMass().get_double(KILOGRAMS), s.load - 1.0, 1e-9) << c.name;
+        RunFor(0.2);
+        EXPECT_FALSE(lc->hasCurrentReading()) << c.name;
+        EXPECT_TRUE(std::isnan(lc->getMass().get_double(KILOGRAMS))) << c.name;
+        RunFor(11.0); // past the 10 s wait of a poll that got no reply
+        EXPECT_EQ(cError::size(), 1u) << c.name;
+        EXPECT_TRUE(cError::HasErrorCode(ERR_LC_OFFLINE)) << c.name;
         SetFaults([](sSimMettlerFaults&) {});
         ASSERT_TRUE(RunUntil([&] { return std::fabs(lc->getMass().get_double(KILOGRAMS) - s.load) < 1e-9; }, 12.0))
             << c.name;
+        EXPECT_EQ(cError::size(), 1u) << c.name;
     }
-    EXPECT_EQ(cError::size(), 0u) << cError::GetString();
     EXPECT_LT(longestStep, STEP_LIMIT);
 }
 
@@ -1005,6 +1031,17 @@ public:
 private:
     cLoadCell* mettler;
 };
+
+// Where the board puts its choice.
+class cChosenLoadCell : public cActiveLoadCell
+{
+public:
+    cLoadCell* GetLoadCell() override { return cell; }
+    void SetLoadCell(cLoadCell* chosen) override { cell = chosen; }
+
+private:
+    cLoadCell* cell = nullptr;
+};
 } // namespace
 
 TEST_F(Mettler, TheSensorBoardsMettlerOutputPowersTheModule)
@@ -1020,9 +1057,11 @@ TEST_F(Mettler, TheSensorBoardsMettlerOutputPowersTheModule)
     });
     cMettlerOnly drivers(lc.get());
     cLoadCellDrivers::Install(&drivers);
+    cChosenLoadCell chosen;
+    cActiveLoadCell::Install(&chosen);
     {
         cSensorBoard board(COMM_USB_1);
-        EXPECT_EQ(cObjects::loadCell, lc.get());
+        EXPECT_EQ(chosen.GetLoadCell(), lc.get());
         EXPECT_EQ(lc->getLoadCellType(), LOADCELL_METTLER);
         cSensorBoardLoadCellPower boardOutput(board);
         cLoadCellPower::Install(&boardOutput);
@@ -1036,7 +1075,7 @@ TEST_F(Mettler, TheSensorBoardsMettlerOutputPowersTheModule)
     // The board going down takes the module's supply with it.
     EXPECT_FALSE(balance->IsPowered());
     cLoadCellDrivers::Install(nullptr);
-    cObjects::loadCell = nullptr;
+    cActiveLoadCell::Install(nullptr);
 }
 
 TEST_F(Mettler, TheDriverOfTheProgramIsOnTheLoadCellPort)

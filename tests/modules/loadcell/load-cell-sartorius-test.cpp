@@ -3,8 +3,8 @@
 // balance answers on its own thread. The balance's power is switched through a recording stand-in
 // for the sensor board, and once through the real board with its simulated module.
 #include "instrument/communications/comm-serial.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-sartorius.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/loadcell/load-cell-sartorius.h"
 #include "instrument/utility/clock.h"
@@ -272,7 +272,7 @@ TEST_F(Sartorius, InitialisationFailures)
              });
          },
          cLoadCell::LOADCELL_UPDATE, 1, 0, false, 9600},
-        // The serial number arrives only after the wait: no number, not found, no error.
+        // The serial number arrives only after the wait: no number, not found, and said so.
         {"silent after the switch",
          [](Sartorius& t) {
              t.SetFaults([](sSimSartoriusFaults& f) {
@@ -280,7 +280,7 @@ TEST_F(Sartorius, InitialisationFailures)
                  f.lateUs = 1500000;
              });
          },
-         cLoadCell::LOADCELL_OFFLINE, 1, 0, false, 57600},
+         cLoadCell::LOADCELL_OFFLINE, 1, 1, false, 57600},
         {"parameter 7 refused",
          [](Sartorius& t) {
              t.SetFaults([](sSimSartoriusFaults& f) {
@@ -288,7 +288,22 @@ TEST_F(Sartorius, InitialisationFailures)
                  f.statusCode = 1;
              });
          },
-         cLoadCell::LOADCELL_OFFLINE, 1, 0, false, 57600},
+         cLoadCell::LOADCELL_OFFLINE, 1, 1, false, 57600},
+        // Still restarting when the switch is asked again: asked again a second later, each
+        // time an attempt, and found at full speed once it answers.
+        {"restart longer than the settling",
+         [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.restartSilenceUs = 2000000; }); },
+         cLoadCell::LOADCELL_UPDATE, 3, 0, false, 57600},
+        {"restarts twice",
+         [](Sartorius& t) {
+             t.ChangeState([](sSimSartoriusState& s) { s.restartSilenceUs = 1200000; });
+             t.SetFaults([](sSimSartoriusFaults& f) { f.restartRepeats = 1; });
+         },
+         cLoadCell::LOADCELL_UPDATE, 3, 0, false, 57600},
+        // A restart that never ends uses up the attempts: not found, and said once.
+        {"restart never over",
+         [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.restartSilenceUs = 600000000; }); },
+         cLoadCell::LOADCELL_OFFLINE, 11, 1, true, 0},
         // Never a valid reading: found all the same, reading after about 30 s.
         {"no valid reading", [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.readingType = 3; }); },
          cLoadCell::LOADCELL_UPDATE, 1, 0, false, 57600},
@@ -372,12 +387,16 @@ TEST_F(Sartorius, OnlineAndOffline)
         EXPECT_EQ(Tick(), 0);
     EXPECT_EQ(device.GetReceivedBytes(), "");
 
+    cError::Clear();
     EXPECT_TRUE(cell->setOnline(true));
     EXPECT_EQ(cell->getInitializeState(), cLoadCell::INIT_START);
     Online();
     EXPECT_EQ(power.switched, (std::vector<bool>{false, true, false, true}));
     EXPECT_EQ(balance->CountPowerOns(), 2u);
     EXPECT_EQ(cell->getXbpiAttempts(), 1u);
+    // A restart on purpose is no silence of the balance.
+    EXPECT_TRUE(cell->hasCurrentReading());
+    EXPECT_EQ(CountPushed(ERR_LC_OFFLINE), 0u);
 }
 
 TEST_F(Sartorius, AutoZeroAndSavingTheModuleSettings)
@@ -445,6 +464,94 @@ TEST_F(Sartorius, MassInEachUnitArrivesWithinAHundredMilliseconds)
         EXPECT_TRUE(current) << c.name;
         EXPECT_LE(clock.NowMicroseconds() - start, 110000) << c.name;
     }
+}
+
+// A balance that stops answering, in each way a module or its line can: its mass stays for the
+// second after its last answer and not beyond, one error says so however long it lasts, and
+// the next answer brings the mass back.
+TEST_F(Sartorius, AReadingUnansweredForASecondIsNoMass)
+{
+    struct
+    {
+        const char* name;
+        std::function<void(Sartorius&)> fault;
+        std::function<void(Sartorius&)> mend; // nullptr: the balance comes back by itself
+    } const cases[] = {
+        {"silent", [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { f.silent = true; }); },
+         [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults&) {}); }},
+        {"bad checksums", [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { f.badChecksum = true; }); },
+         [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults&) {}); }},
+        {"restarting",
+         [](Sartorius& t) {
+             t.ChangeState([](sSimSartoriusState& s) { s.restartSilenceUs = 2500000; });
+             t.balance->Restart();
+         },
+         nullptr},
+        {"restarting twice",
+         [](Sartorius& t) {
+             t.ChangeState([](sSimSartoriusState& s) { s.restartSilenceUs = 1500000; });
+             t.SetFaults([](sSimSartoriusFaults& f) { f.restartRepeats = 1; });
+             t.balance->Restart();
+         },
+         nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Online();
+        ChangeState([](sSimSartoriusState& s) { s.load = 1.25f; });
+        ASSERT_TRUE(TickUntil([&] { return std::fabs(cell->getMass().get_double(KILOGRAMS) - 1.25) < 1e-6; }, 10));
+        EXPECT_DOUBLE_EQ(cell->getReadingAgeLimitUs(), 1000000.0); // three 50 ms periods are less
+        cError::Clear();
+        const int64_t faultAt = clock.NowMicroseconds();
+        c.fault(*this);
+
+        ASSERT_TRUE(TickUntil([&] { return !cell->hasCurrentReading(); }, 100));
+        const int64_t staleAfter = clock.NowMicroseconds() - faultAt;
+        // The last answer came in the tick before the fault.
+        EXPECT_GT(staleAfter, 1000000 - LOOP_TICK_US);
+        EXPECT_LE(staleAfter, 1000000 + LOOP_TICK_US);
+        EXPECT_TRUE(std::isnan(cell->getMass().get_double(KILOGRAMS)));
+        EXPECT_TRUE(std::isnan(cell->getMassWithoutLinearity().get_double(KILOGRAMS)));
+        // The tick that finds it stale has the pressure computed again; the next ones do not.
+        EXPECT_EQ(Tick(), 1);
+        EXPECT_EQ(Tick(), 0);
+        for (int i = 0; i < 10; ++i)
+            Tick();
+        EXPECT_EQ(Pushed(ERR_LC_OFFLINE), std::vector<std::string>{"Load cell offline: no reading"});
+
+        if (c.mend)
+            c.mend(*this);
+        ASSERT_TRUE(TickUntil([&] { return cell->hasCurrentReading(); }, 200));
+        EXPECT_NEAR(cell->getMass().get_double(KILOGRAMS), 1.25, 1e-6);
+        EXPECT_EQ(CountPushed(ERR_LC_OFFLINE), 0u);
+    }
+    // Each episode is said once: a second silence raises the error again.
+    SetFaults([](sSimSartoriusFaults& f) { f.silent = true; });
+    ASSERT_TRUE(TickUntil([&] { return !cell->hasCurrentReading(); }, 100));
+    Tick();
+    EXPECT_EQ(CountPushed(ERR_LC_OFFLINE), 1u);
+}
+
+// An activity that asks for no reading meanwhile (a zero) is no silence: the reading after it
+// is current, and nothing is raised.
+TEST_F(Sartorius, APauseInTheReadingIsNoSilence)
+{
+    Online();
+    cError::Clear();
+    ASSERT_TRUE(cell->zero());
+    ASSERT_TRUE(TickUntil([&] { return cell->getZeroState() == cLoadCell::ZERO_WAIT_REPLY; }));
+    clock.Advance(3000000);
+    ASSERT_TRUE(TickUntil([&] { return cell->getZeroState() == cLoadCell::ZERO_DONE; }));
+    ASSERT_EQ(cell->getState(), cLoadCell::LOADCELL_UPDATE);
+    for (int i = 0; i < 4; ++i)
+    {
+        Tick();
+        EXPECT_TRUE(cell->hasCurrentReading());
+    }
+    EXPECT_EQ(CountPushed(ERR_LC_OFFLINE), 0u);
 }
 
 TEST_F(Sartorius, ReadingTypeStabilityAndTemperature)
@@ -628,7 +735,8 @@ TEST_F(Sartorius, PlatformErrorsArePushedOncePerWindowAndTemporaryOnesReset)
 
 namespace
 {
-// One activity as the screens drive it: its starter and its sub-state getter (which ends it).
+// One activity as the screens drive it: its starter and its sub-state getter (which ends it),
+// and the result the remote state query reads (none for the cal test).
 struct sActivity
 {
     const char* name;
@@ -636,26 +744,32 @@ struct sActivity
     std::function<int(cLoadCellSartorius&)> subState;
     int success;
     int failure;
+    std::function<int(cLoadCellSartorius&)> remote;
 };
 
 const sActivity ZERO{"zero", [](cLoadCellSartorius& c) { return c.zero(); },
                      [](cLoadCellSartorius& c) { return static_cast<int>(c.getZeroState()); }, cLoadCell::ZERO_SUCCESS,
-                     cLoadCell::ZERO_FAIL};
+                     cLoadCell::ZERO_FAIL,
+                     [](cLoadCellSartorius& c) { return static_cast<int>(c.getRemoteZeroState()); }};
 const sActivity SPAN{"span", [](cLoadCellSartorius& c) { return c.span(); },
                      [](cLoadCellSartorius& c) { return static_cast<int>(c.getSpanState()); }, cLoadCell::SPAN_SUCCESS,
-                     cLoadCell::SPAN_FAIL};
+                     cLoadCell::SPAN_FAIL,
+                     [](cLoadCellSartorius& c) { return static_cast<int>(c.getRemoteSpanState()); }};
 const sActivity CAL_TEST{"cal test", [](cLoadCellSartorius& c) { return c.cal_test(); },
                          [](cLoadCellSartorius& c) { return static_cast<int>(c.getCalTestState()); },
-                         cLoadCell::CALTEST_PASS, cLoadCell::CALTEST_FAIL};
+                         cLoadCell::CALTEST_PASS, cLoadCell::CALTEST_FAIL, nullptr};
 const sActivity EXERCISE{"exercise", [](cLoadCellSartorius& c) { return c.exercise(); },
                          [](cLoadCellSartorius& c) { return static_cast<int>(c.getExerciseState()); },
-                         cLoadCell::EXERCISE_SUCCESS, cLoadCell::EXERCISE_FAIL};
+                         cLoadCell::EXERCISE_SUCCESS, cLoadCell::EXERCISE_FAIL,
+                         [](cLoadCellSartorius& c) { return static_cast<int>(c.getRemoteExerciseState()); }};
 const sActivity TARE_SET{"tare set", [](cLoadCellSartorius& c) { return c.tare(true); },
                          [](cLoadCellSartorius& c) { return static_cast<int>(c.getTareState()); },
-                         cLoadCell::TARE_SUCCESS, cLoadCell::TARE_FAIL};
+                         cLoadCell::TARE_SUCCESS, cLoadCell::TARE_FAIL,
+                         [](cLoadCellSartorius& c) { return static_cast<int>(c.getRemoteTareState()); }};
 const sActivity TARE_CLEAR{"tare clear", [](cLoadCellSartorius& c) { return c.tare(false); },
                            [](cLoadCellSartorius& c) { return static_cast<int>(c.getTareState()); },
-                           cLoadCell::TARE_SUCCESS, cLoadCell::TARE_FAIL};
+                           cLoadCell::TARE_SUCCESS, cLoadCell::TARE_FAIL,
+                           [](cLoadCellSartorius& c) { return static_cast<int>(c.getRemoteTareState()); }};
 
 void Refuse(sSimSartoriusFaults& f, int code, unsigned times = 0)
 {
@@ -667,6 +781,10 @@ void Refuse(sSimSartoriusFaults& f, int code, unsigned times = 0)
 
 TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
 {
+    // The module stops answering once the status check begins: no reply says it succeeded.
+    const auto statusUnanswered = [](Sartorius& t) {
+        t.SetFaults([](sSimSartoriusFaults& f) { f.silent = true; });
+    };
     // A temporary error that the module keeps during the status check.
     const auto temporaryError = [](Sartorius& t) {
         t.ChangeState([](sSimSartoriusState& s) {
@@ -693,6 +811,8 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          ERR_LC_ZERO_CAL_TIMEOUT, 500000},
         {"zero: temporary error", ZERO, nullptr, cLoadCell::ZERO_CHECK_STATUS, temporaryError, false, 5, ERR_NONE,
          LOOP_TICK_US},
+        {"zero: status unanswered", ZERO, nullptr, cLoadCell::ZERO_CHECK_STATUS, statusUnanswered, false, 4,
+         ERR_LC_ZERO_CAL_TIMEOUT, LOOP_TICK_US},
         {"span", SPAN, nullptr, -1, nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
         {"span: not running within 60 s", SPAN,
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.adjustmentUs = 0; }); }, -1, nullptr, false,
@@ -702,6 +822,8 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          false, 9, ERR_LC_SPAN_SECOND_TIMEOUT, 500000},
         {"span: temporary error", SPAN, nullptr, cLoadCell::SPAN_CHECK_STATUS, temporaryError, false, 10, ERR_NONE,
          LOOP_TICK_US},
+        {"span: status unanswered", SPAN, nullptr, cLoadCell::SPAN_CHECK_STATUS, statusUnanswered, false, 9,
+         ERR_LC_SPAN_SECOND_TIMEOUT, LOOP_TICK_US},
         {"cal test", CAL_TEST,
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.adjustmentDeviation = -0.02f; }); }, -1,
          nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
@@ -716,6 +838,8 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          false, 19, ERR_LC_CAL_TEST_TIMEOUT, 500000},
         {"cal test: temporary error", CAL_TEST, nullptr, cLoadCell::CALTEST_CHECK_STATUS, temporaryError, false, 20,
          ERR_NONE, LOOP_TICK_US},
+        {"cal test: status unanswered", CAL_TEST, nullptr, cLoadCell::CALTEST_CHECK_STATUS, statusUnanswered, false,
+         19, ERR_LC_CAL_TEST_TIMEOUT, LOOP_TICK_US},
         {"exercise", EXERCISE, [](Sartorius& t) { t.cell->setExerciseSeconds(5); }, -1, nullptr, true, 0, ERR_NONE,
          LOOP_TICK_US},
         {"exercise: internal weight refused 11 times", EXERCISE,
@@ -734,6 +858,8 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          ERR_LC_EXERCISE_SECOND_TIMEOUT, 500000},
         {"exercise: temporary error", EXERCISE, [](Sartorius& t) { t.cell->setExerciseSeconds(5); },
          cLoadCell::EXERCISE_CHECK_STATUS, temporaryError, false, 26, ERR_NONE, LOOP_TICK_US},
+        {"exercise: status unanswered", EXERCISE, [](Sartorius& t) { t.cell->setExerciseSeconds(5); },
+         cLoadCell::EXERCISE_CHECK_STATUS, statusUnanswered, false, 24, ERR_LC_EXERCISE_SECOND_TIMEOUT, LOOP_TICK_US},
         {"tare set", TARE_SET, nullptr, -1, nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
         {"tare set: 22 refused", TARE_SET,
          [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { Refuse(f, 22); }); }, -1, nullptr, false, 11,
@@ -748,6 +874,8 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          -1, nullptr, false, 14, ERR_LC_TARE_TIMEOUT, 500000},
         {"tare set: temporary error", TARE_SET, nullptr, cLoadCell::TARE_CHECK_STATUS, temporaryError, false, 15,
          ERR_NONE, LOOP_TICK_US},
+        {"tare set: status unanswered", TARE_SET, nullptr, cLoadCell::TARE_CHECK_STATUS, statusUnanswered, false, 14,
+         ERR_LC_TARE_TIMEOUT, LOOP_TICK_US},
         {"tare clear", TARE_CLEAR, nullptr, -1, nullptr, true, 0, ERR_NONE, LOOP_TICK_US},
         {"tare clear: a deletion refused", TARE_CLEAR,
          [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { Refuse(f, 19, 1); }); }, -1, nullptr, false, 0,
@@ -787,6 +915,10 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
         ASSERT_TRUE(ended);
         EXPECT_EQ(midwayDone, c.midwayState >= 0);
         EXPECT_EQ(result, c.succeeds ? c.activity.success : c.activity.failure);
+        if (c.activity.remote)
+        {
+            EXPECT_EQ(c.activity.remote(*cell), c.succeeds ? c.activity.success : c.activity.failure);
+        }
         EXPECT_EQ(cell->getError(), c.error);
         if (c.pushed != ERR_NONE)
         {

@@ -2,6 +2,7 @@
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/option.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/power-on.h"
 #include "instrument/utility/string-cvt.h"
 #include "tests/support/bare-load-cell.h"

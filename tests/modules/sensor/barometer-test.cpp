@@ -2,8 +2,8 @@
 // with the simulated barometer module answering on its own thread.
 #include "instrument/modules/sensor/barometer.h"
 
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/error.h"
 #include "simulator/sim-bus.h"
@@ -553,4 +553,71 @@ TEST_F(Barometer, UnitsFilterLevelsAndTexts)
     baro->SetResolution(7);
     EXPECT_EQ(baro->getPressureString(), "1013.250");
     EXPECT_NEAR(baro->GetRangeSpanPressure().get_double(MBAR), 400.0, 1e-9);
+}
+
+TEST_F(Barometer, AReadingOutsideWhatIsTakenReachesNoFilterAndCountsAsSilence)
+{
+    ASSERT_TRUE(Start());
+    baro->SetFilterLevel(FILTER_OFF);
+    module->SetReading("990.0000");
+    for (int i = 0; i < 50 && std::fabs(baro->getPressure().get_double(MBAR) - 990.0) > 1e-6; ++i)
+        AwaitReading();
+    ASSERT_NEAR(baro->getPressure().get_double(MBAR), 990.0, 1e-6);
+    const double ambient = Pressure::ambient_pressure.get_double(MBAR);
+    // In mbar, the module's unit: 0, 3 bar, 17.1 psi, a negative value.
+    for (const char* refused : {"0.0000", "3000.0000", "1179.0000", "-5.0000"})
+    {
+        protocol->SynchronizeCommunication();
+        module->SetReading(refused);
+        EXPECT_FALSE(AwaitReading(400000)) << refused;
+        EXPECT_NEAR(baro->getPressure().get_double(MBAR), 990.0, 1e-6) << refused;
+        EXPECT_NEAR(baro->GetUnfilteredReading(), 0.990, 1e-9) << refused;
+        EXPECT_DOUBLE_EQ(Pressure::ambient_pressure.get_double(MBAR), ambient) << refused;
+    }
+    // Answering only what is refused, it is as good as silent; the next good reading ends it.
+    EXPECT_TRUE(baro->IsSilent());
+    module->SetReading("995.0000");
+    ASSERT_TRUE(AwaitReading());
+    EXPECT_FALSE(baro->IsSilent());
+}
+
+TEST_F(Barometer, SilentPastThreePeriodsUntilItAnswers)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(AwaitReading());
+    EXPECT_FALSE(baro->IsSilent());
+    sSimFaults silent;
+    silent.noReply = true;
+    module->SetFaults(silent);
+    const auto start = std::chrono::steady_clock::now();
+    while (!baro->IsSilent() && std::chrono::steady_clock::now() - start < std::chrono::seconds(3))
+    {
+        baro->update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(baro->IsSilent());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(270));
+    module->SetFaults(sSimFaults());
+    ASSERT_TRUE(AwaitReading());
+    EXPECT_FALSE(baro->IsSilent());
+}
+
+TEST(BarometerPolling, APauseInThePollingIsNoSilence)
+{
+    cTestClock clock;
+    cScopedClock scoped(clock);
+    cTempRoot root;
+    cBarometer b; // no module behind it: its queries go unanswered
+    clock.Advance(100000);
+    b.update();
+    // Nobody asked for 2 s (another barometer served, the loop was held): that is no silence.
+    clock.Advance(2000000);
+    b.update();
+    EXPECT_FALSE(b.IsSilent());
+    for (int tick = 1; tick <= 6; ++tick)
+    {
+        clock.Advance(50000);
+        b.update();
+        EXPECT_EQ(b.IsSilent(), tick == 6) << "after " << tick * 50 << " ms of unanswered queries";
+    }
 }

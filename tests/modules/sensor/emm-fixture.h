@@ -1,8 +1,8 @@
 #pragma once
 // The environmental module on the sensor board's port, simulated on a pseudo-terminal, for the
 // tests of the head temperature probe and the ambient sensors.
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/main/communications-mgr.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-environmental.h"
 #include "tests/support/temp-root.h"

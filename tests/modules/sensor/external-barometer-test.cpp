@@ -2,7 +2,7 @@
 // pseudo-terminal) with the simulated barometer answering in one of its three dialects.
 #include "instrument/modules/sensor/external-barometer.h"
 
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/utility/clock.h"
 #include "simulator/sim-external-barometer.h"
 #include "simulator/sim-serial-device.h"
@@ -368,7 +368,13 @@ TEST_F(ExternalBarometer, AnswersThatAreNoReadingTakeNone)
         {"*0001inf\r\n", NAN},
         {"*00011e999\r\n", NAN},
         {"*0001-\r\n", NAN},
-        {"*0001 1.25,x\r\n", 1.25},
+        {"*0001 1.0125,x\r\n", 1.0125},
+        // Outside what the instrument takes as a barometric pressure: 0, 3 bar, 17.1 psi,
+        // negative.
+        {"*00010\r\n", NAN},
+        {"*00013\r\n", NAN},
+        {"*00011.179\r\n", NAN},
+        {"*0001-0.5\r\n", NAN},
         {"*00010.875\r\n", 0.875},
     };
     double expected = 1.0;
@@ -380,7 +386,8 @@ TEST_F(ExternalBarometer, AnswersThatAreNoReadingTakeNone)
             expected = c.bar;
         EXPECT_DOUBLE_EQ(baro->getPressure().get_double(BAR), expected);
         EXPECT_TRUE(std::isfinite(Pressure::ambient_pressure.get_double(BAR)));
-        EXPECT_NE(Pressure::ambient_pressure.get_double(BAR), 0.0);
+        EXPECT_GT(Pressure::ambient_pressure.get_double(BAR), 0.0);
+        EXPECT_LE(Pressure::ambient_pressure.get_double(PSI), 17.0);
     }
 }
 

@@ -3,8 +3,8 @@
 #include "instrument/modules/sensor/vacuum-sensor.h"
 
 #include "instrument/communications/comm-memory.h"
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/main/communications-mgr.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/option.h"

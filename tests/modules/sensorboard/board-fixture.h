@@ -2,19 +2,20 @@
 // The sensor board as the instrument has it: on port 18 (a pseudo-terminal) with the simulated
 // board, its environmental module and the vacuum sensor of the base answering on the bus
 // thread, recording stand-ins for the load cells and the head above it, and a simulated clock.
+#include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/protocol-tovrak.h"
-#include "instrument/main/communications-mgr.h"
+#include "instrument/main/active-load-cell.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/sensorboard/board-links.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/clock.h"
-#include "tests/support/paced-clock.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/option.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-pressure-module.h"
 #include "simulator/sim-sensor-board.h"
 #include "tests/support/bare-load-cell.h"
+#include "tests/support/paced-clock.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,8 @@ public:
 class BoardTest : public ::testing::Test
 {
 protected:
+    // cObjects::loadCell, which the tests set, as the modules see it.
+    cObjectsActiveLoadCell activeLoadCell;
     static void SetUpTestSuite()
     {
         root = new cTempRoot;

@@ -204,6 +204,19 @@ TEST_F(EnvironmentalMonitor, AHeadTemperatureOf121RaisesHeadTempProbeNotFound)
     EXPECT_STREQ(cError::GetErrorString(ERR_HEAD_TEMP_NOT_FOUND), "Head Temp probe not found");
 }
 
+TEST_F(EnvironmentalMonitor, AProbeMissingAtStartIsNotFoundNotOutOfTolerance)
+{
+    sSimEnvReadings noProbe;
+    noProbe.headTemp = 0.0;
+    env()->SetReadings(noProbe);
+    cError::Clear();
+    Start();
+    EXPECT_FALSE(board->getEMM()->getHeadTempProbe()->isInitialized());
+    const std::vector<int> codes = Queued();
+    EXPECT_NE(std::find(codes.begin(), codes.end(), ERR_HEAD_TEMP_NOT_FOUND), codes.end());
+    EXPECT_EQ(std::find(codes.begin(), codes.end(), ERR_HEAD_TEMP_LINEARITY_TOLERANCE), codes.end());
+}
+
 TEST_F(EnvironmentalMonitor, ToleranceErrorsOnEveryChangeOnceCalibrated)
 {
     cOption::bOptions[eOption::EMM_TOLERANCE_ERROR] = true;

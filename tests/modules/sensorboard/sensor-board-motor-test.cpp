@@ -180,6 +180,52 @@ TEST_F(SensorBoardMotor, AStatusThatDisagreesWithTheCommandIsASyncError)
     EXPECT_FALSE(cError::HasErrorCode(ERR_MOTOR_CURRENT_LIMIT));
 }
 
+TEST_F(SensorBoardMotor, AStartTheBoardDidNotAcknowledgeNeverReportsTheMotorOn)
+{
+    Start();
+    ASSERT_TRUE(NextEnvAnswer());
+    // The board runs the motor but its ready never comes.
+    protocol()->readyTimeout = 300000;
+    sSimFaults noReady;
+    noReady.missingReady = true;
+    sim->SetFaults(noReady);
+    EXPECT_FALSE(board->setMotorOn(true));
+    sim->SetFaults(sSimFaults());
+    protocol()->readyTimeout = 3000000;
+    EXPECT_NE(board->getMotorState(), Ui::MOTOR_SPIN_UP);
+    const int64_t start = clock.NowMicroseconds();
+    bool everOn = false;
+    StepUntil([&] {
+        everOn = everOn || board->getMotorState() == Ui::MOTOR_ON;
+        return clock.NowMicroseconds() - start > 4000000;
+    });
+    EXPECT_FALSE(everOn);
+    // Running uncommanded is the board disagreeing with the command.
+    EXPECT_TRUE(cError::HasErrorCode(ERR_MOTOR_STATUS));
+    EXPECT_FALSE(cError::HasErrorCode(ERR_MOTOR_CURRENT_LIMIT));
+}
+
+TEST_F(SensorBoardMotor, AfterACableFaultAnUncommandedRunIsAStatusErrorNotACurrentFault)
+{
+    sSimBoardState unplugged;
+    unplugged.motorPlugged = false;
+    sim->SetState(unplugged);
+    StartCounting();
+    LearnBaseline();
+    board->setMotorOn(true);
+    StepUntilError(ERR_MOTOR_NOT_CONNECTED);
+    ASSERT_TRUE(StepUntilState(Ui::MOTOR_ERR_IDLE));
+    ASSERT_TRUE(StepUntil([&] { return board->getMotorOn() == 0; }));
+    cError::Clear();
+    // The board reports the motor running that nobody switched on.
+    sim->Receive("MOT 1");
+    sSimBoardFaults stuck;
+    stuck.motorBitStuck = true;
+    sim->SetBoardFaults(stuck);
+    StepUntilError(ERR_MOTOR_STATUS);
+    EXPECT_FALSE(cError::HasErrorCode(ERR_MOTOR_CURRENT_LIMIT));
+}
+
 TEST_F(SensorBoardMotor, TheFaultBitStopsARunningMotorWithError29)
 {
     Start();

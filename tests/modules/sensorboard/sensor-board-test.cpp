@@ -3,6 +3,7 @@
 #include "board-fixture.h"
 
 #include "instrument/communications/comm-memory.h"
+#include "instrument/main/headmgr-links.h"
 
 #include <cmath>
 
@@ -461,6 +462,30 @@ TEST_F(SensorBoard, AnotherModulesSilenceIsNotTakenForTheBoards)
     cError::Clear();
     EXPECT_TRUE(board->getEMM()->initialize());
     EXPECT_FALSE(cError::HasErrorCode(ERR_EMM_NOT_FOUND));
+}
+
+TEST_F(SensorBoard, ASilentBoardServesAsAnAbsentOneUntilItAnswers)
+{
+    Start();
+    cObjects::sensorBoard = board.get();
+    ASSERT_TRUE(NextEnvAnswer());
+    EXPECT_FALSE(board->IsSilent());
+    const bool usable = cHeadMgrBoard::Get().isEnvironmentUsable();
+    sSimFaults silent;
+    silent.noReply = true;
+    sim->SetFaults(silent);
+    env()->SetFaults(silent);
+    const int64_t start = clock.NowMicroseconds();
+    ASSERT_TRUE(StepUntil([&] { return board->IsSilent(); }));
+    // Three polls, each up to its 200 ms time-out.
+    EXPECT_GT(clock.NowMicroseconds() - start, 600000);
+    EXPECT_FALSE(cHeadMgrBoard::Get().isEnvironmentUsable());
+    sim->SetFaults(sSimFaults());
+    env()->SetFaults(sSimFaults());
+    ASSERT_TRUE(NextEnvAnswer());
+    EXPECT_FALSE(board->IsSilent());
+    EXPECT_EQ(cHeadMgrBoard::Get().isEnvironmentUsable(), usable);
+    cObjects::sensorBoard = nullptr;
 }
 
 // A clock that counts how often it is read, so that a wait that spins shows.

@@ -1,6 +1,6 @@
 #include "instrument/utility/path-root.h"
+#include "instrument/install/signature.h"
 #include "instrument/utility/program-runner.h"
-#include "instrument/utility/signature.h"
 #include "tests/support/signing-key.h"
 #include "tests/support/temp-root.h"
 

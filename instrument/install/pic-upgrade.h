@@ -26,8 +26,8 @@
 //   until the application answers (up to RESTART_LIMIT_US), then once more for the version
 //   (the text after the identity's last comma).
 // A module whose upgrade broke off stays in its bootloader, which can always take the next.
+#include "instrument/install/intel-hex.h"
 #include "instrument/utility/error.h"
-#include "instrument/utility/intel-hex.h"
 
 #include <cstdint>
 #include <string>

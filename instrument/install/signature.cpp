@@ -1,4 +1,4 @@
-#include "instrument/utility/signature.h"
+#include "instrument/install/signature.h"
 
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/safe-file.h"

@@ -1,12 +1,12 @@
-#include "instrument/utility/installer.h"
+#include "instrument/install/installer.h"
 
 #include "instrument/communications/comm.h"
+#include "instrument/install/signature.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/program-runner.h"
 #include "instrument/utility/safe-file.h"
-#include "instrument/utility/signature.h"
 #include "instrument/utility/software-version.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
 
 #include "instrument/communications/comm-ethernet.h"
 #include "instrument/communications/comm-gpib.h"
-#include "instrument/communications/protocol-tovrak.h"
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/comm-wifi.h"
+#include "instrument/communications/protocol-tovrak.h"
 #include "tests/support/pty.h"
 #include "tests/support/tcp-client.h"
 #include "tests/support/temp-root.h"

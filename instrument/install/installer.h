@@ -41,8 +41,8 @@
 //
 // A refused image raises ERR_FILE_CHECK and a failed transfer ERR_FILE_TRANSFER, each with
 // the reason, beside the NAK the service computer gets.
+#include "instrument/install/installer-frame.h"
 #include "instrument/utility/error.h"
-#include "instrument/utility/installer-frame.h"
 
 #include <cstdint>
 #include <functional>

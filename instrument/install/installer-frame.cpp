@@ -1,4 +1,4 @@
-#include "instrument/utility/installer-frame.h"
+#include "instrument/install/installer-frame.h"
 
 #include <array>
 

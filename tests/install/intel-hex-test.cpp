@@ -1,4 +1,4 @@
-#include "instrument/utility/intel-hex.h"
+#include "instrument/install/intel-hex.h"
 
 #include <gtest/gtest.h>
 

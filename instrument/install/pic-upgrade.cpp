@@ -1,11 +1,11 @@
-#include "instrument/utility/pic-upgrade.h"
+#include "instrument/install/pic-upgrade.h"
 
 #include "instrument/communications/comm.h"
 #include "instrument/communications/protocol-tovrak.h"
+#include "instrument/install/signature.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
-#include "instrument/utility/signature.h"
 
 namespace
 {

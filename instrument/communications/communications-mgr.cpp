@@ -1,4 +1,4 @@
-#include "instrument/main/communications-mgr.h"
+#include "instrument/communications/communications-mgr.h"
 
 #include "instrument/communications/comm-ethernet.h"
 #include "instrument/communications/comm-gpib.h"
