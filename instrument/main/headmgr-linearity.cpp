@@ -11,7 +11,8 @@ cLinearityTarget cHeadMgr::Linearity(eHead head, PType type, Ui::eLinearityTable
     cHead& record = heads[head];
     // A segment whose slope or intercept lies beyond what a calibration may compute is refused:
     // the head would measure through it until the next start refused the table (error 129).
-    return cLinearityTarget(table == Ui::LINEARITY_FACTORY ? record.getFactoryLinearity(type) : record.getLinearity(type),
+    return cLinearityTarget(table == Ui::LINEARITY_FACTORY ? record.getFactoryLinearity(type)
+                                                           : record.getLinearity(type),
                             cLinearityTarget::REASONABLE_SEGMENTS);
 }
 

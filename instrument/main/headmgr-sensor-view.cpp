@@ -97,7 +97,10 @@ cLinearityTarget cHeadMgrSensorView::Linearity(PType type, Ui::eLinearityTable t
     return mgr.Linearity(CurrentSlot(), type, table);
 }
 
-int cHeadMgrSensorView::LinearityCalculate() { return mgr.Linearity().Calculate(); }
+int cHeadMgrSensorView::LinearityCalculate()
+{
+    return mgr.Linearity().Calculate();
+}
 
 bool cHeadMgrSensorView::TransferLinearity(Ui::eLinearityTable to)
 {

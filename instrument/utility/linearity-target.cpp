@@ -11,8 +11,9 @@ bool cLinearityTarget::SetEntry(cLinearity::eEntry entry, unsigned index, double
 {
     if (table == nullptr)
         return false;
-    if (segments == REASONABLE_SEGMENTS && ((entry == cLinearity::ENTRY_SLOPE && !cLinearity::isSlopeReasonable(value)) ||
-                                            (entry == cLinearity::ENTRY_INTERCEPT && !table->isInterceptReasonable(value))))
+    if (segments == REASONABLE_SEGMENTS &&
+        ((entry == cLinearity::ENTRY_SLOPE && !cLinearity::isSlopeReasonable(value)) ||
+         (entry == cLinearity::ENTRY_INTERCEPT && !table->isInterceptReasonable(value))))
         return false;
     return table->setEntry(entry, index, value);
 }

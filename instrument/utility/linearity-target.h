@@ -20,8 +20,7 @@ public:
     };
 
     cLinearityTarget() = default;
-    explicit cLinearityTarget(cLinearity& table, eSegments segments = ANY_SEGMENTS)
-        : table(&table), segments(segments)
+    explicit cLinearityTarget(cLinearity& table, eSegments segments = ANY_SEGMENTS) : table(&table), segments(segments)
     {
     }
 

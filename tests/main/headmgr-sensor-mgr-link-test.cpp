@@ -214,10 +214,8 @@ TEST_F(HeadAndSensorMgr, EveryLinearityOperationOfDeviceZeroReachesTheHeadsTable
     ASSERT_TRUE(s.SetLinearityEntry(HEAD, FACTORY, L::ENTRY_TRUE_VALUE, segment));
     EXPECT_DOUBLE_EQ(factory.getSlope(2), 1.004);
     EXPECT_NEAR(factory.getIntercept(2), 0.01, 1e-6);
-    EXPECT_NEAR(s.GetLinearityEntry(HEAD, FACTORY, L::ENTRY_INTERCEPT, intercept).GetDouble(0),
-                0.01 * psi, 1e-4);
-    EXPECT_NEAR(s.GetLinearityEntry(HEAD, FACTORY, L::ENTRY_TRUE_VALUE, segment).GetDouble(0),
-                10.0 * psi, 1e-4);
+    EXPECT_NEAR(s.GetLinearityEntry(HEAD, FACTORY, L::ENTRY_INTERCEPT, intercept).GetDouble(0), 0.01 * psi, 1e-4);
+    EXPECT_NEAR(s.GetLinearityEntry(HEAD, FACTORY, L::ENTRY_TRUE_VALUE, segment).GetDouble(0), 10.0 * psi, 1e-4);
     EXPECT_DOUBLE_EQ(customer.getSlope(2), 1.0);
     ASSERT_TRUE(s.TransferLinearity(HEAD, CUSTOMER));
     EXPECT_DOUBLE_EQ(customer.getSlope(2), 1.004);

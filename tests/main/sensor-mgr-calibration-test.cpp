@@ -168,26 +168,21 @@ TEST_F(SensorMgrCalibration, TheLockHoldsOnEveryRemoteCalibrationEntry)
         {"SetSpan", false, [](cSensorMgr& m) { return m.SetSpan(DEVICE_BARO, Text("?")); }},
         {"SetSpanAbsolute", false, [](cSensorMgr& m) { return m.SetSpanAbsolute(DEVICE_BARO, Text("?")); }},
         {"SetFactoryZero", true, [](cSensorMgr& m) { return m.SetFactoryZero(DEVICE_BARO, Text("?")); }},
-        {"SetFactoryZeroAbsolute", true,
-         [](cSensorMgr& m) { return m.SetFactoryZeroAbsolute(DEVICE_BARO, Text("?")); }},
+        {"SetFactoryZeroAbsolute", true, [](cSensorMgr& m) { return m.SetFactoryZeroAbsolute(DEVICE_BARO, Text("?")); }},
         {"SetFactorySpan", true, [](cSensorMgr& m) { return m.SetFactorySpan(DEVICE_BARO, Text("?")); }},
-        {"SetFactorySpanAbsolute", true,
-         [](cSensorMgr& m) { return m.SetFactorySpanAbsolute(DEVICE_BARO, Text("?")); }},
+        {"SetFactorySpanAbsolute", true, [](cSensorMgr& m) { return m.SetFactorySpanAbsolute(DEVICE_BARO, Text("?")); }},
         {"OnePointCal", false,
-         [](cSensorMgr& m)
-         {
+         [](cSensorMgr& m) {
              cStringCvt t = Text("1.0,1.0");
              return m.OnePointCal(DEVICE_BARO, t);
          }},
         {"TwoPointCal", false,
-         [](cSensorMgr& m)
-         {
+         [](cSensorMgr& m) {
              cStringCvt t = Text("0.1,0.1,1.0,1.0");
              return m.TwoPointCal(DEVICE_BARO, t);
          }},
         {"FactoryTwoPointCal", true,
-         [](cSensorMgr& m)
-         {
+         [](cSensorMgr& m) {
              cStringCvt t = Text("0.1,0.1,1.0,1.0");
              return m.FactoryTwoPointCal(DEVICE_BARO, t);
          }},
@@ -199,76 +194,61 @@ TEST_F(SensorMgrCalibration, TheLockHoldsOnEveryRemoteCalibrationEntry)
         {"SaveCal", false, [](cSensorMgr& m) { return m.SaveCal(DEVICE_BARO); }},
         {"SaveFactoryCal", true, [](cSensorMgr& m) { return m.SaveFactoryCal(DEVICE_BARO); }},
         {"LinearityPoints", false,
-         [](cSensorMgr& m)
-         {
+         [](cSensorMgr& m) {
              cStringCvt t = Text("5");
              return m.LinearityPoints(DEVICE_BARO, CUSTOMER, t);
          }},
         {"FactoryLinearityPoints", true,
-         [](cSensorMgr& m)
-         {
+         [](cSensorMgr& m) {
              cStringCvt t = Text("5");
              return m.LinearityPoints(DEVICE_BARO, FACTORY, t);
          }},
         {"LinearitySlope", false,
-         [](cSensorMgr& m)
-         {
+         [](cSensorMgr& m) {
              cStringCvt t = Indexed(0, "1.001");
              return m.SetLinearityEntry(DEVICE_BARO, CUSTOMER, L::ENTRY_SLOPE, t);
          }},
         {"FactoryLinearitySlope", true,
-         [](cSensorMgr& m)
-         {
+         [](cSensorMgr& m) {
              cStringCvt t = Indexed(0, "1.001");
              return m.SetLinearityEntry(DEVICE_BARO, FACTORY, L::ENTRY_SLOPE, t);
          }},
         {"LinearityIntercept", false,
-         [](cSensorMgr& m)
-         {
+         [](cSensorMgr& m) {
              cStringCvt t = Indexed(0, "0.001");
              return m.SetLinearityEntry(DEVICE_BARO, CUSTOMER, L::ENTRY_INTERCEPT, t);
          }},
         {"FactoryLinearityIntercept", true,
-         [](cSensorMgr& m)
-         {
+         [](cSensorMgr& m) {
              cStringCvt t = Indexed(0, "0.001");
              return m.SetLinearityEntry(DEVICE_BARO, FACTORY, L::ENTRY_INTERCEPT, t);
          }},
         {"LinearitySegment", false,
-         [](cSensorMgr& m)
-         {
+         [](cSensorMgr& m) {
              cStringCvt t = Indexed(1, "0.12");
              return m.SetLinearityEntry(DEVICE_BARO, CUSTOMER, L::ENTRY_TRUE_VALUE, t);
          }},
         {"FactoryLinearitySegment", true,
-         [](cSensorMgr& m)
-         {
+         [](cSensorMgr& m) {
              cStringCvt t = Indexed(1, "0.12");
              return m.SetLinearityEntry(DEVICE_BARO, FACTORY, L::ENTRY_TRUE_VALUE, t);
          }},
         {"SetNewTrueValue", false,
-         [](cSensorMgr& m)
-         {
+         [](cSensorMgr& m) {
              cStringCvt t = Indexed(0, "0.0");
              return m.SetNewLinearityValue(DEVICE_BARO, L::NEW_TRUE, L::PLAIN, t);
          }},
         {"SetNewIndicatedValue", false,
-         [](cSensorMgr& m)
-         {
+         [](cSensorMgr& m) {
              cStringCvt t = Indexed(0, "0.0");
              return m.SetNewLinearityValue(DEVICE_BARO, L::NEW_INDICATED, L::PLAIN, t);
          }},
-        {"LinearityDefault", false,
-         [](cSensorMgr& m) { return m.LinearityDefault(DEVICE_BARO, CUSTOMER); }},
-        {"FactoryLinearityDefault", true,
-         [](cSensorMgr& m) { return m.LinearityDefault(DEVICE_BARO, FACTORY); }},
-        {"TransferFactoryToLinearity", false,
-         [](cSensorMgr& m) { return m.TransferLinearity(DEVICE_BARO, CUSTOMER); }},
-        {"TransferLinearityToFactory", true,
-         [](cSensorMgr& m) { return m.TransferLinearity(DEVICE_BARO, FACTORY); }},
+        {"LinearityDefault", false, [](cSensorMgr& m) { return m.LinearityDefault(DEVICE_BARO, CUSTOMER); }},
+        {"FactoryLinearityDefault", true, [](cSensorMgr& m) { return m.LinearityDefault(DEVICE_BARO, FACTORY); }},
+        {"TransferFactoryToLinearity", false, [](cSensorMgr& m) { return m.TransferLinearity(DEVICE_BARO, CUSTOMER); }},
+        {"TransferLinearityToFactory", true, [](cSensorMgr& m) { return m.TransferLinearity(DEVICE_BARO, FACTORY); }},
         {"SaveLinearity", false, [](cSensorMgr& m) { return m.SaveLinearity(DEVICE_BARO, CUSTOMER); }},
-        {"SaveFactoryLinearity", true,
-         [](cSensorMgr& m) { return m.SaveLinearity(DEVICE_BARO, FACTORY); }},
+        {"SaveFactoryLinearity", true, [](cSensorMgr& m) { return m.SaveLinearity(DEVICE_BARO, FACTORY); }},
         {"RevertToPendingLinearity", false, [](cSensorMgr& m) { return m.RevertToPendingLinearity(DEVICE_BARO); }},
         {"SetReferenceCalDirection", false,
          [](cSensorMgr& m) { return m.SetReferenceCalDirection(DEVICE_BARO, Ui::CAL_DIRECTION_UP_DOWN); }},
@@ -406,18 +386,12 @@ TEST_F(SensorMgrCalibration, LinearityEntries)
 {
     EXPECT_EQ(mgr.CalculateLinearity(DEVICE_VACUUM), 13);
     cStringCvt index0 = Indexed(0, "");
-    EXPECT_EQ(
-        mgr.GetLinearityEntry(DEVICE_VACUUM, CUSTOMER, L::ENTRY_SLOPE, index0).GetDouble(0),
-        1.0);
+    EXPECT_EQ(mgr.GetLinearityEntry(DEVICE_VACUUM, CUSTOMER, L::ENTRY_SLOPE, index0).GetDouble(0), 1.0);
     cStringCvt index10 = Indexed(10, "");
-    EXPECT_EQ(
-        mgr.GetLinearityEntry(DEVICE_HEAD, CUSTOMER, L::ENTRY_INTERCEPT, index10).GetDouble(0),
-        0.0);
+    EXPECT_EQ(mgr.GetLinearityEntry(DEVICE_HEAD, CUSTOMER, L::ENTRY_INTERCEPT, index10).GetDouble(0), 0.0);
     EXPECT_EQ(head.linearityReads, 0);
     cStringCvt index9 = Indexed(9, "");
-    EXPECT_EQ(
-        mgr.GetLinearityEntry(DEVICE_HEAD, CUSTOMER, L::ENTRY_INTERCEPT, index9).GetDouble(0),
-        5.0);
+    EXPECT_EQ(mgr.GetLinearityEntry(DEVICE_HEAD, CUSTOMER, L::ENTRY_INTERCEPT, index9).GetDouble(0), 5.0);
     EXPECT_EQ(head.linearityReads, 1);
 
     // Slopes are plain factors; other values are converted between the display unit and the
@@ -427,16 +401,12 @@ TEST_F(SensorMgrCalibration, LinearityEntries)
     EXPECT_TRUE(mgr.SetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_SLOPE, slope));
     EXPECT_DOUBLE_EQ(board.probe.getLinearity().getSlope(3), 1.0005);
     cStringCvt intercept = Indexed(2, "0.001");
-    EXPECT_TRUE(
-        mgr.SetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_INTERCEPT, intercept));
+    EXPECT_TRUE(mgr.SetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_INTERCEPT, intercept));
     EXPECT_DOUBLE_EQ(board.probe.getLinearity().getIntercept(2), 0.001);
     ASSERT_TRUE(mgr.Units(DEVICE_HEAD_TEMP, Text("2")));
-    EXPECT_NEAR(mgr.GetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_INTERCEPT, intercept)
-                    .GetDouble(0),
-                32.0018, 1e-6);
-    EXPECT_DOUBLE_EQ(
-        mgr.GetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_SLOPE, slope).GetDouble(0),
-        1.0005);
+    EXPECT_NEAR(mgr.GetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_INTERCEPT, intercept).GetDouble(0), 32.0018,
+                1e-6);
+    EXPECT_DOUBLE_EQ(mgr.GetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_SLOPE, slope).GetDouble(0), 1.0005);
     cStringCvt beyond = Indexed(10, "1.0");
     EXPECT_FALSE(mgr.SetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_SLOPE, beyond));
     cStringCvt word = Indexed(3, "steep");
@@ -482,10 +452,14 @@ struct sPointRead
                      : m.GetNewLinearityValue(d, kind, direction, text);
     }
 };
-#define NEW_READ(kind, direction, call)                                                                              \
-    {#call, false, L::kind, L::TRUE_LOWER, L::direction, [](const cLinearity& l, unsigned p) { return l.call(p); }}
-#define LIMIT_READ(limit, direction, call)                                                                           \
-    {#call, true, L::NEW_TRUE, L::limit, L::direction, [](const cLinearity& l, unsigned p) { return l.call(p); }}
+#define NEW_READ(kind, direction, call)                                                                                \
+    {                                                                                                                  \
+#call, false, L::kind, L::TRUE_LOWER, L::direction, [](const cLinearity& l, unsigned p) { return l.call(p); }  \
+    }
+#define LIMIT_READ(limit, direction, call)                                                                             \
+    {                                                                                                                  \
+#call, true, L::NEW_TRUE, L::limit, L::direction, [](const cLinearity& l, unsigned p) { return l.call(p); }    \
+    }
 const sPointRead POINT_READS[] = {
     NEW_READ(NEW_TRUE, PLAIN, getNewTrueValue),
     NEW_READ(NEW_TRUE, UP, getNewTrueValueUpscale),
@@ -548,8 +522,7 @@ TEST_F(SensorMgrCalibration, PointsOfEachDirectionAndTheirLimitsInTheDisplayUnit
                 << r.name << " " << point;
         }
     cStringCvt point2 = Indexed(2, "");
-    EXPECT_NEAR(mgr.GetNewLinearityValue(DEVICE_HEAD_TEMP, L::NEW_TRUE, L::DOWN, point2).GetDouble(0),
-                71.6, 1e-9);
+    EXPECT_NEAR(mgr.GetNewLinearityValue(DEVICE_HEAD_TEMP, L::NEW_TRUE, L::DOWN, point2).GetDouble(0), 71.6, 1e-9);
     // Beyond the last point nothing is read: the default, unconverted.
     for (const sPointRead& r : POINT_READS)
     {
