@@ -20,9 +20,7 @@ bool cHeadMgr::TransferLinearity(eHead head, PType type, Ui::eLinearityTable to)
 {
     if (head > EDIT_HEAD || !isValidHead(head, type))
         return false;
-    cHead& record = heads[head];
-    return (to == Ui::LINEARITY_FACTORY ? record.transferLinearityToFactory(type)
-                                        : record.transferFactoryToLinearity(type)) != 0;
+    return heads[head].transferLinearity(type, to) != 0;
 }
 
 std::string cHeadMgr::GetActiveLinearityString()

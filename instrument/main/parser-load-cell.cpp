@@ -10,7 +10,6 @@
 #include "instrument/main/sensor-mgr-board.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensor/number-text.h"
-#include "instrument/utility/linearity-target.h"
 
 #include <cmath>
 
@@ -33,11 +32,6 @@ std::string ActivityText(int remote, int success, int failure, bool running)
 unsigned LastIndex(bool trueValue)
 {
     return trueValue ? cLinearity::MAX_POINTS - 1 : cLinearity::MAX_SEGMENTS - 1;
-}
-
-cLinearityTarget LoadCellTable(cLoadCell& cell, Ui::eLinearityTable table)
-{
-    return cLinearityTarget(table == Ui::LINEARITY_FACTORY ? cell.getFactoryLinearity() : cell.getLinearity());
 }
 
 int Start(int (cInstrumentMgr::*start)(bool), bool force)
@@ -267,15 +261,10 @@ std::string cParser::SetLoadCellTableValue(const std::string& parameter, Ui::eLi
     work = work.GetDouble(1);
     const double value = work.GetDouble();
     cLoadCell& cell = *cObjects::loadCell;
-    if (!LoadCellTable(cell, table).SetEntry(entry, index, value))
+    if (!cell.Linearity(table).SetEntry(entry, index, value))
         return Refused(parameter);
-    if (factory)
-    {
-        QueueSaveFailure(cell.SaveFactoryLinearity());
-        return NO_RESP;
-    }
-    QueueSaveFailure(cell.SaveLinearity());
-    return Changed();
+    QueueSaveFailure(cell.SaveLinearity(table));
+    return factory ? NO_RESP : Changed();
 }
 
 std::string cParser::GetLoadCellTableValue(const std::string& parameter, Ui::eLinearityTable table,
@@ -290,7 +279,7 @@ std::string cParser::GetLoadCellTableValue(const std::string& parameter, Ui::eLi
         indexError(parameter);
         return NO_RESP;
     }
-    return Sci(LoadCellTable(*cObjects::loadCell, table).Entry(entry, index));
+    return Sci(cObjects::loadCell->Linearity(table).Entry(entry, index));
 }
 
 std::string cParser::setLoadCellLinearityDefaultValues(std::string)
@@ -298,8 +287,8 @@ std::string cParser::setLoadCellLinearityDefaultValues(std::string)
     if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, false))
         return NO_RESP;
     cLoadCell& cell = *cObjects::loadCell;
-    cell.getLinearity().setDefaultAll();
-    QueueSaveFailure(cell.SaveLinearity());
+    cell.Linearity(Ui::LINEARITY_CUSTOMER).Default();
+    QueueSaveFailure(cell.SaveLinearity(Ui::LINEARITY_CUSTOMER));
     return Changed();
 }
 
@@ -308,8 +297,7 @@ std::string cParser::SaveLoadCellLinearity(Ui::eLinearityTable table)
     const bool factory = table == Ui::LINEARITY_FACTORY;
     if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, factory))
         return NO_RESP;
-    cLoadCell& cell = *cObjects::loadCell;
-    QueueSaveFailure(factory ? cell.SaveFactoryLinearity() : cell.SaveLinearity());
+    QueueSaveFailure(cObjects::loadCell->SaveLinearity(table));
     return NO_RESP;
 }
 
@@ -319,11 +307,6 @@ std::string cParser::TransferLoadCellLinearity(Ui::eLinearityTable to)
     const bool toFactory = to == Ui::LINEARITY_FACTORY;
     if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, toFactory))
         return NO_RESP;
-    if (toFactory)
-    {
-        cObjects::loadCell->TransferLinearityToFactory();
-        return NO_RESP;
-    }
-    cObjects::loadCell->TransferFactoryToLinearity();
-    return Changed();
+    cObjects::loadCell->TransferLinearity(to);
+    return toFactory ? NO_RESP : Changed();
 }
