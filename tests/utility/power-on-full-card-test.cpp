@@ -3,6 +3,7 @@
 // the store answers "no space" through a test VFS.
 #include "instrument/utility/error.h"
 #include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/power-on.h"
 #include "instrument/utility/power-on-keys.h"
 #include "tests/support/error-texts.h"
