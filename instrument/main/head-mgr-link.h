@@ -87,8 +87,8 @@ public:
     virtual bool RevertToPendingLinearity() { return false; }
 
     // ---- Linearity (values in calibration units) -----------------------------------------------
-    // The current head's table of a pressure type, the factory table's number of points being
-    // the customer table's; none without a head in the current slot.
+    // The current slot's table of a pressure type; none for an empty slot or a type the head
+    // has no table of. The sensor manager reads it only while a head is selected.
     virtual cLinearityTarget Linearity(PType, Ui::eLinearityTable) { return {}; }
     // 0 or the linearity's error code for the current type.
     virtual int LinearityCalculate() { return 132; }
