@@ -1,10 +1,10 @@
 // The instrument program: start-up, the five timers on the event loop, and the way down.
 #include "application/end-signals.h"
-#include "application/program-objects.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/periodic-work.h"
+#include "instrument/main/program-objects.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -74,13 +73,6 @@ void LogVersion(const char* prefix)
                 sSoftwareVersion::MAJOR, sSoftwareVersion::MINOR, sSoftwareVersion::PATCH, VERSION_SUFFIX, VERSION_BUILD);
 }
 
-QTimer* StartTimer(QCoreApplication& app, int intervalMs, void (*tick)())
-{
-    QTimer* timer = new QTimer(&app);
-    QObject::connect(timer, &QTimer::timeout, tick);
-    timer->start(intervalMs);
-    return timer;
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,14 +107,8 @@ int main(int argc, char** argv)
 
         ConstructProgramData();
 
-        StartTimer(app, cPeriodicWork::MODULES_MS, cPeriodicWork::UpdateModules);
-        StartTimer(app, cPeriodicWork::EMM_MS, cPeriodicWork::UpdateEmm);
-        StartTimer(app, cPeriodicWork::CHANGES_MS, [] {
-            if (cPeriodicWork::ConsoleKeyEnds(STDIN_FILENO))
-                QCoreApplication::exit(0);
-        });
-        StartTimer(app, cPeriodicWork::REMOTE_MS, cPeriodicWork::UpdateRemote);
-        StartTimer(app, cPeriodicWork::UPTIME_MS, cPeriodicWork::IncrementUptime);
+        // Without a window the program's timers are the application's.
+        cPeriodicWork::StartTimers(app);
 
         // Tells whatever watches that the instrument software is up; a failure changes nothing.
         cSystemCall::Execute("touch", QStringList{QString::fromStdString(cPathRoot::Resolve("/dev/boot_complete"))});

@@ -1,8 +1,8 @@
 // The program-wide objects, built before main in this order and destroyed after it in the
 // reverse order. Each one's cObjects pointer is set as soon as it exists, so the ones after it
 // can reach it while they are built, and cleared before it goes.
-#include "application/program-objects.h"
 #include "application/end-signals.h"
+#include "instrument/main/program-objects.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,10 +1,10 @@
 // The instrument's 50 ms step (load cell, barometer hand-over, lubrication) in this process,
 // against the whole simulated instrument answering at once over pseudo-terminals: the board,
 // the balance, the internal and the external barometer. The other four timers run as in the
-// program; the processor time of each 50 ms step is taken on the event loop's thread, once the
-// remote gate is open.
-#include "application/program-objects.h"
+// program (its list, cPeriodicWork::Timers); the processor time of each 50 ms step is taken on
+// the event loop's thread, once the remote gate is open.
 #include "instrument/main/periodic-work.h"
+#include "instrument/main/program-objects.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/utility/power-on.h"
 #include "tests/support/child-process.h"
@@ -34,14 +34,6 @@ double ThreadCpuMs()
     struct timespec t;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-QTimer* StartTimer(QCoreApplication& app, int intervalMs, void (*tick)())
-{
-    QTimer* timer = new QTimer(&app);
-    QObject::connect(timer, &QTimer::timeout, tick);
-    timer->start(intervalMs);
-    return timer;
 }
 
 double Percentile(std::vector<double> values, int percent)
@@ -80,8 +72,7 @@ static void BM_ModulesStep(benchmark::State& state)
 
             const auto started = std::chrono::steady_clock::now();
             double loopStart = 0;
-            QTimer* modules = new QTimer(&app);
-            QObject::connect(modules, &QTimer::timeout, [&] {
+            const auto measuredStep = [&] {
                 const double before = ThreadCpuMs();
                 cPeriodicWork::UpdateModules();
                 const double after = ThreadCpuMs();
@@ -99,11 +90,17 @@ static void BM_ModulesStep(benchmark::State& state)
                     loopCpuMs = (after - loopStart) / static_cast<double>(stepMs.size());
                     app.exit(0);
                 }
-            });
-            modules->start(cPeriodicWork::MODULES_MS);
-            StartTimer(app, cPeriodicWork::EMM_MS, cPeriodicWork::UpdateEmm);
-            StartTimer(app, cPeriodicWork::REMOTE_MS, cPeriodicWork::UpdateRemote);
-            StartTimer(app, cPeriodicWork::UPTIME_MS, cPeriodicWork::IncrementUptime);
+            };
+            // The program's five timers, the 50 ms step measured.
+            for (const cPeriodicWork::sTimer& timer : cPeriodicWork::Timers())
+            {
+                QTimer* started = new QTimer(&app);
+                if (timer.tick == &cPeriodicWork::UpdateModules)
+                    QObject::connect(started, &QTimer::timeout, measuredStep);
+                else
+                    QObject::connect(started, &QTimer::timeout, timer.tick);
+                started->start(timer.intervalMs);
+            }
             if (app.exec() != 0)
                 state.SkipWithError("the remote gate did not open");
             objects.reset();

@@ -8,6 +8,7 @@
 #include "instrument/utility/program-runner.h"
 #include "instrument/utility/safe-file.h"
 #include "instrument/utility/software-version.h"
+#include "instrument/utility/window-seam.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -18,12 +19,6 @@
 
 namespace
 {
-cInstallerDisplay*& InstalledDisplay()
-{
-    static cInstallerDisplay* display = nullptr;
-    return display;
-}
-
 std::function<void(int)>& ProgramStop()
 {
     static std::function<void(int)> stop = [](int code) {
@@ -127,16 +122,6 @@ bool ReadRunningProgram(size_t maxBytes, std::string& image)
 }
 } // namespace
 
-cInstallerDisplay* cInstallerDisplay::Get()
-{
-    return InstalledDisplay();
-}
-
-void cInstallerDisplay::Install(cInstallerDisplay* display)
-{
-    InstalledDisplay() = display;
-}
-
 void cInstaller::SetProgramStop(std::function<void(int)> stop)
 {
     ProgramStop() = std::move(stop);
@@ -189,8 +174,7 @@ void cInstaller::ClearStaging()
 
 void cInstaller::Report(int perMille)
 {
-    if (cInstallerDisplay* display = cInstallerDisplay::Get())
-        display->UpdateProgress(perMille);
+    cWindowSeam::Call(&sWindowHooks::installerProgress, perMille);
 }
 
 void cInstaller::Send(uint8_t kind, uint8_t sequence, const std::string& payload)
@@ -270,8 +254,7 @@ cInstaller::eReceive cInstaller::ReceiveFrame(sInstallerFrame& frame, int64_t ti
 
 int cInstaller::Update()
 {
-    if (cInstallerDisplay* display = cInstallerDisplay::Get())
-        display->ShowInstaller();
+    cWindowSeam::Call(&sWindowHooks::showInstaller);
     hadPeer = port->GetRemote();
     ClearStaging();
     // A frame is no text line: no line length rule may cut a legal one.

@@ -40,7 +40,8 @@
 // While the installer owns its port, the port reads raw bytes (a frame is no text line).
 //
 // A refused image raises ERR_FILE_CHECK and a failed transfer ERR_FILE_TRANSFER, each with
-// the reason, beside the NAK the service computer gets.
+// the reason, beside the NAK the service computer gets. The window shows its progress overlay
+// and bar through cWindowSeam (showInstaller, installerProgress).
 #include "instrument/install/installer-frame.h"
 #include "instrument/utility/error.h"
 
@@ -50,20 +51,6 @@
 #include <vector>
 
 class cComm;
-
-// The screen's side: the main window shows its progress overlay and the bar follows.
-class cInstallerDisplay
-{
-public:
-    virtual ~cInstallerDisplay() = default;
-    virtual void ShowInstaller() = 0;
-    // Per mille, 0 to 1000.
-    virtual void UpdateProgress(int perMille) = 0;
-
-    // The program-wide display (none until the main window installs one).
-    static cInstallerDisplay* Get();
-    static void Install(cInstallerDisplay* display);
-};
 
 class cInstaller
 {

@@ -1,10 +1,10 @@
 // The head manager's parameter families: limits, checks, fallbacks and texts of each head
 // parameter, the Kn unit change of the linearity tables, local gravity, model and motor texts,
 // and the uncertainty helpers of the current head.
-#include "instrument/main/display-update.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
+#include "instrument/modules/loadcell/display-update.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/power-on-keys.h"

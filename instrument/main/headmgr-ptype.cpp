@@ -1,9 +1,9 @@
 // The head manager's pressure types: which the current head may use, the appropriate one, the
 // change of a slot's type, the percent-of-full-scale parameters and the bidirectional process's
 // start and abort.
-#include "instrument/main/display-update.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/objects.h"
+#include "instrument/modules/loadcell/display-update.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/power-on-keys.h"
 

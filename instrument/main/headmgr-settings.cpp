@@ -1,10 +1,10 @@
 // The head manager's settings of the current head: the stability window and delay, the zero and
 // span permissions, the residual-pressure check, the tare, and the display and filter settings
 // with their defaults.
-#include "instrument/main/display-update.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
+#include "instrument/modules/loadcell/display-update.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/utility/power-on-keys.h"
 

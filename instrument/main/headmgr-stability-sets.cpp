@@ -1,10 +1,10 @@
 // The head manager's stability limit sets: the seven limits (four environmental, the vacuum
 // limit, the current head's window and delay) applied together as the precision, industrial or
 // custom set, each accepted value stored at once, and which set is in force.
-#include "instrument/main/display-update.h"
 #include "instrument/main/headmgr-limit-takers.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/objects.h"
+#include "instrument/modules/loadcell/display-update.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/power-on-keys.h"
 

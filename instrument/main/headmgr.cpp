@@ -1,8 +1,8 @@
 #include "instrument/main/headmgr.h"
 
-#include "instrument/main/display-update.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
+#include "instrument/modules/loadcell/display-update.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"

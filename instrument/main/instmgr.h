@@ -7,8 +7,8 @@
 //
 // It is the display-refresh receiver of the modules below it and the error register's uptime
 // source once built. Everything runs on the event-loop thread.
-#include "instrument/main/display-update.h"
 #include "instrument/main/instrument-mgr-link.h"
+#include "instrument/modules/loadcell/display-update.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/micro-second-timer.h"
 #include "instrument/utility/option.h"

@@ -18,6 +18,7 @@
 #include "instrument/modules/sensor/vacuum-sensor.h"
 #include "instrument/modules/sensorboard/environmental-monitor.h"
 #include "instrument/utility/units/quantities.h"
+#include "instrument/utility/window-seam.h"
 
 #include <utility>
 
@@ -48,29 +49,16 @@ PressureUnits WindowVacuumUnits()
     return vacuum != nullptr ? vacuum->getUnits() : BAR;
 }
 
-std::function<void(int)>& ShowScreenHook()
-{
-    static std::function<void(int)> hook;
-    return hook;
-}
-
 // The home screen, shown at once when a remote client chooses the bi-directional type.
 void ShowHomeScreen()
 {
-    if (ShowScreenHook())
-        ShowScreenHook()(0);
+    cWindowSeam::Call(&sWindowHooks::showScreen, 0);
 }
 } // namespace
 
-void cParser::SetShowScreenHook(std::function<void(int)> hook)
-{
-    ShowScreenHook() = std::move(hook);
-}
-
 void cParser::ShowScreen(int app)
 {
-    if (ShowScreenHook())
-        ShowScreenHook()(app);
+    cWindowSeam::Call(&sWindowHooks::showScreen, app);
 }
 
 std::string cParser::Sci(double value)

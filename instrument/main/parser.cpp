@@ -1,9 +1,9 @@
 #include "instrument/main/parser.h"
 
 #include "instrument/main/calibration-guard.h"
-#include "instrument/main/display-update.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/remmgr.h"
+#include "instrument/modules/loadcell/display-update.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 

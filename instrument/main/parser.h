@@ -153,8 +153,6 @@ public:
     std::string getCommandSet(std::string parameter);
 
     // Measurement commands (parser-measurement.cpp).
-    // The window's way to show a screen (0 the home screen) when a command must switch at once.
-    static void SetShowScreenHook(std::function<void(int)> hook);
     std::string getRemoteReading(std::string parameter);
     std::string getAmbientPressure(std::string parameter);
     std::string getAmbientTemperature(std::string parameter);
@@ -246,8 +244,8 @@ public:
     std::string setHeadHeightGasTemp(std::string parameter);
 
     // Instrument and system commands (parser-system.cpp).
-    // The screen the window shows at once through the hook above (19 the touch-screen
-    // calibration); nothing before the window registers it.
+    // The screen the window shows at once (cWindowSeam's showScreen; 19 the touch-screen
+    // calibration); without a window nothing.
     static void ShowScreen(int app);
     std::string setSerialNumber(std::string parameter);
     std::string setDateOfManufacture(std::string parameter);

@@ -15,6 +15,10 @@
 #include "instrument/utility/log.h"
 #include "instrument/utility/option.h"
 #include "instrument/utility/power-on.h"
+#include "instrument/utility/window-seam.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <cerrno>
 #include <limits>
@@ -28,7 +32,6 @@ constexpr char ESCAPE = 27;
 
 struct sTickState
 {
-    cPeriodicWork::sWindowSteps steps;
     // Not a number until the first reading, so the first one is never a crossing; a silence
     // in between keeps the last reading.
     Pressure lastVacuum;
@@ -51,8 +54,8 @@ void FollowLoadCell(bool changed)
     const bool initialising = cell->getInitializeState() != cLoadCell::INIT_COMPLETE;
     if (!changed && !initialising)
         return;
-    if (State().steps.loadCellMessages)
-        State().steps.loadCellMessages();
+    if (cWindowSeam::Get().loadCellMessages)
+        cWindowSeam::Get().loadCellMessages();
     else if (changed && !initialising)
         cPeriodicWork::AfterLoadCellInitialised();
 }
@@ -117,8 +120,7 @@ void WatchVacuum(cSensorBoard& board)
         cObjects::senMgr->MeasureType(ABSOLUTE);
         switched = true;
     }
-    if (state.steps.gaugeAllowance)
-        state.steps.gaugeAllowance(allowed, switched);
+    cWindowSeam::Call(&sWindowHooks::gaugeAllowance, allowed, switched);
 
     if (cObjects::senMgr != nullptr)
     {
@@ -135,22 +137,33 @@ void WatchVacuum(cSensorBoard& board)
         board.getEMM()->setCalRequired();
     const double lastMtorr = last.get_double(MTORR);
     const double nowMtorr = now.get_double(MTORR);
-    if (((lastMtorr > USABLE_VACUUM_MTORR && nowMtorr < USABLE_VACUUM_MTORR) ||
-         (lastMtorr < USABLE_VACUUM_MTORR && nowMtorr > USABLE_VACUUM_MTORR)) &&
-        state.steps.vacuumCrossedUsable)
-        state.steps.vacuumCrossedUsable();
+    if ((lastMtorr > USABLE_VACUUM_MTORR && nowMtorr < USABLE_VACUUM_MTORR) ||
+        (lastMtorr < USABLE_VACUUM_MTORR && nowMtorr > USABLE_VACUUM_MTORR))
+        cWindowSeam::Call(&sWindowHooks::vacuumCrossedUsable);
     state.lastVacuum = now;
 }
 } // namespace
 
-void cPeriodicWork::SetWindowSteps(const sWindowSteps& steps)
+const std::array<cPeriodicWork::sTimer, 5>& cPeriodicWork::Timers()
 {
-    State().steps = steps;
+    static const std::array<sTimer, 5> timers = {{
+        {MODULES_MS, UpdateModules},
+        {EMM_MS, UpdateEmm},
+        {CHANGES_MS, UpdateChanges},
+        {REMOTE_MS, UpdateRemote},
+        {UPTIME_MS, IncrementUptime},
+    }};
+    return timers;
 }
 
-const cPeriodicWork::sWindowSteps& cPeriodicWork::GetWindowSteps()
+void cPeriodicWork::StartTimers(QObject& parent)
 {
-    return State().steps;
+    for (const sTimer& timer : Timers())
+    {
+        QTimer* started = new QTimer(&parent);
+        QObject::connect(started, &QTimer::timeout, timer.tick);
+        started->start(timer.intervalMs);
+    }
 }
 
 void cPeriodicWork::Reset()
@@ -164,14 +177,12 @@ void cPeriodicWork::UpdateModules()
     FollowLoadCell(changed);
     UpdateBarometer();
     UpdateLubrication();
-    if (State().steps.upgradeIcon)
-        State().steps.upgradeIcon();
+    cWindowSeam::Call(&sWindowHooks::upgradeIcon);
 }
 
 void cPeriodicWork::UpdateEmm()
 {
-    if (State().steps.smartHeadPrompts)
-        State().steps.smartHeadPrompts();
+    cWindowSeam::Call(&sWindowHooks::smartHeadPrompts);
     cSensorBoard* board = cObjects::sensorBoard;
     if (board == nullptr)
         return;
@@ -179,19 +190,24 @@ void cPeriodicWork::UpdateEmm()
     WatchVacuum(*board);
 }
 
+void cPeriodicWork::UpdateChanges()
+{
+    cWindowSeam::Call(&sWindowHooks::changes);
+    if (ConsoleKeyEnds(STDIN_FILENO))
+        QCoreApplication::exit(0);
+}
+
 void cPeriodicWork::UpdateRemote()
 {
     if (cObjects::remoteMgr != nullptr)
         cObjects::remoteMgr->Update();
-    if (State().steps.remoteIndications)
-        State().steps.remoteIndications();
+    cWindowSeam::Call(&sWindowHooks::remoteIndications);
     cInstrumentMgr* instrument = cObjects::instrumentMgr;
     if (instrument != nullptr && instrument->getChangeScreen())
     {
         // Taken also without a window, so the request does not stand for ever.
         const int app = instrument->getNewScreen();
-        if (State().steps.changeScreen)
-            State().steps.changeScreen(app);
+        cWindowSeam::Call(&sWindowHooks::changeScreen, app);
     }
 }
 
@@ -199,8 +215,7 @@ void cPeriodicWork::IncrementUptime()
 {
     if (cObjects::instrumentMgr != nullptr)
         cObjects::instrumentMgr->incrementUptime(1);
-    if (State().steps.uptimeClock)
-        State().steps.uptimeClock();
+    cWindowSeam::Call(&sWindowHooks::uptimeClock);
     cParser::IncrementQXSeconds();
     // A quiet moment: the write-ahead log goes into the database file.
     cPowerOn::Checkpoint();

@@ -1,12 +1,14 @@
 #pragma once
 // What the instrument does on its five timers, the part that belongs to the core: the load
 // cell and the barometers every 50 ms, the sensor board and the vacuum reference every 15 ms,
-// the remote ports every 5 ms and the counters every second. The main window's tick slots call
-// these, in their order, and register the steps that are the window's own (icons, fields,
-// prompts, panels) as callbacks; a step without a callback is skipped, so the program also runs
-// without a window. Everything reaches the managers through cObjects; a manager not built yet
-// is skipped.
-#include <functional>
+// the console key every 150 ms, the remote ports every 5 ms and the counters every second. The steps that are the window's own
+// (icons, fields, prompts, panels) are its hooks in cWindowSeam, each called at its place in its
+// tick; without a window they are skipped. Everything reaches the managers through cObjects; a
+// manager not built yet is skipped. The program, with its window or without, and the step
+// benchmark start the same five timers (Timers, StartTimers).
+#include <array>
+
+class QObject;
 
 class cPeriodicWork
 {
@@ -17,43 +19,30 @@ public:
     static constexpr int CHANGES_MS = 150;
     static constexpr int REMOTE_MS = 5;
     static constexpr int UPTIME_MS = 1000;
+
+    // One timer: its interval and its tick.
+    struct sTimer
+    {
+        int intervalMs;
+        void (*tick)();
+    };
+    // The five timers, in the order they start: modules, sensor board, changes, remote, uptime.
+    static const std::array<sTimer, 5>& Timers();
+    // Starts the five as children of parent (the window, or the application without one).
+    static void StartTimers(QObject& parent);
+
     // The screen that drives the lubrication valves itself.
     static constexpr int APP_LOAD_CELL_SERVICE = 17;
     // The calibration screens, on which gauge stays allowed on an absolute base.
     static constexpr int APP_CALIBRATE = 10;
     static constexpr int APP_CAL_DATA = 13;
 
-    // The window's own steps, each called where its slot has it.
-    struct sWindowSteps
-    {
-        // 50 ms, after the load-cell step when it reported a change or the load cell is still
-        // initialising: the load-cell messages (and, on completion, once_after_boot, which calls
-        // AfterLoadCellInitialised). Without it the core follows the completion itself.
-        std::function<void()> loadCellMessages;
-        // 50 ms, last: the upgrade icon.
-        std::function<void()> upgradeIcon;
-        // 15 ms, first: the smart-head connection and transfer prompts.
-        std::function<void()> smartHeadPrompts;
-        // 15 ms, with the vacuum sensor working: the gauge allowance of this tick (the
-        // pressure-type chooser), and whether gauge was just switched to absolute (the home
-        // screen's text).
-        std::function<void(bool allowed, bool switchedToAbsolute)> gaugeAllowance;
-        // 15 ms: the vacuum crossed 1000 mTorr; the shown panel is drawn again.
-        std::function<void()> vacuumCrossedUsable;
-        // 5 ms, after the remote ports: language, remote icon and remote-change checks.
-        std::function<void()> remoteIndications;
-        // 5 ms, last: a remote command asked for this screen.
-        std::function<void(int app)> changeScreen;
-        // 1000 ms, after the counters: the home screen's uptime clock.
-        std::function<void()> uptimeClock;
-    };
-
-    static void SetWindowSteps(const sWindowSteps& steps);
-    static const sWindowSteps& GetWindowSteps();
-
     // The ticks.
     static void UpdateModules();
     static void UpdateEmm();
+    // The window's changes, then the console key on the standard input (ConsoleKeyEnds), which
+    // ends the event loop with 0.
+    static void UpdateChanges();
     static void UpdateRemote();
     static void IncrementUptime();
 
@@ -67,7 +56,7 @@ public:
     // time.
     static void AfterLoadCellInitialised();
 
-    // Back to the start state: no window steps, the vacuum reading of the last tick unknown, the
-    // console not at its end (tests).
+    // Back to the start state: the vacuum reading of the last tick unknown, the console not at
+    // its end (tests).
     static void Reset();
 };

@@ -54,6 +54,11 @@ bool cInstrumentRun::StartInstrument(bool closedInput)
     return instrument.Start(HVX7300_PROGRAM, {}, root.Path(), root.Path() + "/instrument.out", false, closedInput);
 }
 
+bool cInstrumentRun::StartInstrumentWithConsole()
+{
+    return instrument.Start(HVX7300_PROGRAM, {}, root.Path(), root.Path() + "/instrument.out", true);
+}
+
 bool cInstrumentRun::Control(const std::string& line, int64_t timeoutMs)
 {
     const std::string before = root.ReadFile("/sim.out");

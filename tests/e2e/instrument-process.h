@@ -19,6 +19,8 @@ public:
 
     bool StartSimulator(const std::vector<std::string>& options = {});
     bool StartInstrument(bool closedInput = false);
+    // With its standard input a pipe: instrument.Write types on its console.
+    bool StartInstrumentWithConsole();
     // One control line to the simulator; true once it answered "ok".
     bool Control(const std::string& line, int64_t timeoutMs = 10000);
     // Waits until the instrument answers "?" on its TCP port (the gate open).

@@ -453,6 +453,17 @@ TEST(InstrumentStart, AClosedOrEmptyStandardInputIsNoKeyPress)
     }
 }
 
+// One byte a tick: another key is passed over, "q" then ends the program with 0.
+TEST(InstrumentStart, QOnTheConsoleEndsItWithZero)
+{
+    cInstrumentRun run;
+    ASSERT_TRUE(run.StartSimulator());
+    ASSERT_TRUE(run.StartInstrumentWithConsole());
+    ASSERT_TRUE(run.instrument.Write("xq"));
+    EXPECT_EQ(run.instrument.Wait(START_MS), 0);
+    EXPECT_NE(run.root.ReadFile("/instrument.out").find("Exiting **Version"), std::string::npos);
+}
+
 TEST(InstrumentStart, WithoutTheSdCardItComesUpAndSaysSo)
 {
     cInstrumentRun run;

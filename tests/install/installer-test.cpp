@@ -6,6 +6,7 @@
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/program-runner.h"
 #include "instrument/utility/safe-file.h"
+#include "tests/support/recording-window.h"
 #include "tests/support/service-computer.h"
 #include "tests/support/signing-key.h"
 #include "tests/support/tcp-client.h"
@@ -21,15 +22,6 @@
 namespace
 {
 using eFault = cServiceComputer::eFault;
-
-class cRecordingDisplay : public cInstallerDisplay
-{
-public:
-    void ShowInstaller() override { ++shown; }
-    void UpdateProgress(int perMille) override { progress.push_back(perMille); }
-    int shown = 0;
-    std::vector<int> progress;
-};
 
 const std::string kProgram = "program hvx7300";
 // The machine of the fixture's running program (ARM).
@@ -79,7 +71,6 @@ class InstallerTest : public ::testing::Test
 protected:
     InstallerTest() : clockScope(clock), host(port)
     {
-        cInstallerDisplay::Install(&display);
         cInstaller::SetProgramStop([this](int code) { stops.push_back(code); });
         port.Connect();
         root.WriteFile(cInstaller::PROGRAM_FILE, oldProgram);
@@ -91,7 +82,6 @@ protected:
     }
     ~InstallerTest() override
     {
-        cInstallerDisplay::Install(nullptr);
         cInstaller::SetProgramStop(nullptr);
     }
 
@@ -135,7 +125,7 @@ protected:
     cScopedClock clockScope;
     cCommMemory port;
     cServiceComputer host;
-    cRecordingDisplay display;
+    cRecordingWindow window;
     std::vector<int> stops;
     std::string lastError;
 };
@@ -162,9 +152,9 @@ TEST_F(InstallerTest, InstallsASignedImageBesideTheOldProgramAndReboots)
     EXPECT_TRUE(host.Of('N').empty());
     EXPECT_EQ(cError::size(), 0u);
     EXPECT_EQ(host.answers.front().payload, "HVX7300 1.8.0, installer protocol 1");
-    EXPECT_EQ(display.shown, 1);
+    EXPECT_EQ(window.Count("show installer"), 1);
     // Signature (64 bytes), then the image in blocks of 1024 bytes.
-    EXPECT_EQ(display.progress, (std::vector<int>{0, 1000, 0, 409, 819, 1000}));
+    EXPECT_EQ(window.installerProgress, (std::vector<int>{0, 1000, 0, 409, 819, 1000}));
     EXPECT_EQ(stops, std::vector<int>{1});
     EXPECT_FALSE(port.IsConnected());
 }
@@ -268,7 +258,7 @@ TEST_F(InstallerTest, BrokenFramesAreAskedAgainAndWrittenOnce)
     EXPECT_EQ(host.Of('Q').size(), 4u);
     EXPECT_EQ(root.ReadFile("/media/sdcard1/staging/notes.bin"), content);
     // The repeated last block was answered again, not written again.
-    EXPECT_EQ(display.progress, (std::vector<int>{0, 341, 682, 1000}));
+    EXPECT_EQ(window.installerProgress, (std::vector<int>{0, 341, 682, 1000}));
 }
 
 TEST_F(InstallerTest, ProgressIsDefinedForEverySize)
@@ -288,7 +278,7 @@ TEST_F(InstallerTest, ProgressIsDefinedForEverySize)
     host.SendFile("empty.bin", "", cInstaller::TARGET_STAGING);
     Run();
     EXPECT_TRUE(host.Of('N').empty());
-    EXPECT_EQ(display.progress, (std::vector<int>{0, 1000, 1000}));
+    EXPECT_EQ(window.installerProgress, (std::vector<int>{0, 1000, 1000}));
     EXPECT_EQ(root.ReadFile("/media/sdcard1/staging/small.bin"), Image(500, 'd'));
 }
 

@@ -11,11 +11,11 @@
 
 #include "instrument/communications/comm-memory.h"
 #include "instrument/communications/comm-tcp-server.h"
-#include "instrument/main/display-update.h"
 #include "instrument/main/parser.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr-board.h"
 #include "instrument/main/sensor-mgr.h"
+#include "instrument/modules/loadcell/display-update.h"
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
 

@@ -5,6 +5,7 @@
 #include "instrument/modules/sensor/vacuum-sensor.h"
 #include "tests/main/sensor-mgr-fixture.h"
 #include "tests/support/bare-load-cell.h"
+#include "tests/support/recording-window.h"
 #include "instrument/communications/comm-memory.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/utility/clock.h"
@@ -47,13 +48,11 @@ protected:
         cObjects::loadCell = nullptr;
         cParser::activeRemoteDevice = Ui::DEVICE_HEAD;
         cOption::bOptions[eOption::REMOTE_INTERPRET_GAU_BIDI] = false;
-        cParser::SetShowScreenHook([this](int app) { screens.push_back(app); });
         AllUp();
         cError::Clear();
     }
     void TearDown() override
     {
-        cParser::SetShowScreenHook(nullptr);
         cParser::activeRemoteDevice = Ui::DEVICE_HEAD;
         cObjects::senMgr = nullptr;
         cObjects::loadCell = nullptr;
@@ -80,7 +79,8 @@ protected:
 
     cParser parser;
     cWeighedLoadCell loadCell;
-    std::vector<int> screens;
+    cRecordingWindow window;
+    std::vector<int>& screens = window.shownScreens;
 };
 
 } // namespace

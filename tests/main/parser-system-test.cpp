@@ -4,6 +4,7 @@
 #include "instrument/utility/power-on-keys.h"
 #include "tests/main/headmgr-fixture.h"
 #include "tests/support/error-texts.h"
+#include "tests/support/recording-window.h"
 
 #include "instrument/communications/comm-memory.h"
 #include "instrument/communications/communications-mgr.h"
@@ -38,13 +39,11 @@ protected:
         port.Connect();
         remote.setLoadCellReady(true);
         cObjects::remoteMgr = &remote;
-        cParser::SetShowScreenHook([this](int app) { shown.push_back(app); });
         cError::Clear();
     }
     void TearDown() override
     {
         port.SetTunnelPort(nullptr);
-        cParser::SetShowScreenHook(nullptr);
         cObjects::remoteMgr = nullptr;
         ManagerFixture::TearDown();
     }
@@ -67,7 +66,8 @@ protected:
 
     cCommMemory port{static_cast<eCommPort>(4), "rs232"};
     cRemoteMgr remote;
-    std::vector<int> shown;
+    cRecordingWindow window;
+    std::vector<int>& shown = window.shownScreens;
 };
 
 const std::string PE = "Parameter Error: ";

@@ -4,8 +4,8 @@
 #include "tests/support/error-texts.h"
 #include "instrument/main/calibration-guard.h"
 
-#include "instrument/main/display-update.h"
 #include "instrument/main/objects.h"
+#include "instrument/modules/loadcell/display-update.h"
 #include "instrument/modules/loadcell/load-cell.h"
 
 #include "tests/main/busy-parser.h"

@@ -1,13 +1,18 @@
-// The core's share of the timers: what the window's slots will call, with the window's own steps
-// left to callbacks.
+// The core's share of the timers: the five ticks, with the window's own steps left to its hooks.
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/periodic-work.h"
+#include "instrument/utility/window-seam.h"
 #include "tests/support/bare-load-cell.h"
+#include "tests/support/recording-window.h"
 #include "tests/support/temp-root.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -52,20 +57,17 @@ TEST_F(PeriodicWork, ACompletedLoadCellStartIsFollowedByTheCoreWithoutAWindow)
 
 TEST_F(PeriodicWork, TheWindowsLoadCellMessagesRunWhileItStartsAndOnEveryChange)
 {
-    int messages = 0;
-    cPeriodicWork::sWindowSteps steps;
-    steps.loadCellMessages = [&] { ++messages; };
-    cPeriodicWork::SetWindowSteps(steps);
+    cRecordingWindow window;
 
     cell.SetLoadCellState(cLoadCell::INIT_SEND_ID);
     cPeriodicWork::UpdateModules();
     cPeriodicWork::UpdateModules();
-    EXPECT_EQ(messages, 2) << "every tick while it starts";
+    EXPECT_EQ(window.Count("load-cell messages"), 2) << "every tick while it starts";
     cell.SetLoadCellState(cLoadCell::INIT_COMPLETE);
     cPeriodicWork::UpdateModules();
-    EXPECT_EQ(messages, 3) << "the completion";
+    EXPECT_EQ(window.Count("load-cell messages"), 3) << "the completion";
     cPeriodicWork::UpdateModules();
-    EXPECT_EQ(messages, 3) << "complete and unchanged";
+    EXPECT_EQ(window.Count("load-cell messages"), 3) << "complete and unchanged";
     // The window runs the follow-up itself (once_after_boot).
     EXPECT_EQ(instrument.getLoadCellInitCompleteTime(), cInstrumentMgr::LOAD_CELL_INIT_COMPLETE_DEFAULT);
 }
@@ -76,14 +78,80 @@ TEST_F(PeriodicWork, AScreenRequestIsTakenWithOrWithoutAWindow)
     cPeriodicWork::UpdateRemote();
     EXPECT_FALSE(instrument.getChangeScreen()) << "no request stands for ever";
 
-    std::vector<int> shown;
-    cPeriodicWork::sWindowSteps steps;
-    steps.changeScreen = [&](int app) { shown.push_back(app); };
-    cPeriodicWork::SetWindowSteps(steps);
+    cRecordingWindow window;
     instrument.setChangeScreen(0);
     cPeriodicWork::UpdateRemote();
     cPeriodicWork::UpdateRemote();
-    EXPECT_EQ(shown, std::vector<int>{0});
+    EXPECT_EQ(window.changedScreens, std::vector<int>{0});
+}
+
+TEST_F(PeriodicWork, EachTickRunsTheWindowsStepsAtTheirPlace)
+{
+    std::vector<std::string> calls;
+    sWindowHooks steps;
+    steps.loadCellMessages = [&] { calls.push_back("load-cell messages"); };
+    steps.upgradeIcon = [&] { calls.push_back("upgrade icon"); };
+    steps.smartHeadPrompts = [&] { calls.push_back("smart-head prompts"); };
+    steps.remoteIndications = [&] { calls.push_back("remote indications"); };
+    steps.changeScreen = [&](int app) { calls.push_back("screen " + std::to_string(app)); };
+    steps.uptimeClock = [&] { calls.push_back("uptime " + std::to_string(instrument.getCurrentUptimeInSec())); };
+    const cWindowSeam::cScoped window(steps);
+
+    const struct
+    {
+        const char* tick;
+        void (*run)();
+        std::vector<std::string> calls;
+    } ticks[] = {
+        {"50 ms", cPeriodicWork::UpdateModules, {"load-cell messages", "upgrade icon"}},
+        // Also without a sensor board.
+        {"15 ms", cPeriodicWork::UpdateEmm, {"smart-head prompts"}},
+        {"5 ms", cPeriodicWork::UpdateRemote, {"remote indications", "screen 4"}},
+        // The clock shows the second just counted.
+        {"1000 ms", cPeriodicWork::IncrementUptime, {"uptime 1"}},
+    };
+    cell.SetLoadCellState(cLoadCell::INIT_SEND_ID);
+    instrument.setChangeScreen(4);
+    for (const auto& t : ticks)
+    {
+        calls.clear();
+        t.run();
+        EXPECT_EQ(calls, t.calls) << t.tick;
+    }
+}
+
+// The list the program and the step benchmark start: each of the five ticks reaches the window.
+TEST(PeriodicWorkTimers, TheFiveTimersRunTheirTicksOnTheEventLoop)
+{
+    cPeriodicWork::Reset();
+    int argc = 1;
+    char name[] = "periodic-work-test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    cRecordingWindow window;
+    const std::vector<std::string> ticks = {"upgrade icon", "smart-head prompts", "changes", "remote indications",
+                                            "uptime clock"};
+    const auto allHeard = [&] {
+        return std::all_of(ticks.begin(), ticks.end(), [&](const std::string& t) { return window.Count(t) > 0; });
+    };
+    {
+        QObject timers;
+        cPeriodicWork::StartTimers(timers);
+        QTimer bound;
+        bound.setSingleShot(true);
+        QObject::connect(&bound, &QTimer::timeout, &app, [&] { app.exit(1); });
+        bound.start(20000);
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &app, [&] {
+            if (allHeard())
+                app.exit(0);
+        });
+        watch.start(10);
+        EXPECT_EQ(app.exec(), 0) << "not every tick ran within 20 s";
+    }
+    for (const std::string& t : ticks)
+        EXPECT_GT(window.Count(t), 0) << t;
+    cPeriodicWork::Reset();
 }
 
 TEST(PeriodicWorkAlone, NoManagerBuiltYetIsSkipped)

@@ -7,9 +7,12 @@
 #include "instrument/main/periodic-work.h"
 #include "instrument/main/sensor-mgr.h"
 #include "tests/modules/sensorboard/board-fixture.h"
+#include "tests/support/recording-window.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -102,6 +105,47 @@ TEST_F(VacuumWatch, ASilentVacuumSensorLeavesTheResidualPressureUnknownUntilItAn
     EXPECT_NEAR(sensors.GetResidualPressure().get_double(PA), 25.0, 0.5);
     cObjects::senMgr = nullptr;
     cHeadMgrLink::Install(nullptr);
+}
+
+// Without a head manager gauge stays allowed; the window hears of every 1000 mTorr crossing
+// (above it the sensor reads the standard atmosphere).
+TEST_F(VacuumWatch, TheWindowHearsTheGaugeAllowanceAndTheUsableVacuumCrossings)
+{
+    cRecordingWindow window;
+
+    const struct
+    {
+        const char* mtorr;
+        bool usable;
+        int crossings;
+    } readings[] = {
+        {"187.5000", true, 0}, // the first reading
+        {"1500.0000", false, 1},
+        {"500.0000", true, 1},
+        {"600.0000", true, 0},
+    };
+    for (const auto& r : readings)
+    {
+        window.calls.clear();
+        vacuum->SetReading(r.mtorr);
+        const auto usable = [&] { return board->getVacuumSensor()->getPressure().get_double(MTORR) < 1000.0; };
+        // Until the filtered reading is on its side, then a few ticks more on it.
+        for (int i = 0; i < 400 && (i == 0 || usable() != r.usable); ++i)
+        {
+            cPeriodicWork::UpdateEmm();
+            clock.SleepMicroseconds(15000);
+        }
+        for (int i = 0; i < 3; ++i)
+        {
+            cPeriodicWork::UpdateEmm();
+            clock.SleepMicroseconds(15000);
+        }
+        EXPECT_EQ(usable(), r.usable) << r.mtorr;
+        EXPECT_EQ(window.Count("vacuum crossed usable"), r.crossings) << r.mtorr;
+    }
+    ASSERT_FALSE(window.gaugeAllowances.empty());
+    for (const auto& a : window.gaugeAllowances)
+        EXPECT_EQ(a, std::make_pair(true, false));
 }
 
 TEST_F(VacuumWatch, CrossingTwentyPascalsEitherWayAsksForTheCalibration)

@@ -6,7 +6,7 @@
 #include "instrument/communications/comm-memory.h"
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/network-config.h"
-#include "instrument/main/display-update.h"
+#include "instrument/modules/loadcell/display-update.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/power-on-keys.h"
 #include "tests/support/error-texts.h"

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -92,15 +94,8 @@ TEST_F(CheckLayersTest, UpwardIncludesFailHoweverThePathIsSpelled)
         {"instrument/modules/head/planted.cpp", "\"instrument/install/intel-hex.h\"", true, "may not include"},
         {"instrument/install/planted.cpp", "\"instrument/main/objects.h\"", true, "may not include"},
         {"instrument/install/planted.cpp", "\"instrument/modules/loadcell/load-cell.h\"", true, "may not include"},
-        {"instrument/main/planted.cpp", "\"application/program-objects.h\"", true, "may not include"},
+        {"instrument/main/planted.cpp", "\"application/end-signals.h\"", true, "may not include"},
         {"instrument/main/planted.cpp", "\"../../simulator/sim-bus.h\"", true, "may not include"},
-    });
-}
-
-TEST_F(CheckLayersTest, TheAllowedIncludeOnlyFromItsFile)
-{
-    CheckPlants({
-        {"instrument/modules/loadcell/planted.cpp", "\"instrument/main/display-update.h\"", true, "may not include"},
     });
 }
 
@@ -159,26 +154,54 @@ TEST_F(CheckLayersTest, AnUnlayeredFolderOrAnUnreadableIncludeFails)
     });
 }
 
+// An entry planted in the copy's allow-list for the life of a scope.
+class cAllowedEntry
+{
+public:
+    cAllowedEntry(const std::string& tree, const std::string& entry) : script(tree + "/tools/check-layers")
+    {
+        fs::copy_file(script, kept);
+        std::ifstream in(script);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string list = "allowed=(\n";
+        const size_t at = text.find(list);
+        EXPECT_NE(at, std::string::npos) << "the allow-list's opening line";
+        if (at != std::string::npos)
+            text.insert(at + list.size(), "  \"" + entry + "\"\n");
+        std::ofstream(script) << text;
+    }
+    ~cAllowedEntry() { fs::rename(kept, script); }
+    cAllowedEntry(const cAllowedEntry&) = delete;
+    cAllowedEntry& operator=(const cAllowedEntry&) = delete;
+
+private:
+    const fs::path script;
+    const fs::path kept = script.string() + ".kept";
+};
+
+// An allowed include passes from its own file only (the tree's list is empty).
+TEST_F(CheckLayersTest, TheAllowedIncludeOnlyFromItsFile)
+{
+    cAllowedEntry allowed(tree->Path(), "instrument/modules/loadcell/planted.cpp instrument/main/objects.h");
+    CheckPlants({
+        {"instrument/modules/loadcell/planted.cpp", "\"instrument/main/objects.h\"", false, ""},
+        {"instrument/modules/sensor/planted.cpp", "\"instrument/main/objects.h\"", true, "may not include"},
+    });
+}
+
 // An allowed include the tree no longer has fails, so the entry goes with the change that ends it.
 TEST_F(CheckLayersTest, AnAllowedIncludeNoLongerNeededFails)
 {
-    const fs::path script = fs::path(tree->Path()) / "tools/check-layers";
-    const fs::path kept = script.string() + ".kept";
-    fs::copy_file(script, kept);
-    std::ifstream in(script);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    const std::string list = "allowed=(\n";
-    const size_t at = text.find(list);
-    ASSERT_NE(at, std::string::npos);
-    text.insert(at + list.size(), "  \"instrument/utility/log.cpp instrument/main/objects.h\"\n");
-    std::ofstream(script) << text;
-
-    const sProgramResult result = Check();
-    fs::rename(kept, script);
+    sProgramResult result;
+    {
+        cAllowedEntry allowed(tree->Path(), "instrument/utility/log.cpp instrument/main/objects.h");
+        result = Check();
+    }
     EXPECT_EQ(result.exitCode, 1) << result.output << result.errors;
     EXPECT_NE(result.output.find("no longer needed, remove it: instrument/utility/log.cpp instrument/main/objects.h"),
               std::string::npos)
         << result.output;
+    EXPECT_TRUE(Check().Succeeded()) << "the script put back";
 }
 } // namespace

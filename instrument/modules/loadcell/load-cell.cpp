@@ -1,6 +1,6 @@
 #include "instrument/modules/loadcell/load-cell.h"
 
-#include "instrument/main/display-update.h"
+#include "instrument/modules/loadcell/display-update.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/clock.h"
 #include "instrument/utility/log.h"

@@ -2,7 +2,8 @@
 // The instrument manager's display refresh as the modules below it reach it: a module that has
 // changed something every screen shows (an overrange count, a unit, a linearity) asks for all
 // screen texts to be formed again on the next display tick. The instrument manager installs
-// itself when it is built; until then a request goes nowhere.
+// itself when it is built; until then a request goes nowhere. It lives beside the load cell, the
+// one module that asks; the managers above ask through it too.
 class cDisplayUpdate
 {
 public:

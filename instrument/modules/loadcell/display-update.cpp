@@ -1,4 +1,4 @@
-#include "instrument/main/display-update.h"
+#include "instrument/modules/loadcell/display-update.h"
 
 namespace
 {
