@@ -76,10 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         mgr.TwoPointCal(device, text);
         break;
     case 14:
-        mgr.LinearitySlope(device, text);
+        mgr.SetLinearityEntry(device, Ui::LINEARITY_CUSTOMER, cLinearity::ENTRY_SLOPE, text);
         break;
     case 15:
-        mgr.LinearitySegment(device, text);
+        mgr.SetLinearityEntry(device, Ui::LINEARITY_CUSTOMER, cLinearity::ENTRY_TRUE_VALUE, text);
         break;
     case 16:
         mgr.SetStableLimit(device, text);
@@ -88,10 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         mgr.CalInterval(device, text);
         break;
     case 18:
-        mgr.LinearityPoints(device, text);
+        mgr.LinearityPoints(device, Ui::LINEARITY_CUSTOMER, text);
         break;
     case 19:
-        mgr.SetNewIndicatedValue(device, text);
+        mgr.SetNewLinearityValue(device, cLinearity::NEW_INDICATED, cLinearity::PLAIN, text);
         break;
     case 20:
         mgr.Resolution(text.GetUnsigned(0));

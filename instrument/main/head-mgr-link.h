@@ -5,6 +5,7 @@
 // test installs a double. Points and segments of the linearity are numbered as in cLinearity.
 #include "instrument/main/sensor-mgr-types.h"
 #include "instrument/utility/filter.h"
+#include "instrument/utility/linearity-target.h"
 #include "instrument/utility/seam.h"
 #include "instrument/utility/units/pressure.h"
 
@@ -80,58 +81,15 @@ public:
     virtual bool SaveLinearity() { return false; }
     virtual bool SavePendingLinearity() { return false; }
     virtual bool RevertToPendingLinearity() { return false; }
-    virtual bool TransferFactoryToLinearity() { return false; }
-    virtual bool TransferLinearityToFactory() { return false; }
 
     // ---- Linearity (values in calibration units) -----------------------------------------------
-    virtual bool SetLinearityNumberPoints(unsigned) { return false; }
-    virtual unsigned GetLinearityNumberPoints() { return 0; }
-    virtual bool SetLinearityDefault() { return false; }
-    virtual bool SetLinearityDefaultNew() { return false; }
-    virtual bool SetFactoryLinearityDefault() { return false; }
-    virtual bool SetLinearitySlope(PType, unsigned, double) { return false; }
-    virtual double GetLinearitySlope(PType, unsigned) { return 1.0; }
-    virtual bool SetFactoryLinearitySlope(PType, unsigned, double) { return false; }
-    virtual double GetFactoryLinearitySlope(PType, unsigned) { return 1.0; }
-    virtual bool SetLinearityTrueValue(unsigned, double) { return false; }
-    virtual double GetLinearityTrueValue(PType, unsigned) { return 0.0; }
-    virtual bool SetFactoryLinearityTrueValue(unsigned, double) { return false; }
-    virtual double GetFactoryLinearityTrueValue(PType, unsigned) { return 0.0; }
-    virtual bool SetLinearityIntercept(PType, unsigned, double) { return false; }
-    virtual double GetLinearityIntercept(PType, unsigned) { return 0.0; }
-    virtual bool SetFactoryLinearityIntercept(PType, unsigned, double) { return false; }
-    virtual double GetFactoryLinearityIntercept(PType, unsigned) { return 0.0; }
-    virtual bool SetNewTrueValue(unsigned, double) { return false; }
-    virtual bool SetNewTrueValueUpscale(unsigned, double) { return false; }
-    virtual bool SetNewTrueValueDownscale(unsigned, double) { return false; }
-    virtual bool SetNewIndicatedValue(unsigned, double) { return false; }
-    virtual bool SetNewIndicatedValueUpscale(unsigned, double) { return false; }
-    virtual bool SetNewIndicatedValueDownscale(unsigned, double) { return false; }
-    virtual bool CheckNewIndicatedValueLimits(unsigned, double) { return false; }
-    virtual double GetNewTrueValue(unsigned) { return 0.0; }
-    virtual double GetNewTrueValueUpscale(unsigned) { return 0.0; }
-    virtual double GetNewTrueValueDownscale(unsigned) { return 0.0; }
-    virtual double GetNewIndicatedValue(unsigned) { return 0.0; }
-    virtual double GetNewIndicatedValueUpscale(unsigned) { return 0.0; }
-    virtual double GetNewIndicatedValueDownscale(unsigned) { return 0.0; }
-    virtual double GetTrueValueLowerLimit(unsigned) { return 0.0; }
-    virtual double GetTrueValueUpperLimit(unsigned) { return 0.0; }
-    virtual double GetTrueValueLowerLimitUpscale(unsigned) { return 0.0; }
-    virtual double GetTrueValueUpperLimitUpscale(unsigned) { return 0.0; }
-    virtual double GetTrueValueLowerLimitDownscale(unsigned) { return 0.0; }
-    virtual double GetTrueValueUpperLimitDownscale(unsigned) { return 0.0; }
-    virtual double GetIndicatedValueLowerLimit(unsigned) { return 0.0; }
-    virtual double GetIndicatedValueUpperLimit(unsigned) { return 0.0; }
-    virtual double GetIndicatedValueLowerLimitUpscale(unsigned) { return 0.0; }
-    virtual double GetIndicatedValueUpperLimitUpscale(unsigned) { return 0.0; }
-    virtual double GetIndicatedValueLowerLimitDownscale(unsigned) { return 0.0; }
-    virtual double GetIndicatedValueUpperLimitDownscale(unsigned) { return 0.0; }
-    // 0 or the linearity's error code.
+    // The current slot's table of a pressure type; none for an empty slot or a type the head
+    // has no table of. The sensor manager reads it only while a head is selected.
+    virtual cLinearityTarget Linearity(PType, Ui::eLinearityTable) { return {}; }
+    // 0 or the linearity's error code for the current type.
     virtual int LinearityCalculate() { return 132; }
-    virtual bool SetLinearityReferenceBothDirection(bool) { return false; }
-    virtual bool GetLinearityReferenceBothDirection() { return false; }
-    virtual bool SetLinearityReadingBothDirection(bool) { return false; }
-    virtual bool GetLinearityReadingBothDirection() { return false; }
+    // The other table of the current type copied over the one named.
+    virtual bool TransferLinearity(Ui::eLinearityTable) { return false; }
 
     // ---- Filter --------------------------------------------------------------------------------
     virtual bool SetFilterType(eFilterType) { return false; }

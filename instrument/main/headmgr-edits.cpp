@@ -80,7 +80,7 @@ bool cHeadMgr::RestoreFactoryLinearity(PType type, eHead head)
     if (!isValidHead(head, type))
         return false;
     const cHead before = heads[head];
-    return getHead(head).transferFactoryToLinearity(type) != 0 && KeepIfSaved(head, before);
+    return getHead(head).transferLinearity(type, Ui::LINEARITY_CUSTOMER) != 0 && KeepIfSaved(head, before);
 }
 
 bool cHeadMgr::SetSerialNumberString(eHead head, const std::string& serial)

@@ -90,164 +90,21 @@ bool cHeadMgrSensorView::RevertToPendingLinearity() { return mgr.RevertToPending
 bool cHeadMgrSensorView::SaveLinearity() { return mgr.SaveLinearity(); }
 bool cHeadMgrSensorView::RestoreFactoryLinearity() { return mgr.RestoreFactoryLinearity(); }
 
-// ---- Linearity: the current slot and, where the call names none, its current type -----------------
+// ---- Linearity: the current slot -----------------------------------------------------------------
 
-bool cHeadMgrSensorView::TransferFactoryToLinearity() { return mgr.TransferFactoryToLinearity(CurrentSlot(), Type()); }
-bool cHeadMgrSensorView::TransferLinearityToFactory() { return mgr.TransferLinearityToFactory(CurrentSlot(), Type()); }
-
-cLinearity* cHeadMgrSensorView::Table()
+cLinearityTarget cHeadMgrSensorView::Linearity(PType type, Ui::eLinearityTable table)
 {
-    return mgr.isValidHeadSelected() ? &mgr.getCurrentHead().getLinearity(Type()) : nullptr;
+    return mgr.Linearity(CurrentSlot(), type, table);
 }
 
-bool cHeadMgrSensorView::SetLinearityNumberPoints(unsigned points)
+int cHeadMgrSensorView::LinearityCalculate()
 {
-    return mgr.SetLinearityNumberPoints(CurrentSlot(), Type(), points);
+    return mgr.Linearity().Calculate();
 }
 
-unsigned cHeadMgrSensorView::GetLinearityNumberPoints()
+bool cHeadMgrSensorView::TransferLinearity(Ui::eLinearityTable to)
 {
-    return mgr.isValidHeadSelected() ? mgr.GetLinearityNumberPoints(CurrentSlot(), Type()) : 0u;
-}
-
-bool cHeadMgrSensorView::SetLinearityDefault() { return mgr.SetLinearityDefault(CurrentSlot(), Type()); }
-bool cHeadMgrSensorView::SetLinearityDefaultNew() { return mgr.SetLinearityDefaultNew(CurrentSlot(), Type()); }
-bool cHeadMgrSensorView::SetFactoryLinearityDefault() { return mgr.SetFactoryLinearityDefault(CurrentSlot(), Type()); }
-
-bool cHeadMgrSensorView::SetLinearitySlope(PType type, unsigned segment, double value)
-{
-    return mgr.SetLinearitySlope(CurrentSlot(), type, segment, value);
-}
-
-double cHeadMgrSensorView::GetLinearitySlope(PType type, unsigned segment)
-{
-    return mgr.isValidHeadSelected() ? mgr.GetLinearitySlope(CurrentSlot(), type, segment)
-                                     : cHeadMgrLink::GetLinearitySlope(type, segment);
-}
-
-bool cHeadMgrSensorView::SetFactoryLinearitySlope(PType type, unsigned segment, double value)
-{
-    return mgr.SetFactoryLinearitySlope(CurrentSlot(), type, segment, value);
-}
-
-double cHeadMgrSensorView::GetFactoryLinearitySlope(PType type, unsigned segment)
-{
-    return mgr.isValidHeadSelected() ? mgr.GetFactoryLinearitySlope(CurrentSlot(), type, segment)
-                                     : cHeadMgrLink::GetFactoryLinearitySlope(type, segment);
-}
-
-bool cHeadMgrSensorView::SetLinearityTrueValue(unsigned point, double value)
-{
-    return mgr.SetLinearityTrueValue(CurrentSlot(), Type(), point, value);
-}
-
-double cHeadMgrSensorView::GetLinearityTrueValue(PType type, unsigned point)
-{
-    return mgr.isValidHeadSelected() ? mgr.GetLinearityTrueValue(CurrentSlot(), type, point)
-                                     : cHeadMgrLink::GetLinearityTrueValue(type, point);
-}
-
-bool cHeadMgrSensorView::SetFactoryLinearityTrueValue(unsigned point, double value)
-{
-    return mgr.SetFactoryLinearityTrueValue(CurrentSlot(), Type(), point, value);
-}
-
-double cHeadMgrSensorView::GetFactoryLinearityTrueValue(PType type, unsigned point)
-{
-    return mgr.isValidHeadSelected() ? mgr.GetFactoryLinearityTrueValue(CurrentSlot(), type, point)
-                                     : cHeadMgrLink::GetFactoryLinearityTrueValue(type, point);
-}
-
-bool cHeadMgrSensorView::SetLinearityIntercept(PType type, unsigned segment, double value)
-{
-    return mgr.SetLinearityIntercept(CurrentSlot(), type, segment, value);
-}
-
-double cHeadMgrSensorView::GetLinearityIntercept(PType type, unsigned segment)
-{
-    return mgr.isValidHeadSelected() ? mgr.GetLinearityIntercept(CurrentSlot(), type, segment)
-                                     : cHeadMgrLink::GetLinearityIntercept(type, segment);
-}
-
-bool cHeadMgrSensorView::SetFactoryLinearityIntercept(PType type, unsigned segment, double value)
-{
-    return mgr.SetFactoryLinearityIntercept(CurrentSlot(), type, segment, value);
-}
-
-double cHeadMgrSensorView::GetFactoryLinearityIntercept(PType type, unsigned segment)
-{
-    return mgr.isValidHeadSelected() ? mgr.GetFactoryLinearityIntercept(CurrentSlot(), type, segment)
-                                     : cHeadMgrLink::GetFactoryLinearityIntercept(type, segment);
-}
-
-// New points and their limits of the current slot and type; refused / 0 without a valid head.
-#define HEAD_VIEW_SET_NEW(name)                                                                        \
-    bool cHeadMgrSensorView::name(unsigned point, double value)                                        \
-    {                                                                                                  \
-        return mgr.name(CurrentSlot(), Type(), point, value);                                          \
-    }
-#define HEAD_VIEW_GET_NEW(name)                                                                        \
-    double cHeadMgrSensorView::name(unsigned point)                                                    \
-    {                                                                                                  \
-        return mgr.isValidHeadSelected() ? mgr.name(CurrentSlot(), Type(), point) : 0.0;               \
-    }
-HEAD_VIEW_SET_NEW(SetNewTrueValue)
-HEAD_VIEW_SET_NEW(SetNewTrueValueUpscale)
-HEAD_VIEW_SET_NEW(SetNewTrueValueDownscale)
-HEAD_VIEW_SET_NEW(SetNewIndicatedValue)
-HEAD_VIEW_SET_NEW(SetNewIndicatedValueUpscale)
-HEAD_VIEW_SET_NEW(SetNewIndicatedValueDownscale)
-HEAD_VIEW_SET_NEW(CheckNewIndicatedValueLimits)
-HEAD_VIEW_GET_NEW(GetNewTrueValue)
-HEAD_VIEW_GET_NEW(GetNewTrueValueUpscale)
-HEAD_VIEW_GET_NEW(GetNewTrueValueDownscale)
-HEAD_VIEW_GET_NEW(GetNewIndicatedValue)
-HEAD_VIEW_GET_NEW(GetNewIndicatedValueUpscale)
-HEAD_VIEW_GET_NEW(GetNewIndicatedValueDownscale)
-HEAD_VIEW_GET_NEW(GetTrueValueLowerLimit)
-HEAD_VIEW_GET_NEW(GetTrueValueUpperLimit)
-HEAD_VIEW_GET_NEW(GetIndicatedValueLowerLimit)
-HEAD_VIEW_GET_NEW(GetIndicatedValueUpperLimit)
-#undef HEAD_VIEW_SET_NEW
-#undef HEAD_VIEW_GET_NEW
-
-// The directional limits have no head-manager operation: the current head's table answers them.
-#define HEAD_VIEW_RECORD_LIMIT(name, call)                                                             \
-    double cHeadMgrSensorView::name(unsigned point)                                                    \
-    {                                                                                                  \
-        cLinearity* t = Table();                                                                       \
-        return t != nullptr ? t->call(point) : 0.0;                                                    \
-    }
-HEAD_VIEW_RECORD_LIMIT(GetTrueValueLowerLimitUpscale, getTrueValueLowerLimitUpscale)
-HEAD_VIEW_RECORD_LIMIT(GetTrueValueUpperLimitUpscale, getTrueValueUpperLimitUpscale)
-HEAD_VIEW_RECORD_LIMIT(GetTrueValueLowerLimitDownscale, getTrueValueLowerLimitDownscale)
-HEAD_VIEW_RECORD_LIMIT(GetTrueValueUpperLimitDownscale, getTrueValueUpperLimitDownscale)
-HEAD_VIEW_RECORD_LIMIT(GetIndicatedValueLowerLimitUpscale, getIndicatedValueLowerLimitUpscale)
-HEAD_VIEW_RECORD_LIMIT(GetIndicatedValueUpperLimitUpscale, getIndicatedValueUpperLimitUpscale)
-HEAD_VIEW_RECORD_LIMIT(GetIndicatedValueLowerLimitDownscale, getIndicatedValueLowerLimitDownscale)
-HEAD_VIEW_RECORD_LIMIT(GetIndicatedValueUpperLimitDownscale, getIndicatedValueUpperLimitDownscale)
-#undef HEAD_VIEW_RECORD_LIMIT
-
-int cHeadMgrSensorView::LinearityCalculate() { return mgr.LinearityCalculate(); }
-
-bool cHeadMgrSensorView::SetLinearityReferenceBothDirection(bool both)
-{
-    return mgr.SetLinearityReferenceBothDirection(CurrentSlot(), Type(), both);
-}
-
-bool cHeadMgrSensorView::GetLinearityReferenceBothDirection()
-{
-    return mgr.isValidHeadSelected() && mgr.GetLinearityReferenceBothDirection(CurrentSlot(), Type());
-}
-
-bool cHeadMgrSensorView::SetLinearityReadingBothDirection(bool both)
-{
-    return mgr.SetLinearityReadingBothDirection(CurrentSlot(), Type(), both);
-}
-
-bool cHeadMgrSensorView::GetLinearityReadingBothDirection()
-{
-    return mgr.isValidHeadSelected() && mgr.GetLinearityReadingBothDirection(CurrentSlot(), Type());
+    return mgr.TransferLinearity(CurrentSlot(), Type(), to);
 }
 
 // ---- Filter --------------------------------------------------------------------------------------

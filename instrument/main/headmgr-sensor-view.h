@@ -3,7 +3,6 @@
 // manager's own operation for the current slot (and its current pressure type where the call
 // names none). Calls left on the built-in "no head" answer have no head-manager operation yet.
 #include "instrument/main/head-mgr-link.h"
-#include "instrument/utility/linearity.h"
 
 class cHeadMgr;
 
@@ -63,56 +62,10 @@ public:
     bool SaveLinearity() override;
     bool RestoreFactoryLinearity() override;
     bool RevertToPendingLinearity() override;
-    bool TransferFactoryToLinearity() override;
-    bool TransferLinearityToFactory() override;
 
-    bool SetLinearityNumberPoints(unsigned points) override;
-    unsigned GetLinearityNumberPoints() override;
-    bool SetLinearityDefault() override;
-    bool SetLinearityDefaultNew() override;
-    bool SetFactoryLinearityDefault() override;
-    bool SetLinearitySlope(PType type, unsigned segment, double value) override;
-    double GetLinearitySlope(PType type, unsigned segment) override;
-    bool SetFactoryLinearitySlope(PType type, unsigned segment, double value) override;
-    double GetFactoryLinearitySlope(PType type, unsigned segment) override;
-    bool SetLinearityTrueValue(unsigned point, double value) override;
-    double GetLinearityTrueValue(PType type, unsigned point) override;
-    bool SetFactoryLinearityTrueValue(unsigned point, double value) override;
-    double GetFactoryLinearityTrueValue(PType type, unsigned point) override;
-    bool SetLinearityIntercept(PType type, unsigned segment, double value) override;
-    double GetLinearityIntercept(PType type, unsigned segment) override;
-    bool SetFactoryLinearityIntercept(PType type, unsigned segment, double value) override;
-    double GetFactoryLinearityIntercept(PType type, unsigned segment) override;
-    bool SetNewTrueValue(unsigned point, double value) override;
-    bool SetNewTrueValueUpscale(unsigned point, double value) override;
-    bool SetNewTrueValueDownscale(unsigned point, double value) override;
-    bool SetNewIndicatedValue(unsigned point, double value) override;
-    bool SetNewIndicatedValueUpscale(unsigned point, double value) override;
-    bool SetNewIndicatedValueDownscale(unsigned point, double value) override;
-    bool CheckNewIndicatedValueLimits(unsigned point, double value) override;
-    double GetNewTrueValue(unsigned point) override;
-    double GetNewTrueValueUpscale(unsigned point) override;
-    double GetNewTrueValueDownscale(unsigned point) override;
-    double GetNewIndicatedValue(unsigned point) override;
-    double GetNewIndicatedValueUpscale(unsigned point) override;
-    double GetNewIndicatedValueDownscale(unsigned point) override;
-    double GetTrueValueLowerLimit(unsigned point) override;
-    double GetTrueValueUpperLimit(unsigned point) override;
-    double GetTrueValueLowerLimitUpscale(unsigned point) override;
-    double GetTrueValueUpperLimitUpscale(unsigned point) override;
-    double GetTrueValueLowerLimitDownscale(unsigned point) override;
-    double GetTrueValueUpperLimitDownscale(unsigned point) override;
-    double GetIndicatedValueLowerLimit(unsigned point) override;
-    double GetIndicatedValueUpperLimit(unsigned point) override;
-    double GetIndicatedValueLowerLimitUpscale(unsigned point) override;
-    double GetIndicatedValueUpperLimitUpscale(unsigned point) override;
-    double GetIndicatedValueLowerLimitDownscale(unsigned point) override;
-    double GetIndicatedValueUpperLimitDownscale(unsigned point) override;
+    cLinearityTarget Linearity(PType type, Ui::eLinearityTable table) override;
     int LinearityCalculate() override;
-    bool SetLinearityReferenceBothDirection(bool both) override;
-    bool GetLinearityReferenceBothDirection() override;
-    bool SetLinearityReadingBothDirection(bool both) override;
-    bool GetLinearityReadingBothDirection() override;
+    bool TransferLinearity(Ui::eLinearityTable to) override;
 
     bool SetFilterType(eFilterType type) override;
     eFilterType GetFilterType() override;
@@ -127,8 +80,6 @@ public:
 
 private:
     PType Type() { return GetCurrentPressureType(); }
-    // The current head's customer table of its current type; nullptr without a valid head.
-    cLinearity* Table();
 
     cHeadMgr& mgr;
 };

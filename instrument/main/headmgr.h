@@ -788,191 +788,22 @@ public:
     // The current head into the smart head's backup copy; the save's result, else 0.
     int OverwriteBackupSmartHeadFile();
 
-    // ==== Head linearity editing (headmgr-linearity.cpp) ========================================
-    // The customer (or factory) table of a slot and type; an invalid slot or type answers
-    // false, 0, 11 points or an empty list and changes nothing.
-    bool SetLinearityTrueValue(eHead head, PType type, unsigned point, double value);
-    double GetLinearityTrueValue(eHead head, PType type, unsigned point);
-    bool SetFactoryLinearityTrueValue(eHead head, PType type, unsigned point, double value);
-    double GetFactoryLinearityTrueValue(eHead head, PType type, unsigned point);
-    bool SetLinearitySlope(eHead head, PType type, unsigned segment, double value);
-    double GetLinearitySlope(eHead head, PType type, unsigned segment);
-    bool SetFactoryLinearitySlope(eHead head, PType type, unsigned segment, double value);
-    double GetFactoryLinearitySlope(eHead head, PType type, unsigned segment);
-    bool SetLinearityIntercept(eHead head, PType type, unsigned segment, double value);
-    double GetLinearityIntercept(eHead head, PType type, unsigned segment);
-    bool SetFactoryLinearityIntercept(eHead head, PType type, unsigned segment, double value);
-    double GetFactoryLinearityIntercept(eHead head, PType type, unsigned segment);
-    // 3 to 11; resets the new data.
-    bool SetLinearityNumberPoints(eHead head, PType type, unsigned points);
-    unsigned GetLinearityNumberPoints(eHead head, PType type);
-    bool SetFactoryLinearityNumberPoints(eHead head, PType type, unsigned points);
-    unsigned GetFactoryLinearityNumberPoints(eHead head, PType type);
-    bool SetLinearityReferenceBothDirection(eHead head, PType type, bool both);
-    bool GetLinearityReferenceBothDirection(eHead head, PType type);
-    bool SetLinearityReadingBothDirection(eHead head, PType type, bool both);
-    bool GetLinearityReadingBothDirection(eHead head, PType type);
-    bool SetNewTrueValue(eHead head, PType type, unsigned point, double value);
-    double GetNewTrueValue(eHead head, PType type, unsigned point);
-    bool SetNewTrueValueUpscale(eHead head, PType type, unsigned point, double value);
-    double GetNewTrueValueUpscale(eHead head, PType type, unsigned point);
-    bool SetNewTrueValueDownscale(eHead head, PType type, unsigned point, double value);
-    double GetNewTrueValueDownscale(eHead head, PType type, unsigned point);
-    bool SetNewIndicatedValue(eHead head, PType type, unsigned point, double value);
-    double GetNewIndicatedValue(eHead head, PType type, unsigned point);
-    bool CheckNewIndicatedValueLimits(eHead head, PType type, unsigned point, double value);
-    bool SetNewIndicatedValueUpscale(eHead head, PType type, unsigned point, double value);
-    double GetNewIndicatedValueUpscale(eHead head, PType type, unsigned point);
-    bool SetNewIndicatedValueDownscale(eHead head, PType type, unsigned point, double value);
-    double GetNewIndicatedValueDownscale(eHead head, PType type, unsigned point);
-    double GetTrueValueLowerLimit(eHead head, PType type, unsigned point);
-    double GetTrueValueUpperLimit(eHead head, PType type, unsigned point);
-    double GetIndicatedValueLowerLimit(eHead head, PType type, unsigned point);
-    double GetIndicatedValueUpperLimit(eHead head, PType type, unsigned point);
-    bool SetLinearityDefault(eHead head, PType type);
-    bool SetFactoryLinearityDefault(eHead head, PType type);
-    bool SetLinearityDefaultNew(eHead head, PType type);
-    bool TransferFactoryToLinearity(eHead head, PType type);
-    bool TransferLinearityToFactory(eHead head, PType type);
-    // 0 when the new segments were made active, else the table's code; 132 for an invalid slot
+    // ==== Head linearity (headmgr-linearity.cpp) =================================================
+    // The customer or factory table of a slot and pressure type; no table for an invalid slot
+    // or type. Without a slot, the current slot's table of its current type.
+    cLinearityTarget Linearity(eHead head, PType type, Ui::eLinearityTable table = Ui::LINEARITY_CUSTOMER);
+    cLinearityTarget Linearity(Ui::eLinearityTable table = Ui::LINEARITY_CUSTOMER)
+    {
+        return Linearity(Current(), GetCurrentPressureType(), table);
+    }
+    // The other table of the slot and type copied over the one named; false for an invalid slot
     // or type.
-    int LinearityCalculate(eHead head, PType type);
-    int LinearityCalculate() { return LinearityCalculate(Current(), GetCurrentPressureType()); }
-    double LinearityAdjust(eHead head, PType type, double value);
-    std::vector<double> GetNewLinearityAdjustments(eHead head, PType type);
+    bool TransferLinearity(eHead head, PType type, Ui::eLinearityTable to);
     std::string GetActiveLinearityString();
     // The current slot's table of its current type, kept with its slot, type and serial number;
     // the revert goes back only into that same table.
     bool SavePendingLinearity();
     bool RevertToPendingLinearity();
-    // The limits of an entry of one direction.
-    double GetTrueValueLowerLimitUpscale(eHead head, PType type, unsigned point);
-    double GetTrueValueUpperLimitUpscale(eHead head, PType type, unsigned point);
-    double GetTrueValueLowerLimitDownscale(eHead head, PType type, unsigned point);
-    double GetTrueValueUpperLimitDownscale(eHead head, PType type, unsigned point);
-    double GetIndicatedValueLowerLimitUpscale(eHead head, PType type, unsigned point);
-    double GetIndicatedValueUpperLimitUpscale(eHead head, PType type, unsigned point);
-    double GetIndicatedValueLowerLimitDownscale(eHead head, PType type, unsigned point);
-    double GetIndicatedValueUpperLimitDownscale(eHead head, PType type, unsigned point);
-    bool LinearityDefault(eHead head, PType type) { return SetLinearityDefault(head, type); }
-    bool FactoryLinearityDefault(eHead head, PType type) { return SetFactoryLinearityDefault(head, type); }
-
-    // The shorter forms: no slot is the current slot, no type that slot's current type. The
-    // active values, the adjust and the adjustments have no form with a slot but no type.
-#define HVX_LIN_TYPE_FORMS(ret, name, kind)                                                                     \
-    ret name(PType type HVX_LIN_PARAMS(kind)) { return name(Current(), type HVX_LIN_ARGS(kind)); }              \
-    ret name(HVX_LIN_FIRST(kind)) { return name(Current(), GetCurrentPressureType() HVX_LIN_ARGS(kind)); }
-#define HVX_LIN_SLOT_FORM(ret, name, kind)                                                                      \
-    ret name(eHead head HVX_LIN_PARAMS(kind))                                                                   \
-    {                                                                                                           \
-        return name(head, GetCurrentPressureType(head) HVX_LIN_ARGS(kind));                                     \
-    }
-#define HVX_LIN_ALL_FORMS(ret, name, kind)                                                                      \
-    HVX_LIN_TYPE_FORMS(ret, name, kind)                                                                         \
-    HVX_LIN_SLOT_FORM(ret, name, kind)
-// Parameter lists after the slot and type: none, a point or segment, a count, a flag, a value, or
-// a point or segment and a value.
-#define HVX_LIN_PARAMS(kind) HVX_LIN_PARAMS_##kind
-#define HVX_LIN_ARGS(kind) HVX_LIN_ARGS_##kind
-#define HVX_LIN_FIRST(kind) HVX_LIN_FIRST_##kind
-#define HVX_LIN_PARAMS_NONE
-#define HVX_LIN_ARGS_NONE
-#define HVX_LIN_FIRST_NONE
-#define HVX_LIN_PARAMS_INDEX , unsigned index
-#define HVX_LIN_ARGS_INDEX , index
-#define HVX_LIN_FIRST_INDEX unsigned index
-#define HVX_LIN_PARAMS_COUNT , unsigned count
-#define HVX_LIN_ARGS_COUNT , count
-#define HVX_LIN_FIRST_COUNT unsigned count
-#define HVX_LIN_PARAMS_FLAG , bool flag
-#define HVX_LIN_ARGS_FLAG , flag
-#define HVX_LIN_FIRST_FLAG bool flag
-#define HVX_LIN_PARAMS_VALUE , double value
-#define HVX_LIN_ARGS_VALUE , value
-#define HVX_LIN_FIRST_VALUE double value
-#define HVX_LIN_PARAMS_ENTRY , unsigned index, double value
-#define HVX_LIN_ARGS_ENTRY , index, value
-#define HVX_LIN_FIRST_ENTRY unsigned index, double value
-    HVX_LIN_TYPE_FORMS(bool, SetLinearityTrueValue, ENTRY)
-    HVX_LIN_TYPE_FORMS(double, GetLinearityTrueValue, INDEX)
-    HVX_LIN_TYPE_FORMS(bool, SetFactoryLinearityTrueValue, ENTRY)
-    HVX_LIN_TYPE_FORMS(double, GetFactoryLinearityTrueValue, INDEX)
-    HVX_LIN_TYPE_FORMS(bool, SetLinearitySlope, ENTRY)
-    HVX_LIN_TYPE_FORMS(double, GetLinearitySlope, INDEX)
-    HVX_LIN_TYPE_FORMS(bool, SetFactoryLinearitySlope, ENTRY)
-    HVX_LIN_TYPE_FORMS(double, GetFactoryLinearitySlope, INDEX)
-    HVX_LIN_TYPE_FORMS(bool, SetLinearityIntercept, ENTRY)
-    HVX_LIN_TYPE_FORMS(double, GetLinearityIntercept, INDEX)
-    HVX_LIN_TYPE_FORMS(bool, SetFactoryLinearityIntercept, ENTRY)
-    HVX_LIN_TYPE_FORMS(double, GetFactoryLinearityIntercept, INDEX)
-    HVX_LIN_TYPE_FORMS(double, LinearityAdjust, VALUE)
-    HVX_LIN_TYPE_FORMS(std::vector<double>, GetNewLinearityAdjustments, NONE)
-    HVX_LIN_ALL_FORMS(bool, SetLinearityNumberPoints, COUNT)
-    HVX_LIN_ALL_FORMS(unsigned, GetLinearityNumberPoints, NONE)
-    HVX_LIN_ALL_FORMS(bool, SetFactoryLinearityNumberPoints, COUNT)
-    HVX_LIN_ALL_FORMS(unsigned, GetFactoryLinearityNumberPoints, NONE)
-    HVX_LIN_ALL_FORMS(bool, SetLinearityReferenceBothDirection, FLAG)
-    HVX_LIN_ALL_FORMS(bool, GetLinearityReferenceBothDirection, NONE)
-    HVX_LIN_ALL_FORMS(bool, SetLinearityReadingBothDirection, FLAG)
-    HVX_LIN_ALL_FORMS(bool, GetLinearityReadingBothDirection, NONE)
-    HVX_LIN_ALL_FORMS(bool, SetNewTrueValue, ENTRY)
-    HVX_LIN_ALL_FORMS(double, GetNewTrueValue, INDEX)
-    HVX_LIN_ALL_FORMS(bool, SetNewTrueValueUpscale, ENTRY)
-    HVX_LIN_ALL_FORMS(double, GetNewTrueValueUpscale, INDEX)
-    HVX_LIN_ALL_FORMS(bool, SetNewTrueValueDownscale, ENTRY)
-    HVX_LIN_ALL_FORMS(double, GetNewTrueValueDownscale, INDEX)
-    HVX_LIN_ALL_FORMS(bool, SetNewIndicatedValue, ENTRY)
-    HVX_LIN_ALL_FORMS(double, GetNewIndicatedValue, INDEX)
-    HVX_LIN_ALL_FORMS(bool, CheckNewIndicatedValueLimits, ENTRY)
-    HVX_LIN_ALL_FORMS(bool, SetNewIndicatedValueUpscale, ENTRY)
-    HVX_LIN_ALL_FORMS(double, GetNewIndicatedValueUpscale, INDEX)
-    HVX_LIN_ALL_FORMS(bool, SetNewIndicatedValueDownscale, ENTRY)
-    HVX_LIN_ALL_FORMS(double, GetNewIndicatedValueDownscale, INDEX)
-    HVX_LIN_ALL_FORMS(double, GetTrueValueLowerLimit, INDEX)
-    HVX_LIN_ALL_FORMS(double, GetTrueValueUpperLimit, INDEX)
-    HVX_LIN_ALL_FORMS(double, GetTrueValueLowerLimitUpscale, INDEX)
-    HVX_LIN_ALL_FORMS(double, GetTrueValueUpperLimitUpscale, INDEX)
-    HVX_LIN_ALL_FORMS(double, GetTrueValueLowerLimitDownscale, INDEX)
-    HVX_LIN_ALL_FORMS(double, GetTrueValueUpperLimitDownscale, INDEX)
-    HVX_LIN_ALL_FORMS(double, GetIndicatedValueLowerLimit, INDEX)
-    HVX_LIN_ALL_FORMS(double, GetIndicatedValueUpperLimit, INDEX)
-    HVX_LIN_ALL_FORMS(double, GetIndicatedValueLowerLimitUpscale, INDEX)
-    HVX_LIN_ALL_FORMS(double, GetIndicatedValueUpperLimitUpscale, INDEX)
-    HVX_LIN_ALL_FORMS(double, GetIndicatedValueLowerLimitDownscale, INDEX)
-    HVX_LIN_ALL_FORMS(double, GetIndicatedValueUpperLimitDownscale, INDEX)
-    HVX_LIN_ALL_FORMS(bool, SetLinearityDefault, NONE)
-    HVX_LIN_ALL_FORMS(bool, LinearityDefault, NONE)
-    HVX_LIN_ALL_FORMS(bool, SetFactoryLinearityDefault, NONE)
-    HVX_LIN_ALL_FORMS(bool, FactoryLinearityDefault, NONE)
-    HVX_LIN_ALL_FORMS(bool, SetLinearityDefaultNew, NONE)
-    HVX_LIN_ALL_FORMS(bool, TransferFactoryToLinearity, NONE)
-    HVX_LIN_ALL_FORMS(bool, TransferLinearityToFactory, NONE)
-    HVX_LIN_SLOT_FORM(int, LinearityCalculate, NONE)
-    int LinearityCalculate(PType type) { return LinearityCalculate(Current(), type); }
-#undef HVX_LIN_TYPE_FORMS
-#undef HVX_LIN_SLOT_FORM
-#undef HVX_LIN_ALL_FORMS
-#undef HVX_LIN_PARAMS
-#undef HVX_LIN_PARAMS_NONE
-#undef HVX_LIN_PARAMS_INDEX
-#undef HVX_LIN_PARAMS_COUNT
-#undef HVX_LIN_PARAMS_FLAG
-#undef HVX_LIN_PARAMS_VALUE
-#undef HVX_LIN_PARAMS_ENTRY
-#undef HVX_LIN_ARGS
-#undef HVX_LIN_ARGS_NONE
-#undef HVX_LIN_ARGS_INDEX
-#undef HVX_LIN_ARGS_COUNT
-#undef HVX_LIN_ARGS_FLAG
-#undef HVX_LIN_ARGS_VALUE
-#undef HVX_LIN_ARGS_ENTRY
-#undef HVX_LIN_FIRST
-#undef HVX_LIN_FIRST_NONE
-#undef HVX_LIN_FIRST_INDEX
-#undef HVX_LIN_FIRST_COUNT
-#undef HVX_LIN_FIRST_FLAG
-#undef HVX_LIN_FIRST_VALUE
-#undef HVX_LIN_FIRST_ENTRY
 
 private:
     static eHead Current();
@@ -1038,8 +869,6 @@ private:
     cHead smartHeadCopy;
 
     // ---- Linearity editing's state (headmgr-linearity.cpp) -------------------------------------------
-    // The table of the slot and type, nullptr when either is invalid.
-    cLinearity* LinearityOf(eHead head, PType type, bool factory);
     cLinearity pendingLinearity;
     bool pendingSaved = false;
     eHead pendingHead = NO_HEAD;

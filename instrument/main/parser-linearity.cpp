@@ -35,8 +35,9 @@ bool cParser::LinearityModeAllows()
     return false;
 }
 
-bool cParser::LinearityDirectionIs(bool reference, bool both)
+bool cParser::LinearityDirectionIs(cLinearity::eNewValue kind, bool both)
 {
+    const bool reference = kind == cLinearity::NEW_TRUE;
     cSensorMgr& sensors = *Sensors();
     const Ui::eCalDirection direction = reference ? sensors.GetReferenceCalDirection(activeRemoteDevice)
                                                   : sensors.GetReadingCalDirection(activeRemoteDevice);
@@ -59,7 +60,8 @@ void cParser::LinearityValueText()
 
 // ---- Point entry -------------------------------------------------------------------------------
 
-std::string cParser::SetLinearityPoint(const std::string& parameter, tLinearitySet set, bool reference, bool both)
+std::string cParser::SetLinearityPoint(const std::string& parameter, cLinearity::eNewValue kind,
+                                       cLinearity::eDirection direction)
 {
     work = parameter;
     if (!LinearitySupported() || !LinearityModeAllows())
@@ -71,17 +73,17 @@ std::string cParser::SetLinearityPoint(const std::string& parameter, tLinearityS
         linearityIndexError();
         return NO_RESP;
     }
-    if (!LinearityDirectionIs(reference, both) || !LinearityChangeAllowed(false))
+    if (!LinearityDirectionIs(kind, direction != cLinearity::PLAIN) || !LinearityChangeAllowed(false))
         return NO_RESP;
     Sensors()->SetCalDevice(activeRemoteDevice);
     LinearityValueText();
-    if (!(Sensors()->*set)(activeRemoteDevice, work))
+    if (!Sensors()->SetNewLinearityValue(activeRemoteDevice, kind, direction, work))
         return Refused(parameter);
     return Changed();
 }
 
-std::string cParser::GetLinearityPoint(const std::string& parameter, tLinearityGet get, bool reference, bool both,
-                                       bool selects)
+std::string cParser::GetLinearityPoint(const std::string& parameter, cLinearity::eNewValue kind,
+                                       cLinearity::eDirection direction)
 {
     work = parameter;
     work.SetIndex(work.GetUnsigned(0));
@@ -92,77 +94,28 @@ std::string cParser::GetLinearityPoint(const std::string& parameter, tLinearityG
         linearityIndexError();
         return NO_RESP;
     }
-    if (!LinearityDirectionIs(reference, both))
+    if (!LinearityDirectionIs(kind, direction != cLinearity::PLAIN))
         return NO_RESP;
-    if (selects)
+    // Only the query of a single-direction reference makes the device the calibration device.
+    if (kind == cLinearity::NEW_TRUE && direction == cLinearity::PLAIN)
         Sensors()->SetCalDevice(activeRemoteDevice);
-    return Sci((Sensors()->*get)(activeRemoteDevice, work));
-}
-
-std::string cParser::setLinearityReference(std::string parameter)
-{
-    return SetLinearityPoint(parameter, &cSensorMgr::SetNewTrueValue, true, false);
-}
-
-std::string cParser::setLinearityReferenceUp(std::string parameter)
-{
-    return SetLinearityPoint(parameter, &cSensorMgr::SetNewTrueValueUpscale, true, true);
-}
-
-std::string cParser::setLinearityReferenceDown(std::string parameter)
-{
-    return SetLinearityPoint(parameter, &cSensorMgr::SetNewTrueValueDownscale, true, true);
-}
-
-std::string cParser::setLinearityReading(std::string parameter)
-{
-    return SetLinearityPoint(parameter, &cSensorMgr::SetNewIndicatedValue, false, false);
-}
-
-std::string cParser::setLinearityReadingUp(std::string parameter)
-{
-    return SetLinearityPoint(parameter, &cSensorMgr::SetNewIndicatedValueUpscale, false, true);
-}
-
-std::string cParser::setLinearityReadingDown(std::string parameter)
-{
-    return SetLinearityPoint(parameter, &cSensorMgr::SetNewIndicatedValueDownscale, false, true);
-}
-
-std::string cParser::getLinearityReference(std::string parameter)
-{
-    return GetLinearityPoint(parameter, &cSensorMgr::GetNewTrueValue, true, false, true);
-}
-
-std::string cParser::getLinearityReferenceUp(std::string parameter)
-{
-    return GetLinearityPoint(parameter, &cSensorMgr::GetNewTrueValueUpscale, true, true, false);
-}
-
-std::string cParser::getLinearityReferenceDown(std::string parameter)
-{
-    return GetLinearityPoint(parameter, &cSensorMgr::GetNewTrueValueDownscale, true, true, false);
-}
-
-std::string cParser::getLinearityReading(std::string parameter)
-{
-    return GetLinearityPoint(parameter, &cSensorMgr::GetNewIndicatedValue, false, false, false);
-}
-
-std::string cParser::getLinearityReadingUp(std::string parameter)
-{
-    return GetLinearityPoint(parameter, &cSensorMgr::GetNewIndicatedValueUpscale, false, true, false);
-}
-
-std::string cParser::getLinearityReadingDown(std::string parameter)
-{
-    return GetLinearityPoint(parameter, &cSensorMgr::GetNewIndicatedValueDownscale, false, true, false);
+    return Sci(Sensors()->GetNewLinearityValue(activeRemoteDevice, kind, direction, work));
 }
 
 // ---- Segment tables ------------------------------------------------------------------------------
 
-std::string cParser::SetLinearityEntry(const std::string& parameter, tLinearitySet set, unsigned last, bool factory)
+namespace
 {
+unsigned LastIndex(cLinearity::eEntry entry)
+{
+    return entry == cLinearity::ENTRY_TRUE_VALUE ? LAST_POINT : LAST_SEGMENT;
+}
+} // namespace
+
+std::string cParser::SetLinearityEntry(const std::string& parameter, Ui::eLinearityTable table,
+                                       cLinearity::eEntry entry)
+{
+    const bool factory = table == Ui::LINEARITY_FACTORY;
     work = parameter;
     if (!work.Contains(','))
         return Refused(parameter);
@@ -172,7 +125,7 @@ std::string cParser::SetLinearityEntry(const std::string& parameter, tLinearityS
     if (!factory && work.SplitLength() != 2)
         return Refused(parameter);
     work.ParseIndex();
-    if (work.GetIndex() > last)
+    if (work.GetIndex() > LastIndex(entry))
     {
         indexError(parameter);
         return NO_RESP;
@@ -180,83 +133,24 @@ std::string cParser::SetLinearityEntry(const std::string& parameter, tLinearityS
     if (!LinearityChangeAllowed(factory))
         return NO_RESP;
     LinearityValueText();
-    if (!(Sensors()->*set)(activeRemoteDevice, work))
+    if (!Sensors()->SetLinearityEntry(activeRemoteDevice, table, entry, work))
         return Refused(parameter);
     return factory ? NO_RESP : Changed();
 }
 
-std::string cParser::GetLinearityEntry(const std::string& parameter, tLinearityGet get, unsigned last)
+std::string cParser::GetLinearityEntry(const std::string& parameter, Ui::eLinearityTable table,
+                                       cLinearity::eEntry entry)
 {
     work = parameter;
     work.SetIndex(work.GetUnsigned(0));
     if (!LinearitySupported())
         return NO_RESP;
-    if (work.GetIndex() > last)
+    if (work.GetIndex() > LastIndex(entry))
     {
         indexError(parameter);
         return NO_RESP;
     }
-    return Sci((Sensors()->*get)(activeRemoteDevice, work));
-}
-
-std::string cParser::setLinearitySegment(std::string parameter)
-{
-    return SetLinearityEntry(parameter, &cSensorMgr::LinearitySegment, LAST_POINT, false);
-}
-
-std::string cParser::setLinearitySlope(std::string parameter)
-{
-    return SetLinearityEntry(parameter, &cSensorMgr::LinearitySlope, LAST_SEGMENT, false);
-}
-
-std::string cParser::setLinearityIntercept(std::string parameter)
-{
-    return SetLinearityEntry(parameter, &cSensorMgr::LinearityIntercept, LAST_SEGMENT, false);
-}
-
-std::string cParser::setFactoryLinearitySegment(std::string parameter)
-{
-    return SetLinearityEntry(parameter, &cSensorMgr::FactoryLinearitySegment, LAST_POINT, true);
-}
-
-std::string cParser::setFactoryLinearitySlope(std::string parameter)
-{
-    return SetLinearityEntry(parameter, &cSensorMgr::FactoryLinearitySlope, LAST_SEGMENT, true);
-}
-
-std::string cParser::setFactoryLinearityIntercept(std::string parameter)
-{
-    return SetLinearityEntry(parameter, &cSensorMgr::FactoryLinearityIntercept, LAST_SEGMENT, true);
-}
-
-std::string cParser::getLinearitySegment(std::string parameter)
-{
-    return GetLinearityEntry(parameter, &cSensorMgr::GetLinearitySegment, LAST_POINT);
-}
-
-std::string cParser::getLinearitySlope(std::string parameter)
-{
-    return GetLinearityEntry(parameter, &cSensorMgr::GetLinearitySlope, LAST_SEGMENT);
-}
-
-std::string cParser::getLinearityIntercept(std::string parameter)
-{
-    return GetLinearityEntry(parameter, &cSensorMgr::GetLinearityIntercept, LAST_SEGMENT);
-}
-
-std::string cParser::getFactoryLinearitySegment(std::string parameter)
-{
-    return GetLinearityEntry(parameter, &cSensorMgr::GetFactoryLinearitySegment, LAST_POINT);
-}
-
-std::string cParser::getFactoryLinearitySlope(std::string parameter)
-{
-    return GetLinearityEntry(parameter, &cSensorMgr::GetFactoryLinearitySlope, LAST_SEGMENT);
-}
-
-std::string cParser::getFactoryLinearityIntercept(std::string parameter)
-{
-    return GetLinearityEntry(parameter, &cSensorMgr::GetFactoryLinearityIntercept, LAST_SEGMENT);
+    return Sci(Sensors()->GetLinearityEntry(activeRemoteDevice, table, entry, work));
 }
 
 // ---- Number of points and directions ---------------------------------------------------------------
@@ -268,7 +162,7 @@ std::string cParser::setLinearityPoints(std::string parameter)
         return NO_RESP;
     Sensors()->SetCalDevice(activeRemoteDevice);
     // The sensor manager resets the entered points and asks for the refresh itself.
-    if (!Sensors()->LinearityPoints(activeRemoteDevice, work))
+    if (!Sensors()->LinearityPoints(activeRemoteDevice, Ui::LINEARITY_CUSTOMER, work))
         return Refused(parameter);
     return NO_RESP;
 }
@@ -278,23 +172,18 @@ std::string cParser::getLinearityPoints(std::string parameter)
     work = parameter;
     if (!LinearitySupported())
         return NO_RESP;
-    return Sensors()->GetLinearityPoints(activeRemoteDevice).GetString();
+    return Sensors()->GetLinearityPoints(activeRemoteDevice, Ui::LINEARITY_CUSTOMER).GetString();
 }
 
 // The factory table's number of points follows the customer table's; it is never set remotely.
-std::string cParser::setFactoryLinearityPoints(std::string parameter)
+std::string cParser::refuseFactoryLinearityPoints(std::string parameter)
 {
     work = parameter;
     deviceSupportError(activeRemoteDevice);
     return NO_RESP;
 }
 
-std::string cParser::getFactoryLinearityPoints(std::string parameter)
-{
-    return setFactoryLinearityPoints(parameter);
-}
-
-std::string cParser::SetLinearityDirection(const std::string& parameter, bool reference)
+std::string cParser::SetLinearityDirection(const std::string& parameter, cLinearity::eNewValue kind)
 {
     work = parameter;
     if (!LinearitySupported() || !LinearityModeAllows())
@@ -306,41 +195,20 @@ std::string cParser::SetLinearityDirection(const std::string& parameter, bool re
     cSensorMgr& sensors = *Sensors();
     sensors.SetCalDevice(activeRemoteDevice);
     const Ui::eCalDirection direction = work.GetBool(0) ? Ui::CAL_DIRECTION_UP_DOWN : Ui::CAL_DIRECTION_UPSCALE;
-    const bool set = reference ? sensors.SetReferenceCalDirection(activeRemoteDevice, direction)
-                               : sensors.SetReadingCalDirection(activeRemoteDevice, direction);
+    const bool set = kind == cLinearity::NEW_TRUE ? sensors.SetReferenceCalDirection(activeRemoteDevice, direction)
+                                                  : sensors.SetReadingCalDirection(activeRemoteDevice, direction);
     return set ? NO_RESP : Refused(parameter);
 }
 
-std::string cParser::GetLinearityDirection(bool reference)
+std::string cParser::GetLinearityDirection(cLinearity::eNewValue kind)
 {
     if (!LinearitySupported())
         return NO_RESP;
     cSensorMgr& sensors = *Sensors();
-    const Ui::eCalDirection direction = reference ? sensors.GetReferenceCalDirection(activeRemoteDevice)
-                                                  : sensors.GetReadingCalDirection(activeRemoteDevice);
+    const Ui::eCalDirection direction = kind == cLinearity::NEW_TRUE
+                                            ? sensors.GetReferenceCalDirection(activeRemoteDevice)
+                                            : sensors.GetReadingCalDirection(activeRemoteDevice);
     return direction == Ui::CAL_DIRECTION_UP_DOWN ? "YES" : "NO";
-}
-
-std::string cParser::setLinearityReferenceDirection(std::string parameter)
-{
-    return SetLinearityDirection(parameter, true);
-}
-
-std::string cParser::setLinearityReadingDirection(std::string parameter)
-{
-    return SetLinearityDirection(parameter, false);
-}
-
-std::string cParser::getLinearityReferenceDirection(std::string parameter)
-{
-    work = parameter;
-    return GetLinearityDirection(true);
-}
-
-std::string cParser::getLinearityReadingDirection(std::string parameter)
-{
-    work = parameter;
-    return GetLinearityDirection(false);
 }
 
 // ---- Calculation, defaults, saves and transfers -------------------------------------------------------
@@ -363,61 +231,35 @@ std::string cParser::setLinearityDefaultValues(std::string parameter)
     work = parameter;
     if (!LinearitySupported() || !LinearityChangeAllowed(false))
         return NO_RESP;
-    if (!Sensors()->LinearityDefault(activeRemoteDevice))
+    if (!Sensors()->LinearityDefault(activeRemoteDevice, Ui::LINEARITY_CUSTOMER))
     {
         deviceSupportError(activeRemoteDevice);
         return NO_RESP;
     }
     // The defaults are in force either way; a save that fails must not pass for one that worked.
-    if (!Sensors()->SaveLinearity(activeRemoteDevice))
+    if (!Sensors()->SaveLinearity(activeRemoteDevice, Ui::LINEARITY_CUSTOMER))
         error.Push(ERR_CAL_SAVE_LINEARITY);
     return Changed();
 }
 
-std::string cParser::SaveLinearityOf(bool factory)
+std::string cParser::SaveLinearityOf(Ui::eLinearityTable table)
 {
-    if (!LinearitySupported() || !LinearityChangeAllowed(factory))
+    if (!LinearitySupported() || !LinearityChangeAllowed(table == Ui::LINEARITY_FACTORY))
         return NO_RESP;
-    cSensorMgr& sensors = *Sensors();
-    if (!(factory ? sensors.SaveFactoryLinearity(activeRemoteDevice) : sensors.SaveLinearity(activeRemoteDevice)))
+    if (!Sensors()->SaveLinearity(activeRemoteDevice, table))
         error.Push(ERR_CAL_SAVE_LINEARITY);
     return NO_RESP;
 }
 
-std::string cParser::saveCustomerLinearity(std::string parameter)
+std::string cParser::TransferLinearity(Ui::eLinearityTable to)
 {
-    work = parameter;
-    return SaveLinearityOf(false);
-}
-
-std::string cParser::saveFactoryLinearity(std::string parameter)
-{
-    work = parameter;
-    return SaveLinearityOf(true);
-}
-
-std::string cParser::TransferLinearity(bool toFactory)
-{
+    const bool toFactory = to == Ui::LINEARITY_FACTORY;
     if (!LinearitySupported() || !LinearityChangeAllowed(toFactory))
         return NO_RESP;
-    cSensorMgr& sensors = *Sensors();
-    if (!(toFactory ? sensors.TransferLinearityToFactory(activeRemoteDevice)
-                    : sensors.TransferFactoryToLinearity(activeRemoteDevice)))
+    if (!Sensors()->TransferLinearity(activeRemoteDevice, to))
     {
         linearityTransferError(activeRemoteDevice);
         return NO_RESP;
     }
     return toFactory ? NO_RESP : Changed();
-}
-
-std::string cParser::transferFactoryToLinearity(std::string parameter)
-{
-    work = parameter;
-    return TransferLinearity(false);
-}
-
-std::string cParser::transferLinearityToFactory(std::string parameter)
-{
-    work = parameter;
-    return TransferLinearity(true);
 }

@@ -239,15 +239,17 @@ std::string cParser::setResetLoadCellOverranges(std::string)
 
 // ---- Linearity tables ----------------------------------------------------------------------------
 
-std::string cParser::SetLoadCellTableValue(const std::string& parameter, bool factory, eLoadCellTableValue kind)
+std::string cParser::SetLoadCellTableValue(const std::string& parameter, Ui::eLinearityTable table,
+                                           cLinearity::eEntry entry)
 {
+    const bool factory = table == Ui::LINEARITY_FACTORY;
     if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, factory))
         return NO_RESP;
     work = parameter;
     if (!work.Contains(',') || work.SplitLength(',') != 2)
         return Refused(parameter);
     const unsigned index = work.GetUnsigned(0);
-    if (index > LastIndex(kind == LOADCELL_TRUE_VALUE))
+    if (index > LastIndex(entry == cLinearity::ENTRY_TRUE_VALUE))
     {
         indexError(parameter);
         return NO_RESP;
@@ -259,114 +261,25 @@ std::string cParser::SetLoadCellTableValue(const std::string& parameter, bool fa
     work = work.GetDouble(1);
     const double value = work.GetDouble();
     cLoadCell& cell = *cObjects::loadCell;
-    cLinearity& table = factory ? cell.getFactoryLinearity() : cell.getLinearity();
-    bool set = false;
-    switch (kind)
-    {
-    case LOADCELL_TRUE_VALUE:
-        set = table.setTrueValue(index, value);
-        break;
-    case LOADCELL_SLOPE:
-        set = table.setSlope(index, value);
-        break;
-    case LOADCELL_INTERCEPT:
-        set = table.setIntercept(index, value);
-        break;
-    }
-    if (!set)
+    if (!cell.Linearity(table).SetEntry(entry, index, value))
         return Refused(parameter);
-    if (factory)
-    {
-        QueueSaveFailure(cell.SaveFactoryLinearity());
-        return NO_RESP;
-    }
-    QueueSaveFailure(cell.SaveLinearity());
-    return Changed();
+    QueueSaveFailure(cell.SaveLinearity(table));
+    return factory ? NO_RESP : Changed();
 }
 
-std::string cParser::GetLoadCellTableValue(const std::string& parameter, bool factory, eLoadCellTableValue kind)
+std::string cParser::GetLoadCellTableValue(const std::string& parameter, Ui::eLinearityTable table,
+                                           cLinearity::eEntry entry)
 {
     if (!LoadCellOnline())
         return NO_RESP;
     work = parameter;
     const unsigned index = work.GetUnsigned(0);
-    if (index > LastIndex(kind == LOADCELL_TRUE_VALUE))
+    if (index > LastIndex(entry == cLinearity::ENTRY_TRUE_VALUE))
     {
         indexError(parameter);
         return NO_RESP;
     }
-    cLoadCell& cell = *cObjects::loadCell;
-    const cLinearity& table = factory ? cell.getFactoryLinearity() : cell.getLinearity();
-    switch (kind)
-    {
-    case LOADCELL_SLOPE:
-        return Sci(table.getSlope(index));
-    case LOADCELL_INTERCEPT:
-        return Sci(table.getIntercept(index));
-    case LOADCELL_TRUE_VALUE:
-        break;
-    }
-    return Sci(table.getTrueValue(index));
-}
-
-std::string cParser::setLoadCellLinearitySegment(std::string parameter)
-{
-    return SetLoadCellTableValue(parameter, false, LOADCELL_TRUE_VALUE);
-}
-
-std::string cParser::getLoadCellLinearitySegment(std::string parameter)
-{
-    return GetLoadCellTableValue(parameter, false, LOADCELL_TRUE_VALUE);
-}
-
-std::string cParser::setLoadCellLinearitySlope(std::string parameter)
-{
-    return SetLoadCellTableValue(parameter, false, LOADCELL_SLOPE);
-}
-
-std::string cParser::getLoadCellLinearitySlope(std::string parameter)
-{
-    return GetLoadCellTableValue(parameter, false, LOADCELL_SLOPE);
-}
-
-std::string cParser::setLoadCellLinearityIntercept(std::string parameter)
-{
-    return SetLoadCellTableValue(parameter, false, LOADCELL_INTERCEPT);
-}
-
-std::string cParser::getLoadCellLinearityIntercept(std::string parameter)
-{
-    return GetLoadCellTableValue(parameter, false, LOADCELL_INTERCEPT);
-}
-
-std::string cParser::setLoadCellFactoryLinearitySegment(std::string parameter)
-{
-    return SetLoadCellTableValue(parameter, true, LOADCELL_TRUE_VALUE);
-}
-
-std::string cParser::getLoadCellFactoryLinearitySegment(std::string parameter)
-{
-    return GetLoadCellTableValue(parameter, true, LOADCELL_TRUE_VALUE);
-}
-
-std::string cParser::setLoadCellFactoryLinearitySlope(std::string parameter)
-{
-    return SetLoadCellTableValue(parameter, true, LOADCELL_SLOPE);
-}
-
-std::string cParser::getLoadCellFactoryLinearitySlope(std::string parameter)
-{
-    return GetLoadCellTableValue(parameter, true, LOADCELL_SLOPE);
-}
-
-std::string cParser::setLoadCellFactoryLinearityIntercept(std::string parameter)
-{
-    return SetLoadCellTableValue(parameter, true, LOADCELL_INTERCEPT);
-}
-
-std::string cParser::getLoadCellFactoryLinearityIntercept(std::string parameter)
-{
-    return GetLoadCellTableValue(parameter, true, LOADCELL_INTERCEPT);
+    return Sci(cObjects::loadCell->Linearity(table).Entry(entry, index));
 }
 
 std::string cParser::setLoadCellLinearityDefaultValues(std::string)
@@ -374,40 +287,26 @@ std::string cParser::setLoadCellLinearityDefaultValues(std::string)
     if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, false))
         return NO_RESP;
     cLoadCell& cell = *cObjects::loadCell;
-    cell.getLinearity().setDefaultAll();
-    QueueSaveFailure(cell.SaveLinearity());
+    cell.Linearity(Ui::LINEARITY_CUSTOMER).Default();
+    QueueSaveFailure(cell.SaveLinearity(Ui::LINEARITY_CUSTOMER));
     return Changed();
 }
 
-std::string cParser::saveLoadCellCustomerLinearity(std::string)
+std::string cParser::SaveLoadCellLinearity(Ui::eLinearityTable table)
 {
-    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, false))
+    const bool factory = table == Ui::LINEARITY_FACTORY;
+    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, factory))
         return NO_RESP;
-    QueueSaveFailure(cObjects::loadCell->SaveLinearity());
-    return NO_RESP;
-}
-
-std::string cParser::saveLoadCellFactoryLinearity(std::string)
-{
-    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, true))
-        return NO_RESP;
-    QueueSaveFailure(cObjects::loadCell->SaveFactoryLinearity());
+    QueueSaveFailure(cObjects::loadCell->SaveLinearity(table));
     return NO_RESP;
 }
 
 // The transfers copy in memory, which cannot fail; they persist with the matching save.
-std::string cParser::transferLoadCellFactoryToLinearity(std::string)
+std::string cParser::TransferLoadCellLinearity(Ui::eLinearityTable to)
 {
-    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, false))
+    const bool toFactory = to == Ui::LINEARITY_FACTORY;
+    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, toFactory))
         return NO_RESP;
-    cObjects::loadCell->TransferFactoryToLinearity();
-    return Changed();
-}
-
-std::string cParser::transferLoadCellLinearityToFactory(std::string)
-{
-    if (!LoadCellOnline() || !cCalibrationGuard::RemoteChangeAllowed(error, true))
-        return NO_RESP;
-    cObjects::loadCell->TransferLinearityToFactory();
-    return NO_RESP;
+    cObjects::loadCell->TransferLinearity(to);
+    return toFactory ? NO_RESP : Changed();
 }

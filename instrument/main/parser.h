@@ -7,6 +7,7 @@
 #include "instrument/main/language.h"
 #include "instrument/utility/device.h"
 #include "instrument/utility/error.h"
+#include "instrument/utility/linearity.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/option.h"
 #include "instrument/utility/source.h"
@@ -500,35 +501,37 @@ public:
     std::string setAutoZeroLoadCell(std::string parameter);
     std::string getAutoZeroLoadCell(std::string parameter);
     std::string setResetLoadCellOverranges(std::string parameter);
-    std::string setLoadCellLinearitySegment(std::string parameter);
-    std::string getLoadCellLinearitySegment(std::string parameter);
-    std::string setLoadCellLinearitySlope(std::string parameter);
-    std::string getLoadCellLinearitySlope(std::string parameter);
-    std::string setLoadCellLinearityIntercept(std::string parameter);
-    std::string getLoadCellLinearityIntercept(std::string parameter);
-    std::string setLoadCellFactoryLinearitySegment(std::string parameter);
-    std::string getLoadCellFactoryLinearitySegment(std::string parameter);
-    std::string setLoadCellFactoryLinearitySlope(std::string parameter);
-    std::string getLoadCellFactoryLinearitySlope(std::string parameter);
-    std::string setLoadCellFactoryLinearityIntercept(std::string parameter);
-    std::string getLoadCellFactoryLinearityIntercept(std::string parameter);
+    // An entry of the load cell's customer or factory table: true values at points 0..10,
+    // slopes and intercepts of segments 0..9; its defaults, saves and transfers.
+    template <Ui::eLinearityTable table, cLinearity::eEntry entry>
+    std::string setLoadCellLinearityEntry(std::string parameter)
+    {
+        return SetLoadCellTableValue(parameter, table, entry);
+    }
+    template <Ui::eLinearityTable table, cLinearity::eEntry entry>
+    std::string getLoadCellLinearityEntry(std::string parameter)
+    {
+        return GetLoadCellTableValue(parameter, table, entry);
+    }
     std::string setLoadCellLinearityDefaultValues(std::string parameter);
-    std::string saveLoadCellCustomerLinearity(std::string parameter);
-    std::string saveLoadCellFactoryLinearity(std::string parameter);
-    std::string transferLoadCellFactoryToLinearity(std::string parameter);
-    std::string transferLoadCellLinearityToFactory(std::string parameter);
+    template <Ui::eLinearityTable table>
+    std::string saveLoadCellLinearity(std::string)
+    {
+        return SaveLoadCellLinearity(table);
+    }
+    template <Ui::eLinearityTable to>
+    std::string transferLoadCellLinearity(std::string)
+    {
+        return TransferLoadCellLinearity(to);
+    }
 
 private:
-    // A value of a load-cell linearity table: true values at points 0..10, slopes and
-    // intercepts of segments 0..9.
-    enum eLoadCellTableValue
-    {
-        LOADCELL_TRUE_VALUE,
-        LOADCELL_SLOPE,
-        LOADCELL_INTERCEPT
-    };
-    std::string SetLoadCellTableValue(const std::string& parameter, bool factory, eLoadCellTableValue kind);
-    std::string GetLoadCellTableValue(const std::string& parameter, bool factory, eLoadCellTableValue kind);
+    std::string SetLoadCellTableValue(const std::string& parameter, Ui::eLinearityTable table,
+                                      cLinearity::eEntry entry);
+    std::string GetLoadCellTableValue(const std::string& parameter, Ui::eLinearityTable table,
+                                      cLinearity::eEntry entry);
+    std::string SaveLoadCellLinearity(Ui::eLinearityTable table);
+    std::string TransferLoadCellLinearity(Ui::eLinearityTable to);
     // Queues the code of a start the instrument manager refused (0: started, nothing queued).
     void QueueStartRefusal(int code);
     // Error 136 when a table was not stored whole.
@@ -536,68 +539,81 @@ private:
 
 public:
     // ---- Linearity commands of the device chosen with SENSOR (parser-linearity.cpp) ----------------
-    std::string setLinearityReference(std::string parameter);
-    std::string setLinearityReferenceUp(std::string parameter);
-    std::string setLinearityReferenceDown(std::string parameter);
-    std::string setLinearityReading(std::string parameter);
-    std::string setLinearityReadingUp(std::string parameter);
-    std::string setLinearityReadingDown(std::string parameter);
-    std::string getLinearityReference(std::string parameter);
-    std::string getLinearityReferenceUp(std::string parameter);
-    std::string getLinearityReferenceDown(std::string parameter);
-    std::string getLinearityReading(std::string parameter);
-    std::string getLinearityReadingUp(std::string parameter);
-    std::string getLinearityReadingDown(std::string parameter);
-    std::string setLinearitySegment(std::string parameter);
-    std::string setLinearitySlope(std::string parameter);
-    std::string setLinearityIntercept(std::string parameter);
-    std::string setFactoryLinearitySegment(std::string parameter);
-    std::string setFactoryLinearitySlope(std::string parameter);
-    std::string setFactoryLinearityIntercept(std::string parameter);
-    std::string getLinearitySegment(std::string parameter);
-    std::string getLinearitySlope(std::string parameter);
-    std::string getLinearityIntercept(std::string parameter);
-    std::string getFactoryLinearitySegment(std::string parameter);
-    std::string getFactoryLinearitySlope(std::string parameter);
-    std::string getFactoryLinearityIntercept(std::string parameter);
+    // A point being entered, its true value (the reference) or its indicated value (the
+    // reading): the plain form in one direction, the upscale and downscale forms in both.
+    template <cLinearity::eNewValue kind, cLinearity::eDirection direction>
+    std::string setLinearityPoint(std::string parameter)
+    {
+        return SetLinearityPoint(parameter, kind, direction);
+    }
+    template <cLinearity::eNewValue kind, cLinearity::eDirection direction>
+    std::string getLinearityPoint(std::string parameter)
+    {
+        return GetLinearityPoint(parameter, kind, direction);
+    }
+    // An entry of the customer or the factory table.
+    template <Ui::eLinearityTable table, cLinearity::eEntry entry>
+    std::string setLinearityEntry(std::string parameter)
+    {
+        return SetLinearityEntry(parameter, table, entry);
+    }
+    template <Ui::eLinearityTable table, cLinearity::eEntry entry>
+    std::string getLinearityEntry(std::string parameter)
+    {
+        return GetLinearityEntry(parameter, table, entry);
+    }
     std::string setLinearityPoints(std::string parameter);
     std::string getLinearityPoints(std::string parameter);
-    std::string setFactoryLinearityPoints(std::string parameter);
-    std::string getFactoryLinearityPoints(std::string parameter);
-    std::string setLinearityReferenceDirection(std::string parameter);
-    std::string setLinearityReadingDirection(std::string parameter);
-    std::string getLinearityReferenceDirection(std::string parameter);
-    std::string getLinearityReadingDirection(std::string parameter);
+    // Both forms of the factory table's number of points, never served remotely.
+    std::string refuseFactoryLinearityPoints(std::string parameter);
+    // Whether the references (true values) or the readings are entered in both directions.
+    template <cLinearity::eNewValue kind>
+    std::string setLinearityDirection(std::string parameter)
+    {
+        return SetLinearityDirection(parameter, kind);
+    }
+    template <cLinearity::eNewValue kind>
+    std::string getLinearityDirection(std::string parameter)
+    {
+        work = parameter;
+        return GetLinearityDirection(kind);
+    }
     std::string calculateAsFoundLinearity(std::string parameter);
     std::string setLinearityDefaultValues(std::string parameter);
-    std::string saveCustomerLinearity(std::string parameter);
-    std::string saveFactoryLinearity(std::string parameter);
-    std::string transferFactoryToLinearity(std::string parameter);
-    std::string transferLinearityToFactory(std::string parameter);
+    template <Ui::eLinearityTable table>
+    std::string saveLinearity(std::string parameter)
+    {
+        work = parameter;
+        return SaveLinearityOf(table);
+    }
+    template <Ui::eLinearityTable to>
+    std::string transferLinearity(std::string parameter)
+    {
+        work = parameter;
+        return TransferLinearity(to);
+    }
 
 private:
-    // The sensor manager's operations on one point or table entry (index and value in the text).
-    using tLinearitySet = bool (cSensorMgr::*)(Ui::eDevice, cStringCvt&);
-    using tLinearityGet = cStringCvt (cSensorMgr::*)(Ui::eDevice, cStringCvt&);
     // Each test queues its refusal and answers false: the device has no linearity correction;
     // the head measures bi-directionally; a direction flag is not the one the form needs; the
     // calibration lock (or, for factory data, the factory right) forbids the change.
     bool LinearitySupported();
     bool LinearityModeAllows();
-    bool LinearityDirectionIs(bool reference, bool both);
+    bool LinearityDirectionIs(cLinearity::eNewValue kind, bool both);
     bool LinearityChangeAllowed(bool factory);
     // The value after the index as the work text holds a number (nine significant digits); a
     // value that is no number stays as it is, for the sensor manager to refuse.
     void LinearityValueText();
-    std::string SetLinearityPoint(const std::string& parameter, tLinearitySet set, bool reference, bool both);
-    std::string GetLinearityPoint(const std::string& parameter, tLinearityGet get, bool reference, bool both,
-                                  bool selects);
-    std::string SetLinearityEntry(const std::string& parameter, tLinearitySet set, unsigned last, bool factory);
-    std::string GetLinearityEntry(const std::string& parameter, tLinearityGet get, unsigned last);
-    std::string SetLinearityDirection(const std::string& parameter, bool reference);
-    std::string GetLinearityDirection(bool reference);
-    std::string SaveLinearityOf(bool factory);
-    std::string TransferLinearity(bool toFactory);
+    std::string SetLinearityPoint(const std::string& parameter, cLinearity::eNewValue kind,
+                                  cLinearity::eDirection direction);
+    std::string GetLinearityPoint(const std::string& parameter, cLinearity::eNewValue kind,
+                                  cLinearity::eDirection direction);
+    std::string SetLinearityEntry(const std::string& parameter, Ui::eLinearityTable table, cLinearity::eEntry entry);
+    std::string GetLinearityEntry(const std::string& parameter, Ui::eLinearityTable table, cLinearity::eEntry entry);
+    std::string SetLinearityDirection(const std::string& parameter, cLinearity::eNewValue kind);
+    std::string GetLinearityDirection(cLinearity::eNewValue kind);
+    std::string SaveLinearityOf(Ui::eLinearityTable table);
+    std::string TransferLinearity(Ui::eLinearityTable to);
 
 protected:
     // A parser over tables of its own (a test's handlers of a derived class).

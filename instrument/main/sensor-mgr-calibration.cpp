@@ -38,14 +38,20 @@ bool cSensorMgr::Allowed(bool factory)
 
 // ---- Directions --------------------------------------------------------------------------------
 
+bool cSensorMgr::HeadBothDirections(cLinearity::eNewValue kind)
+{
+    return Head().isValidHeadSelected() && HeadLinearity(Ui::LINEARITY_CUSTOMER).BothDirections(kind);
+}
+
 bool cSensorMgr::SetReferenceCalDirection(Ui::eDevice device, Ui::eCalDirection direction)
 {
     if (!HasLinearityCorrection(calDevice) ||
         !(device == Ui::DEVICE_HEAD || device == Ui::DEVICE_HEAD_TEMP || device == Ui::DEVICE_BARO) || !Allowed(false))
         return false;
     const bool both = direction != Ui::CAL_DIRECTION_UPSCALE;
-    const bool ok = device == Ui::DEVICE_HEAD ? Head().SetLinearityReferenceBothDirection(both)
-                                               : GetSensor(device).getLinearity().setReferenceBothDirection(both);
+    const bool ok = device == Ui::DEVICE_HEAD
+                        ? HeadLinearity(Ui::LINEARITY_CUSTOMER).SetBothDirections(cLinearity::NEW_TRUE, both)
+                        : GetSensor(device).getLinearity().setReferenceBothDirection(both);
     if (!ok)
         return false;
     referenceDirection = direction;
@@ -56,7 +62,8 @@ bool cSensorMgr::SetReferenceCalDirection(Ui::eDevice device, Ui::eCalDirection 
 Ui::eCalDirection cSensorMgr::GetReferenceCalDirection(Ui::eDevice device)
 {
     if (device == Ui::DEVICE_HEAD)
-        referenceDirection = Head().GetLinearityReferenceBothDirection() ? Ui::CAL_DIRECTION_UP_DOWN : Ui::CAL_DIRECTION_UPSCALE;
+        referenceDirection =
+            HeadBothDirections(cLinearity::NEW_TRUE) ? Ui::CAL_DIRECTION_UP_DOWN : Ui::CAL_DIRECTION_UPSCALE;
     else if (device == Ui::DEVICE_HEAD_TEMP || device == Ui::DEVICE_BARO)
         referenceDirection = GetSensor(device).getLinearity().getReferenceBothDirection() ? Ui::CAL_DIRECTION_UP_DOWN
                                                                                             : Ui::CAL_DIRECTION_UPSCALE;
@@ -69,8 +76,9 @@ bool cSensorMgr::SetReadingCalDirection(Ui::eDevice device, Ui::eCalDirection di
         !(device == Ui::DEVICE_HEAD || device == Ui::DEVICE_HEAD_TEMP || device == Ui::DEVICE_BARO) || !Allowed(false))
         return false;
     const bool both = direction != Ui::CAL_DIRECTION_UPSCALE;
-    const bool ok = device == Ui::DEVICE_HEAD ? Head().SetLinearityReadingBothDirection(both)
-                                               : GetSensor(device).getLinearity().setReadingBothDirection(both);
+    const bool ok = device == Ui::DEVICE_HEAD
+                        ? HeadLinearity(Ui::LINEARITY_CUSTOMER).SetBothDirections(cLinearity::NEW_INDICATED, both)
+                        : GetSensor(device).getLinearity().setReadingBothDirection(both);
     if (!ok)
         return false;
     readingDirection = direction;
@@ -81,7 +89,8 @@ bool cSensorMgr::SetReadingCalDirection(Ui::eDevice device, Ui::eCalDirection di
 Ui::eCalDirection cSensorMgr::GetReadingCalDirection(Ui::eDevice device)
 {
     if (device == Ui::DEVICE_HEAD)
-        readingDirection = Head().GetLinearityReadingBothDirection() ? Ui::CAL_DIRECTION_UP_DOWN : Ui::CAL_DIRECTION_UPSCALE;
+        readingDirection =
+            HeadBothDirections(cLinearity::NEW_INDICATED) ? Ui::CAL_DIRECTION_UP_DOWN : Ui::CAL_DIRECTION_UPSCALE;
     else if (device == Ui::DEVICE_HEAD_TEMP || device == Ui::DEVICE_BARO)
         readingDirection = GetSensor(device).getLinearity().getReadingBothDirection() ? Ui::CAL_DIRECTION_UP_DOWN
                                                                                         : Ui::CAL_DIRECTION_UPSCALE;
@@ -809,106 +818,137 @@ bool cSensorMgr::SaveFactoryCal(Ui::eDevice device)
 
 // ---- Linearity ---------------------------------------------------------------------------------------
 
-cLinearity* cSensorMgr::UserLinearity(Ui::eDevice device)
+cLinearityTarget cSensorMgr::HeadLinearity(Ui::eLinearityTable table)
 {
-    if (device == Ui::DEVICE_HEAD || !HasLinearityCorrection(device))
-        return nullptr;
-    return &GetSensor(device).getLinearity();
+    return Head().Linearity(Head().GetCurrentPressureType(), table);
 }
 
-cLinearity* cSensorMgr::FactoryLinearity(Ui::eDevice device)
+cLinearityTarget cSensorMgr::Linearity(Ui::eDevice device, Ui::eLinearityTable table)
 {
-    if (device == Ui::DEVICE_HEAD || !HasLinearityCorrection(device))
-        return nullptr;
-    return &GetSensor(device).getFactoryLinearity();
+    if (!HasLinearityCorrection(device))
+        return {};
+    if (device == Ui::DEVICE_HEAD)
+        return HeadLinearity(table);
+    cSensor& s = GetSensor(device);
+    return cLinearityTarget(table == Ui::LINEARITY_FACTORY ? s.getFactoryLinearity() : s.getLinearity());
 }
 
-template <typename HeadCall, typename TableCall>
-bool cSensorMgr::SetLinearityValue(Ui::eDevice device, const cStringCvt& text, unsigned limit, bool factory,
-                                   bool convert, HeadCall head, TableCall tableCall)
+bool cSensorMgr::LinearityInput(Ui::eDevice device, const cStringCvt& text, unsigned limit, bool factory, bool convert,
+                                double& value)
 {
     if (!HasLinearityCorrection(device) || text.GetIndex() >= limit || !HasNumber(text) || !Allowed(factory))
         return false;
-    double v = text.GetDouble(0);
+    value = text.GetDouble(0);
     if (convert)
-        v = current_to_calunits(device, v);
-    if (device == Ui::DEVICE_HEAD)
-        return head(Head(), text.GetIndex(), v);
-    cLinearity* t = factory ? FactoryLinearity(device) : UserLinearity(device);
-    return t != nullptr && tableCall(*t, text.GetIndex(), v);
+        value = current_to_calunits(device, value);
+    return true;
 }
 
-template <typename HeadCall, typename TableCall>
-cStringCvt cSensorMgr::LinearityValue(Ui::eDevice device, const cStringCvt& text, unsigned limit, bool factory,
-                                      bool convert, double fallback, HeadCall head, TableCall tableCall)
+template <typename Read>
+cStringCvt cSensorMgr::LinearityOutput(Ui::eDevice device, Ui::eLinearityTable table, const cStringCvt& text,
+                                       unsigned limit, bool convert, double fallback, double noHead, Read read)
 {
     if (!HasLinearityCorrection(device) || text.GetIndex() >= limit)
         return Number(fallback);
-    double v = fallback;
-    if (device == Ui::DEVICE_HEAD)
-        v = head(Head(), text.GetIndex());
-    else
-    {
-        cLinearity* t = factory ? FactoryLinearity(device) : UserLinearity(device);
-        if (t == nullptr)
-            return Number(fallback);
-        v = tableCall(*t, text.GetIndex());
-    }
+    double v = noHead;
+    if (device != Ui::DEVICE_HEAD)
+        v = read(Linearity(device, table), text.GetIndex());
+    else if (Head().isValidHeadSelected())
+        v = read(HeadLinearity(table), text.GetIndex());
     return Number(convert ? calunits_to_current(device, v) : v);
 }
 
-bool cSensorMgr::LinearityPoints(Ui::eDevice device, cStringCvt& text)
+namespace
 {
-    if (!HasLinearityCorrection(device) || !HasNumber(text) || !Allowed(false))
+// True values are kept at the points, slopes and intercepts at the segments between them.
+unsigned EntryLimit(cLinearity::eEntry entry)
+{
+    return entry == cLinearity::ENTRY_TRUE_VALUE ? POINT_LIMIT : SEGMENT_LIMIT;
+}
+} // namespace
+
+bool cSensorMgr::SetLinearityEntry(Ui::eDevice device, Ui::eLinearityTable table, cLinearity::eEntry entry,
+                                   const cStringCvt& text)
+{
+    const bool factory = table == Ui::LINEARITY_FACTORY;
+    // The factory table judges the index of a true value itself.
+    const unsigned limit = factory && entry == cLinearity::ENTRY_TRUE_VALUE ? ANY_INDEX : EntryLimit(entry);
+    double v = 0.0;
+    return LinearityInput(device, text, limit, factory, entry != cLinearity::ENTRY_SLOPE, v) &&
+           Linearity(device, table).SetEntry(entry, text.GetIndex(), v);
+}
+
+cStringCvt cSensorMgr::GetLinearityEntry(Ui::eDevice device, Ui::eLinearityTable table, cLinearity::eEntry entry,
+                                         const cStringCvt& text)
+{
+    const bool slope = entry == cLinearity::ENTRY_SLOPE;
+    return LinearityOutput(device, table, text, EntryLimit(entry), !slope,
+                           entry == cLinearity::ENTRY_INTERCEPT ? 0.0 : 1.0, slope ? 1.0 : 0.0,
+                           [entry](const cLinearityTarget& t, unsigned i) { return t.Entry(entry, i); });
+}
+
+bool cSensorMgr::SetNewLinearityValue(Ui::eDevice device, cLinearity::eNewValue kind, cLinearity::eDirection direction,
+                                      const cStringCvt& text)
+{
+    double v = 0.0;
+    return LinearityInput(device, text, POINT_LIMIT, false, true, v) &&
+           Linearity(device, Ui::LINEARITY_CUSTOMER).SetNewValue(kind, direction, text.GetIndex(), v);
+}
+
+cStringCvt cSensorMgr::GetNewLinearityValue(Ui::eDevice device, cLinearity::eNewValue kind,
+                                            cLinearity::eDirection direction, const cStringCvt& text)
+{
+    return LinearityOutput(device, Ui::LINEARITY_CUSTOMER, text, POINT_LIMIT, true, 0.0, 0.0,
+                           [=](const cLinearityTarget& t, unsigned i) { return t.NewValue(kind, direction, i); });
+}
+
+cStringCvt cSensorMgr::GetNewLinearityLimit(Ui::eDevice device, cLinearity::eLimit limit,
+                                            cLinearity::eDirection direction, const cStringCvt& text)
+{
+    return LinearityOutput(device, Ui::LINEARITY_CUSTOMER, text, POINT_LIMIT, true, 0.0, 0.0,
+                           [=](const cLinearityTarget& t, unsigned i) { return t.Limit(limit, direction, i); });
+}
+
+bool cSensorMgr::CheckNewIndicatedValueLimits(Ui::eDevice device, const cStringCvt& text)
+{
+    if (!HasLinearityCorrection(device) || text.GetIndex() >= POINT_LIMIT || !HasNumber(text))
+        return false;
+    return Linearity(device, Ui::LINEARITY_CUSTOMER)
+        .CheckNewIndicatedValue(text.GetIndex(), current_to_calunits(device, text.GetDouble(0)));
+}
+
+bool cSensorMgr::LinearityPoints(Ui::eDevice device, Ui::eLinearityTable table, const cStringCvt& text)
+{
+    const bool factory = table == Ui::LINEARITY_FACTORY;
+    if (!HasLinearityCorrection(device) || !HasNumber(text) || !Allowed(factory))
         return false;
     const unsigned count = text.GetUnsigned(0);
-    bool ok = false;
-    if (device == Ui::DEVICE_HEAD)
-        ok = Head().SetLinearityNumberPoints(count) && Head().SetLinearityDefaultNew();
-    else if (cLinearity* t = UserLinearity(device))
-    {
-        ok = t->setNumPoints(count);
-        if (ok)
-            t->setDefaultNew();
-    }
+    if (factory)
+        return Linearity(device, device == Ui::DEVICE_HEAD ? Ui::LINEARITY_CUSTOMER : table).SetPoints(count);
+    const cLinearityTarget t = Linearity(device, table);
+    const bool ok = t.SetPoints(count) && t.DefaultNew();
     RequestRefresh();
     return ok;
 }
 
-cStringCvt cSensorMgr::GetLinearityPoints(Ui::eDevice device)
+cStringCvt cSensorMgr::GetLinearityPoints(Ui::eDevice device, Ui::eLinearityTable table)
 {
     unsigned n = 0;
-    if (HasLinearityCorrection(device))
-        n = device == Ui::DEVICE_HEAD ? Head().GetLinearityNumberPoints() : UserLinearity(device)->getNumPoints();
+    if (device != Ui::DEVICE_HEAD)
+        n = HasLinearityCorrection(device) ? Linearity(device, table).Points() : 0u;
+    else if (Head().isValidHeadSelected())
+        n = HeadLinearity(Ui::LINEARITY_CUSTOMER).Points();
     scratch = n;
     return scratch;
 }
 
-bool cSensorMgr::FactoryLinearityPoints(Ui::eDevice device, cStringCvt& text)
+bool cSensorMgr::LinearityDefault(Ui::eDevice device, Ui::eLinearityTable table)
 {
-    if (!HasLinearityCorrection(device) || !HasNumber(text) || !Allowed(true))
+    const bool customer = table == Ui::LINEARITY_CUSTOMER;
+    if (!HasLinearityCorrection(device) || !Allowed(!customer))
         return false;
-    const unsigned count = text.GetUnsigned(0);
-    if (device == Ui::DEVICE_HEAD)
-        return Head().SetLinearityNumberPoints(count);
-    return FactoryLinearity(device)->setNumPoints(count);
-}
-
-cStringCvt cSensorMgr::GetFactoryLinearityPoints(Ui::eDevice device)
-{
-    unsigned n = 0;
-    if (HasLinearityCorrection(device))
-        n = device == Ui::DEVICE_HEAD ? Head().GetLinearityNumberPoints() : FactoryLinearity(device)->getNumPoints();
-    scratch = n;
-    return scratch;
-}
-
-bool cSensorMgr::LinearityDefault(Ui::eDevice device)
-{
-    if (!HasLinearityCorrection(device) || !Allowed(false))
-        return false;
-    const bool ok = device == Ui::DEVICE_HEAD ? Head().SetLinearityDefault() : UserLinearity(device)->setDefaultAll();
-    if (ok)
+    const bool ok = Linearity(device, table).Default();
+    if (ok && customer)
         RequestRefresh();
     return ok;
 }
@@ -917,157 +957,11 @@ bool cSensorMgr::LinearityDefaultNew(Ui::eDevice device)
 {
     if (!HasLinearityCorrection(device) || !Allowed(false))
         return false;
-    bool ok = true;
-    if (device == Ui::DEVICE_HEAD)
-        ok = Head().SetLinearityDefaultNew();
-    else
-        UserLinearity(device)->setDefaultNew();
+    const bool ok = Linearity(device, Ui::LINEARITY_CUSTOMER).DefaultNew();
     if (ok)
         RequestRefresh();
     return ok;
 }
-
-bool cSensorMgr::FactoryLinearityDefault(Ui::eDevice device)
-{
-    if (!HasLinearityCorrection(device) || !Allowed(true))
-        return false;
-    return device == Ui::DEVICE_HEAD ? Head().SetFactoryLinearityDefault() : FactoryLinearity(device)->setDefaultAll();
-}
-
-#define HEAD_SET_TYPED(name) [](cHeadMgrLink& h, unsigned i, double v) { return h.name(h.GetCurrentPressureType(), i, v); }
-#define HEAD_SET(name) [](cHeadMgrLink& h, unsigned i, double v) { return h.name(i, v); }
-#define HEAD_GET_TYPED(name) [](cHeadMgrLink& h, unsigned i) { return h.name(h.GetCurrentPressureType(), i); }
-#define HEAD_GET(name) [](cHeadMgrLink& h, unsigned i) { return h.name(i); }
-#define TABLE_SET(name) [](cLinearity& t, unsigned i, double v) { return t.name(i, v); }
-#define TABLE_GET(name) [](cLinearity& t, unsigned i) { return t.name(i); }
-
-bool cSensorMgr::LinearitySlope(Ui::eDevice device, cStringCvt& text)
-{
-    return SetLinearityValue(device, text, SEGMENT_LIMIT, false, false, HEAD_SET_TYPED(SetLinearitySlope),
-                             TABLE_SET(setSlope));
-}
-
-cStringCvt cSensorMgr::GetLinearitySlope(Ui::eDevice device, cStringCvt& text)
-{
-    return LinearityValue(device, text, SEGMENT_LIMIT, false, false, 1.0, HEAD_GET_TYPED(GetLinearitySlope),
-                          TABLE_GET(getSlope));
-}
-
-bool cSensorMgr::FactoryLinearitySlope(Ui::eDevice device, cStringCvt& text)
-{
-    return SetLinearityValue(device, text, SEGMENT_LIMIT, true, false, HEAD_SET_TYPED(SetFactoryLinearitySlope),
-                             TABLE_SET(setSlope));
-}
-
-cStringCvt cSensorMgr::GetFactoryLinearitySlope(Ui::eDevice device, cStringCvt& text)
-{
-    return LinearityValue(device, text, SEGMENT_LIMIT, true, false, 1.0, HEAD_GET_TYPED(GetFactoryLinearitySlope),
-                          TABLE_GET(getSlope));
-}
-
-bool cSensorMgr::LinearitySegment(Ui::eDevice device, cStringCvt& text)
-{
-    return SetLinearityValue(device, text, POINT_LIMIT, false, true, HEAD_SET(SetLinearityTrueValue),
-                             TABLE_SET(setTrueValue));
-}
-
-cStringCvt cSensorMgr::GetLinearitySegment(Ui::eDevice device, cStringCvt& text)
-{
-    return LinearityValue(device, text, POINT_LIMIT, false, true, 1.0, HEAD_GET_TYPED(GetLinearityTrueValue),
-                          TABLE_GET(getTrueValue));
-}
-
-bool cSensorMgr::FactoryLinearitySegment(Ui::eDevice device, cStringCvt& text)
-{
-    // The receiver judges the index.
-    return SetLinearityValue(device, text, ANY_INDEX, true, true, HEAD_SET(SetFactoryLinearityTrueValue),
-                             TABLE_SET(setTrueValue));
-}
-
-cStringCvt cSensorMgr::GetFactoryLinearitySegment(Ui::eDevice device, cStringCvt& text)
-{
-    return LinearityValue(device, text, POINT_LIMIT, true, true, 1.0, HEAD_GET_TYPED(GetFactoryLinearityTrueValue),
-                          TABLE_GET(getTrueValue));
-}
-
-bool cSensorMgr::LinearityIntercept(Ui::eDevice device, cStringCvt& text)
-{
-    return SetLinearityValue(device, text, SEGMENT_LIMIT, false, true, HEAD_SET_TYPED(SetLinearityIntercept),
-                             TABLE_SET(setIntercept));
-}
-
-cStringCvt cSensorMgr::GetLinearityIntercept(Ui::eDevice device, cStringCvt& text)
-{
-    return LinearityValue(device, text, SEGMENT_LIMIT, false, true, 0.0, HEAD_GET_TYPED(GetLinearityIntercept),
-                          TABLE_GET(getIntercept));
-}
-
-bool cSensorMgr::FactoryLinearityIntercept(Ui::eDevice device, cStringCvt& text)
-{
-    return SetLinearityValue(device, text, SEGMENT_LIMIT, true, true, HEAD_SET_TYPED(SetFactoryLinearityIntercept),
-                             TABLE_SET(setIntercept));
-}
-
-cStringCvt cSensorMgr::GetFactoryLinearityIntercept(Ui::eDevice device, cStringCvt& text)
-{
-    return LinearityValue(device, text, SEGMENT_LIMIT, true, true, 0.0, HEAD_GET_TYPED(GetFactoryLinearityIntercept),
-                          TABLE_GET(getIntercept));
-}
-
-#define NEW_VALUE_SETTER(Name, lower)                                                                        \
-    bool cSensorMgr::Name(Ui::eDevice device, cStringCvt& text)                                              \
-    {                                                                                                        \
-        return SetLinearityValue(device, text, POINT_LIMIT, false, true, HEAD_SET(Name), TABLE_SET(lower)); \
-    }
-NEW_VALUE_SETTER(SetNewTrueValue, setNewTrueValue)
-NEW_VALUE_SETTER(SetNewTrueValueUpscale, setNewTrueValueUpscale)
-NEW_VALUE_SETTER(SetNewTrueValueDownscale, setNewTrueValueDownscale)
-NEW_VALUE_SETTER(SetNewIndicatedValue, setNewIndicatedValue)
-NEW_VALUE_SETTER(SetNewIndicatedValueUpscale, setNewIndicatedValueUpscale)
-NEW_VALUE_SETTER(SetNewIndicatedValueDownscale, setNewIndicatedValueDownscale)
-#undef NEW_VALUE_SETTER
-
-bool cSensorMgr::CheckNewIndicatedValueLimits(Ui::eDevice device, cStringCvt& text)
-{
-    if (!HasLinearityCorrection(device) || text.GetIndex() >= POINT_LIMIT || !HasNumber(text))
-        return false;
-    const double v = current_to_calunits(device, text.GetDouble(0));
-    if (device == Ui::DEVICE_HEAD)
-        return Head().CheckNewIndicatedValueLimits(text.GetIndex(), v);
-    return UserLinearity(device)->checkNewIndicatedValueLimits(text.GetIndex(), v);
-}
-
-#define NEW_VALUE_GETTER(Name, lower)                                                                      \
-    cStringCvt cSensorMgr::Name(Ui::eDevice device, cStringCvt& text)                                      \
-    {                                                                                                      \
-        return LinearityValue(device, text, POINT_LIMIT, false, true, 0.0, HEAD_GET(Name), TABLE_GET(lower)); \
-    }
-NEW_VALUE_GETTER(GetNewTrueValue, getNewTrueValue)
-NEW_VALUE_GETTER(GetNewTrueValueUpscale, getNewTrueValueUpscale)
-NEW_VALUE_GETTER(GetNewTrueValueDownscale, getNewTrueValueDownscale)
-NEW_VALUE_GETTER(GetNewIndicatedValue, getNewIndicatedValue)
-NEW_VALUE_GETTER(GetNewIndicatedValueUpscale, getNewIndicatedValueUpscale)
-NEW_VALUE_GETTER(GetNewIndicatedValueDownscale, getNewIndicatedValueDownscale)
-NEW_VALUE_GETTER(GetTrueValueLowerLimit, getTrueValueLowerLimit)
-NEW_VALUE_GETTER(GetTrueValueUpperLimit, getTrueValueUpperLimit)
-NEW_VALUE_GETTER(GetTrueValueLowerLimitUpscale, getTrueValueLowerLimitUpscale)
-NEW_VALUE_GETTER(GetTrueValueUpperLimitUpscale, getTrueValueUpperLimitUpscale)
-NEW_VALUE_GETTER(GetTrueValueLowerLimitDownscale, getTrueValueLowerLimitDownscale)
-NEW_VALUE_GETTER(GetTrueValueUpperLimitDownscale, getTrueValueUpperLimitDownscale)
-NEW_VALUE_GETTER(GetIndicatedValueLowerLimit, getIndicatedValueLowerLimit)
-NEW_VALUE_GETTER(GetIndicatedValueUpperLimit, getIndicatedValueUpperLimit)
-NEW_VALUE_GETTER(GetIndicatedValueLowerLimitUpscale, getIndicatedValueLowerLimitUpscale)
-NEW_VALUE_GETTER(GetIndicatedValueUpperLimitUpscale, getIndicatedValueUpperLimitUpscale)
-NEW_VALUE_GETTER(GetIndicatedValueLowerLimitDownscale, getIndicatedValueLowerLimitDownscale)
-NEW_VALUE_GETTER(GetIndicatedValueUpperLimitDownscale, getIndicatedValueUpperLimitDownscale)
-#undef NEW_VALUE_GETTER
-
-#undef HEAD_SET_TYPED
-#undef HEAD_SET
-#undef HEAD_GET_TYPED
-#undef HEAD_GET
-#undef TABLE_SET
-#undef TABLE_GET
 
 // Only the head temperature probe and the internal barometer keep tables of their own.
 static bool KeepsTables(Ui::eDevice device)
@@ -1085,28 +979,20 @@ int cSensorMgr::CalculateLinearity(Ui::eDevice device)
         return Head().LinearityCalculate();
     if (!KeepsTables(device))
         return ERR_COMMAND_NOT_SUPPORTED_FOR_DEVICE;
-    return UserLinearity(device)->calculateSegments();
+    return Linearity(device, Ui::LINEARITY_CUSTOMER).Calculate();
 }
 
-bool cSensorMgr::SaveLinearity(Ui::eDevice device)
+bool cSensorMgr::SaveLinearity(Ui::eDevice device, Ui::eLinearityTable table)
 {
-    if (!HasLinearityCorrection(device) || !Allowed(false))
+    const bool factory = table == Ui::LINEARITY_FACTORY;
+    if (!HasLinearityCorrection(device) || !Allowed(factory))
         return false;
-    const bool ok = device == Ui::DEVICE_HEAD ? Head().SaveLinearity()
-                    : KeepsTables(device)     ? GetSensor(device).SaveLinearity()
-                                              : false;
-    if (ok)
-        RequestRefresh();
-    return ok;
-}
-
-bool cSensorMgr::SaveFactoryLinearity(Ui::eDevice device)
-{
-    if (!HasLinearityCorrection(device) || !Allowed(true))
-        return false;
-    const bool ok = device == Ui::DEVICE_HEAD ? Head().SaveLinearity()
-                    : KeepsTables(device)     ? GetSensor(device).SaveFactoryLinearity()
-                                              : false;
+    // The head keeps both tables in its one file.
+    bool ok = false;
+    if (device == Ui::DEVICE_HEAD)
+        ok = Head().SaveLinearity();
+    else if (KeepsTables(device))
+        ok = factory ? GetSensor(device).SaveFactoryLinearity() : GetSensor(device).SaveLinearity();
     if (ok)
         RequestRefresh();
     return ok;
@@ -1120,7 +1006,7 @@ bool cSensorMgr::SavePendingLinearity(Ui::eDevice device)
         return Head().SavePendingLinearity();
     if (!KeepsTables(device))
         return false;
-    pendingLinearity = *UserLinearity(device);
+    pendingLinearity = *Linearity(device, Ui::LINEARITY_CUSTOMER).Table();
     return true;
 }
 
@@ -1132,25 +1018,20 @@ bool cSensorMgr::RevertToPendingLinearity(Ui::eDevice device)
         return Head().RevertToPendingLinearity();
     if (!KeepsTables(device))
         return false;
-    *UserLinearity(device) = pendingLinearity;
+    *Linearity(device, Ui::LINEARITY_CUSTOMER).Table() = pendingLinearity;
     return true;
 }
 
-bool cSensorMgr::TransferFactoryToLinearity(Ui::eDevice device)
+bool cSensorMgr::TransferLinearity(Ui::eDevice device, Ui::eLinearityTable to)
 {
-    if (!HasLinearityCorrection(device) || !Allowed(false))
+    const bool toFactory = to == Ui::LINEARITY_FACTORY;
+    if (!HasLinearityCorrection(device) || !Allowed(toFactory))
         return false;
-    const bool ok = device == Ui::DEVICE_HEAD ? Head().TransferFactoryToLinearity()
-                                               : GetSensor(device).transferFactoryToLinearity();
-    if (ok)
+    cSensor* s = device == Ui::DEVICE_HEAD ? nullptr : &GetSensor(device);
+    const bool ok = s == nullptr ? Head().TransferLinearity(to)
+                    : toFactory  ? s->transferLinearityToFactory()
+                                 : s->transferFactoryToLinearity();
+    if (ok && !toFactory)
         RequestRefresh();
     return ok;
-}
-
-bool cSensorMgr::TransferLinearityToFactory(Ui::eDevice device)
-{
-    if (!HasLinearityCorrection(device) || !Allowed(true))
-        return false;
-    return device == Ui::DEVICE_HEAD ? Head().TransferLinearityToFactory()
-                                     : GetSensor(device).transferLinearityToFactory();
 }

@@ -17,7 +17,7 @@
 #include "instrument/modules/sensor/sensor.h"
 #include "instrument/utility/device.h"
 #include "instrument/utility/error.h"
-#include "instrument/utility/linearity.h"
+#include "instrument/utility/linearity-target.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/power-on.h"
 #include "instrument/utility/string-cvt.h"
@@ -239,58 +239,35 @@ public:
     bool SaveFactoryCal(Ui::eDevice device);
 
     // ---- Linearity ------------------------------------------------------------------------------------
-    bool LinearityPoints(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetLinearityPoints(Ui::eDevice device);
-    bool FactoryLinearityPoints(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetFactoryLinearityPoints(Ui::eDevice device);
-    bool LinearityDefault(Ui::eDevice device);
+    // One set of operations on a device's customer or factory table: the head's of its current
+    // pressure type, a sensor's own. Values travel as text in the device's display unit with the
+    // index in the text (slopes are plain factors). A device without linearity correction
+    // refuses every change and reads the defaults: a slope or a true value 1, anything else 0.
+    bool SetLinearityEntry(Ui::eDevice device, Ui::eLinearityTable table, cLinearity::eEntry entry,
+                           const cStringCvt& text);
+    cStringCvt GetLinearityEntry(Ui::eDevice device, Ui::eLinearityTable table, cLinearity::eEntry entry,
+                                 const cStringCvt& text);
+    // The points of a calibration being entered into the customer table, and their limits.
+    bool SetNewLinearityValue(Ui::eDevice device, cLinearity::eNewValue kind, cLinearity::eDirection direction,
+                              const cStringCvt& text);
+    cStringCvt GetNewLinearityValue(Ui::eDevice device, cLinearity::eNewValue kind, cLinearity::eDirection direction,
+                                    const cStringCvt& text);
+    cStringCvt GetNewLinearityLimit(Ui::eDevice device, cLinearity::eLimit limit, cLinearity::eDirection direction,
+                                    const cStringCvt& text);
+    bool CheckNewIndicatedValueLimits(Ui::eDevice device, const cStringCvt& text);
+    // The number of points (the head's factory table takes the customer table's); resets the
+    // points entered.
+    bool LinearityPoints(Ui::eDevice device, Ui::eLinearityTable table, const cStringCvt& text);
+    cStringCvt GetLinearityPoints(Ui::eDevice device, Ui::eLinearityTable table);
+    bool LinearityDefault(Ui::eDevice device, Ui::eLinearityTable table);
     bool LinearityDefaultNew(Ui::eDevice device);
-    bool FactoryLinearityDefault(Ui::eDevice device);
-    bool LinearitySlope(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetLinearitySlope(Ui::eDevice device, cStringCvt& text);
-    bool FactoryLinearitySlope(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetFactoryLinearitySlope(Ui::eDevice device, cStringCvt& text);
-    bool LinearitySegment(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetLinearitySegment(Ui::eDevice device, cStringCvt& text);
-    bool FactoryLinearitySegment(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetFactoryLinearitySegment(Ui::eDevice device, cStringCvt& text);
-    bool LinearityIntercept(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetLinearityIntercept(Ui::eDevice device, cStringCvt& text);
-    bool FactoryLinearityIntercept(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetFactoryLinearityIntercept(Ui::eDevice device, cStringCvt& text);
-    bool SetNewTrueValue(Ui::eDevice device, cStringCvt& text);
-    bool SetNewTrueValueUpscale(Ui::eDevice device, cStringCvt& text);
-    bool SetNewTrueValueDownscale(Ui::eDevice device, cStringCvt& text);
-    bool SetNewIndicatedValue(Ui::eDevice device, cStringCvt& text);
-    bool SetNewIndicatedValueUpscale(Ui::eDevice device, cStringCvt& text);
-    bool SetNewIndicatedValueDownscale(Ui::eDevice device, cStringCvt& text);
-    bool CheckNewIndicatedValueLimits(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetNewTrueValue(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetNewTrueValueUpscale(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetNewTrueValueDownscale(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetNewIndicatedValue(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetNewIndicatedValueUpscale(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetNewIndicatedValueDownscale(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetTrueValueLowerLimit(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetTrueValueUpperLimit(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetTrueValueLowerLimitUpscale(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetTrueValueUpperLimitUpscale(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetTrueValueLowerLimitDownscale(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetTrueValueUpperLimitDownscale(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetIndicatedValueLowerLimit(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetIndicatedValueUpperLimit(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetIndicatedValueLowerLimitUpscale(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetIndicatedValueUpperLimitUpscale(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetIndicatedValueLowerLimitDownscale(Ui::eDevice device, cStringCvt& text);
-    cStringCvt GetIndicatedValueUpperLimitDownscale(Ui::eDevice device, cStringCvt& text);
     // 0 or a linearity error code; 13 for a device without linearity correction.
     int CalculateLinearity(Ui::eDevice device);
-    bool SaveLinearity(Ui::eDevice device);
-    bool SaveFactoryLinearity(Ui::eDevice device);
+    bool SaveLinearity(Ui::eDevice device, Ui::eLinearityTable table);
     bool SavePendingLinearity(Ui::eDevice device);
     bool RevertToPendingLinearity(Ui::eDevice device);
-    bool TransferFactoryToLinearity(Ui::eDevice device);
-    bool TransferLinearityToFactory(Ui::eDevice device);
+    // The other table copied over the one named.
+    bool TransferLinearity(Ui::eDevice device, Ui::eLinearityTable to);
 
     // ---- Filters, resolution and user units (sensor-mgr-filters.cpp) ---------------------------------
     bool InitializeFilterLevels(Ui::eDevice device);
@@ -372,19 +349,23 @@ private:
     void PointWindow(ePoint kind, Ui::eDevice device, double& low, double& high);
     cStringCvt PointText(double nativeValue, Ui::eDevice device, bool differential = false);
 
-    // The linearity table of a sensor with linearity correction, or nullptr.
-    cLinearity* UserLinearity(Ui::eDevice device);
-    cLinearity* FactoryLinearity(Ui::eDevice device);
-    // A linearity value from text, set on the head or on a table: false without linearity
-    // correction, beyond the index limit or without a number. Values other than slopes are
-    // converted into calibration units.
-    template <typename HeadCall, typename TableCall>
-    bool SetLinearityValue(Ui::eDevice device, const cStringCvt& text, unsigned limit, bool factory, bool convert,
-                           HeadCall head, TableCall tableCall);
-    // The value read back, or the default without linearity correction or beyond the limit.
-    template <typename HeadCall, typename TableCall>
-    cStringCvt LinearityValue(Ui::eDevice device, const cStringCvt& text, unsigned limit, bool factory,
-                              bool convert, double fallback, HeadCall head, TableCall tableCall);
+    // The table of a device with linearity correction, the head's of its current type; none
+    // without correction.
+    cLinearityTarget Linearity(Ui::eDevice device, Ui::eLinearityTable table);
+    // A value from text (index and number) for a change: false without linearity correction,
+    // beyond the index limit, without a number or against the guard. In calibration units
+    // where convert.
+    bool LinearityInput(Ui::eDevice device, const cStringCvt& text, unsigned limit, bool factory, bool convert,
+                        double& value);
+    // A value read back: the fallback without linearity correction, beyond the limit or
+    // without a table; noHead for the head without a selected head.
+    template <typename Read>
+    cStringCvt LinearityOutput(Ui::eDevice device, Ui::eLinearityTable table, const cStringCvt& text, unsigned limit,
+                               bool convert, double fallback, double noHead, Read read);
+    // The head's table of its current type; whether a selected head enters points of a kind in
+    // both directions.
+    cLinearityTarget HeadLinearity(Ui::eLinearityTable table);
+    bool HeadBothDirections(cLinearity::eNewValue kind);
     // The guard for a calibration change, with the factory right for factory data.
     bool Allowed(bool factory);
     void RequestRefresh();

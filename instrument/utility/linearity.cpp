@@ -464,6 +464,42 @@ bool cLinearity::setNewIndicatedValueDownscale(unsigned point, double value)
     return SetNew(indicatedValues, INDICATED_LOWER, DOWN, point, value, readingBoth);
 }
 
+double cLinearity::getEntry(eEntry entry, unsigned index) const
+{
+    switch (entry)
+    {
+    case ENTRY_SLOPE:
+        return getSlope(index);
+    case ENTRY_INTERCEPT:
+        return getIntercept(index);
+    case ENTRY_TRUE_VALUE:
+        break;
+    }
+    return getTrueValue(index);
+}
+
+bool cLinearity::setEntry(eEntry entry, unsigned index, double value)
+{
+    switch (entry)
+    {
+    case ENTRY_SLOPE:
+        return setSlope(index, value);
+    case ENTRY_INTERCEPT:
+        return setIntercept(index, value);
+    case ENTRY_TRUE_VALUE:
+        break;
+    }
+    return setTrueValue(index, value);
+}
+
+bool cLinearity::setNewValue(eNewValue kind, eDirection direction, unsigned point, double value)
+{
+    if (direction >= DIRECTIONS)
+        return false;
+    return kind == NEW_TRUE ? SetNew(trueValues, TRUE_LOWER, direction, point, value, referenceBoth)
+                            : SetNew(indicatedValues, INDICATED_LOWER, direction, point, value, readingBoth);
+}
+
 bool cLinearity::checkNewIndicatedValueLimits(unsigned point, double value) const
 {
     return point < numPoints && Finite(value) && WithinLimits(INDICATED_LOWER, PLAIN, point, value);

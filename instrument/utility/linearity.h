@@ -52,11 +52,46 @@ enum eLinearitySegment : unsigned
     LINEARITY_SEGMENT_9,
     LINEARITY_SEGMENT_COUNT
 };
+// The two tables a sensor, a head (per pressure type) and the load cell keep.
+enum eLinearityTable
+{
+    LINEARITY_CUSTOMER,
+    LINEARITY_FACTORY
+};
 } // namespace Ui
 
 class cLinearity
 {
 public:
+    // What the calibration screens and the remote commands name in a table: a value of the
+    // active table; a point's new value (true or indicated) in a direction, both directions'
+    // mean being the plain one; and the limits of a new value.
+    enum eEntry
+    {
+        ENTRY_TRUE_VALUE, // at points 0 to 10
+        ENTRY_SLOPE,      // at segments 0 to 9
+        ENTRY_INTERCEPT
+    };
+    enum eNewValue
+    {
+        NEW_TRUE,
+        NEW_INDICATED
+    };
+    enum eDirection
+    {
+        PLAIN = 0,
+        UP = 1,
+        DOWN = 2,
+        DIRECTIONS = 3
+    };
+    enum eLimit
+    {
+        TRUE_LOWER,
+        TRUE_UPPER,
+        INDICATED_LOWER,
+        INDICATED_UPPER
+    };
+
     static constexpr unsigned MAX_POINTS = 11;
     static constexpr unsigned MAX_SEGMENTS = MAX_POINTS - 1;
     static constexpr unsigned MIN_POINTS = 3;
@@ -186,22 +221,27 @@ public:
     double getIndicatedValueLowerLimitDownscale(unsigned point) const { return Limit(INDICATED_LOWER, DOWN, point); }
     double getIndicatedValueUpperLimitDownscale(unsigned point) const { return Limit(INDICATED_UPPER, DOWN, point); }
 
-private:
-    enum eDirection
+    // The same by kind: the active table's entries, new values and their limits, and whether
+    // the new values of a kind are entered in both directions.
+    double getEntry(eEntry entry, unsigned index) const;
+    bool setEntry(eEntry entry, unsigned index, double value);
+    double getNewValue(eNewValue kind, eDirection direction, unsigned point) const
     {
-        PLAIN = 0,
-        UP = 1,
-        DOWN = 2,
-        DIRECTIONS = 3
-    };
-    enum eLimit
+        return direction < DIRECTIONS ? NewValue(kind == NEW_TRUE ? trueValues : indicatedValues, direction, point)
+                                      : 0.0;
+    }
+    bool setNewValue(eNewValue kind, eDirection direction, unsigned point, double value);
+    double getLimit(eLimit limit, eDirection direction, unsigned point) const
     {
-        TRUE_LOWER,
-        TRUE_UPPER,
-        INDICATED_LOWER,
-        INDICATED_UPPER
-    };
+        return direction < DIRECTIONS ? Limit(limit, direction, point) : 0.0;
+    }
+    bool getBothDirection(eNewValue kind) const { return kind == NEW_TRUE ? referenceBoth : readingBoth; }
+    bool setBothDirection(eNewValue kind, bool both)
+    {
+        return kind == NEW_TRUE ? setReferenceBothDirection(both) : setReadingBothDirection(both);
+    }
 
+private:
     // One kind of new value (true or indicated) in the three directions.
     struct sNewValues
     {

@@ -102,7 +102,7 @@ TEST_F(HeadEdits, UncertaintySettersSaveTheHeadAndRefuseValuesOutsideTheirLimits
 TEST_F(HeadEdits, AnEditWhoseSaveFailsIsReportedAsFailedAndPutBack)
 {
     const eHead head = static_cast<eHead>(cObjects::currentHead);
-    ASSERT_TRUE(heads->SetFactoryLinearitySlope(head, GAUGE, 0, 1.0002));
+    ASSERT_TRUE(heads->Linearity(head, GAUGE, Ui::LINEARITY_FACTORY).SetEntry(cLinearity::ENTRY_SLOPE, 0, 1.0002));
     ASSERT_TRUE(heads->SaveLinearity());
     ASSERT_TRUE(cPathRoot::MakeDirectories(cPathRoot::Resolve(HEADS + ".headN1.hdf.new/x")));
     const std::string before = File("N1");
@@ -142,21 +142,21 @@ TEST_F(HeadEdits, RestoringTheFactoryLinearityCopiesItAndSaves)
 {
     const eHead head = static_cast<eHead>(cObjects::currentHead);
     const PType type = heads->GetCurrentPressureType();
-    ASSERT_TRUE(heads->SetFactoryLinearitySlope(head, type, 0, 1.0002));
-    ASSERT_TRUE(heads->SetLinearitySlope(head, type, 0, 0.9990));
+    ASSERT_TRUE(heads->Linearity(head, type, Ui::LINEARITY_FACTORY).SetEntry(cLinearity::ENTRY_SLOPE, 0, 1.0002));
+    ASSERT_TRUE(heads->Linearity(head, type).SetEntry(cLinearity::ENTRY_SLOPE, 0, 0.9990));
     ASSERT_TRUE(heads->SaveLinearity());
-    ASSERT_DOUBLE_EQ(Restart().GetLinearitySlope(head, type, 0), 0.9990);
+    ASSERT_DOUBLE_EQ(Restart().Linearity(head, type).Entry(cLinearity::ENTRY_SLOPE, 0), 0.9990);
 
     // Through the sensor manager's view of the head, as the device commands reach it.
     EXPECT_TRUE(cHeadMgrLink::Get().RestoreFactoryLinearity());
-    EXPECT_DOUBLE_EQ(heads->GetLinearitySlope(head, type, 0), 1.0002);
-    EXPECT_DOUBLE_EQ(Restart().GetLinearitySlope(head, type, 0), 1.0002);
+    EXPECT_DOUBLE_EQ(heads->Linearity(head, type).Entry(cLinearity::ENTRY_SLOPE, 0), 1.0002);
+    EXPECT_DOUBLE_EQ(Restart().Linearity(head, type).Entry(cLinearity::ENTRY_SLOPE, 0), 1.0002);
 
     EXPECT_FALSE(heads->RestoreFactoryLinearity(static_cast<PType>(3)));
     EXPECT_FALSE(heads->RestoreFactoryLinearity(GAUGE, static_cast<eHead>(9))) << "an empty slot";
-    ASSERT_TRUE(heads->SetLinearitySlope(head, type, 0, 0.9980));
+    ASSERT_TRUE(heads->Linearity(head, type).SetEntry(cLinearity::ENTRY_SLOPE, 0, 0.9980));
     EXPECT_TRUE(cHeadMgrLink::Get().SaveLinearity());
-    EXPECT_DOUBLE_EQ(Restart().GetLinearitySlope(head, type, 0), 0.9980);
+    EXPECT_DOUBLE_EQ(Restart().Linearity(head, type).Entry(cLinearity::ENTRY_SLOPE, 0), 0.9980);
 }
 
 TEST_F(HeadEdits, ANewSerialNumberTakesItsFileNameAtTheNextSave)

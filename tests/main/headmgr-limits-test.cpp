@@ -13,7 +13,14 @@
 namespace
 {
 using H = cHeadMgr;
+using L = cLinearity;
 using Frames = std::vector<std::string>;
+
+// A table of the current slot.
+cLinearityTarget Table(H& m, PType type, Ui::eLinearityTable table = Ui::LINEARITY_CUSTOMER)
+{
+    return m.Linearity(static_cast<H::eHead>(cObjects::currentHead), type, table);
+}
 
 constexpr double PSI_PER_BAR = 14.503773773;
 
@@ -141,13 +148,19 @@ TEST_F(HeadLimits, EachFamilyTakesWhatLiesWithinItsLimits)
         {"piston density 0", [](H& m) { return m.SetPistonMassDensity(0.0); }, false, {}},
         {"piston density 0.01", [](H& m) { return m.SetPistonMassDensity(0.01); }, true, {}},
         // The slopes and intercepts a calibration may give: 0.95 to 1.05, 5 % of the 500 bar span.
-        {"slope 1.05", [](H& m) { return m.SetLinearitySlope(GAUGE, 0, 1.05); }, true, {}},
-        {"slope 1.0501", [](H& m) { return m.SetLinearitySlope(GAUGE, 0, 1.0501); }, false, {}},
-        {"factory slope 0.9499", [](H& m) { return m.SetFactoryLinearitySlope(GAUGE, 9, 0.9499); }, false, {}},
-        {"slope NaN", [&](H& m) { return m.SetLinearitySlope(GAUGE, 0, nan); }, false, {}},
-        {"intercept 25", [](H& m) { return m.SetLinearityIntercept(GAUGE, 0, 25.0); }, true, {}},
-        {"factory intercept -25.01", [](H& m) { return m.SetFactoryLinearityIntercept(GAUGE, 0, -25.01); }, false, {}},
-        {"intercept 1E300", [](H& m) { return m.SetLinearityIntercept(GAUGE, 0, 1e300); }, false, {}},
+        {"slope 1.05", [](H& m) { return Table(m, GAUGE).SetEntry(L::ENTRY_SLOPE, 0, 1.05); }, true, {}},
+        {"slope 1.0501", [](H& m) { return Table(m, GAUGE).SetEntry(L::ENTRY_SLOPE, 0, 1.0501); }, false, {}},
+        {"factory slope 0.9499",
+         [](H& m) { return Table(m, GAUGE, Ui::LINEARITY_FACTORY).SetEntry(L::ENTRY_SLOPE, 9, 0.9499); },
+         false,
+         {}},
+        {"slope NaN", [&](H& m) { return Table(m, GAUGE).SetEntry(L::ENTRY_SLOPE, 0, nan); }, false, {}},
+        {"intercept 25", [](H& m) { return Table(m, GAUGE).SetEntry(L::ENTRY_INTERCEPT, 0, 25.0); }, true, {}},
+        {"factory intercept -25.01",
+         [](H& m) { return Table(m, GAUGE, Ui::LINEARITY_FACTORY).SetEntry(L::ENTRY_INTERCEPT, 0, -25.01); },
+         false,
+         {}},
+        {"intercept 1E300", [](H& m) { return Table(m, GAUGE).SetEntry(L::ENTRY_INTERCEPT, 0, 1e300); }, false, {}},
         {"model text without a model", [](H& m) { return m.SetModelType(std::string("KLT2600X")); }, false, {}},
         {"invalid slot", [](H& m) { return m.SetLambda(static_cast<H::eHead>(5), 0.5); }, false, {}},
     };

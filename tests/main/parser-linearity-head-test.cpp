@@ -136,7 +136,7 @@ TEST_F(ParserLinearityHead, WholeCalibrationIsSavedToTheHeadFileAndReadBackAfter
         {"LINEARITY_INT? 1", "-2.0000000E-02", {}},
         {"LINEARITY_SEG? 2", "+1.0000000E+01", {}},
     });
-    EXPECT_NEAR(heads->LinearityAdjust(Slot(), GAUGE, 5.02), 5.0, 1e-9);
+    EXPECT_NEAR(heads->Linearity(Slot(), GAUGE).Adjust(5.02), 5.0, 1e-9);
 
     // The defaults are saved at once; the factory table goes to the same file.
     RunCases({{"TRANSFER_LINEARITY_TO_FACTORY", "", {}}, {"SAVE_FACTORY_LINEARITY", "", {}}});
@@ -161,7 +161,7 @@ TEST_F(ParserLinearityHead, EachPressureTypeHasItsOwnTables)
     });
     ASSERT_TRUE(heads->SetCurrentPressureType(GAUGE));
     RunCases({{"LINEARITY_SLP? 0", "+1.0010000E+00", {}}, {"FACTORY_LINEARITY_INT? 0", "+3.0000000E-03", {}}});
-    EXPECT_DOUBLE_EQ(heads->GetLinearitySlope(Slot(), ABSOLUTE, 0), 0.999);
+    EXPECT_DOUBLE_EQ(heads->Linearity(Slot(), ABSOLUTE).Entry(cLinearity::ENTRY_SLOPE, 0), 0.999);
 }
 
 TEST_F(ParserLinearityHead, BidirectionalTypeRefusesTheCalibrationButNotTheTables)
@@ -189,7 +189,7 @@ TEST_F(ParserLinearityHead, BidirectionalTypeRefusesTheCalibrationButNotTheTable
 
 TEST_F(ParserLinearityHead, LockedCalibrationLeavesTheHeadFileAlone)
 {
-    ASSERT_TRUE(heads->SetLinearitySlope(Slot(), GAUGE, 2, 1.004));
+    ASSERT_TRUE(heads->Linearity(Slot(), GAUGE).SetEntry(cLinearity::ENTRY_SLOPE, 2, 1.004));
     instrument->setCalDisable(true);
     const std::string before = File("G1");
     const std::vector<std::string> locked = {"Failed Command Error: See: CALDISABLE"};
@@ -213,11 +213,11 @@ TEST_F(ParserLinearityHead, LockedCalibrationLeavesTheHeadFileAlone)
         EXPECT_EQ(Reply(line), "") << line;
         EXPECT_EQ(TakeErrorCodes(), std::vector<eErrorCode>{ERR_FAILED_COMMAND}) << line;
     }
-    EXPECT_DOUBLE_EQ(heads->GetFactoryLinearitySlope(Slot(), GAUGE, 2), 1.0);
+    EXPECT_DOUBLE_EQ(heads->Linearity(Slot(), GAUGE, Ui::LINEARITY_FACTORY).Entry(cLinearity::ENTRY_SLOPE, 2), 1.0);
     EXPECT_EQ(File("G1"), before);
     RunCases({{"SAVE_LINEARITY", "", {}}});
     Restart();
-    EXPECT_DOUBLE_EQ(heads->GetLinearitySlope(Slot(), GAUGE, 2), 1.004);
+    EXPECT_DOUBLE_EQ(heads->Linearity(Slot(), GAUGE).Entry(cLinearity::ENTRY_SLOPE, 2), 1.004);
 }
 
 TEST_F(ParserLinearityHead, SaveThatCannotBeWrittenIsReported)
@@ -231,5 +231,82 @@ TEST_F(ParserLinearityHead, SaveThatCannotBeWrittenIsReported)
         {"SAVE_FACTORY_LINEARITY", "", {incomplete, unsaved}},
         // The defaults are taken, and the client learns that they are not stored.
         {"LINEARITY_SET_DEFAULT", "", {incomplete, unsaved}},
+    });
+}
+
+TEST_F(ParserLinearityHead, EveryDirectionAndBothTablesOfTheCurrentType)
+{
+    Select("A2");
+    ASSERT_TRUE(heads->SetCurrentPressureType(GAUGE));
+    RunCases({
+        {"LINEARITY_PTS 5", "", {}},
+        {"LINEARITY_PTS?", "5", {}},
+        {"LINEARITY_REF 1,2.5", "", {}},
+        {"LINEARITY_RDG 1,2.51", "", {}},
+        {"LINEARITY_REF? 1", "+2.5000000E+00", {}},
+        {"LINEARITY_RDG? 1", "+2.5100000E+00", {}},
+        // Beyond the head's five points the table refuses.
+        {"LINEARITY_REF 6,9", "", {"Parameter Error: 6,9"}},
+        {"LINEARITY_REF_DIRECTION YES", "", {}},
+        {"LINEARITY_RDG_DIRECTION?", "YES", {}},
+        {"LINEARITY_REF_UP 2,4.9", "", {}},
+        {"LINEARITY_REF_DOWN 2,5.1", "", {}},
+        {"LINEARITY_RDG_UP 2,4.92", "", {}},
+        {"LINEARITY_RDG_DOWN 2,5.12", "", {}},
+        {"LINEARITY_REF_UP? 2", "+4.9000000E+00", {}},
+        {"LINEARITY_REF_DOWN? 2", "+5.1000000E+00", {}},
+        {"LINEARITY_RDG_UP? 2", "+4.9200000E+00", {}},
+        {"LINEARITY_RDG_DOWN? 2", "+5.1200000E+00", {}},
+        {"FACTORY_LINEARITY_SEG 10,10", "", {}},
+        {"FACTORY_LINEARITY_SLP 1,1.002", "", {}},
+        {"FACTORY_LINEARITY_INT 2,0.004", "", {}},
+        {"FACTORY_LINEARITY_SLP? 1", "+1.0020000E+00", {}},
+        {"FACTORY_LINEARITY_SEG? 10", "+1.0000000E+01", {}},
+        {"LINEARITY_SLP? 1", "+1.0000000E+00", {}},
+    });
+    const cLinearity& customer = heads->getCurrentHead().getLinearity(GAUGE);
+    EXPECT_NEAR(customer.getNewTrueValueDownscale(2), 5.1, 1e-12);
+    EXPECT_NEAR(customer.getNewIndicatedValueUpscale(2), 4.92, 1e-12);
+    EXPECT_EQ(customer.getNumPoints(), 5u);
+    EXPECT_EQ(heads->getCurrentHead().getFactoryLinearity(GAUGE).getNumPoints(), 11u);
+    // A transfer copies the whole table, the points being entered with it.
+    RunCases({
+        {"TRANSFER_FACTORY_TO_LINEARITY", "", {}},
+        {"LINEARITY_PTS?", "11", {}},
+        {"LINEARITY_SLP? 1", "+1.0020000E+00", {}},
+        {"LINEARITY_INT? 2", "+4.0000000E-03", {}},
+        {"LINEARITY_INT 3,-0.001", "", {}},
+        {"TRANSFER_LINEARITY_TO_FACTORY", "", {}},
+        {"FACTORY_LINEARITY_INT? 3", "-1.0000000E-03", {}},
+    });
+    // The absolute type's tables are untouched.
+    EXPECT_EQ(heads->getCurrentHead().getFactoryLinearity(ABSOLUTE).getSlope(1), 1.0);
+    ASSERT_TRUE(heads->SetCurrentPressureType(ABSOLUTE));
+    RunCases({{"LINEARITY_SLP? 1", "+1.0000000E+00", {}}, {"LINEARITY_PTS?", "11", {}}});
+}
+
+TEST_F(ParserLinearityHead, WithoutAHeadInTheSelectedSlotQueriesAnswerTheirDefaults)
+{
+    cObjects::currentHead = 6; // a slot the card left empty
+    ASSERT_FALSE(heads->isValidHeadSelected());
+    const std::vector<std::string> refused = {"Command not supported for device: HEAD"};
+    RunCases({
+        {"LINEARITY_SLP? 0", "+1.0000000E+00", {}},
+        {"FACTORY_LINEARITY_SLP? 0", "+1.0000000E+00", {}},
+        {"LINEARITY_SEG? 1", "+0.0000000E+00", {}},
+        {"LINEARITY_INT? 1", "+0.0000000E+00", {}},
+        {"LINEARITY_PTS?", "0", {}},
+        {"LINEARITY_REF? 1", "+0.0000000E+00", {}},
+        {"LINEARITY_RDG? 1", "+0.0000000E+00", {}},
+        {"LINEARITY_REF_DIRECTION?", "NO", {}},
+        {"LINEARITY_SLP 0,1.001", "", {"Parameter Error: 0,1.001"}},
+        {"FACTORY_LINEARITY_INT 0,0.1", "", {"Parameter Error: 0,0.1"}},
+        {"LINEARITY_REF 1,5", "", {"Parameter Error: 1,5"}},
+        {"LINEARITY_PTS 5", "", {"Parameter Error: 5"}},
+        {"LINEARITY_REF_DIRECTION YES", "", {"Parameter Error: YES"}},
+        {"CALCULATE_AS_FOUND_LINEARITY", "", {"Cal Error: Invalid head selected"}},
+        {"LINEARITY_SET_DEFAULT", "", refused},
+        {"TRANSFER_FACTORY_TO_LINEARITY", "", {"Linearity failed to transfer: HEAD: "}},
+        {"TRANSFER_LINEARITY_TO_FACTORY", "", {"Linearity failed to transfer: HEAD: "}},
     });
 }

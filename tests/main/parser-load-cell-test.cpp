@@ -293,7 +293,7 @@ protected:
     {
         cell.getLinearity().setDefaultAll();
         cell.getFactoryLinearity().setDefaultAll();
-        ASSERT_TRUE(cell.SaveLinearity() && cell.SaveFactoryLinearity());
+        ASSERT_TRUE(cell.SaveLinearity(Ui::LINEARITY_CUSTOMER) && cell.SaveLinearity(Ui::LINEARITY_FACTORY));
         cell.getLinearity().setSlope(3, 1.002);
         cell.getFactoryLinearity().setIntercept(4, 0.003);
     }

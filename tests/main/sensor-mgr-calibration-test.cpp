@@ -12,6 +12,9 @@ using Ui::DEVICE_HEAD;
 using Ui::DEVICE_HEAD_TEMP;
 using Ui::DEVICE_HUMIDITY;
 using Ui::DEVICE_VACUUM;
+using L = cLinearity;
+constexpr Ui::eLinearityTable CUSTOMER = Ui::LINEARITY_CUSTOMER;
+constexpr Ui::eLinearityTable FACTORY = Ui::LINEARITY_FACTORY;
 
 namespace
 {
@@ -193,59 +196,59 @@ TEST_F(SensorMgrCalibration, TheLockHoldsOnEveryRemoteCalibrationEntry)
         {"LinearityPoints", false,
          [](cSensorMgr& m) {
              cStringCvt t = Text("5");
-             return m.LinearityPoints(DEVICE_BARO, t);
+             return m.LinearityPoints(DEVICE_BARO, CUSTOMER, t);
          }},
         {"FactoryLinearityPoints", true,
          [](cSensorMgr& m) {
              cStringCvt t = Text("5");
-             return m.FactoryLinearityPoints(DEVICE_BARO, t);
+             return m.LinearityPoints(DEVICE_BARO, FACTORY, t);
          }},
         {"LinearitySlope", false,
          [](cSensorMgr& m) {
              cStringCvt t = Indexed(0, "1.001");
-             return m.LinearitySlope(DEVICE_BARO, t);
+             return m.SetLinearityEntry(DEVICE_BARO, CUSTOMER, L::ENTRY_SLOPE, t);
          }},
         {"FactoryLinearitySlope", true,
          [](cSensorMgr& m) {
              cStringCvt t = Indexed(0, "1.001");
-             return m.FactoryLinearitySlope(DEVICE_BARO, t);
+             return m.SetLinearityEntry(DEVICE_BARO, FACTORY, L::ENTRY_SLOPE, t);
          }},
         {"LinearityIntercept", false,
          [](cSensorMgr& m) {
              cStringCvt t = Indexed(0, "0.001");
-             return m.LinearityIntercept(DEVICE_BARO, t);
+             return m.SetLinearityEntry(DEVICE_BARO, CUSTOMER, L::ENTRY_INTERCEPT, t);
          }},
         {"FactoryLinearityIntercept", true,
          [](cSensorMgr& m) {
              cStringCvt t = Indexed(0, "0.001");
-             return m.FactoryLinearityIntercept(DEVICE_BARO, t);
+             return m.SetLinearityEntry(DEVICE_BARO, FACTORY, L::ENTRY_INTERCEPT, t);
          }},
         {"LinearitySegment", false,
          [](cSensorMgr& m) {
              cStringCvt t = Indexed(1, "0.12");
-             return m.LinearitySegment(DEVICE_BARO, t);
+             return m.SetLinearityEntry(DEVICE_BARO, CUSTOMER, L::ENTRY_TRUE_VALUE, t);
          }},
         {"FactoryLinearitySegment", true,
          [](cSensorMgr& m) {
              cStringCvt t = Indexed(1, "0.12");
-             return m.FactoryLinearitySegment(DEVICE_BARO, t);
+             return m.SetLinearityEntry(DEVICE_BARO, FACTORY, L::ENTRY_TRUE_VALUE, t);
          }},
         {"SetNewTrueValue", false,
          [](cSensorMgr& m) {
              cStringCvt t = Indexed(0, "0.0");
-             return m.SetNewTrueValue(DEVICE_BARO, t);
+             return m.SetNewLinearityValue(DEVICE_BARO, L::NEW_TRUE, L::PLAIN, t);
          }},
         {"SetNewIndicatedValue", false,
          [](cSensorMgr& m) {
              cStringCvt t = Indexed(0, "0.0");
-             return m.SetNewIndicatedValue(DEVICE_BARO, t);
+             return m.SetNewLinearityValue(DEVICE_BARO, L::NEW_INDICATED, L::PLAIN, t);
          }},
-        {"LinearityDefault", false, [](cSensorMgr& m) { return m.LinearityDefault(DEVICE_BARO); }},
-        {"FactoryLinearityDefault", true, [](cSensorMgr& m) { return m.FactoryLinearityDefault(DEVICE_BARO); }},
-        {"TransferFactoryToLinearity", false, [](cSensorMgr& m) { return m.TransferFactoryToLinearity(DEVICE_BARO); }},
-        {"TransferLinearityToFactory", true, [](cSensorMgr& m) { return m.TransferLinearityToFactory(DEVICE_BARO); }},
-        {"SaveLinearity", false, [](cSensorMgr& m) { return m.SaveLinearity(DEVICE_BARO); }},
-        {"SaveFactoryLinearity", true, [](cSensorMgr& m) { return m.SaveFactoryLinearity(DEVICE_BARO); }},
+        {"LinearityDefault", false, [](cSensorMgr& m) { return m.LinearityDefault(DEVICE_BARO, CUSTOMER); }},
+        {"FactoryLinearityDefault", true, [](cSensorMgr& m) { return m.LinearityDefault(DEVICE_BARO, FACTORY); }},
+        {"TransferFactoryToLinearity", false, [](cSensorMgr& m) { return m.TransferLinearity(DEVICE_BARO, CUSTOMER); }},
+        {"TransferLinearityToFactory", true, [](cSensorMgr& m) { return m.TransferLinearity(DEVICE_BARO, FACTORY); }},
+        {"SaveLinearity", false, [](cSensorMgr& m) { return m.SaveLinearity(DEVICE_BARO, CUSTOMER); }},
+        {"SaveFactoryLinearity", true, [](cSensorMgr& m) { return m.SaveLinearity(DEVICE_BARO, FACTORY); }},
         {"RevertToPendingLinearity", false, [](cSensorMgr& m) { return m.RevertToPendingLinearity(DEVICE_BARO); }},
         {"SetReferenceCalDirection", false,
          [](cSensorMgr& m) { return m.SetReferenceCalDirection(DEVICE_BARO, Ui::CAL_DIRECTION_UP_DOWN); }},
@@ -375,7 +378,7 @@ TEST_F(SensorMgrCalibration, DirectionsFollowTheTablesFlags)
     // The head through the head manager.
     mgr.SetCalDevice(DEVICE_HEAD);
     EXPECT_TRUE(mgr.SetReferenceCalDirection(Ui::CAL_DIRECTION_UP_DOWN));
-    EXPECT_TRUE(head.referenceBoth);
+    EXPECT_TRUE(head.table.getReferenceBothDirection());
     EXPECT_EQ(mgr.GetReferenceCalDirection(DEVICE_HEAD), Ui::CAL_DIRECTION_UP_DOWN);
 }
 
@@ -383,48 +386,241 @@ TEST_F(SensorMgrCalibration, LinearityEntries)
 {
     EXPECT_EQ(mgr.CalculateLinearity(DEVICE_VACUUM), 13);
     cStringCvt index0 = Indexed(0, "");
-    EXPECT_EQ(mgr.GetLinearitySlope(DEVICE_VACUUM, index0).GetDouble(0), 1.0);
+    EXPECT_EQ(mgr.GetLinearityEntry(DEVICE_VACUUM, CUSTOMER, L::ENTRY_SLOPE, index0).GetDouble(0), 1.0);
     cStringCvt index10 = Indexed(10, "");
-    EXPECT_EQ(mgr.GetLinearityIntercept(DEVICE_HEAD, index10).GetDouble(0), 0.0);
+    EXPECT_EQ(mgr.GetLinearityEntry(DEVICE_HEAD, CUSTOMER, L::ENTRY_INTERCEPT, index10).GetDouble(0), 0.0);
     EXPECT_EQ(head.linearityReads, 0);
     cStringCvt index9 = Indexed(9, "");
-    EXPECT_EQ(mgr.GetLinearityIntercept(DEVICE_HEAD, index9).GetDouble(0), 5.0);
+    EXPECT_EQ(mgr.GetLinearityEntry(DEVICE_HEAD, CUSTOMER, L::ENTRY_INTERCEPT, index9).GetDouble(0), 5.0);
     EXPECT_EQ(head.linearityReads, 1);
 
     // Slopes are plain factors; other values are converted between the display unit and the
     // calibration unit.
     ASSERT_TRUE(mgr.Units(DEVICE_HEAD_TEMP, Text("1")));
     cStringCvt slope = Indexed(3, "1.0005");
-    EXPECT_TRUE(mgr.LinearitySlope(DEVICE_HEAD_TEMP, slope));
+    EXPECT_TRUE(mgr.SetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_SLOPE, slope));
     EXPECT_DOUBLE_EQ(board.probe.getLinearity().getSlope(3), 1.0005);
     cStringCvt intercept = Indexed(2, "0.001");
-    EXPECT_TRUE(mgr.LinearityIntercept(DEVICE_HEAD_TEMP, intercept));
+    EXPECT_TRUE(mgr.SetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_INTERCEPT, intercept));
     EXPECT_DOUBLE_EQ(board.probe.getLinearity().getIntercept(2), 0.001);
     ASSERT_TRUE(mgr.Units(DEVICE_HEAD_TEMP, Text("2")));
-    EXPECT_NEAR(mgr.GetLinearityIntercept(DEVICE_HEAD_TEMP, intercept).GetDouble(0), 32.0018, 1e-6);
-    EXPECT_DOUBLE_EQ(mgr.GetLinearitySlope(DEVICE_HEAD_TEMP, slope).GetDouble(0), 1.0005);
+    EXPECT_NEAR(mgr.GetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_INTERCEPT, intercept).GetDouble(0), 32.0018,
+                1e-6);
+    EXPECT_DOUBLE_EQ(mgr.GetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_SLOPE, slope).GetDouble(0), 1.0005);
     cStringCvt beyond = Indexed(10, "1.0");
-    EXPECT_FALSE(mgr.LinearitySlope(DEVICE_HEAD_TEMP, beyond));
+    EXPECT_FALSE(mgr.SetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_SLOPE, beyond));
     cStringCvt word = Indexed(3, "steep");
-    EXPECT_FALSE(mgr.LinearitySlope(DEVICE_HEAD_TEMP, word));
+    EXPECT_FALSE(mgr.SetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_SLOPE, word));
     EXPECT_DOUBLE_EQ(board.probe.getLinearity().getSlope(3), 1.0005);
 
     // Points: a count outside 3 to 11 is refused.
     cStringCvt t = Text("5");
-    EXPECT_TRUE(mgr.LinearityPoints(DEVICE_HEAD_TEMP, t));
-    EXPECT_EQ(mgr.GetLinearityPoints(DEVICE_HEAD_TEMP).GetUnsigned(0), 5u);
+    EXPECT_TRUE(mgr.LinearityPoints(DEVICE_HEAD_TEMP, CUSTOMER, t));
+    EXPECT_EQ(mgr.GetLinearityPoints(DEVICE_HEAD_TEMP, CUSTOMER).GetUnsigned(0), 5u);
     t = Text("2");
-    EXPECT_FALSE(mgr.LinearityPoints(DEVICE_HEAD_TEMP, t));
-    EXPECT_EQ(mgr.GetLinearityPoints(DEVICE_HEAD_TEMP).GetUnsigned(0), 5u);
+    EXPECT_FALSE(mgr.LinearityPoints(DEVICE_HEAD_TEMP, CUSTOMER, t));
+    EXPECT_EQ(mgr.GetLinearityPoints(DEVICE_HEAD_TEMP, CUSTOMER).GetUnsigned(0), 5u);
 
     // The pending copy: saved from one table, put back over it.
     EXPECT_TRUE(mgr.SavePendingLinearity(DEVICE_HEAD_TEMP));
     cStringCvt other = Indexed(3, "1.002");
-    ASSERT_TRUE(mgr.LinearitySlope(DEVICE_HEAD_TEMP, other));
+    ASSERT_TRUE(mgr.SetLinearityEntry(DEVICE_HEAD_TEMP, CUSTOMER, L::ENTRY_SLOPE, other));
     EXPECT_TRUE(mgr.RevertToPendingLinearity(DEVICE_HEAD_TEMP));
     EXPECT_DOUBLE_EQ(board.probe.getLinearity().getSlope(3), 1.0005);
     EXPECT_FALSE(mgr.SavePendingLinearity(DEVICE_AMB_TEMP));
-    EXPECT_FALSE(mgr.SaveLinearity(DEVICE_VACUUM));
-    EXPECT_TRUE(mgr.SaveLinearity(DEVICE_HEAD_TEMP));
+    EXPECT_FALSE(mgr.SaveLinearity(DEVICE_VACUUM, CUSTOMER));
+    EXPECT_TRUE(mgr.SaveLinearity(DEVICE_HEAD_TEMP, CUSTOMER));
     EXPECT_EQ(board.probe.saves.back(), "linearity");
+}
+
+namespace
+{
+// Each reading of a point being entered or of its limits, as the manager answers it and as the
+// table holds it.
+struct sPointRead
+{
+    const char* name;
+    bool limit; // else a new value
+    L::eNewValue kind;
+    L::eLimit limitKind;
+    L::eDirection direction;
+    std::function<double(const cLinearity&, unsigned)> table;
+
+    cStringCvt Read(cSensorMgr& m, Ui::eDevice d, cStringCvt& text) const
+    {
+        return limit ? m.GetNewLinearityLimit(d, limitKind, direction, text)
+                     : m.GetNewLinearityValue(d, kind, direction, text);
+    }
+};
+#define NEW_READ(kind, direction, call)                                                                                \
+    {                                                                                                                  \
+#call, false, L::kind, L::TRUE_LOWER, L::direction, [](const cLinearity& l, unsigned p) { return l.call(p); }  \
+    }
+#define LIMIT_READ(limit, direction, call)                                                                             \
+    {                                                                                                                  \
+#call, true, L::NEW_TRUE, L::limit, L::direction, [](const cLinearity& l, unsigned p) { return l.call(p); }    \
+    }
+const sPointRead POINT_READS[] = {
+    NEW_READ(NEW_TRUE, PLAIN, getNewTrueValue),
+    NEW_READ(NEW_TRUE, UP, getNewTrueValueUpscale),
+    NEW_READ(NEW_TRUE, DOWN, getNewTrueValueDownscale),
+    NEW_READ(NEW_INDICATED, PLAIN, getNewIndicatedValue),
+    NEW_READ(NEW_INDICATED, UP, getNewIndicatedValueUpscale),
+    NEW_READ(NEW_INDICATED, DOWN, getNewIndicatedValueDownscale),
+    LIMIT_READ(TRUE_LOWER, PLAIN, getTrueValueLowerLimit),
+    LIMIT_READ(TRUE_UPPER, PLAIN, getTrueValueUpperLimit),
+    LIMIT_READ(TRUE_LOWER, UP, getTrueValueLowerLimitUpscale),
+    LIMIT_READ(TRUE_UPPER, UP, getTrueValueUpperLimitUpscale),
+    LIMIT_READ(TRUE_LOWER, DOWN, getTrueValueLowerLimitDownscale),
+    LIMIT_READ(TRUE_UPPER, DOWN, getTrueValueUpperLimitDownscale),
+    LIMIT_READ(INDICATED_LOWER, PLAIN, getIndicatedValueLowerLimit),
+    LIMIT_READ(INDICATED_UPPER, PLAIN, getIndicatedValueUpperLimit),
+    LIMIT_READ(INDICATED_LOWER, UP, getIndicatedValueLowerLimitUpscale),
+    LIMIT_READ(INDICATED_UPPER, UP, getIndicatedValueUpperLimitUpscale),
+    LIMIT_READ(INDICATED_LOWER, DOWN, getIndicatedValueLowerLimitDownscale),
+    LIMIT_READ(INDICATED_UPPER, DOWN, getIndicatedValueUpperLimitDownscale),
+};
+#undef NEW_READ
+#undef LIMIT_READ
+} // namespace
+
+TEST_F(SensorMgrCalibration, PointsOfEachDirectionAndTheirLimitsInTheDisplayUnit)
+{
+    cLinearity& table = board.probe.getLinearity();
+    ASSERT_TRUE(table.setRangeMin(0.0) && table.setRangeMax(50.0) && table.setDefaultAll());
+    ASSERT_TRUE(mgr.Units(DEVICE_HEAD_TEMP, Text("2"))); // degrees Fahrenheit
+    mgr.SetCalDevice(DEVICE_HEAD_TEMP);
+    ASSERT_TRUE(mgr.SetReferenceCalDirection(DEVICE_HEAD_TEMP, Ui::CAL_DIRECTION_UP_DOWN));
+    const struct
+    {
+        L::eNewValue kind;
+        L::eDirection direction;
+        const char* value;
+        double stored; // degrees Celsius
+        std::function<double(const cLinearity&)> got;
+    } entries[] = {
+        {L::NEW_TRUE, L::UP, "68", 20.0, [](const cLinearity& l) { return l.getNewTrueValueUpscale(2); }},
+        {L::NEW_TRUE, L::DOWN, "71.6", 22.0, [](const cLinearity& l) { return l.getNewTrueValueDownscale(2); }},
+        {L::NEW_INDICATED, L::UP, "68.18", 20.1, [](const cLinearity& l) { return l.getNewIndicatedValueUpscale(2); }},
+        {L::NEW_INDICATED, L::DOWN, "71.78", 22.1,
+         [](const cLinearity& l) { return l.getNewIndicatedValueDownscale(2); }},
+    };
+    for (const auto& e : entries)
+    {
+        cStringCvt text = Indexed(2, e.value);
+        ASSERT_TRUE(mgr.SetNewLinearityValue(DEVICE_HEAD_TEMP, e.kind, e.direction, text)) << e.value;
+        EXPECT_NEAR(e.got(table), e.stored, 1e-9) << e.value;
+    }
+    EXPECT_NEAR(table.getNewTrueValue(2), 21.0, 1e-9) << "the mean of both directions";
+
+    for (const sPointRead& r : POINT_READS)
+        for (unsigned point : {0u, 2u, 3u, 10u})
+        {
+            cStringCvt text = Indexed(point, "");
+            EXPECT_NEAR(r.Read(mgr, DEVICE_HEAD_TEMP, text).GetDouble(0),
+                        mgr.calunits_to_current(DEVICE_HEAD_TEMP, r.table(table, point)), 1e-6)
+                << r.name << " " << point;
+        }
+    cStringCvt point2 = Indexed(2, "");
+    EXPECT_NEAR(mgr.GetNewLinearityValue(DEVICE_HEAD_TEMP, L::NEW_TRUE, L::DOWN, point2).GetDouble(0), 71.6, 1e-9);
+    // Beyond the last point nothing is read: the default, unconverted.
+    for (const sPointRead& r : POINT_READS)
+    {
+        cStringCvt beyond = Indexed(11, "");
+        EXPECT_EQ(r.Read(mgr, DEVICE_HEAD_TEMP, beyond).GetDouble(0), 0.0) << r.name;
+    }
+
+    // The readings are checked against the mean of both directions, 21 degrees Celsius, with
+    // 0.5 % of the span (0.25 degree) either side.
+    const std::pair<const char*, bool> readings[] = {{"69.8", true}, {"70.2", true}, {"70.3", false}, {"69.3", false}};
+    for (const auto& c : readings)
+    {
+        cStringCvt text = Indexed(2, c.first);
+        EXPECT_EQ(mgr.CheckNewIndicatedValueLimits(DEVICE_HEAD_TEMP, text), c.second) << c.first;
+    }
+    cStringCvt beyond = Indexed(11, "69.8");
+    EXPECT_FALSE(mgr.CheckNewIndicatedValueLimits(DEVICE_HEAD_TEMP, beyond));
+    EXPECT_NEAR(table.getNewIndicatedValueUpscale(2), 20.1, 1e-9) << "a check enters nothing";
+
+    EXPECT_TRUE(mgr.LinearityDefaultNew(DEVICE_HEAD_TEMP));
+    EXPECT_FALSE(table.isNewPointEntered(2));
+    EXPECT_TRUE(table.getReferenceBothDirection()) << "the directions stay";
+}
+
+TEST_F(SensorMgrCalibration, FactoryTableOfASensor)
+{
+    cLinearity& customer = board.probe.getLinearity();
+    cLinearity& factory = board.probe.getFactoryLinearity();
+    cStringCvt four = Text("4");
+    EXPECT_TRUE(mgr.LinearityPoints(DEVICE_HEAD_TEMP, FACTORY, four));
+    EXPECT_EQ(factory.getNumPoints(), 4u);
+    EXPECT_EQ(customer.getNumPoints(), 11u);
+    EXPECT_EQ(mgr.GetLinearityPoints(DEVICE_HEAD_TEMP, FACTORY).GetUnsigned(0), 4u);
+    EXPECT_EQ(mgr.GetLinearityPoints(DEVICE_HEAD_TEMP, CUSTOMER).GetUnsigned(0), 11u);
+
+    cStringCvt slope = Indexed(1, "1.003");
+    ASSERT_TRUE(mgr.SetLinearityEntry(DEVICE_HEAD_TEMP, FACTORY, L::ENTRY_SLOPE, slope));
+    EXPECT_DOUBLE_EQ(factory.getSlope(1), 1.003);
+    EXPECT_DOUBLE_EQ(customer.getSlope(1), 1.0);
+    EXPECT_TRUE(mgr.TransferLinearity(DEVICE_HEAD_TEMP, CUSTOMER));
+    EXPECT_DOUBLE_EQ(customer.getSlope(1), 1.003);
+    EXPECT_EQ(customer.getNumPoints(), 4u);
+    EXPECT_TRUE(mgr.LinearityDefault(DEVICE_HEAD_TEMP, FACTORY));
+    EXPECT_DOUBLE_EQ(factory.getSlope(1), 1.0);
+    EXPECT_DOUBLE_EQ(customer.getSlope(1), 1.003);
+    EXPECT_TRUE(mgr.TransferLinearity(DEVICE_HEAD_TEMP, FACTORY));
+    EXPECT_DOUBLE_EQ(factory.getSlope(1), 1.003);
+    EXPECT_TRUE(mgr.SaveLinearity(DEVICE_HEAD_TEMP, FACTORY));
+    EXPECT_EQ(board.probe.saves, std::vector<std::string>{"factory linearity"});
+
+    // The barometer keeps tables of its own; the vacuum sensor has none to save.
+    baro.SetFeature(FEATURE_LINEARITY, true);
+    EXPECT_TRUE(mgr.SaveLinearity(DEVICE_BARO, FACTORY));
+    EXPECT_FALSE(mgr.SaveLinearity(DEVICE_VACUUM, FACTORY));
+}
+
+TEST_F(SensorMgrCalibration, ADeviceWithoutLinearityAnswersTheDefaultsAndTakesNothing)
+{
+    // An entry of a table, or the number of points where entry is none.
+    const struct
+    {
+        const char* name;
+        Ui::eLinearityTable table;
+        bool points;
+        L::eEntry entry;
+        double expected;
+    } reads[] = {
+        {"segment", CUSTOMER, false, L::ENTRY_TRUE_VALUE, 1.0},
+        {"factory segment", FACTORY, false, L::ENTRY_TRUE_VALUE, 1.0},
+        {"slope", CUSTOMER, false, L::ENTRY_SLOPE, 1.0},
+        {"factory slope", FACTORY, false, L::ENTRY_SLOPE, 1.0},
+        {"intercept", CUSTOMER, false, L::ENTRY_INTERCEPT, 0.0},
+        {"factory intercept", FACTORY, false, L::ENTRY_INTERCEPT, 0.0},
+        {"points", CUSTOMER, true, L::ENTRY_TRUE_VALUE, 0.0},
+        {"factory points", FACTORY, true, L::ENTRY_TRUE_VALUE, 0.0},
+    };
+    for (const auto& r : reads)
+    {
+        cStringCvt text = Indexed(1, "");
+        const cStringCvt read = r.points ? mgr.GetLinearityPoints(DEVICE_VACUUM, r.table)
+                                         : mgr.GetLinearityEntry(DEVICE_VACUUM, r.table, r.entry, text);
+        EXPECT_EQ(read.GetDouble(0), r.expected) << r.name;
+    }
+    for (const sPointRead& r : POINT_READS)
+    {
+        cStringCvt text = Indexed(1, "");
+        EXPECT_EQ(r.Read(mgr, DEVICE_VACUUM, text).GetDouble(0), 0.0) << r.name;
+    }
+    cStringCvt entry = Indexed(1, "0.5");
+    cStringCvt count = Text("5");
+    EXPECT_FALSE(mgr.SetNewLinearityValue(DEVICE_VACUUM, L::NEW_TRUE, L::PLAIN, entry));
+    EXPECT_FALSE(mgr.CheckNewIndicatedValueLimits(DEVICE_VACUUM, entry));
+    EXPECT_FALSE(mgr.SetLinearityEntry(DEVICE_VACUUM, CUSTOMER, L::ENTRY_TRUE_VALUE, entry));
+    EXPECT_FALSE(mgr.LinearityPoints(DEVICE_VACUUM, CUSTOMER, count));
+    EXPECT_FALSE(mgr.LinearityDefault(DEVICE_VACUUM, CUSTOMER));
+    EXPECT_FALSE(mgr.LinearityDefaultNew(DEVICE_VACUUM));
+    EXPECT_FALSE(mgr.LinearityDefault(DEVICE_VACUUM, FACTORY));
+    EXPECT_FALSE(mgr.TransferLinearity(DEVICE_VACUUM, CUSTOMER));
+    EXPECT_FALSE(mgr.TransferLinearity(DEVICE_VACUUM, FACTORY));
+    EXPECT_FALSE(mgr.RevertToPendingLinearity(DEVICE_VACUUM));
 }

@@ -201,17 +201,12 @@ public:
         dateOfCal = d;
         return true;
     }
-    double GetLinearityIntercept(PType, unsigned) override
+    // One table for every type, each intercept 5.
+    cLinearityTarget Linearity(PType, Ui::eLinearityTable) override
     {
         ++linearityReads;
-        return 5.0;
+        return cLinearityTarget(table);
     }
-    bool SetLinearityReferenceBothDirection(bool b) override
-    {
-        referenceBoth = b;
-        return true;
-    }
-    bool GetLinearityReferenceBothDirection() override { return referenceBoth; }
     double GetPressureDisplayed(PressureUnits u) override { return Pressure(2.5, BAR, GAUGE).get_double(u); }
     unsigned GetFractionalDigits(PressureUnits u) override { return u == PSI ? 3 : 5; }
 
@@ -235,7 +230,12 @@ public:
     std::string dateOfCal;
     int saves = 0;
     int linearityReads = 0;
-    bool referenceBoth = false;
+    cLinearity table = [] {
+        cLinearity t;
+        for (unsigned i = 0; i < cLinearity::MAX_SEGMENTS; ++i)
+            t.setIntercept(i, 5.0);
+        return t;
+    }();
     std::vector<std::string> calls;
 };
 

@@ -492,19 +492,14 @@ cLinearity& cHead::getFactoryLinearity(PType type)
     return EmptyTable(noFactoryLinearity);
 }
 
-int cHead::transferLinearityToFactory(PType type)
+int cHead::transferLinearity(PType type, Ui::eLinearityTable to)
 {
     if (!HasType(type))
         return 0;
-    factoryLinearity[type] = linearity[type];
-    return 1;
-}
-
-int cHead::transferFactoryToLinearity(PType type)
-{
-    if (!HasType(type))
-        return 0;
-    linearity[type] = factoryLinearity[type];
+    if (to == Ui::LINEARITY_FACTORY)
+        factoryLinearity[type] = linearity[type];
+    else
+        linearity[type] = factoryLinearity[type];
     return 1;
 }
 

@@ -146,10 +146,8 @@ public:
     void AllowNonNativeLinearity(bool allow) { allowNonNativeLinearity = allow; }
     cLinearity& getFactoryLinearity(PType type);
     cLinearity& getFactoryLinearity() { return getFactoryLinearity(currentPressureType); }
-    int transferLinearityToFactory(PType type);
-    int transferLinearityToFactory() { return transferLinearityToFactory(currentPressureType); }
-    int transferFactoryToLinearity(PType type);
-    int transferFactoryToLinearity() { return transferFactoryToLinearity(currentPressureType); }
+    // The other table of the type copied over the one named; 0 for a type the head has none of.
+    int transferLinearity(PType type, Ui::eLinearityTable to);
 
     // ---- Motor -------------------------------------------------------------------------------
     // A change of type sets its defaults: brushed 70 mA 65 %, brushless 325 mA 95 %.

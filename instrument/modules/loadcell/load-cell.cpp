@@ -134,8 +134,8 @@ bool cLoadCell::isBusy()
 
 bool cLoadCell::RestoreFactoryLinearity()
 {
-    TransferFactoryToLinearity();
-    return SaveLinearity();
+    TransferLinearity(Ui::LINEARITY_CUSTOMER);
+    return SaveLinearity(Ui::LINEARITY_CUSTOMER);
 }
 
 const char* cLoadCell::getTypeString() const
@@ -539,13 +539,13 @@ bool cLoadCell::loadLinearity()
     if (!factoryUsable)
     {
         factoryLinearity.setDefaultAll();
-        written = !factoryUnreadable && SaveFactoryLinearity() && written;
+        written = !factoryUnreadable && SaveLinearity(Ui::LINEARITY_FACTORY) && written;
         log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "Warning: default load cell factory linearity\r\n");
     }
     if (!userUsable)
     {
         linearity.setDefaultAll();
-        written = !userUnreadable && SaveLinearity() && written;
+        written = !userUnreadable && SaveLinearity(Ui::LINEARITY_CUSTOMER) && written;
         log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "Warning: default load cell linearity\r\n");
     }
     return written;
@@ -569,8 +569,14 @@ bool cLoadCell::StoreTable(const cLinearity& table, ePowerOn trueKey, ePowerOn s
     return stored;
 }
 
-bool cLoadCell::SaveLinearity()
+bool cLoadCell::SaveLinearity(Ui::eLinearityTable table)
 {
+    if (table == Ui::LINEARITY_FACTORY)
+    {
+        log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "Saving Factory");
+        return StoreTable(factoryLinearity, ePowerOn::LOAD_CELL_FACTORY_LIN_SEG_1,
+                          ePowerOn::LOAD_CELL_FACTORY_LIN_SLP_1, ePowerOn::LOAD_CELL_FACTORY_LIN_INT_1);
+    }
     log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "Saving Linearity");
     bool stored = StoreTable(linearity, ePowerOn::LOAD_CELL_LIN_SEG_1, ePowerOn::LOAD_CELL_LIN_SLP_1,
                              ePowerOn::LOAD_CELL_LIN_INT_1);
@@ -587,18 +593,11 @@ bool cLoadCell::SaveLinearity()
     return stored;
 }
 
-bool cLoadCell::SaveFactoryLinearity()
-{
-    log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "Saving Factory");
-    return StoreTable(factoryLinearity, ePowerOn::LOAD_CELL_FACTORY_LIN_SEG_1,
-                      ePowerOn::LOAD_CELL_FACTORY_LIN_SLP_1, ePowerOn::LOAD_CELL_FACTORY_LIN_INT_1);
-}
-
 bool cLoadCell::ResetFactoryLinearity()
 {
     if (!factoryLinearity.setDefaultAll())
         return false;
-    const bool factoryStored = SaveFactoryLinearity();
+    const bool factoryStored = SaveLinearity(Ui::LINEARITY_FACTORY);
     return RestoreFactoryLinearity() && factoryStored;
 }
 

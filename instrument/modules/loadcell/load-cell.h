@@ -10,7 +10,7 @@
 // parts compare against them and the remote interface maps them to words.
 #include "instrument/modules/loadcell/load-cell-cal-type.h"
 #include "instrument/utility/error.h"
-#include "instrument/utility/linearity.h"
+#include "instrument/utility/linearity-target.h"
 #include "instrument/utility/micro-second-timer.h"
 #include "instrument/utility/option.h"
 #include "instrument/utility/power-on.h"
@@ -359,11 +359,20 @@ public:
     // commands; the transfers copy one over the other without storing.
     cLinearity& getLinearity() { return linearity; }
     cLinearity& getFactoryLinearity() { return factoryLinearity; }
-    void TransferFactoryToLinearity() { linearity = factoryLinearity; }
-    void TransferLinearityToFactory() { factoryLinearity = linearity; }
+    cLinearityTarget Linearity(Ui::eLinearityTable table)
+    {
+        return cLinearityTarget(table == Ui::LINEARITY_FACTORY ? factoryLinearity : linearity);
+    }
+    // The other table copied over the one named.
+    void TransferLinearity(Ui::eLinearityTable to)
+    {
+        if (to == Ui::LINEARITY_FACTORY)
+            factoryLinearity = linearity;
+        else
+            linearity = factoryLinearity;
+    }
     // False when a value could not be stored.
-    bool SaveLinearity();
-    bool SaveFactoryLinearity();
+    bool SaveLinearity(Ui::eLinearityTable table);
     // Reads both tables; a table missing from the store or not usable becomes the default and is
     // written back, unless the store could not be read (then false, nothing written).
     bool loadLinearity();

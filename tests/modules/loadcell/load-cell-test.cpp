@@ -844,11 +844,11 @@ TEST_F(LoadCell, LinearitySurvivesARestart)
     ASSERT_TRUE(user.setIntercept(3, -0.0007));
     ASSERT_TRUE(user.setNumPoints(5));
     ASSERT_TRUE(user.setNewTrueValue(2, 3.1)); // a reference mass the user weighed
-    ASSERT_TRUE(first.SaveLinearity());
+    ASSERT_TRUE(first.SaveLinearity(Ui::LINEARITY_CUSTOMER));
     cLinearity& factory = first.getFactoryLinearity();
     ASSERT_TRUE(factory.setSlope(0, 0.9995));
     ASSERT_TRUE(factory.setIntercept(9, 0.003));
-    ASSERT_TRUE(first.SaveFactoryLinearity());
+    ASSERT_TRUE(first.SaveLinearity(Ui::LINEARITY_FACTORY));
     const cLinearity savedUser = first.getLinearity();
     const cLinearity savedFactory = first.getFactoryLinearity();
 
@@ -907,8 +907,8 @@ TEST_F(LoadCell, ABadStoredTableIsReplacedByTheDefaultAndWrittenBack)
         cTestLoadCell& before = Restart();
         ASSERT_TRUE(before.getLinearity().setSlope(5, 1.002));
         ASSERT_TRUE(before.getFactoryLinearity().setSlope(5, 1.003));
-        ASSERT_TRUE(before.SaveLinearity());
-        ASSERT_TRUE(before.SaveFactoryLinearity());
+        ASSERT_TRUE(before.SaveLinearity(Ui::LINEARITY_CUSTOMER));
+        ASSERT_TRUE(before.SaveLinearity(Ui::LINEARITY_FACTORY));
         ASSERT_TRUE(store.Store(k.key, std::string(k.text)));
 
         cTestLoadCell& after = Restart();
@@ -940,8 +940,8 @@ TEST_F(LoadCell, ATableTheStoreCouldNotReadIsNotOverwritten)
     cTestLoadCell& c = Cell();
     ASSERT_TRUE(c.getLinearity().setSlope(5, 1.002));
     ASSERT_TRUE(c.getFactoryLinearity().setSlope(5, 1.003));
-    ASSERT_TRUE(c.SaveLinearity());
-    ASSERT_TRUE(c.SaveFactoryLinearity());
+    ASSERT_TRUE(c.SaveLinearity(Ui::LINEARITY_CUSTOMER));
+    ASSERT_TRUE(c.SaveLinearity(Ui::LINEARITY_FACTORY));
     {
         cFaultVfs vfs;
         cPowerOn::CloseDatabase();
@@ -962,8 +962,8 @@ TEST_F(LoadCell, ResettingTheFactoryTableAlsoResetsTheUserTable)
     cTestLoadCell& c = Cell();
     ASSERT_TRUE(c.getLinearity().setSlope(1, 1.001));
     ASSERT_TRUE(c.getFactoryLinearity().setSlope(2, 0.999));
-    ASSERT_TRUE(c.SaveLinearity());
-    ASSERT_TRUE(c.SaveFactoryLinearity());
+    ASSERT_TRUE(c.SaveLinearity(Ui::LINEARITY_CUSTOMER));
+    ASSERT_TRUE(c.SaveLinearity(Ui::LINEARITY_FACTORY));
 
     EXPECT_TRUE(c.ResetFactoryLinearity());
     EXPECT_DOUBLE_EQ(c.getFactoryLinearity().getSlope(2), 1.0);
@@ -978,12 +978,12 @@ TEST_F(LoadCell, TransfersCopyWithoutStoring)
 {
     cTestLoadCell& c = Cell();
     ASSERT_TRUE(c.getFactoryLinearity().setSlope(2, 0.999));
-    c.TransferFactoryToLinearity();
+    c.TransferLinearity(Ui::LINEARITY_CUSTOMER);
     EXPECT_DOUBLE_EQ(c.getLinearity().getSlope(2), 0.999);
     EXPECT_DOUBLE_EQ(StoredDouble(ePowerOn::LOAD_CELL_LIN_SLP_1 + 2), 1.0);
 
     ASSERT_TRUE(c.getLinearity().setIntercept(4, 0.001));
-    c.TransferLinearityToFactory();
+    c.TransferLinearity(Ui::LINEARITY_FACTORY);
     EXPECT_DOUBLE_EQ(c.getFactoryLinearity().getIntercept(4), 0.001);
     EXPECT_DOUBLE_EQ(StoredDouble(ePowerOn::LOAD_CELL_FACTORY_LIN_INT_1 + 4), 0.0);
 
