@@ -4,7 +4,9 @@
 // screen texts to be formed again on the next display tick. The instrument manager installs
 // itself when it is built; until then a request goes nowhere. It lives beside the load cell, the
 // one module that asks; the managers above ask through it too.
-class cDisplayUpdate
+#include "instrument/utility/seam.h"
+
+class cDisplayUpdate : public cSeam<cDisplayUpdate>
 {
 public:
     virtual ~cDisplayUpdate() = default;
@@ -12,20 +14,9 @@ public:
     // true asks for a refresh on the next display tick.
     virtual void setUpdateDisplay(bool update) = 0;
 
-    // The installed receiver (nullptr until one is installed); the caller keeps ownership and
-    // uninstalls it (nullptr) before destroying it.
-    static cDisplayUpdate* Get();
-    static void Install(cDisplayUpdate* receiver);
     // setUpdateDisplay on the installed receiver, if there is one.
     static void Request(bool update);
 };
 
 // Installs a receiver for the life of a scope (tests).
-class cScopedDisplayUpdate
-{
-public:
-    explicit cScopedDisplayUpdate(cDisplayUpdate& receiver) { cDisplayUpdate::Install(&receiver); }
-    ~cScopedDisplayUpdate() { cDisplayUpdate::Install(nullptr); }
-    cScopedDisplayUpdate(const cScopedDisplayUpdate&) = delete;
-    cScopedDisplayUpdate& operator=(const cScopedDisplayUpdate&) = delete;
-};
+using cScopedDisplayUpdate = cScopedSeam<cDisplayUpdate>;
