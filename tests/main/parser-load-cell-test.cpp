@@ -20,6 +20,7 @@
 #include "simulator/sim-serial-device.h"
 #include "tests/main/busy-parser.h"
 #include "tests/main/headmgr-fixture.h"
+#include "tests/support/counting-port.h"
 #include "tests/support/fault-vfs.h"
 #include "tests/support/jump-clock.h"
 #include "tests/support/paced-clock.h"
@@ -1012,14 +1013,15 @@ protected:
         LoadCellCommands::TearDown();
     }
 
-    // The instrument manager's 50 ms step; what the balance has to say by now is on the line
-    // before time moves on.
+    // The instrument manager's 50 ms step; the balance has heard what it was sent, and what it
+    // has to say by now is on the line, before time moves on.
     void Tick()
     {
         instrument->UpdateLoadCell();
+        port.Settle();
         for (int i = 0; i < 400 && (balance->CountDue() > 0 || device.CountQueued() > 0); ++i)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        port.Settle();
         jump.Jump(TICK_US);
     }
     bool TickUntil(const std::function<bool()>& done, double seconds)
@@ -1054,7 +1056,7 @@ protected:
     cJumpClock jump;
     cScopedClock jumpScope{jump};
     cSimSerialDevice device;
-    cCommUsb port{COMM_USB_0};
+    cCountingUsb port{COMM_USB_0, device};
     std::shared_ptr<cSimMettler> balance;
     cBalancePower power{&balance};
     std::unique_ptr<cLoadCellMettler> lc;

@@ -7,6 +7,7 @@
 #include "instrument/communications/comm-serial.h"
 #include "instrument/communications/communications-mgr.h"
 #include "instrument/communications/network-config.h"
+#include "instrument/communications/protocol-tovrak.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/remmgr.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -160,14 +162,22 @@ struct SystemPorts : ::testing::Test
             s->connect();
         ASSERT_TRUE(board->InitializeEMM());
     }
-    // Board steps, each after this much time, with a little real time for the module's answer.
+    // Board steps, each after this much time. What the board asked is answered before time
+    // moves on (up to half a second of real time each), so that a busy machine does not make
+    // the module late.
     void Step(int steps, int64_t us)
     {
+        cProtocolTovrak* p = board->getProtocol();
+        const cComm& port = p->GetDevice();
         for (int i = 0; i < steps; ++i)
         {
             clock.Jump(us);
             board->Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (!p->isReadyForAsyncQuery() && !p->ResponseAvailable() && port.InputSize() == 0)
+            {
+                struct pollfd fd = {port.GetFileDescriptor(), POLLIN, 0};
+                ::poll(&fd, 1, 500);
+            }
         }
     }
     static std::string WithErrorQuery(const std::string& line)

@@ -5,6 +5,7 @@
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/power-on-keys.h"
 #include "instrument/utility/power-on.h"
+#include "instrument/utility/power-on-keys.h"
 #include "tests/support/error-texts.h"
 #include "tests/support/fault-vfs.h"
 #include "tests/support/temp-root.h"

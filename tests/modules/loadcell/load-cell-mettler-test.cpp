@@ -537,16 +537,20 @@ TEST_F(Mettler, TheOhausPollsEvery900MsAndWeighsInGrams)
     EXPECT_TRUE(lc->IsOhaus());
     ASSERT_TRUE(RunUntil([&] { return lc->isStable(); }, 2.0));
     EXPECT_NEAR(lc->getMass().get_double(KILOGRAMS), 1.2345, 1e-9);
+    // The module answers at once: what is counted below is the test's ticks, not how long a
+    // busy machine takes over them.
+    clock.HoldRealTime(true);
     balance->ClearReceived();
     RunFor(9.05);
-    // Every poll waits more than 900 ms after the one before: 9 in 9 s at the 50 ms tick.
-    EXPECT_EQ(CountReceived("SI"), 9u);
+    // Every poll waits more than 900 ms after the one before: 9 in 9 s at the 50 ms tick. The
+    // temperature query, when it falls due, takes a weight query's place.
+    EXPECT_EQ(CountReceived("SI") + CountReceived("M28"), 9u);
 
     // Its reading lasts three of its polls: still there 2.6 s after its last answer, gone at 2.8 s.
     EXPECT_DOUBLE_EQ(lc->getReadingAgeLimitUs(), 2700000.0);
-    // Just after an answer.
-    ASSERT_TRUE(RunUntil([&] { return lc->Awaiting(); }, 2.0));
-    ASSERT_TRUE(RunUntil([&] { return !lc->Awaiting(); }, 2.0));
+    // Just after an answer (taken in the step that asked, when the module is that quick).
+    const size_t asked = CountReceived("SI");
+    ASSERT_TRUE(RunUntil([&] { return CountReceived("SI") > asked && !lc->Awaiting(); }, 2.0));
     SetFaults([](sSimMettlerFaults& f) { f.silent = true; });
     cError::Clear();
     RunFor(2.6);
@@ -557,8 +561,10 @@ TEST_F(Mettler, TheOhausPollsEvery900MsAndWeighsInGrams)
     SetFaults([](sSimMettlerFaults&) {});
 
     // The Mettler in the same time: a poll every other tick.
+    clock.HoldRealTime(false);
     Fresh();
     ASSERT_TRUE(Initialise());
+    clock.HoldRealTime(true);
     balance->ClearReceived();
     RunFor(1.0);
     EXPECT_GE(CountReceived("SI"), 9u);
@@ -748,11 +754,16 @@ TEST_F(Mettler, ActivitiesReachTheirResultsAndErrors)
         sSimMettlerFaults f;
         c.set(s, f);
         Fresh(s);
+        clock.HoldRealTime(false);
         ASSERT_TRUE(Initialise()) << c.name;
-        balance->SetFaults(f);
+        // From here the figures are the test's ticks, however busy the machine is.
+        clock.HoldRealTime(true);
         // Started with a weight query outstanding, which the activity drops: no silence of the
-        // balance, however long the activity waits.
+        // balance, however long the activity waits. Left unanswered, so that it is outstanding
+        // however quickly the module would answer.
+        SetFaults([](sSimMettlerFaults& g) { g.silentTo = "SI"; });
         ASSERT_TRUE(RunUntil([&] { return lc->Awaiting(); }, 1.0)) << c.name;
+        balance->SetFaults(f);
         cError::Clear();
         const double start = Now();
         ASSERT_TRUE(c.start(*lc)) << c.name;
