@@ -122,10 +122,19 @@ void cCommTcpServer::DropClient()
     clientEnded = false;
     endReported = false;
     backlogged = false;
+    lastFullReadUs = 0;
     // A client may wait behind this one: the backlog is looked at on the next Update.
     connectionWaiting = true;
     SetRemoteState(false);
     PeerGone();
+}
+
+bool cCommTcpServer::InputBacklogged() const
+{
+    // The server may catch up with a flood while the client's end is still on its way behind
+    // the bytes its kernel has not sent yet: a recent full read counts as a backlog too.
+    return backlogged ||
+           (lastFullReadUs != 0 && cClock::Get().NowMicroseconds() - lastFullReadUs < WAIT_BEHIND_BACKLOG_US);
 }
 
 bool cCommTcpServer::ClientHasEnded()
@@ -155,7 +164,7 @@ void cCommTcpServer::DiscardUnread()
 void cCommTcpServer::ServiceDevice()
 {
     // A client still reading a backlog may have closed behind it: the kernel says so at once.
-    if (client >= 0 && backlogged && !endReported)
+    if (client >= 0 && InputBacklogged() && !endReported)
         ClientHasEnded();
     if (clientEnded)
     {
@@ -181,7 +190,7 @@ void cCommTcpServer::ServiceDevice()
             // the drop looks at the backlog.
             if (ClientHasEnded() && client >= 0)
                 return;
-            if (backlogged)
+            if (InputBacklogged())
             {
                 const int64_t now = cClock::Get().NowMicroseconds();
                 struct pollfd p = {listener, POLLIN, 0};
@@ -222,6 +231,8 @@ long cCommTcpServer::ReadDevice(char* buffer, size_t size)
         return 0;
     const long n = NonBlockingIo([&] { return ::recv(client, buffer, size, 0); });
     backlogged = n > 0 && static_cast<size_t>(n) == size;
+    if (backlogged)
+        lastFullReadUs = cClock::Get().NowMicroseconds();
     if (n > 0)
     {
         if (endReported)

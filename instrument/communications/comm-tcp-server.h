@@ -75,6 +75,10 @@ private:
     bool endReported = false;
     // The last read filled all it asked for: more input may wait in the kernel.
     bool backlogged = false;
+    // When the last read filled all it asked for (0: none since the client came).
+    int64_t lastFullReadUs = 0;
+    // Input backlogged now, or a full read not long ago.
+    bool InputBacklogged() const;
     // When a new client was first seen waiting behind a backlogged one (0: none waits).
     int64_t waitingSinceUs = 0;
     // Whether the client has closed its side (as far as the kernel has been told).

@@ -528,6 +528,31 @@ TEST_F(Ethernet, AClientThatFloodsAndClosesLetsTheNextInWithinTwentyTicks)
     EXPECT_EQ(next.Receive(), "HVX7300\r\n");
 }
 
+TEST_F(Ethernet, AClientComingJustAfterTheServerCaughtUpWithAFloodWaitsForItsEnd)
+{
+    // The server has read all of a burst (its last read a short one) while the sender's end is
+    // still on its way: the next client must wait for that end, not be turned away.
+    cTcpClient first;
+    ASSERT_TRUE(first.Connect(port));
+    ASSERT_TRUE(Accept());
+    ASSERT_TRUE(first.Send(std::string(3 * cComm::READ_PER_UPDATE + 100, 'x')));
+    std::vector<std::string> served;
+    for (int i = 0; i < 20; ++i)
+        Tick(*eth, served);
+    cTcpClient next;
+    ASSERT_TRUE(next.Connect(port));
+    for (int i = 0; i < 20; ++i)
+        Tick(*eth, served);
+    EXPECT_FALSE(next.ClosedByPeer(0)) << "turned away behind a client whose end was on its way";
+    first.Close();
+    ASSERT_TRUE(next.Send("ID?\r"));
+    for (int ticks = 0; ticks < 200 && served.empty(); ++ticks)
+        Tick(*eth, served);
+    EXPECT_EQ(served, std::vector<std::string>{"ID?\r"});
+    ASSERT_TRUE(eth->Write("HVX7300\r\n"));
+    EXPECT_EQ(next.Receive(), "HVX7300\r\n");
+}
+
 TEST_F(Ethernet, OneLineClientsInQuickPairsAreEachServed)
 {
     // Scripted clients: each connects, sends one command and closes; the second of a pair
