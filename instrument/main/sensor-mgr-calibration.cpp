@@ -992,7 +992,7 @@ bool cSensorMgr::SaveLinearity(Ui::eDevice device, Ui::eLinearityTable table)
     if (device == Ui::DEVICE_HEAD)
         ok = Head().SaveLinearity();
     else if (KeepsTables(device))
-        ok = factory ? GetSensor(device).SaveFactoryLinearity() : GetSensor(device).SaveLinearity();
+        ok = GetSensor(device).SaveLinearity(table);
     if (ok)
         RequestRefresh();
     return ok;
@@ -1027,10 +1027,7 @@ bool cSensorMgr::TransferLinearity(Ui::eDevice device, Ui::eLinearityTable to)
     const bool toFactory = to == Ui::LINEARITY_FACTORY;
     if (!HasLinearityCorrection(device) || !Allowed(toFactory))
         return false;
-    cSensor* s = device == Ui::DEVICE_HEAD ? nullptr : &GetSensor(device);
-    const bool ok = s == nullptr ? Head().TransferLinearity(to)
-                    : toFactory  ? s->transferLinearityToFactory()
-                                 : s->transferFactoryToLinearity();
+    const bool ok = device == Ui::DEVICE_HEAD ? Head().TransferLinearity(to) : GetSensor(device).TransferLinearity(to);
     if (ok && !toFactory)
         RequestRefresh();
     return ok;

@@ -60,8 +60,10 @@ public:
     bool SaveFactoryZero() override { return Saved("factory zero"); }
     bool SaveFactorySpan() override { return Saved("factory span"); }
     bool SaveFactory() override { return Saved("factory"); }
-    bool SaveLinearity() override { return Saved("linearity"); }
-    bool SaveFactoryLinearity() override { return Saved("factory linearity"); }
+    bool SaveLinearity(Ui::eLinearityTable table) override
+    {
+        return Saved(table == Ui::LINEARITY_FACTORY ? "factory linearity" : "linearity");
+    }
     bool Saved(const char* what)
     {
         saves.push_back(what);

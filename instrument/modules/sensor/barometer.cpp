@@ -139,14 +139,11 @@ bool cBarometer::SendTable(const std::string& sizeCommand, const std::string& en
     return Save();
 }
 
-bool cBarometer::SaveLinearity()
+bool cBarometer::SaveLinearity(Ui::eLinearityTable table)
 {
+    if (table == Ui::LINEARITY_FACTORY)
+        return SendTable("LMX", "LCM", factoryLinearity);
     return SendTable("LMXC", "LCC", linearity);
-}
-
-bool cBarometer::SaveFactoryLinearity()
-{
-    return SendTable("LMX", "LCM", factoryLinearity);
 }
 
 bool cBarometer::Save()
@@ -156,7 +153,7 @@ bool cBarometer::Save()
 
 bool cBarometer::RestoreFactoryCal()
 {
-    return RestoreUserCalibration() && SaveLinearity();
+    return RestoreUserCalibration() && SaveLinearity(Ui::LINEARITY_CUSTOMER);
 }
 
 bool cBarometer::SetFilterLevel(eFilterLevel level)

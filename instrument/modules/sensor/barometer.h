@@ -19,8 +19,7 @@ public:
     bool initialize() override;
     bool transferDataFromSensor(bool skipIdentity) override;
     bool transferDataToSensor() override;
-    bool SaveLinearity() override;
-    bool SaveFactoryLinearity() override;
+    bool SaveLinearity(Ui::eLinearityTable table) override;
     // "SAVE", waited for.
     bool Save() override;
     bool RestoreFactoryCal() override;

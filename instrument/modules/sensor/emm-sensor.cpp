@@ -148,12 +148,7 @@ bool cEnvironmentalSensor::SaveCal()
            Save();
 }
 
-bool cEnvironmentalSensor::SaveLinearity()
-{
-    return false;
-}
-
-bool cEnvironmentalSensor::SaveFactoryLinearity()
+bool cEnvironmentalSensor::SaveLinearity(Ui::eLinearityTable)
 {
     return false;
 }

@@ -44,8 +44,7 @@ public:
     bool SaveFactory() override;
     bool SaveCal() override;
     // The ambient sensors keep no linearity table: nothing is sent.
-    bool SaveLinearity() override;
-    bool SaveFactoryLinearity() override;
+    bool SaveLinearity(Ui::eLinearityTable table) override;
     // "MSSAVE", not awaited.
     bool Save() override;
 

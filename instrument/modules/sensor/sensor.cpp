@@ -148,12 +148,7 @@ bool cSensor::SaveCal()
     return true;
 }
 
-bool cSensor::SaveLinearity()
-{
-    return false;
-}
-
-bool cSensor::SaveFactoryLinearity()
+bool cSensor::SaveLinearity(Ui::eLinearityTable)
 {
     return false;
 }
@@ -163,19 +158,14 @@ bool cSensor::Save()
     return false;
 }
 
-bool cSensor::transferFactoryToLinearity()
+bool cSensor::TransferLinearity(Ui::eLinearityTable to)
 {
     if (!HasFeature(FEATURE_LINEARITY))
         return false;
-    linearity = factoryLinearity;
-    return true;
-}
-
-bool cSensor::transferLinearityToFactory()
-{
-    if (!HasFeature(FEATURE_LINEARITY))
-        return false;
-    factoryLinearity = linearity;
+    if (to == Ui::LINEARITY_FACTORY)
+        factoryLinearity = linearity;
+    else
+        linearity = factoryLinearity;
     return true;
 }
 

@@ -113,11 +113,11 @@ public:
     virtual bool SaveDOC();
     virtual bool SaveFactory();
     virtual bool SaveCal();
-    virtual bool SaveLinearity();
-    virtual bool SaveFactoryLinearity();
+    // Sends the customer or the factory table to the module.
+    virtual bool SaveLinearity(Ui::eLinearityTable table);
     virtual bool Save();
-    virtual bool transferFactoryToLinearity();
-    virtual bool transferLinearityToFactory();
+    // Copies the other table over the one named; false without linearity.
+    virtual bool TransferLinearity(Ui::eLinearityTable to);
     virtual bool RestoreFactoryCal();
     virtual bool SetResolution(unsigned digits);
     virtual bool SetZero(double value);

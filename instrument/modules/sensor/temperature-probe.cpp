@@ -81,14 +81,11 @@ bool cTemperatureProbe::SendTable(const char* size, const char* entry, cLinearit
     return Save();
 }
 
-bool cTemperatureProbe::SaveLinearity()
+bool cTemperatureProbe::SaveLinearity(Ui::eLinearityTable table)
 {
+    if (table == Ui::LINEARITY_FACTORY)
+        return SendTable("LMX", "LCM", factoryLinearity);
     return SendTable("LMXC", "LCC", linearity);
-}
-
-bool cTemperatureProbe::SaveFactoryLinearity()
-{
-    return SendTable("LMX", "LCM", factoryLinearity);
 }
 
 bool cTemperatureProbe::RestoreFactoryCal()
@@ -96,7 +93,7 @@ bool cTemperatureProbe::RestoreFactoryCal()
     // The base sends zero and span through the setters and copies the factory table; they are
     // sent once more, and the copied table goes to the module.
     cSensor::RestoreFactoryCal();
-    return ResetUserCalibration() && SaveLinearity();
+    return ResetUserCalibration() && SaveLinearity(Ui::LINEARITY_CUSTOMER);
 }
 
 bool cTemperatureProbe::SetResolution(unsigned)

@@ -12,8 +12,7 @@ public:
 
     // "LMXC" (or "LMX" for the factory table) with 9, the 31 entries with "LCC" ("LCM"), then
     // "MSSAVE"; false at the first entry not acknowledged.
-    bool SaveLinearity() override;
-    bool SaveFactoryLinearity() override;
+    bool SaveLinearity(Ui::eLinearityTable table) override;
     // User zero 0 and span 1, the factory table copied over the user table and sent.
     bool RestoreFactoryCal() override;
     // The probe's display resolution is fixed.

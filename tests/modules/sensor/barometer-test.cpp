@@ -299,7 +299,7 @@ TEST_F(Barometer, SavesCommitWhatTheySentAndFailWhenAStepIsNotAcknowledged)
     EXPECT_EQ(module->GetCommitted("DKD"), "CERT*0816");
 
     baro->getLinearity().setTrueValue(3, 925.0);
-    const Commands table = Sent([&] { EXPECT_TRUE(baro->SaveLinearity()); });
+    const Commands table = Sent([&] { EXPECT_TRUE(baro->SaveLinearity(Ui::LINEARITY_CUSTOMER)); });
     ASSERT_EQ(table.size(), 33u);
     EXPECT_EQ(table.front(), "LMXC 9");
     EXPECT_EQ(table[4], "LCC 3 9.2500000e+02");
@@ -322,8 +322,8 @@ TEST_F(Barometer, SavesCommitWhatTheySentAndFailWhenAStepIsNotAcknowledged)
         {"date", [](cBarometer& b) { return b.SaveDOC(); }, "DC"},
         {"calibration", [](cBarometer& b) { return b.SaveCal(); }, "DKD"},
         {"factory", [](cBarometer& b) { return b.SaveFactory(); }, "CI"},
-        {"linearity", [](cBarometer& b) { return b.SaveLinearity(); }, "LCC"},
-        {"factory linearity", [](cBarometer& b) { return b.SaveFactoryLinearity(); }, "LMX"},
+        {"linearity", [](cBarometer& b) { return b.SaveLinearity(Ui::LINEARITY_CUSTOMER); }, "LCC"},
+        {"factory linearity", [](cBarometer& b) { return b.SaveLinearity(Ui::LINEARITY_FACTORY); }, "LMX"},
         {"all", [](cBarometer& b) { return b.SaveAll(); }, "SN"},
         {"all, range", [](cBarometer& b) { return b.transferDataToSensor(); }, "R-"},
         {"restore", [](cBarometer& b) { return b.RestoreFactoryCal(); }, "SAVE"},
@@ -455,7 +455,7 @@ TEST_F(Barometer, LinearityTablesReadBackWhatWasWritten)
     table.setTrueValue(3, 925.0);
     table.setSlope(2, 1.001);
     table.setIntercept(9, -0.25);
-    ASSERT_TRUE(baro->SaveLinearity());
+    ASSERT_TRUE(baro->SaveLinearity(Ui::LINEARITY_CUSTOMER));
     table.setDefaultAll();
     ASSERT_TRUE(baro->LoadAll());
     EXPECT_DOUBLE_EQ(table.getTrueValue(3), 925.0);

@@ -279,8 +279,8 @@ TEST_F(AmbientSensors, TransfersToTheModuleInEachSensorsOrder)
         EXPECT_EQ(Wire([&] { EXPECT_TRUE(sensor->SaveAll()); }), expected);
         // No linearity table in these sensors.
         EXPECT_EQ(Wire([&] {
-                      EXPECT_FALSE(sensor->SaveLinearity());
-                      EXPECT_FALSE(sensor->SaveFactoryLinearity());
+                      EXPECT_FALSE(sensor->SaveLinearity(Ui::LINEARITY_CUSTOMER));
+                      EXPECT_FALSE(sensor->SaveLinearity(Ui::LINEARITY_FACTORY));
                   }),
                   tWire());
     }

@@ -289,7 +289,7 @@ TEST(Sensor, RestoringTheFactoryCalibrationCopiesTheTableOnlyWithTheFeature)
         EXPECT_DOUBLE_EQ(s.GetZero(), 0.0);
         EXPECT_DOUBLE_EQ(s.GetFactoryZero(), 0.003);
         EXPECT_DOUBLE_EQ(s.getLinearity().getSlope(0), feature ? 1.01 : 1.0) << feature;
-        EXPECT_EQ(s.transferLinearityToFactory(), feature);
+        EXPECT_EQ(s.TransferLinearity(Ui::LINEARITY_FACTORY), feature);
     }
 }
 

@@ -339,11 +339,11 @@ TEST_F(TemperatureProbe, SavesSendTheirValuesAndCommit)
     auto probe = Initialised();
     tWire table = LinearityWire("LMXC", "LCC", m.userTable);
     table.push_back("MSSAVE");
-    EXPECT_EQ(Wire([&] { EXPECT_TRUE(probe->SaveLinearity()); }), table);
+    EXPECT_EQ(Wire([&] { EXPECT_TRUE(probe->SaveLinearity(Ui::LINEARITY_CUSTOMER)); }), table);
     EXPECT_EQ(table[4], "LCC 3 2.5000000e+01");
     table = LinearityWire("LMX", "LCM", m.factoryTable);
     table.push_back("MSSAVE");
-    EXPECT_EQ(Wire([&] { EXPECT_TRUE(probe->SaveFactoryLinearity()); }), table);
+    EXPECT_EQ(Wire([&] { EXPECT_TRUE(probe->SaveLinearity(Ui::LINEARITY_FACTORY)); }), table);
 }
 
 TEST_F(TemperatureProbe, RestoringTheFactoryCalibrationSendsTheFactoryTable)
@@ -372,7 +372,7 @@ TEST_F(TemperatureProbe, ASaveStopsAtAnUnacknowledgedCommandAndCommitsNothing)
     SetSensorFault([](sSimSensorFaults& f) { f.unacknowledgedCommand = "RTDSC"; });
     EXPECT_EQ(Wire([&] { EXPECT_FALSE(probe->SaveCal()); }), (tWire{"RTDZC 0.0000000e+00", "RTDSC 1.0000000e+00"}));
     SetSensorFault([](sSimSensorFaults& f) { f.unacknowledgedCommand = "LCC"; });
-    EXPECT_EQ(Wire([&] { EXPECT_FALSE(probe->SaveLinearity()); }), (tWire{"LMXC 9", "LCC 0 0.0000000e+00"}));
+    EXPECT_EQ(Wire([&] { EXPECT_FALSE(probe->SaveLinearity(Ui::LINEARITY_CUSTOMER)); }), (tWire{"LMXC 9", "LCC 0 0.0000000e+00"}));
     SetSensorFault([](sSimSensorFaults& f) { f.unacknowledgedCommand = "RTDZI"; });
     const unsigned commits = module->CountCommits();
     EXPECT_FALSE(probe->SaveAll());

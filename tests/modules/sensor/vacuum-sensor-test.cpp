@@ -407,8 +407,8 @@ TEST_F(VacuumSensor, SavesSendTheStoredValuesThenCommit)
          {"ZC 1.0000000e+01", "SC 1.0000000e+00", "DKD VAC*0816", "DC 030917", "CI 90", "SAVE"}},
         {"factory", [](cVacuumSensor& v) { return v.SaveFactory(); }, true,
          {"ZI 0.0000000e+00", "SI 9.8000000e-01", "DC 030917", "CI 90", "DKD VAC*0816", "SAVE"}},
-        {"linearity", [](cVacuumSensor& v) { return v.SaveLinearity(); }, false, {}},
-        {"factory linearity", [](cVacuumSensor& v) { return v.SaveFactoryLinearity(); }, false, {}},
+        {"linearity", [](cVacuumSensor& v) { return v.SaveLinearity(Ui::LINEARITY_CUSTOMER); }, false, {}},
+        {"factory linearity", [](cVacuumSensor& v) { return v.SaveLinearity(Ui::LINEARITY_FACTORY); }, false, {}},
         // Zero and span back to 0 and 1 twice (the base's restore, then its own), then the
         // user calibration saved.
         {"restore", [](cVacuumSensor& v) { return v.RestoreFactoryCal(); }, true,
