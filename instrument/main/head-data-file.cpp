@@ -164,6 +164,15 @@ double NumberValue(const std::string& raw)
     return cvt.GetDouble();
 }
 
+// A value without a number would read as 0, which lies within some keys' limits.
+bool FiniteNumberValue(const std::string& raw, double& value)
+{
+    if (!StartsWithNumber(raw))
+        return false;
+    value = NumberValue(raw);
+    return std::isfinite(value);
+}
+
 unsigned UnsignedValue(const std::string& raw)
 {
     cStringCvt cvt;
@@ -337,32 +346,35 @@ bool KeepKnGauge(sReading& r, const sHeaderKey&, const stLineStrings& line, cons
 
 bool ReadLambda(sReading& r, const sHeaderKey&, const stLineStrings& line, const std::string&)
 {
-    const double v = NumberValue(line.value);
-    return cHeadMgr::CheckLambdaLimits(v) && r.head.setLambda(v) != 0;
+    double v = 0.0;
+    return FiniteNumberValue(line.value, v) && cHeadMgr::CheckLambdaLimits(v) && r.head.setLambda(v) != 0;
 }
 
 bool ReadDensity(sReading& r, const sHeaderKey&, const stLineStrings& line, const std::string&)
 {
-    const double v = NumberValue(line.value);
-    return cHeadMgr::CheckPistonMassDensityLimits(v) && r.head.setPistonMassDensity(v) != 0;
+    double v = 0.0;
+    return FiniteNumberValue(line.value, v) && cHeadMgr::CheckPistonMassDensityLimits(v) &&
+           r.head.setPistonMassDensity(v) != 0;
 }
 
 bool ReadTC(sReading& r, const sHeaderKey&, const stLineStrings& line, const std::string&)
 {
-    const double v = NumberValue(line.value);
-    return cHeadMgr::CheckPistonTCLimits(v) && r.head.setPistonTC(v) != 0;
+    double v = 0.0;
+    return FiniteNumberValue(line.value, v) && cHeadMgr::CheckPistonTCLimits(v) && r.head.setPistonTC(v) != 0;
 }
 
 bool ReadUncertainty(sReading& r, const sHeaderKey& key, const stLineStrings& line, const std::string&)
 {
-    const double v = NumberValue(line.value);
-    return cHeadMgr::CheckNominalUncertaintyLimits(v) && r.head.setNominalUncertainty(key.type, v) != 0;
+    double v = 0.0;
+    return FiniteNumberValue(line.value, v) && cHeadMgr::CheckNominalUncertaintyLimits(v) &&
+           r.head.setNominalUncertainty(key.type, v) != 0;
 }
 
 bool ReadCutoff(sReading& r, const sHeaderKey& key, const stLineStrings& line, const std::string&)
 {
-    const double v = NumberValue(line.value);
-    return cHeadMgr::CheckUncertaintyCutoffLimits(v) && r.head.getUncertainty(key.type).setUncertaintyCutoff(v);
+    double v = 0.0;
+    return FiniteNumberValue(line.value, v) && cHeadMgr::CheckUncertaintyCutoffLimits(v) &&
+           r.head.getUncertainty(key.type).setUncertaintyCutoff(v);
 }
 
 bool ReadCertificate(sReading& r, const sHeaderKey& key, const stLineStrings&, const std::string& text)

@@ -487,15 +487,16 @@ TEST_F(HeadDataFile, EachRefusalNamesItsLineInTheLog)
     // every later line.
     const char* const fewer = "HDF SN:AB12 saved while loading ow:0 p:28 lp:29 nf:0\r";
     const char* const unranged = "HDF SN:AB12 saved while loading ow:1 p:25 lp:29 nf:0\r";
-    const struct
+    struct sCase
     {
-        const char* key;
-        const char* value;
+        std::string key;
+        std::string value;
         bool valid;
-        const char* first;
+        std::string first;
         size_t count;
-        const char* last;
-    } cases[] = {
+        std::string last;
+    };
+    std::vector<sCase> cases = {
         {"MODEL", "999", false, "Failed loading : MODEL with data: 999", 6, unranged},
         {"HSN", "AB-1", false, "Failed loading : HSN with data: AB-1", 2,
          "HDF SN: saved while loading ow:0 p:28 lp:29 nf:0\r"},
@@ -539,13 +540,20 @@ TEST_F(HeadDataFile, EachRefusalNamesItsLineInTheLog)
         {"BIDIRECTIONAL_FLINT9", "INF", false, "Failed loading : BIDIRECTIONAL_FLINT9 with data: INF", 2,
          "HDF SN:AB12 saved while loading ow:0 p:29 lp:29 nf:1\r"},
     };
+    // A header number that is no finite number is refused as a bad Kn or linearity value is,
+    // even where 0, what it would read as, lies within the limits.
+    for (const char* key : {"LAMBDA", "TC", "DENSITY", "GAUGE_UNC", "ABSOLUTE_UNC", "BIDIRECTIONAL_UNC",
+                            "GAUGE_UNC_CUTOFF", "ABSOLUTE_UNC_CUTOFF", "BIDIRECTIONAL_UNC_CUTOFF"})
+        for (const char* value : {"NAN", "ABC", "", "INF"})
+            cases.push_back(
+                {key, value, false, std::string("Failed loading : ") + key + " with data: " + value, 2, fewer});
     cHead head = DefaultHead();
     const std::string body = cHeadMgr::GetHeadData(head);
     const cHeadMgr::stParseHead* parsed = nullptr;
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(std::string(c.key) + ":" + c.value);
-        const std::string text = Signed(Replace(body, LineOf(body, c.key), std::string(c.key) + ":" + c.value + "\n"));
+        SCOPED_TRACE(c.key + ":" + c.value);
+        const std::string text = Signed(Replace(body, LineOf(body, c.key), c.key + ":" + c.value + "\n"));
         const std::vector<std::string> logged = Logged(heads, text, false, parsed);
         EXPECT_EQ(parsed->isValid, c.valid);
         EXPECT_EQ(parsed->errorCode, c.valid ? ERR_NONE : ERR_FILE_CORRUPT);
