@@ -60,6 +60,21 @@ protected:
         return t;
     }
 
+    // Reads of device 0's point being entered and of its limits, for tables of reads.
+    using tRead = std::function<cStringCvt(cStringCvt&)>;
+    tRead newValue(cLinearity::eNewValue kind, cLinearity::eDirection direction)
+    {
+        return [this, kind, direction](cStringCvt& t) {
+            return sensors->GetNewLinearityValue(HEAD, kind, direction, t);
+        };
+    }
+    tRead limit(cLinearity::eLimit which, cLinearity::eDirection direction)
+    {
+        return [this, which, direction](cStringCvt& t) {
+            return sensors->GetNewLinearityLimit(HEAD, which, direction, t);
+        };
+    }
+
     cTestBoard sensorBoard;
     cFake<cBarometer> baro{COMM_NONE};
     cFake<cExternalBarometer> ext{COMM_NONE};
@@ -154,13 +169,6 @@ TEST_F(HeadAndSensorMgr, EveryLinearityOperationOfDeviceZeroReachesTheHeadsTable
         ASSERT_TRUE(s.SetNewLinearityValue(HEAD, e.kind, e.direction, text)) << e.bar;
         EXPECT_NEAR(e.got(customer), e.bar, 1e-6) << e.bar;
     }
-    using tRead = std::function<cStringCvt(cStringCvt&)>;
-    const auto newValue = [&s](L::eNewValue k, L::eDirection d) -> tRead {
-        return [&s, k, d](cStringCvt& t) { return s.GetNewLinearityValue(HEAD, k, d, t); };
-    };
-    const auto limit = [&s](L::eLimit l, L::eDirection d) -> tRead {
-        return [&s, l, d](cStringCvt& t) { return s.GetNewLinearityLimit(HEAD, l, d, t); };
-    };
     const struct
     {
         const char* name;
@@ -231,18 +239,11 @@ TEST_F(HeadAndSensorMgr, WithoutASelectedHeadDeviceZeroAnswersItsDefaultsAndTake
     Start();
     cObjects::currentHead = 6; // an empty slot
     cSensorMgr& s = *sensors;
-    using tRead = std::function<cStringCvt(cStringCvt&)>;
     const auto tableEntry = [&s](Ui::eLinearityTable table, L::eEntry e) -> tRead {
         return [&s, table, e](cStringCvt& t) { return s.GetLinearityEntry(HEAD, table, e, t); };
     };
     const auto points = [&s](Ui::eLinearityTable table) -> tRead {
         return [&s, table](cStringCvt&) { return s.GetLinearityPoints(HEAD, table); };
-    };
-    const auto newValue = [&s](L::eNewValue k, L::eDirection d) -> tRead {
-        return [&s, k, d](cStringCvt& t) { return s.GetNewLinearityValue(HEAD, k, d, t); };
-    };
-    const auto limit = [&s](L::eLimit l, L::eDirection d) -> tRead {
-        return [&s, l, d](cStringCvt& t) { return s.GetNewLinearityLimit(HEAD, l, d, t); };
     };
     const struct
     {
