@@ -46,6 +46,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& face, 
     auto* button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(face);
+    // A touched key keeps no keyboard focus: a physical Space would click it again.
+    button->setFocusPolicy(Qt::NoFocus);
     SetPointSize(button, points);
     SetTag(button, classes);
     return button;

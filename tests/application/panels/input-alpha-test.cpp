@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -369,6 +370,21 @@ TEST_F(InputAlphaTest, ANewKeyboardStartsFullWithRoomFor32AndNoEntry)
         QTest::mouseClick(letter, Qt::LeftButton);
     QTest::mouseClick(second.findChild<QAbstractButton*>(QStringLiteral("buttonEnter")), Qt::LeftButton);
     EXPECT_EQ(texts, std::vector<std::string>{std::string(32, 'a')});
+}
+
+TEST_F(InputAlphaTest, APhysicalKeyDoesNotRepeatTheLastTouchedKey)
+{
+    Open(Ui::ALPHA_FULL, 32);
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    ASSERT_TRUE(Type({"a"}));
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : &panel, key);
+    }
+    EXPECT_EQ(Shown(), QStringLiteral("a"));
+    EXPECT_TRUE(handedOver.empty());
 }
 
 TEST_F(InputAlphaTest, LeavingWithoutEnterHandsNothingOverAndNoKeyAsksForAPanel)
