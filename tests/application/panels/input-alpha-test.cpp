@@ -1,10 +1,9 @@
-// The alphanumeric keyboard as a user meets it: keys found by the face they show (the accessible
-// name, which is what a push button draws), clicked with QTest, the edit line read as shown and
+// The alphanumeric keyboard as a user meets it: keys found by the face they show, clicked with QTest, the edit line read as shown and
 // the texts handed over on Enter recorded.
 #include "application/panels/input-alpha.h"
+#include "tests/application/support/button-faces.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -18,13 +17,6 @@
 
 namespace
 {
-
-// The face a user sees on a button: "&&" drawn as one "&".
-QString Face(QAbstractButton* button)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
-    return accessible == nullptr ? QString() : accessible->text(QAccessible::Name);
-}
 
 class InputAlphaTest : public ::testing::Test
 {
@@ -63,14 +55,7 @@ protected:
             auto* bar = panel.findChild<QAbstractButton*>(QStringLiteral("buttonSpace"));
             return bar != nullptr && bar->isVisible() ? bar : nullptr;
         }
-        QAbstractButton* found = nullptr;
-        for (QAbstractButton* button : VisibleButtons())
-            if (Face(button) == face)
-            {
-                EXPECT_EQ(found, nullptr) << "two keys show " << face.toStdString();
-                found = button;
-            }
-        return found;
+        return VisibleButtonShowing(&panel, face);
     }
 
     // Clicks the keys by face; false when one is not offered.
@@ -100,7 +85,7 @@ protected:
         {
             const QPoint at = button->mapTo(&panel, QPoint(0, 0));
             if (at.y() >= 70 && at.y() < 376)
-                rows[at.y()][at.x()] = Face(button);
+                rows[at.y()][at.x()] = ShownFace(button);
         }
         std::vector<std::string> texts;
         for (const auto& row : rows)
@@ -365,7 +350,7 @@ TEST_F(InputAlphaTest, ANewKeyboardStartsFullWithRoomFor32AndNoEntry)
     second.show();
     EXPECT_EQ(second.findChild<QLabel*>(QStringLiteral("labelEdit"))->text(), QString());
     auto* letter = second.findChild<QAbstractButton*>(QStringLiteral("buttonA"));
-    EXPECT_EQ(Face(letter), QStringLiteral("a"));
+    EXPECT_EQ(ShownFace(letter), QStringLiteral("a"));
     for (int i = 0; i < 33; ++i)
         QTest::mouseClick(letter, Qt::LeftButton);
     QTest::mouseClick(second.findChild<QAbstractButton*>(QStringLiteral("buttonEnter")), Qt::LeftButton);
@@ -393,7 +378,7 @@ TEST_F(InputAlphaTest, LeavingWithoutEnterHandsNothingOverAndNoKeyAsksForAPanel)
     {
         Open(kind, 32);
         for (QAbstractButton* button : VisibleButtons())
-            if (Face(button) != QLatin1String("Enter"))
+            if (ShownFace(button) != QLatin1String("Enter"))
                 QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_FALSE(Shown().isEmpty());
         // The window hides the overlay at the next switch of panel.
