@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
@@ -196,7 +197,15 @@ bool cXServer::Start(std::string& error, int timeoutMs)
 
 std::map<std::string, std::string> cXServer::Environment() const
 {
-    return {{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}};
+    std::map<std::string, std::string> env = {{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}};
+    // The X platform's keyboard set-up (libxkbcommon-x11) copies atom names, which are not
+    // terminated, with strndup and their length: AddressSanitizer's strict string checks read on
+    // to a terminator and abort every Qt program on the server at its start. Only that check is
+    // turned off for the programs run here; the later setting wins.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    if (asan != nullptr && std::strstr(asan, "strict_string_checks") != nullptr)
+        env["ASAN_OPTIONS"] = std::string(asan) + ":strict_string_checks=0";
+    return env;
 }
 
 bool cXServer::XdoTool(const std::vector<std::string>& args, int timeoutMs) const
