@@ -1,0 +1,93 @@
+// A key press on the numeric keypad until the panel has been painted again, with the
+// application's style sheet, offscreen (target ≤ 50 ms).
+#include "application/panels/input-keyboard.h"
+
+#include "instrument/main/objects.h"
+#include "instrument/main/ui-ids.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+QApplication& Application()
+{
+    static int argc = 1;
+    static char name[] = "bench-ui-keypad";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+class cPaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Alternately a digit and backspace, so that every press changes the edit line.
+void KeyPressToRepaint(benchmark::State& state)
+{
+    QApplication& app = Application();
+    QFile sheet(QStringLiteral(":/stylesheets/hvx7300.qss"));
+    if (sheet.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    cObjects::currentInput = Ui::INPUT_KEYBOARD;
+    InputKeyboard keypad;
+    InputKeyboard::clear();
+    InputKeyboard::set_type(Ui::KEYBOARD_SIGNED_DECIMAL_LIMIT);
+    InputKeyboard::set_limit("-3048.00 ≤x≤ 3048.00");
+    keypad.show();
+    if (!QTest::qWaitForWindowExposed(&keypad))
+    {
+        state.SkipWithError("the keypad was never shown");
+        return;
+    }
+    keypad.update_text();
+    QApplication::processEvents();
+    cPaintCounter counter;
+    keypad.installEventFilter(&counter);
+    QPushButton* keys[2] = {keypad.findChild<QPushButton*>(QStringLiteral("pushButton_7")),
+                            keypad.findChild<QPushButton*>(QStringLiteral("pushButton_ce"))};
+    double longest = 0;
+    unsigned long presses = 0;
+    for (auto _ : state)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const int before = counter.paints;
+        QTest::mouseClick(keys[presses % 2], Qt::LeftButton);
+        // Bounded: a panel that never repaints ends the run as an error.
+        while (counter.paints == before && timer.elapsed() < 1000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (counter.paints == before)
+        {
+            state.SkipWithError("no repaint within 1 s of a key press");
+            break;
+        }
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        longest = std::max(longest, seconds);
+        ++presses;
+    }
+    state.counters["longest_ms"] = longest * 1e3;
+    cObjects::currentInput = Ui::INPUT_MENU;
+}
+BENCHMARK(KeyPressToRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+} // namespace
