@@ -4,61 +4,48 @@
 
 #include "instrument/main/objects.h"
 #include "instrument/main/ui-ids.h"
+#include "tests/application/support/paint-counter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPushButton>
-#include <QtTest/QTest>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 namespace
 {
-QApplication& Application()
+// A tap on the key as the touch screen gives it: press and release at its centre.
+void Tap(QPushButton* key)
 {
-    static int argc = 1;
-    static char name[] = "bench-ui-keypad";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    const QPointF centre = QRectF(key->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, key->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, key->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(key, &press);
+    QApplication::sendEvent(key, &release);
 }
-
-class cPaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // Alternately a digit and backspace, so that every press changes the edit line.
 void KeyPressToRepaint(benchmark::State& state)
 {
-    QApplication& app = Application();
     QFile sheet(QStringLiteral(":/stylesheets/hvx7300.qss"));
     if (sheet.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
     cObjects::currentInput = Ui::INPUT_KEYBOARD;
     InputKeyboard keypad;
     InputKeyboard::clear();
     InputKeyboard::set_type(Ui::KEYBOARD_SIGNED_DECIMAL_LIMIT);
     InputKeyboard::set_limit("-3048.00 ≤x≤ 3048.00");
     keypad.show();
-    if (!QTest::qWaitForWindowExposed(&keypad))
-    {
-        state.SkipWithError("the keypad was never shown");
-        return;
-    }
+    QElapsedTimer shown;
+    shown.start();
+    while (!(keypad.windowHandle() != nullptr && keypad.windowHandle()->isExposed()) && shown.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
     keypad.update_text();
     QApplication::processEvents();
     cPaintCounter counter;
@@ -72,7 +59,7 @@ void KeyPressToRepaint(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         const int before = counter.paints;
-        QTest::mouseClick(keys[presses % 2], Qt::LeftButton);
+        Tap(keys[presses % 2]);
         // Bounded: a panel that never repaints ends the run as an error.
         while (counter.paints == before && timer.elapsed() < 1000)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
