@@ -22,10 +22,10 @@ namespace
 void Tap(QPushButton* key)
 {
     const QPointF centre = QRectF(key->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, key->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, key->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, QPointF(key->mapToGlobal(centre.toPoint())), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, QPointF(key->mapToGlobal(centre.toPoint())), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(key, &press);
     QApplication::sendEvent(key, &release);
 }
