@@ -42,6 +42,9 @@ void Ui_InputKeyboard::setupUi(QWidget* panel)
         panel->setObjectName(QStringLiteral("InputKeyboard"));
     panel->resize(272, 480);
     panel->setProperty("Tag", QStringList{QStringLiteral("FieldInput")});
+    // A plain widget draws the sheet's background only when asked to; the title leaves its left
+    // 52 pixels to the panel's own black.
+    panel->setAttribute(Qt::WA_StyledBackground, true);
 
     groupBoxKeyboardTitle = new QGroupBox(panel);
     groupBoxKeyboardTitle->setObjectName(QStringLiteral("groupBoxKeyboardTitle"));
