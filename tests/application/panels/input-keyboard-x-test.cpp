@@ -7,6 +7,7 @@
 #include "tests/application/support/x-server.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -205,6 +206,28 @@ TEST_F(KeypadXTest, TapsOn123AndOkPrint123)
         else
             EXPECT_TRUE(StyleCaseHolds(screen, KeyRect(name), KEY_LOOK)) << name;
     }
+}
+
+TEST_F(KeypadXTest, OkBackspaceAndClearShowTheirIcons)
+{
+    for (const char* icon : {":/icons/accept.png", ":/icons/backspace.png", ":/icons/cancel.png"})
+        if (!QFile::exists(QString::fromLatin1(icon)))
+            GTEST_SKIP() << icon << " is not in the resources yet";
+    Start({"4"}, "keypad-icons");
+    // A row through the key's middle is one grey without the icon: the gradient runs downwards.
+    auto iconsDrawn = [](const QImage& image) {
+        for (const char* name : {"pushButton_ok", "pushButton_ce", "pushButton_cancel"})
+        {
+            const QPoint middle = KeyRect(name).center();
+            if (!AreaNotOneColour(image, {middle.x() - 16, middle.y(), 32, 1}))
+                return false;
+        }
+        return true;
+    };
+    const QImage screen = server.GrabUntil(iconsDrawn);
+    ASSERT_FALSE(screen.isNull());
+    SaveScreenshot(screen, "keypad-icons");
+    EXPECT_TRUE(iconsDrawn(screen));
 }
 
 TEST_F(KeypadXTest, HiddenKindShowsOneStarPerDigitAndHandsOverTheDigits)
