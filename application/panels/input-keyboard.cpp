@@ -190,7 +190,7 @@ bool InputKeyboard::HandleKey(int key, const QString& text)
     }
     else if (key == Qt::Key_Comma || key == Qt::Key_Period)
         AddRadixChar();
-    else if (key <= Qt::Key_Minus)
+    else if (key >= Qt::Key_Space && key <= Qt::Key_Minus)
         AddSignChar();
     else if (key == Qt::Key_Slash)
         AddDateSeparator();

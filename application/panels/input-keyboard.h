@@ -54,7 +54,7 @@ public:
     const std::string& GetKbRadix();
 
     // A physical key while the keypad is the shown panel (the window's key handler passes it on):
-    // digits, "." and ",", the sign keys (codes up to '-', blank included), "/", Backspace,
+    // digits, "." and ",", the sign keys (blank to '-', "+" included), "/", Backspace,
     // Return and Enter. False when the key is not one of them or the keypad is not shown. Key
     // codes are written to the diagnostic stream, except while a hidden entry is typed.
     bool HandleKey(int key, const QString& text);

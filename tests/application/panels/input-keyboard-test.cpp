@@ -325,6 +325,15 @@ TEST_F(KeypadTest, KeysAreNotTakenWhileAnotherPanelIsShown)
     EXPECT_FALSE(keypad->HandleKey(Qt::Key_F1, QString()));
 }
 
+// Input methods send key events without a key code; such an event is no sign key.
+TEST_F(KeypadTest, AKeyWithoutACodeLeavesTheSign)
+{
+    Open(Ui::KEYBOARD_SIGNED_DECIMAL);
+    Click("5");
+    EXPECT_FALSE(keypad->HandleKey(0, QString()));
+    EXPECT_EQ(Edit(), QStringLiteral("5"));
+}
+
 // The entry is the program's, not the panel's: it waits while another panel is shown and the
 // panel draws it when it comes back.
 TEST_F(KeypadTest, RedrawsOnlyWhileShownAndKeepsTheEntry)
