@@ -1,5 +1,6 @@
-// A prompt raised to the prompt panel repainted with the style sheet, offscreen (target 50 ms):
-// the text, the buttons of its type and the re-polished tick button, laid out and painted.
+// A prompt raised to the prompt panel repainted with the application style sheet, offscreen
+// (target 50 ms): the text, the buttons of its type and the re-polished tick button, laid out
+// and painted.
 #include "application/panels/input-nag.h"
 
 #include <QApplication>
@@ -8,25 +9,17 @@
 
 namespace
 {
-
-void MakeApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench-input-nag";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    QFile sheet(":/stylesheets/hvx7300.qss");
-    if (sheet.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
-}
-
 void BM_PromptToRepaintedPanel(benchmark::State& state)
 {
-    MakeApplication();
-    InputNag nag;
-    nag.show();
+    QFile sheet(":/stylesheets/hvx7300.qss");
+    if (sheet.open(QIODevice::ReadOnly))
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    QWidget window;
+    window.setObjectName("MainWindow");
+    window.resize(800, 480);
+    InputNag nag(&window);
+    nag.move(528, 0);
+    window.show();
     QCoreApplication::processEvents();
     const QString texts[] = {"Restart the load cell?",
                              "Local gravity is set to 9.80665 m/s2.\nCheck it for this site before you calibrate.",
@@ -41,5 +34,4 @@ void BM_PromptToRepaintedPanel(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PromptToRepaintedPanel)->Unit(benchmark::kMillisecond);
-
 } // namespace
