@@ -3,11 +3,13 @@
 #include "tests/application/host/host-panels.h"
 
 QWidget* BuildStylePanel(QWidget* window, const QStringList& args);
+QWidget* BuildNagPanel(QWidget* window, const QStringList& args);
 
 const std::vector<sHostPanel>& HostPanels()
 {
     static const std::vector<sHostPanel> panels = {
         {"style", BuildStylePanel},
+        {"nag", BuildNagPanel},
     };
     return panels;
 }
