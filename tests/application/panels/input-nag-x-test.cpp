@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -21,12 +23,6 @@ constexpr int PANEL_X = 528; // where the window's input stack starts
 constexpr int ICON_SIZE = 20;
 // The panel's 8 point text is thin: its strokes hold near-white pixels, few pure white ones.
 constexpr int TEXT_TOLERANCE = 80;
-
-// The tick-box icons are in the resources (a missing icon leaves its box empty).
-bool IconsDrawn()
-{
-    return QFile::exists(QStringLiteral(":/icons/cboxn.png")) && QFile::exists(QStringLiteral(":/icons/cboxy.png"));
-}
 
 // Where the form puts the panel's widgets on the screen for a prompt of one type: the panel
 // laid out here (offscreen, with the same sheet) at the window's place.
@@ -75,6 +71,36 @@ private:
     if (CountNear(screen, inside, WHITE, TEXT_TOLERANCE) < 5)
         return ::testing::AssertionFailure() << "no white caption on the button";
     return ::testing::AssertionSuccess();
+}
+
+// The icon, drawn on the black of its button, is on the screen at the box or within 3 px of it.
+::testing::AssertionResult IconIn(const QImage& screen, const QRect& box, const char* path)
+{
+    const QPixmap pixmap = QIcon(QString::fromLatin1(path)).pixmap(box.size());
+    if (pixmap.isNull())
+        return ::testing::AssertionFailure() << path << " is not in the resources";
+    QImage icon(box.size(), QImage::Format_RGB32);
+    icon.fill(Qt::black);
+    QPainter painter(&icon);
+    painter.drawPixmap(0, 0, pixmap);
+    painter.end();
+    constexpr int SLACK = 3;
+    for (int dy = -SLACK; dy <= SLACK; ++dy)
+        for (int dx = -SLACK; dx <= SLACK; ++dx)
+        {
+            bool same = true;
+            for (int y = 0; same && y < icon.height(); ++y)
+                for (int x = 0; same && x < icon.width(); ++x)
+                {
+                    const QPoint at(box.left() + dx + x, box.top() + dy + y);
+                    same = screen.rect().contains(at) &&
+                           ColourNear(QColor::fromRgb(screen.pixel(at)), QColor::fromRgb(icon.pixel(x, y)));
+                }
+            if (same)
+                return ::testing::AssertionSuccess();
+        }
+    return ::testing::AssertionFailure() << path << " is not drawn in its box at (" << box.left() << ", " << box.top()
+                                         << ")";
 }
 
 class InputNagXTest : public cPanelHostXTest
@@ -129,23 +155,13 @@ TEST_F(InputNagXTest, ATypeThreePromptWithTheTickTickedAnswersFive)
     EXPECT_GE(CountNear(unticked,
                         {icon.right() + 1, dontShow.top(), dontShow.right() - icon.right(), dontShow.height()}, WHITE),
               20);
-    if (!IconsDrawn())
-    {
-        // Without the icon files the text takes the box's place; the tick still counts.
-        ASSERT_TRUE(Click(dontShow));
-    }
-    else
-    {
-        EXPECT_TRUE(AreaNotOneColour(unticked, icon));
-        ASSERT_TRUE(Click(dontShow));
-        const auto iconChanged = [&](const QImage& screen) { return screen.copy(icon) != unticked.copy(icon); };
-        const QImage ticked = server.GrabUntil(iconChanged);
-        SaveScreenshot(ticked, "input-nag-type3-ticked");
-        ASSERT_TRUE(iconChanged(ticked)) << "the tick box did not change";
-        EXPECT_TRUE(AreaNotOneColour(ticked, icon));
-        // The tick adds light strokes inside the dark box.
-        EXPECT_GT(CountNear(unticked, icon, BLACK, 100), CountNear(ticked, icon, BLACK, 100));
-    }
+    // The tick box: empty, then ticked after the click.
+    EXPECT_TRUE(IconIn(unticked, icon, ":/icons/cboxn.png"));
+    ASSERT_TRUE(Click(dontShow));
+    const QImage ticked =
+        server.GrabUntil([&](const QImage& screen) { return IconIn(screen, icon, ":/icons/cboxy.png"); });
+    SaveScreenshot(ticked, "input-nag-type3-ticked");
+    EXPECT_TRUE(IconIn(ticked, icon, ":/icons/cboxy.png"));
 
     EXPECT_EQ(LineAfterClick(ok), "answer 5") << "before:" << SeenLines(host.Seen());
 }
