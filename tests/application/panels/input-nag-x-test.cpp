@@ -1,7 +1,7 @@
 // The prompt panel on a real X server: the panel host's "nag" panel under a private Xvfb,
 // answered with xdotool clicks, its screenshots checked by rules at the form's geometry.
 #include "application/panels/input-nag.h"
-#include "tests/application/support/panel-host-x.h"
+#include "tests/application/support/panel-host-x-test.h"
 #include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/style-sheet.h"
 
@@ -111,10 +111,12 @@ protected:
     {
         std::vector<std::string> all = {"nag"};
         all.insert(all.end(), args.begin(), args.end());
-        ASSERT_TRUE(StartHost(all, name));
+        StartHost(all, name);
+        if (HasFatalFailure())
+            return;
         const std::vector<std::string>& seen = host.Seen();
         ASSERT_NE(std::find(seen.begin(), seen.end(), "change_input 31"), seen.end())
-            << "the host printed:" << SeenLines(seen);
+            << "the host printed:" << Lines(seen);
     }
 
     bool Click(const QRect& rect) const { return server.Click(rect.center().x(), rect.center().y()); }
@@ -131,7 +133,8 @@ protected:
 TEST_F(InputNagXTest, ATypeThreePromptWithTheTickTickedAnswersFive)
 {
     const cNagGeometry form(NAG_OK_CANCEL_DONT_SHOW);
-    StartNag({"3", "Local gravity is set to 9.80665 m/s2. Check it for this site."}, "input-nag-type3");
+    ASSERT_NO_FATAL_FAILURE(
+        StartNag({"3", "Local gravity is set to 9.80665 m/s2. Check it for this site."}, "input-nag-type3"));
     const QRect ok = form.Of("pushButton_Left");
     const QRect cancel = form.Of("pushButton_Right");
     const QRect dontShow = form.Of("buttonDontShowAgain");
@@ -163,13 +166,13 @@ TEST_F(InputNagXTest, ATypeThreePromptWithTheTickTickedAnswersFive)
     SaveScreenshot(ticked, "input-nag-type3-ticked");
     EXPECT_TRUE(IconIn(ticked, icon, ":/icons/cboxy.png"));
 
-    EXPECT_EQ(LineAfterClick(ok), "answer 5") << "before:" << SeenLines(host.Seen());
+    EXPECT_EQ(LineAfterClick(ok), "answer 5") << "before:" << Lines(host.Seen());
 }
 
 TEST_F(InputNagXTest, AnOkCancelPromptShowsNoTickBoxAndCancelAnswersThree)
 {
     const cNagGeometry form(NAG_OK_CANCEL);
-    StartNag({"1", "Leave the screen without saving?"}, "input-nag-type1");
+    ASSERT_NO_FATAL_FAILURE(StartNag({"1", "Leave the screen without saving?"}, "input-nag-type1"));
     const QRect ok = form.Of("pushButton_Left");
     const QRect cancel = form.Of("pushButton_Right");
 
@@ -181,13 +184,13 @@ TEST_F(InputNagXTest, AnOkCancelPromptShowsNoTickBoxAndCancelAnswersThree)
     // No tick box and no progress bar: the area under the message is bare desktop.
     EXPECT_TRUE(AreaOneColour(screen, form.Of("secondaryWidgets"), BLACK));
 
-    EXPECT_EQ(LineAfterClick(cancel), "answer 3") << "before:" << SeenLines(host.Seen());
+    EXPECT_EQ(LineAfterClick(cancel), "answer 3") << "before:" << Lines(host.Seen());
 }
 
 TEST_F(InputNagXTest, ABusyPromptShowsItsProgressAndNoButtons)
 {
     const cNagGeometry form(NAG_BUSY);
-    StartNag({"4", "Reading Smart Head", "150"}, "input-nag-type4");
+    ASSERT_NO_FATAL_FAILURE(StartNag({"4", "Reading Smart Head", "150"}, "input-nag-type4"));
     // The bar is wider than its area, which cuts it at the right.
     const QRect bar = form.Of("progressBar") & form.Of("secondaryWidgets");
     const QImage screen = server.GrabUntil([&](const QImage& image) { return AreaNotOneColour(image, bar); });

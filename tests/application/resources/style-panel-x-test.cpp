@@ -1,8 +1,9 @@
 // The style sheet on a real X server: the panel host's "style" panel under a private Xvfb, its
 // screenshot checked against the style cases' rules, and clicks reaching the host.
-#include "tests/application/support/panel-host-x.h"
+#include "tests/application/support/panel-host-x-test.h"
 #include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/style-cases.h"
+#include "tests/application/support/x-server.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,8 @@ protected:
     void SetUp() override
     {
         cPanelHostXTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(StartHost({"style"}, "style-panel"));
+        if (!IsSkipped() && !HasFatalFailure())
+            StartHost({"style"}, "style-panel");
     }
 
     bool AllCasesHold(const QImage& screen) const
@@ -63,7 +63,7 @@ TEST_F(StylePanelXTest, ClicksOnButtonsArePrintedAndADisabledButtonStaysSilent)
     for (const char* expected : {"clicked ButtonApp", "clicked ButtonInputJustifyLeft"})
     {
         const std::optional<std::string> line = host.NextLine();
-        ASSERT_TRUE(line.has_value()) << "nothing printed for " << expected << "; before:" << SeenLines(host.Seen());
+        ASSERT_TRUE(line.has_value()) << "nothing printed for " << expected << "; before:" << Lines(host.Seen());
         EXPECT_EQ(*line, expected);
     }
 }
