@@ -6,11 +6,14 @@
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/power-on-keys.h"
+#include "instrument/modules/sensorboard/sensor-board.h"
 #include "simulator/sim-instrument.h"
+#include "simulator/sim-smart-head.h"
 #include "tests/support/tcp-client.h"
 #include "tests/support/temp-root.h"
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -124,6 +127,45 @@ std::string cDialogInstrument::TakeBacklight()
     const std::string written = built->root.ReadFile(cInstrumentMgr::BACKLIGHT_FILE);
     built->root.WriteFile(cInstrumentMgr::BACKLIGHT_FILE, "");
     return written;
+}
+
+cSimInstrument& cDialogInstrument::Sim()
+{
+    Get();
+    return *built->sim;
+}
+
+void cDialogInstrument::RestoreHeads()
+{
+    cSimInstrument& sim = Sim();
+    sim.Control("smarthead pull");
+    sim.Control("smarthead fault none");
+    sim.Control("motorack limit on");
+    sim.Control("motorack speed on");
+    // The board notices the pull and the manager forgets the smart head before the files go.
+    for (int i = 0; i < 40; ++i)
+    {
+        cObjects::sensorBoard->Update();
+        cObjects::headMgr->Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+    cObjects::headMgr->getSmartHeadConnectChanged();
+    const std::string folder = cPathRoot::Resolve(cHeadMgr::HEAD_DATA_DIRECTORY);
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        std::filesystem::remove_all(entry.path(), ignored);
+    WriteHeadFile();
+    cObjects::headMgr->loadHeadData();
+    cObjects::headMgr->getHeadsReloaded();
+    const int app = cObjects::currentApp;
+    cObjects::currentApp = Ui::APP_HOME;
+    cObjects::headMgr->setCurrentHead(cHeadMgr::getFilenameFromSN(HEAD_SERIAL), true, false);
+    cObjects::currentApp = app;
+}
+
+std::string cDialogInstrument::HeadFile(const std::string& serial)
+{
+    return built->root.ReadFile(std::string(cHeadMgr::HEAD_DATA_DIRECTORY) + cHeadMgr::getFilenameFromSN(serial));
 }
 
 void DialogTest::SetUp()
