@@ -123,7 +123,8 @@ void AppHead::update_text()
     const bool saveRequired = instrument != nullptr && instrument->getCurrentHeadSaveRequired();
     const bool saveShown = NewHeadMode() || saveRequired;
     ui->buttonSave->setVisible(saveShown);
-    ui->buttonSave->setEnabled(saveShown);
+    // In new-head mode only a complete head may be saved: greyed, deaf and disabled until then.
+    ui->buttonSave->setEnabled(saveShown && (!NewHeadMode() || rememberedAllSet));
     if (!NewHeadMode() && saveRequired)
         SetButtonPropertyGood(ui->buttonSave);
 

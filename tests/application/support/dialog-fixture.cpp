@@ -32,11 +32,13 @@ struct sBuilt
 };
 sBuilt* built = nullptr;
 
-void WriteHeadFile()
+// A head like the desktop run's (Kn 10 bar/kg, range 100 bar) under that serial number, in the
+// file of that name (the serial number's file unless given).
+void WriteHeadFile(const std::string& serial = cDialogInstrument::HEAD_SERIAL, std::string fileName = "")
 {
     cHead head;
     head.setModelType(Ui::MODEL_KLT2600G);
-    head.setSerialNumber(cDialogInstrument::HEAD_SERIAL);
+    head.setSerialNumber(serial);
     head.setKnUnits(BAR);
     head.setMotorType(Ui::MOTOR_BRUSHLESS);
     head.setMotorLimit(200);
@@ -45,8 +47,9 @@ void WriteHeadFile()
                 head.setKn(ABSOLUTE, 10.0));
     const std::string folder = cPathRoot::Resolve(cHeadMgr::HEAD_DATA_DIRECTORY);
     ASSERT_TRUE(cPathRoot::MakeDirectories(folder));
-    ASSERT_TRUE(built->root.WriteFile(std::string(cHeadMgr::HEAD_DATA_DIRECTORY) +
-                                          cHeadMgr::getFilenameFromSN(cDialogInstrument::HEAD_SERIAL),
+    if (fileName.empty())
+        fileName = cHeadMgr::getFilenameFromSN(serial);
+    ASSERT_TRUE(built->root.WriteFile(std::string(cHeadMgr::HEAD_DATA_DIRECTORY) + fileName,
                                       cFileSystem::getMD5ChecksumString(cHeadMgr::GetHeadData(head))));
 }
 
@@ -163,9 +166,24 @@ void cDialogInstrument::RestoreHeads()
     cObjects::currentApp = app;
 }
 
+void cDialogInstrument::AddHeadFile(const std::string& serial, const std::string& fileName)
+{
+    WriteHeadFile(serial, fileName);
+}
+
+void cDialogInstrument::AddFile(const std::string& fileName, const std::string& text)
+{
+    ASSERT_TRUE(built->root.WriteFile(std::string(cHeadMgr::HEAD_DATA_DIRECTORY) + fileName, text));
+}
+
 std::string cDialogInstrument::HeadFile(const std::string& serial)
 {
-    return built->root.ReadFile(std::string(cHeadMgr::HEAD_DATA_DIRECTORY) + cHeadMgr::getFilenameFromSN(serial));
+    return HeadFileNamed(cHeadMgr::getFilenameFromSN(serial));
+}
+
+std::string cDialogInstrument::HeadFileNamed(const std::string& fileName)
+{
+    return built->root.ReadFile(std::string(cHeadMgr::HEAD_DATA_DIRECTORY) + fileName);
 }
 
 void DialogTest::SetUp()

@@ -7,6 +7,7 @@
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
+#include "tests/application/support/choice-panel.h"
 #include "tests/application/support/dialog-fixture.h"
 #include "tests/application/support/screen-bench.h"
 #include "tests/application/support/style-sheet.h"
