@@ -1,0 +1,129 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_MX">
+<context>
+    <name>InputInformation</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>InputLanguage</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Sending load cell initial query</source>
+        <translation>Enviando consulta inicial a la celda de carga</translation>
+    </message>
+    <message>
+        <source>Waiting for load cell response</source>
+        <translation>Esperando respuesta de la celda de carga</translation>
+    </message>
+    <message>
+        <source>Sending id query</source>
+        <translation>Enviando consulta de identificación</translation>
+    </message>
+    <message>
+        <source>Waiting for id response</source>
+        <translation>Esperando respuesta de identificación</translation>
+    </message>
+    <message>
+        <source>Load cell not found</source>
+        <translation>Celda de carga no encontrada</translation>
+    </message>
+    <message>
+        <source>Setting mode</source>
+        <translation>Configurando modo</translation>
+    </message>
+    <message>
+        <source>Reading mode</source>
+        <translation>Leyendo modo</translation>
+    </message>
+    <message>
+        <source>Setting zero</source>
+        <translation>Ajustando cero</translation>
+    </message>
+    <message>
+        <source>Waiting zero response</source>
+        <translation>Esperando respuesta de cero</translation>
+    </message>
+    <message>
+        <source>Writing parameters</source>
+        <translation>Escribiendo parámetros</translation>
+    </message>
+    <message>
+        <source>Setting units</source>
+        <translation>Configurando unidades</translation>
+    </message>
+    <message>
+        <source>Reading units response</source>
+        <translation>Leyendo respuesta de unidades</translation>
+    </message>
+    <message>
+        <source>Configuring internal calibration</source>
+        <translation>Configurando calibración interna</translation>
+    </message>
+    <message>
+        <source>Waiting internal calibration response</source>
+        <translation>Esperando respuesta de calibración interna</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Defaults loaded successfully</source>
+        <translation>Valores predeterminados cargados correctamente</translation>
+    </message>
+    <message>
+        <source>Configuration 1 saved successfully</source>
+        <translation>Configuración 1 guardada correctamente</translation>
+    </message>
+    <message>
+        <source>Configuration 2 saved successfully</source>
+        <translation>Configuración 2 guardada correctamente</translation>
+    </message>
+    <message>
+        <source>Configuration 3 saved successfully</source>
+        <translation>Configuración 3 guardada correctamente</translation>
+    </message>
+    <message>
+        <source>Configuration 4 saved successfully</source>
+        <translation>Configuración 4 guardada correctamente</translation>
+    </message>
+    <message>
+        <source>Configuration 1 loaded successfully</source>
+        <translation>Configuración 1 cargada correctamente</translation>
+    </message>
+    <message>
+        <source>Configuration 2 loaded successfully</source>
+        <translation>Configuración 2 cargada correctamente</translation>
+    </message>
+    <message>
+        <source>Configuration 3 loaded successfully</source>
+        <translation>Configuración 3 cargada correctamente</translation>
+    </message>
+    <message>
+        <source>Configuration 4 loaded successfully</source>
+        <translation>Configuración 4 cargada correctamente</translation>
+    </message>
+    <message>
+        <source>Nonvolatile backup success</source>
+        <translation>Respaldo de memoria no volátil exitoso</translation>
+    </message>
+    <message>
+        <source>Nonvolatile restore success</source>
+        <translation>Restauración de memoria no volátil exitosa</translation>
+    </message>
+    <message>
+        <source>Sanitize success. Please reboot the instrument</source>
+        <translation>Borrado exitoso. Reinicie el instrumento</translation>
+    </message>
+</context>
+</TS>
