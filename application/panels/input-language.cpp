@@ -1,7 +1,6 @@
 #include "application/panels/input-language.h"
 
 #include "application/panels/panel-title.h"
-
 #include "application/widgets/qt-helper.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
