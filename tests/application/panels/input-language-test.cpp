@@ -21,6 +21,12 @@
 
 namespace
 {
+// An image as its pixels, whatever format it was loaded or drawn in.
+QImage Pixels(const QImage& image)
+{
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
+}
+
 class LanguagePanel : public ::testing::Test
 {
 protected:
@@ -70,13 +76,13 @@ protected:
     // in the resources there is nothing to tell apart: -1.
     int ActiveDot()
     {
-        const QImage active(QStringLiteral(":/icons/circle_active.png"));
+        const QImage active = Pixels(QImage(QStringLiteral(":/icons/circle_active.png")));
         if (active.isNull())
             return -1;
         for (int dot : {1, 2})
         {
             const auto* label = panel.findChild<QLabel*>(QStringLiteral("iconPage%1").arg(dot));
-            if (label != nullptr && label->pixmap(Qt::ReturnByValue).toImage() == active)
+            if (label != nullptr && Pixels(label->pixmap(Qt::ReturnByValue).toImage()) == active)
                 return dot;
         }
         return 0;
@@ -235,7 +241,7 @@ TEST_F(LanguagePanel, TheSettingsScreenGetsTheCurrentNameAndFlag)
         EXPECT_EQ(InputLanguage::get_language_string(), c.name);
         // A missing icon gives an empty image, as for a value outside the table.
         const QImage expected = *c.flag != '\0' ? QImage(QString::fromLatin1(c.flag)) : QImage();
-        EXPECT_EQ(InputLanguage::get_flag().toImage(), expected);
+        EXPECT_EQ(Pixels(InputLanguage::get_flag().toImage()), Pixels(expected));
         if (*c.flag == '\0')
         {
             EXPECT_TRUE(InputLanguage::get_flag().isNull());
