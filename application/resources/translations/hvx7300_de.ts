@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>InputKeyboard</name>
+    <message>
+        <source>Enter Value</source>
+        <translation>Wert eingeben</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+</context>
+<context>
     <name>InputLanguage</name>
     <message>
         <source>Language</source>
