@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>InputBoolean</name>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>InputBrightness</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>QSlider</source>
+        <translation>QSlider</translation>
+    </message>
+</context>
+<context>
+    <name>InputFilter</name>
+    <message>
+        <source>Select Filter</source>
+        <translation>Filter wählen</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+</context>
+<context>
     <name>InputInformation</name>
     <message>
         <source>Information</source>
@@ -28,6 +77,29 @@
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>InputResolution</name>
+    <message>
+        <source>Select Resolution</source>
+        <translation>Auflösung wählen</translation>
+    </message>
+    <message>
+        <source>8 Digits</source>
+        <translation>8 Stellen</translation>
+    </message>
+    <message>
+        <source>7 Digits</source>
+        <translation>7 Stellen</translation>
+    </message>
+    <message>
+        <source>6 Digits</source>
+        <translation>6 Stellen</translation>
+    </message>
+    <message>
+        <source>5 Digits</source>
+        <translation>5 Stellen</translation>
     </message>
 </context>
 <context>

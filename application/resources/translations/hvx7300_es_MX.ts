@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_MX">
 <context>
+    <name>InputBoolean</name>
+    <message>
+        <source>On</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+</context>
+<context>
+    <name>InputBrightness</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>QSlider</source>
+        <translation>QSlider</translation>
+    </message>
+</context>
+<context>
+    <name>InputFilter</name>
+    <message>
+        <source>Select Filter</source>
+        <translation>Seleccionar filtro</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+</context>
+<context>
     <name>InputInformation</name>
     <message>
         <source>Information</source>
@@ -28,6 +77,29 @@
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>InputResolution</name>
+    <message>
+        <source>Select Resolution</source>
+        <translation>Seleccionar resolución</translation>
+    </message>
+    <message>
+        <source>8 Digits</source>
+        <translation>8 dígitos</translation>
+    </message>
+    <message>
+        <source>7 Digits</source>
+        <translation>7 dígitos</translation>
+    </message>
+    <message>
+        <source>6 Digits</source>
+        <translation>6 dígitos</translation>
+    </message>
+    <message>
+        <source>5 Digits</source>
+        <translation>5 dígitos</translation>
     </message>
 </context>
 <context>

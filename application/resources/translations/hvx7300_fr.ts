@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>InputBoolean</name>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>InputBrightness</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>QSlider</source>
+        <translation>QSlider</translation>
+    </message>
+</context>
+<context>
+    <name>InputFilter</name>
+    <message>
+        <source>Select Filter</source>
+        <translation>Choisir le filtre</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
     <name>InputInformation</name>
     <message>
         <source>Information</source>
@@ -28,6 +77,29 @@
     <message>
         <source>Language</source>
         <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>InputResolution</name>
+    <message>
+        <source>Select Resolution</source>
+        <translation>Choisir la résolution</translation>
+    </message>
+    <message>
+        <source>8 Digits</source>
+        <translation>8 chiffres</translation>
+    </message>
+    <message>
+        <source>7 Digits</source>
+        <translation>7 chiffres</translation>
+    </message>
+    <message>
+        <source>6 Digits</source>
+        <translation>6 chiffres</translation>
+    </message>
+    <message>
+        <source>5 Digits</source>
+        <translation>5 chiffres</translation>
     </message>
 </context>
 <context>

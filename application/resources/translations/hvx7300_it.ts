@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>InputBoolean</name>
+    <message>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+</context>
+<context>
+    <name>InputBrightness</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>QSlider</source>
+        <translation>QSlider</translation>
+    </message>
+</context>
+<context>
+    <name>InputFilter</name>
+    <message>
+        <source>Select Filter</source>
+        <translation>Seleziona filtro</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivo</translation>
+    </message>
+</context>
+<context>
     <name>InputInformation</name>
     <message>
         <source>Information</source>
@@ -28,6 +77,29 @@
     <message>
         <source>Language</source>
         <translation>Lingua</translation>
+    </message>
+</context>
+<context>
+    <name>InputResolution</name>
+    <message>
+        <source>Select Resolution</source>
+        <translation>Seleziona risoluzione</translation>
+    </message>
+    <message>
+        <source>8 Digits</source>
+        <translation>8 cifre</translation>
+    </message>
+    <message>
+        <source>7 Digits</source>
+        <translation>7 cifre</translation>
+    </message>
+    <message>
+        <source>6 Digits</source>
+        <translation>6 cifre</translation>
+    </message>
+    <message>
+        <source>5 Digits</source>
+        <translation>5 cifre</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>InputBoolean</name>
+    <message>
+        <source>On</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wybierz</translation>
+    </message>
+</context>
+<context>
+    <name>InputBrightness</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>QSlider</source>
+        <translation>QSlider</translation>
+    </message>
+</context>
+<context>
+    <name>InputFilter</name>
+    <message>
+        <source>Select Filter</source>
+        <translation>Wybierz filtr</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wysoki</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalny</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niski</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wyłączony</translation>
+    </message>
+</context>
+<context>
     <name>InputInformation</name>
     <message>
         <source>Information</source>
@@ -28,6 +77,29 @@
     <message>
         <source>Language</source>
         <translation>Język</translation>
+    </message>
+</context>
+<context>
+    <name>InputResolution</name>
+    <message>
+        <source>Select Resolution</source>
+        <translation>Wybierz rozdzielczość</translation>
+    </message>
+    <message>
+        <source>8 Digits</source>
+        <translation>8 cyfr</translation>
+    </message>
+    <message>
+        <source>7 Digits</source>
+        <translation>7 cyfr</translation>
+    </message>
+    <message>
+        <source>6 Digits</source>
+        <translation>6 cyfr</translation>
+    </message>
+    <message>
+        <source>5 Digits</source>
+        <translation>5 cyfr</translation>
     </message>
 </context>
 <context>
