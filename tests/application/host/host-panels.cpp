@@ -3,6 +3,7 @@
 #include "tests/application/host/host-panels.h"
 
 QWidget* BuildAlphaPanel(QWidget* window, const QStringList& args);
+QWidget* BuildKeypadPanel(QWidget* window, const QStringList& args);
 QWidget* BuildStylePanel(QWidget* window, const QStringList& args);
 QWidget* BuildNagPanel(QWidget* window, const QStringList& args);
 
@@ -10,6 +11,7 @@ const std::vector<sHostPanel>& HostPanels()
 {
     static const std::vector<sHostPanel> panels = {
         {"alpha", BuildAlphaPanel},
+        {"keypad", BuildKeypadPanel},
         {"style", BuildStylePanel},
         {"nag", BuildNagPanel},
     };
