@@ -3,6 +3,8 @@
 // creation with its overwrite question, and creations that must fail.
 #include "tests/application/support/head-editor-fixture.h"
 
+#include "simulator/sim-instrument.h"
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -202,4 +204,19 @@ TEST_F(NewHeadTest, TwentySevenHeadsLeaveNoSlotForAnother)
     EXPECT_EQ(SaveAnswered("OK"), CREATE_FAILED);
     EXPECT_EQ(cDialogInstrument::HeadFile("H28"), "");
     EXPECT_TRUE(Heads().getNewHeadEditMode());
+}
+
+TEST_F(NewHeadTest, MotorDefaultsTheBoardDoesNotTakeStayToBeEntered)
+{
+    Create();
+    ASSERT_EQ(cDialogInstrument::Sim().Control("motorack limit off"), "ok");
+    head->set_pending_motor_type(Ui::MOTOR_BRUSHED);
+    bench.select_input(Ui::INPUT_MENU);
+    EXPECT_EQ(Right("buttonMotorType"), "Brushed") << "the record keeps the type";
+    EXPECT_EQ(Tag("buttonMotorLimit"), "ButtonAppPending");
+    EXPECT_EQ(Right("buttonMotorLimit"), "") << "no limit the board did not take is shown as set";
+    EXPECT_EQ(Right("buttonMotorSpeed"), "95%");
+    ASSERT_EQ(cDialogInstrument::Sim().Control("motorack limit on"), "ok");
+    Enter("buttonMotorLimit", "80");
+    EXPECT_EQ(Right("buttonMotorLimit"), "80 mA");
 }
