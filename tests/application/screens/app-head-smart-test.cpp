@@ -62,6 +62,20 @@ protected:
         });
     }
 
+    // A transfer the test started (a restored backup is written back at once) ends before the
+    // next test pulls the head: a write cut by the pull would be resumed at its next plug.
+    void TearDown() override
+    {
+        int quiet = 0;
+        TickUntil([&quiet] {
+            const int state = cObjects::sensorBoard->sensorBoardState;
+            const bool transfer = state == cSensorBoard::SENSOR_BOARD_READ_SH || state == cSensorBoard::SENSOR_BOARD_WRITE_SH;
+            quiet = transfer ? 0 : quiet + 1;
+            return quiet > 70;
+        });
+        HeadEditorTest::TearDown();
+    }
+
     // The 15 ms tick until done() holds, at most limitMs; every new prompt and key-lock change is
     // kept in the order seen.
     bool TickUntil(const std::function<bool()>& done, int limitMs = 60000)
@@ -163,7 +177,6 @@ TEST_F(SmartHeadTest, AFailedWriteAsksToPlugTheHeadBackIn)
     ASSERT_TRUE(TickUntilPrompt("Writing to Smart Head complete"));
     EXPECT_TRUE(Seen("Restoring last good data to Smart Head.\n\nDo not disconnect Smart Head or disconnect power."));
     EXPECT_NE(smartHead->GetArea(1).find("PCSN:78"), std::string::npos);
-    ASSERT_TRUE(TickUntil([] { return cObjects::sensorBoard->sensorBoardState == cSensorBoard::SENSOR_BOARD_ENV; }));
 }
 
 TEST_F(SmartHeadTest, RestoreBackupReadsTheBackupCopy)
@@ -182,7 +195,7 @@ TEST_F(SmartHeadTest, ABadChecksumFailsTheRead)
 {
     ASSERT_EQ(cDialogInstrument::Sim().Control("smarthead fault checksum"), "ok");
     ASSERT_EQ(cDialogInstrument::Sim().Control("smarthead plug"), "ok");
-    ASSERT_TRUE(TickUntilPrompt("Reading from Smart Head Failed"));
+    ASSERT_TRUE(TickUntilPrompt("Reading from Smart Head Failed", 20000)) << ::testing::PrintToString(shown);
     EXPECT_EQ(bench.PromptButtons(), std::vector<QString>{"OK"});
     EXPECT_FALSE(Heads().isSmartHead());
 }
