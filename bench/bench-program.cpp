@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -147,6 +148,8 @@ sFigures EchoBaseline(cTempRoot& root)
 
 static void BM_Program(benchmark::State& state)
 {
+    // The program opens its window; without a display it draws offscreen.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     for (auto _ : state)
     {
         cTempRoot root;

@@ -12,6 +12,7 @@
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr-board.h"
 #include "instrument/main/sensor-mgr.h"
+#include "instrument/main/ui-ids.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/software-version.h"
@@ -21,10 +22,6 @@
 
 namespace
 {
-// The screens numbered 0..20; 19 the touch-screen calibration overlay.
-constexpr unsigned LAST_SCREEN = 20;
-constexpr int TOUCHSCREEN_CALIBRATION = 19;
-
 // Which opening of the menu's third page a screen needs (the screens the page offers once the
 // service screen has taken the calibration or the service password).
 cInstrumentMgr::eMenuUnlock ScreenNeeds(unsigned screen)
@@ -658,7 +655,7 @@ std::string cParser::setActiveScreen(std::string parameter)
 {
     work = parameter;
     const unsigned screen = work.GetUnsigned(0); // no number: 0, the home screen
-    if (screen > LAST_SCREEN)
+    if (screen > static_cast<unsigned>(Ui::LAST_APP))
         return Refused(parameter);
     if (Instrument() == nullptr || !MenuUnlocked(ScreenNeeds(screen)))
         return NO_RESP;
@@ -668,7 +665,7 @@ std::string cParser::setActiveScreen(std::string parameter)
 
 std::string cParser::setTouchCal(std::string)
 {
-    ShowScreen(TOUCHSCREEN_CALIBRATION);
+    ShowScreen(Ui::APP_TOUCHSCREEN_CALIBRATION);
     return NO_RESP;
 }
 

@@ -83,10 +83,9 @@ struct sProgramObjects
     tProgramObject<cInstrumentMgr> instrumentMgr{cObjects::instrumentMgr};
 };
 
-// What the window's constructor does before its form, in this order, then the sensor board's
-// initialisation when it is not initialised yet. The stored language is restored before the
-// remote port opens, so LANGUAGE? answers it from the first command on, window or not.
-inline void ConstructProgramData()
+// What the window's constructor does before its form, in this order. The stored language is
+// restored before the remote port opens, so LANGUAGE? answers it from the first command on.
+inline void ConstructProgramManagers()
 {
     cObjects::instrumentMgr->ConstructData();
     cObjects::instrumentMgr->initializeLanguage();
@@ -94,7 +93,19 @@ inline void ConstructProgramData()
     cObjects::senMgr->ConstructData();
     cObjects::remoteMgr->ConstructData();
     cObjects::instrumentMgr->LoadNvMem();
+}
 
+// The sensor board's initialisation, which chooses the active load cell; the window does it
+// after its form and connections, just before its timers start.
+inline void InitialiseSensorBoard()
+{
     if (!cObjects::sensorBoard->isInitialized())
         cObjects::sensorBoard->initialize();
+}
+
+// Both, for whoever runs the core without a window (the step benchmark, tests).
+inline void ConstructProgramData()
+{
+    ConstructProgramManagers();
+    InitialiseSensorBoard();
 }
