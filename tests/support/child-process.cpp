@@ -21,6 +21,27 @@ int64_t MsSince(Clock::time_point start)
 }
 } // namespace
 
+cSpawnVectors::cSpawnVectors(const std::string& program, const std::vector<std::string>& args,
+                             const std::map<std::string, std::string>& env)
+{
+    for (char** e = environ; *e != nullptr; ++e)
+    {
+        const std::string entry(*e);
+        if (env.count(entry.substr(0, entry.find('='))) == 0)
+            envStrings.push_back(entry);
+    }
+    for (const auto& [name, value] : env)
+        envStrings.push_back(name + "=" + value);
+    for (std::string& e : envStrings)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    argStrings.push_back(program);
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    for (std::string& a : argStrings)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+}
+
 cChildProcess::~cChildProcess()
 {
     if (input >= 0)
@@ -51,23 +72,8 @@ bool cChildProcess::Start(const std::string& program, const std::vector<std::str
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
 
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e)
-        if (std::string(*e).rfind("HVX7300_ROOT=", 0) != 0)
-            env.emplace_back(*e);
-    env.push_back("HVX7300_ROOT=" + root);
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argStrings{program};
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : argStrings)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    const int result = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const cSpawnVectors vectors(program, args, {{"HVX7300_ROOT", root}});
+    const int result = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, vectors.Argv(), vectors.Envp());
     posix_spawn_file_actions_destroy(&actions);
     if (controlPipe)
     {

@@ -3,9 +3,29 @@
 // its standard input a pipe the caller writes, /dev/null, or closed. No GoogleTest, so the
 // benchmarks use it too.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 #include <sys/types.h>
+
+// The argument and environment vectors posix_spawn takes, alive as long as this object: the
+// program and its arguments, and the caller's environment with env added (or overriding).
+class cSpawnVectors
+{
+public:
+    cSpawnVectors(const std::string& program, const std::vector<std::string>& args,
+                  const std::map<std::string, std::string>& env);
+    cSpawnVectors(const cSpawnVectors&) = delete;
+    cSpawnVectors& operator=(const cSpawnVectors&) = delete;
+    char* const* Argv() const { return argv.data(); }
+    char* const* Envp() const { return envp.data(); }
+
+private:
+    std::vector<std::string> argStrings;
+    std::vector<std::string> envStrings;
+    std::vector<char*> argv;
+    std::vector<char*> envp;
+};
 
 class cChildProcess
 {

@@ -1,0 +1,13 @@
+// The host's panel table. A panel gets one builder (host-<panel>.cpp beside this file), declared
+// here, and one row in the table.
+#include "tests/application/host/host-panels.h"
+
+QWidget* BuildStylePanel(QWidget* window, const QStringList& args);
+
+const std::vector<sHostPanel>& HostPanels()
+{
+    static const std::vector<sHostPanel> panels = {
+        {"style", BuildStylePanel},
+    };
+    return panels;
+}
