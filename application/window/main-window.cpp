@@ -2,6 +2,8 @@
 // the wiring between screens, panels and the window.
 #include "application/window/main-window.h"
 
+#include "application/widgets/touch-event-filter.h"
+
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/periodic-work.h"
@@ -38,7 +40,7 @@ void Wire(std::initializer_list<cPlaceholderPage*> senders, Signal signal, Recei
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui_MainWindow>()), modulesTimer(new QTimer(this)),
+    : QMainWindow(parent), touchFilter(new QTouchEventFilter(false, this)), ui(std::make_unique<Ui_MainWindow>()), modulesTimer(new QTimer(this)),
       emmTimer(new QTimer(this)), changesTimer(new QTimer(this)), remoteTimer(new QTimer(this)),
       uptimeTimer(new QTimer(this))
 {
@@ -112,7 +114,10 @@ void MainWindow::reboot()
 
 void MainWindow::registerTouchEventFilters()
 {
-    // The touch filter comes with the shared widgets; the buttons it will watch are these.
+    // The overlays lie outside these three and keep their touches.
+    for (QWidget* area : std::initializer_list<QWidget*>{ui->iconStatusBox, ui->frameApp, ui->frameInput})
+        for (QPushButton* button : area->findChildren<QPushButton*>())
+            button->installEventFilter(touchFilter);
 }
 
 void MainWindow::MakeConnections()

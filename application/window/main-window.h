@@ -17,6 +17,7 @@
 #include <string>
 
 class QApplication;
+class QTouchEventFilter;
 class QTimer;
 class QTranslator;
 
@@ -105,6 +106,7 @@ private:
     // The prompt panel's call for the window; false when no prompt was raised.
     bool ShowPrompt(const std::string& text, int buttons, void (MainWindow::*handler)(int));
 
+    QTouchEventFilter* touchFilter;
     std::unique_ptr<Ui_MainWindow> ui;
     QTimer* modulesTimer;
     QTimer* emmTimer;

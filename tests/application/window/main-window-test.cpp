@@ -261,3 +261,17 @@ TEST_F(Window, ARecordOnTheLiveViewClicksTheWidgetUnderIt)
     ::close(writer);
     ::unlink(device.c_str());
 }
+
+TEST_F(Window, TheKeyLockMakesTheStatusButtonsDeafToTouches)
+{
+    cInstrumentMgr& instrument = *cObjects::instrumentMgr;
+    instrument.setKeyLockEnabled(true);
+    ASSERT_TRUE(WaitFor([] { return Form().iconKeyLock->isVisible(); })) << "the lock is shown";
+    Win().select_input(Ui::INPUT_UNITS);
+    QTest::mouseClick(Form().buttonMenu, Qt::LeftButton);
+    EXPECT_EQ(cObjects::currentInput, Ui::INPUT_UNITS);
+    instrument.setKeyLockEnabled(false);
+    ASSERT_TRUE(WaitFor([] { return !Form().iconKeyLock->isVisible(); }));
+    QTest::mouseClick(Form().buttonMenu, Qt::LeftButton);
+    EXPECT_EQ(cObjects::currentInput, Ui::INPUT_MENU);
+}
