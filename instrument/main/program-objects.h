@@ -2,8 +2,9 @@
 // The program-wide objects in the order they are built; destroyed in the reverse order. Each
 // one's cObjects pointer is set as soon as it exists, so the ones after it can reach it while
 // they are built, and cleared before it goes. The program holds one table for its whole run
-// (built before main, application/program-objects.cpp); the step benchmark builds one under its
-// own path root. Both then start the five timers of cPeriodicWork::StartTimers.
+// (built before main, application/program-objects.cpp), whose window then starts the five timers;
+// the step benchmark builds one under its own path root and starts them with
+// cPeriodicWork::StartTimers.
 #include "instrument/communications/communications-mgr.h"
 #include "instrument/main/active-load-cell.h"
 #include "instrument/main/headmgr.h"
