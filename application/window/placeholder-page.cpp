@@ -1,20 +1,33 @@
 #include "application/window/placeholder-page.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QStringList>
-#include <QVariant>
 #include <QVBoxLayout>
+#include <QVariant>
+
+namespace
+{
+constexpr int TITLE_HEIGHT = 48;
+} // namespace
 
 cPlaceholderPage::cPlaceholderPage(const char* className, QWidget* parent)
     : QWidget(parent), pageTitle(QString::fromLatin1(className))
 {
     setObjectName(pageTitle);
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(pageTitle, this);
-    label->setObjectName("placeholderTitle");
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setProperty("Tag", QStringList{"FieldTitle"});
-    layout->addWidget(label);
-    layout->addStretch(1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // A title strip and a body as the real pages have them, so the page looks its part.
+    auto* title = new QLabel(pageTitle, this);
+    title->setObjectName("placeholderTitle");
+    title->setTextFormat(Qt::PlainText);
+    title->setAlignment(Qt::AlignCenter);
+    title->setFixedHeight(TITLE_HEIGHT);
+    title->setProperty("Tag", QStringList{"FieldTitle"});
+    layout->addWidget(title);
+    auto* body = new QFrame(this);
+    body->setObjectName("placeholderBody");
+    body->setProperty("Tag", QStringList{pageTitle.startsWith("App") ? "FieldApp" : "FieldInput"});
+    layout->addWidget(body, 1);
 }

@@ -43,6 +43,20 @@ TEST(WindowOnX, TheWindowComesUpAndEscapeEndsTheProgramWithZero)
     const QImage screen = x.GrabUntil(Drawn);
     SaveScreenshot(screen, "window-start");
     ASSERT_TRUE(Drawn(screen));
+    // The home screen's title strip is black and its body the screens' dark blue; the menu's
+    // body is black.
+    const struct
+    {
+        int x, y;
+        QColor colour;
+    } rules[] = {{20, 24, QColor(0, 0, 0)}, {264, 300, QColor(16, 16, 80)}, {500, 400, QColor(16, 16, 80)},
+                 {660, 300, QColor(0, 0, 0)}};
+    for (const auto& rule : rules)
+    {
+        const QColor seen = screen.pixelColor(rule.x, rule.y);
+        EXPECT_TRUE(ColourNear(seen, rule.colour))
+            << rule.x << "," << rule.y << " is " << seen.name().toStdString();
+    }
     ASSERT_TRUE(x.Key("Escape"));
     EXPECT_EQ(run.instrument.Wait(20000), 0);
 }

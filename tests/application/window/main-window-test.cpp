@@ -3,17 +3,20 @@
 // remote command's screen switch and the live view's click.
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
+#include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/window-seam.h"
 #include "tests/application/support/program-window.h"
 #include "tests/support/tcp-client.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -274,4 +277,50 @@ TEST_F(Window, TheKeyLockMakesTheStatusButtonsDeafToTouches)
     ASSERT_TRUE(WaitFor([] { return !Form().iconKeyLock->isVisible(); }));
     QTest::mouseClick(Form().buttonMenu, Qt::LeftButton);
     EXPECT_EQ(cObjects::currentInput, Ui::INPUT_MENU);
+}
+
+TEST_F(Window, QOrEscapeEndsTheEventLoopWithZeroAndTheFileListsRebootWithOne)
+{
+    struct
+    {
+        const char* name;
+        std::function<void()> act;
+        int exitCode; // 7: the loop ran on until the time-out
+    } const cases[] = {
+        {"Q", [] { QTest::keyClick(&Win(), Qt::Key_Q); }, 0},
+        {"Escape", [] { QTest::keyClick(&Win(), Qt::Key_Escape); }, 0},
+        {"Escape with the keypad shown",
+         [] {
+             Win().select_input(Ui::INPUT_KEYBOARD);
+             QTest::keyClick(&Win(), Qt::Key_Escape);
+         },
+         0},
+        {"another key", [] { QTest::keyClick(&Win(), Qt::Key_A); }, 7},
+        {"the file list's reboot", [] { emit Form().frameInputFiles->reboot(); }, 1},
+    };
+    for (const auto& c : cases)
+    {
+        QTimer timeOut;
+        timeOut.setSingleShot(true);
+        QObject::connect(&timeOut, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        timeOut.start(1500);
+        QTimer::singleShot(0, c.act);
+        EXPECT_EQ(QCoreApplication::exec(), c.exitCode) << c.name;
+        timeOut.stop();
+        Win().select_input(Ui::INPUT_MENU);
+    }
+}
+
+TEST_F(Window, LeavingTheMassCalibrationLetsTheLinearityTablesAdjustAgain)
+{
+    ASSERT_TRUE(WaitFor([] { return cObjects::loadCell != nullptr; }));
+    cLoadCell& cell = *cObjects::loadCell;
+    Win().select_app(Ui::APP_MASS_CAL);
+    cell.getLinearity().setAdjustDisabled(true);
+    cell.getFactoryLinearity().setAdjustDisabled(true);
+    Win().select_app(Ui::APP_MASS_CAL);
+    EXPECT_TRUE(cell.getLinearity().getAdjustDisabled()) << "shown again, the screen keeps them";
+    Win().select_app(Ui::APP_HOME);
+    EXPECT_FALSE(cell.getLinearity().getAdjustDisabled());
+    EXPECT_FALSE(cell.getFactoryLinearity().getAdjustDisabled());
 }
