@@ -22,12 +22,15 @@ cPlaceholderPage::cPlaceholderPage(const char* className, QWidget* parent)
     auto* title = new QLabel(pageTitle, this);
     title->setObjectName("placeholderTitle");
     title->setTextFormat(Qt::PlainText);
-    title->setAlignment(Qt::AlignCenter);
+    // A screen's title keeps left of the status box, which lies over the top of both stacks.
+    const bool screen = pageTitle.startsWith("App");
+    title->setAlignment(screen ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    title->setIndent(screen ? 16 : 0);
     title->setFixedHeight(TITLE_HEIGHT);
     title->setProperty("Tag", QStringList{"FieldTitle"});
     layout->addWidget(title);
     auto* body = new QFrame(this);
     body->setObjectName("placeholderBody");
-    body->setProperty("Tag", QStringList{pageTitle.startsWith("App") ? "FieldApp" : "FieldInput"});
+    body->setProperty("Tag", QStringList{screen ? "FieldApp" : "FieldInput"});
     layout->addWidget(body, 1);
 }
