@@ -1,5 +1,6 @@
 // The window's half of the five timers, the status box and the prompts the window raises.
 #include "application/widgets/qt-helper.h"
+#include "application/window/head-file-prompts.h"
 #include "application/window/main-window.h"
 
 #include "instrument/main/instmgr.h"
@@ -31,7 +32,6 @@ namespace
 constexpr int REMOTE_ICON_TICKS = 50 / cPeriodicWork::REMOTE_MS;
 constexpr int REMOTE_CHANGE_TICKS = 500;
 constexpr unsigned long SYNC_MESSAGE_MS = 5000;
-constexpr std::size_t DIFFERENCES_LISTED = 3;
 // The prompt panel's button sets.
 constexpr int BUTTONS_YES_NO = 0;
 constexpr int BUTTONS_OK = 2;
@@ -40,21 +40,6 @@ constexpr int BUTTONS_LEFT_RIGHT = 6;
 std::string Tr(const char* text)
 {
     return QCoreApplication::translate("MainWindow", text).toStdString();
-}
-
-const char* DeleteReason(eErrorCode code)
-{
-    switch (code)
-    {
-    case eErrorCode::ERR_FILE_CHECK:
-        return "has an invalid checksum";
-    case eErrorCode::ERR_FILE_CORRUPT:
-        return "has invalid contents";
-    case eErrorCode::ERR_HDF_VERSION_UNRECOGNIZED:
-        return "has an unrecognized version";
-    default:
-        return "doesn't have a problem";
-    }
 }
 
 void Click(QWidget* widget)
@@ -221,12 +206,9 @@ bool MainWindow::ShowPrompt(const std::string&, int, void (MainWindow::*)(int))
 
 void MainWindow::RaiseHeadToDeletePrompt()
 {
-    const cHeadMgr::stHeadToDelete entry = cObjects::headMgr->getHeadToDelete();
-    const std::string text = Tr("File: ") + entry.first + "\n" + Tr(DeleteReason(entry.second)) + "\n\n" +
-                             Tr("Would you like to delete it?");
     // The answer acts on this entry, whatever the list holds by then.
-    headToDelete = entry;
-    if (!ShowPrompt(text, BUTTONS_YES_NO, &MainWindow::HandleHeadToDeleteNag))
+    headToDelete = cObjects::headMgr->getHeadToDelete();
+    if (!ShowPrompt(HeadToDeletePromptText(*headToDelete), BUTTONS_YES_NO, &MainWindow::HandleHeadToDeleteNag))
         headToDelete.reset();
 }
 
@@ -240,32 +222,9 @@ void MainWindow::HandleHeadToDeleteNag(int response)
 
 void MainWindow::RaiseHeadSyncPrompt()
 {
-    cHeadMgr* heads = cObjects::headMgr;
-    cHeadMgr::stHeadToSync entry = heads->getHeadsToSync();
-    const cHeadMgr::eHead slot = entry.first;
-    std::string text = "SN:" + heads->GetSerialNumberString(slot) + Tr(" head files are out of sync.\n");
-    if (heads->isSmartHead(slot))
-        text += Tr("Left is a smarthead.\n");
-    if (entry.second.isSmartHead())
-        text += Tr("Right is a smarthead.\n");
-    else if (entry.second.isUsbFile())
-        text += Tr("Right is a USB file.\n");
-    text += Tr("\nWhich copy to keep?\n\n");
-    cHead right = entry.second;
-    right.setUsbFile(false);
-    const std::vector<cHead::sDifference> differences = heads->GetDifferences(slot, right);
-    for (std::size_t i = 0; i < differences.size() && i < DIFFERENCES_LISTED; ++i)
-    {
-        const cHead::sDifference& difference = differences[i];
-        text += difference.name;
-        if (!difference.mine.empty() || !difference.theirs.empty())
-            text += " :\n" + difference.mine + " != " + difference.theirs;
-        text += "\n";
-    }
-    if (differences.size() > DIFFERENCES_LISTED)
-        text += Tr(" and ") + std::to_string(differences.size() - DIFFERENCES_LISTED) + Tr(" more ...\n");
-    headsToSync = entry;
-    if (!ShowPrompt(text, BUTTONS_LEFT_RIGHT, &MainWindow::HandleHeadSyncNag))
+    headsToSync = cObjects::headMgr->getHeadsToSync();
+    if (!ShowPrompt(HeadSyncPromptText(*cObjects::headMgr, *headsToSync), BUTTONS_LEFT_RIGHT,
+                    &MainWindow::HandleHeadSyncNag))
         headsToSync.reset();
 }
 
