@@ -181,7 +181,6 @@ void Ui_MainWindow::setupUi(QMainWindow* window)
 
     window->setCentralWidget(Desktop);
     retranslateUi(window);
-    QMetaObject::connectSlotsByName(window);
 }
 
 void Ui_MainWindow::retranslateUi(QMainWindow*)

@@ -2,6 +2,7 @@
 // The main window's form: the app stack on the left (528 wide), the input stack on the right
 // (272 wide), the status box across the top of both and three overlays over the whole display.
 // Every screen and panel is made here once.
+#include "application/panels/input-alpha.h"
 #include "application/window/placeholders.h"
 
 class QGroupBox;

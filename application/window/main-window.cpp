@@ -132,6 +132,12 @@ void MainWindow::MakeConnections()
     QObject::connect(remoteTimer, &QTimer::timeout, this, &MainWindow::update_remote);
     QObject::connect(uptimeTimer, &QTimer::timeout, this, &MainWindow::increment_uptime);
 
+    // By object, not by name: a page's own button of the same name stays its own.
+    connect(f.iconUpgrade, &QPushButton::clicked, this, &MainWindow::on_iconUpgrade_clicked);
+    connect(f.iconMotor, &QPushButton::clicked, this, &MainWindow::on_iconMotor_clicked);
+    connect(f.iconWarning, &QPushButton::clicked, this, &MainWindow::on_iconWarning_clicked);
+    connect(f.buttonMenu, &QPushButton::clicked, this, &MainWindow::on_buttonMenu_clicked);
+
     using P = cPlaceholderPage;
     const auto text = qOverload<std::string>(&P::set_text);
     const auto timedText = qOverload<std::string, unsigned long, Ui::eInput>(&P::set_text);
@@ -174,7 +180,7 @@ void MainWindow::MakeConnections()
           f.frameInputModel,     f.frameInputKnUnits,        f.frameInputPressureType, f.frameInputHead,
           f.frameInputAuxiliary, f.frameAppEmmSettings,      f.frameInputBaud,         f.frameInputSerialFormat,
           f.frameInputEcho,      f.frameInputTerminationChar, f.frameInputDhcp,        f.frameInputMotorType,
-          f.frameInputMotorDirection, f.frameInputAlpha,     f.frameInputKeyboard,     f.frameInputNag,
+          f.frameInputMotorDirection, f.frameInputKeyboard,     f.frameInputNag,
           f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration,
           f.frameAppInstallerProgress},
          &P::change_input, this, &MainWindow::select_input);
@@ -215,8 +221,9 @@ void MainWindow::MakeConnections()
     Wire({f.frameInputAsFoundLive, f.frameInputCalDirection}, displayFlag, f.frameAppCalibrate, refreshFlag);
     Wire({f.frameInputAuxiliary}, &P::update_auxiliary_signal, f.frameAppHome, &P::update_auxiliary);
     const auto execute = &P::keyboard_execute;
+    connect(f.frameInputAlpha, &InputAlpha::change_input, this, &MainWindow::select_input);
     for (P* screen : std::initializer_list<P*>{f.frameAppCalData, f.frameAppHead})
-        Wire({f.frameInputAlpha}, &P::new_keyboard_value, screen, execute);
+        connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, screen, execute);
     for (P* screen : std::initializer_list<P*>{f.frameAppSettings, f.frameAppEmmSettings, f.frameAppHeadData,
                                                f.frameAppRemote, f.frameAppService, f.frameAppHead, f.frameAppCalibrate,
                                                f.frameAppMassCal, f.frameAppReferenceLevel, f.frameAppCalData,

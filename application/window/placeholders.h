@@ -52,7 +52,6 @@ struct InputInformation : cPlaceholderPage { explicit InputInformation(QWidget* 
 struct InputMotorType : cPlaceholderPage { explicit InputMotorType(QWidget* parent) : cPlaceholderPage("InputMotorType", parent) {} };
 struct InputMotorDirection : cPlaceholderPage { explicit InputMotorDirection(QWidget* parent) : cPlaceholderPage("InputMotorDirection", parent) {} };
 struct InputDevice : cPlaceholderPage { explicit InputDevice(QWidget* parent) : cPlaceholderPage("InputDevice", parent) {} };
-struct InputAlpha : cPlaceholderPage { explicit InputAlpha(QWidget* parent) : cPlaceholderPage("InputAlpha", parent) {} };
 struct InputNag : cPlaceholderPage { explicit InputNag(QWidget* parent) : cPlaceholderPage("InputNag", parent) {} };
 struct InputAsFoundLive : cPlaceholderPage { explicit InputAsFoundLive(QWidget* parent) : cPlaceholderPage("InputAsFoundLive", parent) {} };
 struct InputDirection : cPlaceholderPage { explicit InputDirection(QWidget* parent) : cPlaceholderPage("InputDirection", parent) {} };

@@ -324,3 +324,27 @@ TEST_F(Window, LeavingTheMassCalibrationLetsTheLinearityTablesAdjustAgain)
     EXPECT_FALSE(cell.getLinearity().getAdjustDisabled());
     EXPECT_FALSE(cell.getFactoryLinearity().getAdjustDisabled());
 }
+
+TEST_F(Window, TheKeyboardOverlayHandsItsEntryToTheScreensAndGoesWithTheNextPanel)
+{
+    InputAlpha::clear();
+    Win().select_input(Ui::INPUT_ALPHA);
+    InputAlpha* alpha = Form().frameInputAlpha;
+    ASSERT_TRUE(alpha->isVisible());
+    EXPECT_EQ(alpha->geometry(), QRect(0, 48, 800, 432));
+    std::vector<std::string> entries;
+    const QMetaObject::Connection heard =
+        QObject::connect(alpha, &InputAlpha::new_keyboard_value, [&](std::string& text) { entries.push_back(text); });
+    QPushButton* key = nullptr;
+    for (QPushButton* button : alpha->findChildren<QPushButton*>())
+        if (button->text().compare("w", Qt::CaseInsensitive) == 0)
+            key = button;
+    ASSERT_NE(key, nullptr);
+    QTest::mouseClick(key, Qt::LeftButton);
+    QTest::mouseClick(alpha->findChild<QPushButton*>("buttonEnter"), Qt::LeftButton);
+    QObject::disconnect(heard);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(entries[0]).toLower(), "w");
+    Win().select_input(Ui::INPUT_UNITS);
+    EXPECT_FALSE(alpha->isVisible());
+}
