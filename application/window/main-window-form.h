@@ -3,6 +3,7 @@
 // (272 wide), the status box across the top of both and three overlays over the whole display.
 // Every screen and panel is made here once.
 #include "application/panels/input-alpha.h"
+#include "application/panels/input-keyboard.h"
 #include "application/window/placeholders.h"
 
 class QGroupBox;

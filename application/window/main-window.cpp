@@ -37,6 +37,19 @@ void Wire(std::initializer_list<cPlaceholderPage*> senders, Signal signal, Recei
     for (cPlaceholderPage* sender : senders)
         QObject::connect(sender, signal, receiver, slot, Qt::DirectConnection);
 }
+// A page's refresh slot, whatever its class; every screen and panel has one.
+void Refresh(QWidget* page)
+{
+    if (page != nullptr)
+        QMetaObject::invokeMethod(page, "update_text", Qt::DirectConnection);
+}
+
+// Releases the screen's pressed buttons (a page still to come has none).
+void ReleaseButtons(QWidget* page)
+{
+    if (auto* placeholder = qobject_cast<cPlaceholderPage*>(page))
+        placeholder->PullAllExcept(nullptr);
+}
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -180,7 +193,7 @@ void MainWindow::MakeConnections()
           f.frameInputModel,     f.frameInputKnUnits,        f.frameInputPressureType, f.frameInputHead,
           f.frameInputAuxiliary, f.frameAppEmmSettings,      f.frameInputBaud,         f.frameInputSerialFormat,
           f.frameInputEcho,      f.frameInputTerminationChar, f.frameInputDhcp,        f.frameInputMotorType,
-          f.frameInputMotorDirection, f.frameInputKeyboard,     f.frameInputNag,
+          f.frameInputMotorDirection, f.frameInputNag,
           f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration,
           f.frameAppInstallerProgress},
          &P::change_input, this, &MainWindow::select_input);
@@ -228,13 +241,15 @@ void MainWindow::MakeConnections()
                                                f.frameAppRemote, f.frameAppService, f.frameAppHead, f.frameAppCalibrate,
                                                f.frameAppMassCal, f.frameAppReferenceLevel, f.frameAppCalData,
                                                f.frameAppHome, f.frameAppLoadCellService})
-        Wire({f.frameInputKeyboard}, &P::new_keyboard_value, screen, execute);
+        connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, screen, execute);
+    connect(f.frameInputKeyboard, &InputKeyboard::change_input, this,
+            [this](int input) { select_input(static_cast<Ui::eInput>(input)); });
     Wire({info}, &P::timedout, this, &MainWindow::select_input);
     Wire({info}, &P::request_update_display, this, &MainWindow::request_update_display);
     Wire({f.frameAppSettings, f.frameAppEmmSettings, f.frameAppDisplay, f.frameAppHeadData, f.frameAppRemote,
           f.frameAppService, f.frameAppHead, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
           f.frameAppCalData, f.frameAppHome, f.frameAppLoadCellService},
-         &P::parameter_error_signal, f.frameInputKeyboard, &P::parameter_error);
+         &P::parameter_error_signal, f.frameInputKeyboard, &InputKeyboard::parameter_error);
 }
 
 void MainWindow::InstallWindowSteps()
@@ -297,7 +312,7 @@ void MainWindow::ShowApp(Ui::eApp app, int previous)
 {
     Ui_MainWindow& f = *ui;
     const bool fresh = app != previous;
-    cPlaceholderPage* page = static_cast<cPlaceholderPage*>(f.AppPage(app));
+    QWidget* page = f.AppPage(app);
     switch (app)
     {
     case Ui::APP_SERVICE:
@@ -315,7 +330,7 @@ void MainWindow::ShowApp(Ui::eApp app, int previous)
     case Ui::APP_DATA:
     case Ui::APP_USAGE:
         f.frameApp->setCurrentWidget(page);
-        page->update_text();
+        Refresh(page);
         return;
     case Ui::APP_TROUBLESHOOT:
         f.frameApp->setCurrentWidget(page);
@@ -370,8 +385,8 @@ void MainWindow::ShowApp(Ui::eApp app, int previous)
     }
     default:
         f.frameApp->setCurrentWidget(page);
-        page->update_text();
-        page->PullAllExcept(nullptr);
+        Refresh(page);
+        ReleaseButtons(page);
         return;
     }
 }
@@ -415,7 +430,7 @@ bool MainWindow::ShowInputPage(Ui::eInput input)
         f.frameInputAlpha->raise();
         return false;
     }
-    auto* page = static_cast<cPlaceholderPage*>(f.InputPage(input));
+    QWidget* page = f.InputPage(input);
     f.frameInput->setCurrentWidget(page);
     switch (input)
     {
@@ -440,7 +455,7 @@ bool MainWindow::ShowInputPage(Ui::eInput input)
     case Ui::INPUT_NAG:
         return false;
     default:
-        page->update_text();
+        Refresh(page);
         return false;
     }
 }
@@ -463,8 +478,8 @@ void MainWindow::update_current_app_text()
         f.frameAppTouchscreenCalibration->update_text();
     else if (app == Ui::APP_INSTALLER_PROGRESS)
         f.frameAppInstallerProgress->update_text();
-    else if (QWidget* page = f.AppPage(app))
-        static_cast<cPlaceholderPage*>(page)->update_text();
+    else
+        Refresh(f.AppPage(app));
 }
 
 void MainWindow::update_current_input_text()
@@ -490,8 +505,7 @@ void MainWindow::update_current_input_text()
         f.frameInputAlpha->update_text();
         return;
     default:
-        if (QWidget* page = f.InputPage(input))
-            static_cast<cPlaceholderPage*>(page)->update_text();
+        Refresh(f.InputPage(input));
     }
 }
 
@@ -505,23 +519,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         QMainWindow::keyPressEvent(event);
         return;
     }
-    // No key code is logged: the keypad may be taking a password.
-    InputKeyboard* keypad = ui->frameInputKeyboard;
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-    {
-        if (!event->text().isEmpty())
-            keypad->AddNewCharacter(event->text().at(0).toLatin1());
-    }
-    else if (key == Qt::Key_Comma || key == Qt::Key_Period)
-        keypad->AddRadixChar();
-    else if (key <= Qt::Key_Minus)
-        keypad->AddSignChar();
-    else if (key == Qt::Key_Slash)
-        keypad->AddDateSeparator();
-    else if (key == Qt::Key_Backspace)
-        keypad->RemoveChar();
-    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        keypad->EnterKey();
+    // The keypad logs no key code of a hidden entry.
+    ui->frameInputKeyboard->HandleKey(key, event->text());
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -34,13 +34,6 @@ public:
     void set_field(int) {}
     void set_allow_gauge(bool) {}
     void update_auxiliary_value(int, int) {}
-    // The keypad's physical keys.
-    void AddNewCharacter(char) {}
-    void AddRadixChar() {}
-    void AddSignChar() {}
-    void AddDateSeparator() {}
-    void RemoveChar() {}
-    void EnterKey() {}
 
 public slots:
     void update_text() {}

@@ -25,7 +25,6 @@ struct AppUpgrade : cPlaceholderPage { explicit AppUpgrade(QWidget* parent) : cP
 struct AppTouchscreenCalibration : cPlaceholderPage { explicit AppTouchscreenCalibration(QWidget* parent) : cPlaceholderPage("AppTouchscreenCalibration", parent) {} };
 struct AppInstallerProgress : cPlaceholderPage { explicit AppInstallerProgress(QWidget* parent) : cPlaceholderPage("AppInstallerProgress", parent) {} };
 struct InputMenu : cPlaceholderPage { explicit InputMenu(QWidget* parent) : cPlaceholderPage("InputMenu", parent) {} };
-struct InputKeyboard : cPlaceholderPage { explicit InputKeyboard(QWidget* parent) : cPlaceholderPage("InputKeyboard", parent) {} };
 struct InputAuxiliary : cPlaceholderPage { explicit InputAuxiliary(QWidget* parent) : cPlaceholderPage("InputAuxiliary", parent) {} };
 struct InputLanguage : cPlaceholderPage { explicit InputLanguage(QWidget* parent) : cPlaceholderPage("InputLanguage", parent) {} };
 struct InputBrightness : cPlaceholderPage { explicit InputBrightness(QWidget* parent) : cPlaceholderPage("InputBrightness", parent) {} };

@@ -10,7 +10,9 @@
 #include "tests/support/tcp-client.h"
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -347,4 +349,46 @@ TEST_F(Window, TheKeyboardOverlayHandsItsEntryToTheScreensAndGoesWithTheNextPane
     EXPECT_EQ(QString::fromStdString(entries[0]).toLower(), "w");
     Win().select_input(Ui::INPUT_UNITS);
     EXPECT_FALSE(alpha->isVisible());
+}
+
+TEST_F(Window, PhysicalKeysTypeOnTheKeypadOnlyWhileItIsShown)
+{
+    struct
+    {
+        const char* name;
+        Ui::eKeyboardType kind;
+        bool shown;
+        std::vector<int> keys;
+        const char* entry; // what Enter hands over; nullptr: Enter reaches no keypad
+    } const cases[] = {
+        {"digits and the radix", Ui::KEYBOARD_SIGNED_DECIMAL, true, {Qt::Key_1, Qt::Key_2, Qt::Key_Period, Qt::Key_5}, "12.5"},
+        {"a comma is the radix too", Ui::KEYBOARD_SIGNED_DECIMAL, true, {Qt::Key_3, Qt::Key_Comma, Qt::Key_2}, "3.2"},
+        {"minus is the sign", Ui::KEYBOARD_SIGNED_DECIMAL, true, {Qt::Key_Minus, Qt::Key_4}, "-4"},
+        {"backspace", Ui::KEYBOARD_SIGNED_DECIMAL, true, {Qt::Key_4, Qt::Key_7, Qt::Key_Backspace}, "4"},
+        {"the hidden kind hands over its digits", Ui::KEYBOARD_HIDDEN, true, {Qt::Key_9, Qt::Key_8}, "98"},
+        {"another panel shown", Ui::KEYBOARD_SIGNED_DECIMAL, false, {Qt::Key_1, Qt::Key_2}, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        InputKeyboard::set_type(c.kind);
+        Win().select_input(c.shown ? Ui::INPUT_KEYBOARD : Ui::INPUT_UNITS);
+        std::vector<std::string> entries;
+        const QMetaObject::Connection heard = QObject::connect(
+            Form().frameInputKeyboard, &InputKeyboard::new_keyboard_value,
+            [&](std::string& text) { entries.push_back(text); });
+        for (int key : c.keys)
+        {
+            const QString text = key == Qt::Key_Backspace ? QString() : QString(QChar(key));
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QApplication::sendEvent(&Win(), &press);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(&Win(), &enter);
+        QObject::disconnect(heard);
+        if (c.entry == nullptr)
+            EXPECT_TRUE(entries.empty()) << c.name;
+        else
+            EXPECT_EQ(entries, std::vector<std::string>{c.entry}) << c.name;
+    }
+    Win().select_input(Ui::INPUT_MENU);
 }
