@@ -3,6 +3,10 @@
 // (272 wide), the status box across the top of both and three overlays over the whole display.
 // Every screen and panel is made here once.
 #include "application/panels/input-alpha.h"
+#include "application/dialogs/input-boolean.h"
+#include "application/dialogs/input-brightness.h"
+#include "application/dialogs/input-filter.h"
+#include "application/dialogs/input-resolution.h"
 #include "application/panels/input-keyboard.h"
 #include "application/window/placeholders.h"
 

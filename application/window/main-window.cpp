@@ -179,16 +179,15 @@ void MainWindow::MakeConnections()
     Wire({f.frameInputModel, f.frameInputKnUnits}, display, f.frameAppHead, refresh);
 
     Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
-          f.frameInputLanguage, f.frameInputFiles, f.frameInputFilter, f.frameInputResolution, f.frameInputBrightness,
-          f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration,
+          f.frameInputLanguage, f.frameInputFiles, f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration,
           f.frameAppInstallerProgress},
          &P::change_app, this, &MainWindow::select_app);
     Wire({f.frameAppHome,        f.frameAppSettings,         f.frameAppDisplay,        f.frameAppHeadData,
           f.frameAppRemote,      f.frameInputCommandSet,     f.frameAppService,        f.frameAppCalibrate,
           f.frameAppMassCal,     f.frameAppHead,             f.frameAppCalData,        f.frameAppReferenceLevel,
           f.frameAppLoadCellService, f.frameAppUsage,        f.frameAppOptions,        f.frameInputOption,
-          f.frameAppUpgrade,     f.frameInputMenu,           f.frameInputBoolean,      f.frameInputDevice,
-          f.frameInputLanguage,  f.frameInputFiles,          f.frameInputFilter,       f.frameInputResolution,
+          f.frameAppUpgrade,     f.frameInputMenu,           f.frameInputDevice,
+          f.frameInputLanguage,  f.frameInputFiles,
           f.frameInputUnits,     f.frameInputMassUnits,      f.frameInputTempUnits,    f.frameInputRateUnits,
           f.frameInputModel,     f.frameInputKnUnits,        f.frameInputPressureType, f.frameInputHead,
           f.frameInputAuxiliary, f.frameAppEmmSettings,      f.frameInputBaud,         f.frameInputSerialFormat,
@@ -197,6 +196,13 @@ void MainWindow::MakeConnections()
           f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration,
           f.frameAppInstallerProgress},
          &P::change_input, this, &MainWindow::select_input);
+    // The panels built so far, each with its own signals.
+    connect(f.frameInputFilter, &InputFilter::change_app, this, &MainWindow::select_app);
+    connect(f.frameInputResolution, &InputResolution::change_app, this, &MainWindow::select_app);
+    connect(f.frameInputBrightness, &InputBrightness::change_app, this, &MainWindow::select_app);
+    connect(f.frameInputBoolean, &InputBoolean::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputFilter, &InputFilter::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputResolution, &InputResolution::change_input, this, &MainWindow::select_input);
     // After the window's switch, as the menu's row has it.
     Wire({f.frameInputMenu}, &P::change_input, info, &P::select_input);
     Wire({f.frameAppHome}, &P::change_aux_input, this, &MainWindow::select_aux_input);
@@ -214,9 +220,9 @@ void MainWindow::MakeConnections()
     Wire({f.frameInputMotorType, f.frameInputMotorDirection}, &P::redraw, f.frameAppHead, refresh);
     Wire({f.frameInputDevice}, &P::redraw, f.frameAppCalData, refresh);
     Wire({f.frameAppUpgrade}, &P::set_file_type_signal, f.frameInputFiles, &P::set_file_type);
-    Wire({f.frameInputBoolean}, &P::enable_bar_graph_signal, f.frameAppHome, &P::enable_bar_graph);
-    Wire({f.frameInputBoolean}, &P::enable_tare_signal, f.frameAppHome, &P::enable_tare);
-    Wire({f.frameInputBoolean}, &P::enable_uptime_clock_signal, f.frameAppHome, &P::enable_uptime_clock);
+    connect(f.frameInputBoolean, &InputBoolean::enable_bar_graph, f.frameAppHome, &P::enable_bar_graph);
+    connect(f.frameInputBoolean, &InputBoolean::enable_tare, f.frameAppHome, &P::enable_tare);
+    connect(f.frameInputBoolean, &InputBoolean::enable_uptime_clock, f.frameAppHome, &P::enable_uptime_clock);
     Wire({f.frameInputDevice}, &P::select_cal_device_signal, f.frameAppCalData, &P::select_cal_device);
     Wire({f.frameInputDevice}, &P::select_cal_device_signal, f.frameAppCalibrate, &P::select_cal_device);
     Wire({f.frameInputLanguage}, &P::change_language, this, &MainWindow::select_language);

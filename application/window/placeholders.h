@@ -1,8 +1,12 @@
 #pragma once
 // The screens and panels not built yet, each an empty titled page (cPlaceholderPage). A page that
-// is built replaces its line here by its own header.
+// is built replaces its two lines here by its own header. The stand-ins live in a namespace of
+// their own, so none shares its symbols with a real page of the same name: a real page's header
+// seen beside its stand-in fails to compile instead of the two mixing at the link.
 #include "application/window/placeholder-page.h"
 
+namespace pending
+{
 struct AppHome : cPlaceholderPage { explicit AppHome(QWidget* parent) : cPlaceholderPage("AppHome", parent) {} };
 struct AppSettings : cPlaceholderPage { explicit AppSettings(QWidget* parent) : cPlaceholderPage("AppSettings", parent) {} };
 struct AppEmmSettings : cPlaceholderPage { explicit AppEmmSettings(QWidget* parent) : cPlaceholderPage("AppEmmSettings", parent) {} };
@@ -27,7 +31,6 @@ struct AppInstallerProgress : cPlaceholderPage { explicit AppInstallerProgress(Q
 struct InputMenu : cPlaceholderPage { explicit InputMenu(QWidget* parent) : cPlaceholderPage("InputMenu", parent) {} };
 struct InputAuxiliary : cPlaceholderPage { explicit InputAuxiliary(QWidget* parent) : cPlaceholderPage("InputAuxiliary", parent) {} };
 struct InputLanguage : cPlaceholderPage { explicit InputLanguage(QWidget* parent) : cPlaceholderPage("InputLanguage", parent) {} };
-struct InputBrightness : cPlaceholderPage { explicit InputBrightness(QWidget* parent) : cPlaceholderPage("InputBrightness", parent) {} };
 struct InputUnits : cPlaceholderPage { explicit InputUnits(QWidget* parent) : cPlaceholderPage("InputUnits", parent) {} };
 struct InputMassUnits : cPlaceholderPage { explicit InputMassUnits(QWidget* parent) : cPlaceholderPage("InputMassUnits", parent) {} };
 struct InputTempUnits : cPlaceholderPage { explicit InputTempUnits(QWidget* parent) : cPlaceholderPage("InputTempUnits", parent) {} };
@@ -36,8 +39,6 @@ struct InputModel : cPlaceholderPage { explicit InputModel(QWidget* parent) : cP
 struct InputKnUnits : cPlaceholderPage { explicit InputKnUnits(QWidget* parent) : cPlaceholderPage("InputKnUnits", parent) {} };
 struct InputPressureType : cPlaceholderPage { explicit InputPressureType(QWidget* parent) : cPlaceholderPage("InputPressureType", parent) {} };
 struct InputHead : cPlaceholderPage { explicit InputHead(QWidget* parent) : cPlaceholderPage("InputHead", parent) {} };
-struct InputFilter : cPlaceholderPage { explicit InputFilter(QWidget* parent) : cPlaceholderPage("InputFilter", parent) {} };
-struct InputResolution : cPlaceholderPage { explicit InputResolution(QWidget* parent) : cPlaceholderPage("InputResolution", parent) {} };
 struct InputFiles : cPlaceholderPage { explicit InputFiles(QWidget* parent) : cPlaceholderPage("InputFiles", parent) {} };
 struct InputConfiguration : cPlaceholderPage { explicit InputConfiguration(QWidget* parent) : cPlaceholderPage("InputConfiguration", parent) {} };
 struct InputCommandSet : cPlaceholderPage { explicit InputCommandSet(QWidget* parent) : cPlaceholderPage("InputCommandSet", parent) {} };
@@ -46,7 +47,6 @@ struct InputSerialFormat : cPlaceholderPage { explicit InputSerialFormat(QWidget
 struct InputEcho : cPlaceholderPage { explicit InputEcho(QWidget* parent) : cPlaceholderPage("InputEcho", parent) {} };
 struct InputTerminationChar : cPlaceholderPage { explicit InputTerminationChar(QWidget* parent) : cPlaceholderPage("InputTerminationChar", parent) {} };
 struct InputDhcp : cPlaceholderPage { explicit InputDhcp(QWidget* parent) : cPlaceholderPage("InputDhcp", parent) {} };
-struct InputBoolean : cPlaceholderPage { explicit InputBoolean(QWidget* parent) : cPlaceholderPage("InputBoolean", parent) {} };
 struct InputInformation : cPlaceholderPage { explicit InputInformation(QWidget* parent) : cPlaceholderPage("InputInformation", parent) {} };
 struct InputMotorType : cPlaceholderPage { explicit InputMotorType(QWidget* parent) : cPlaceholderPage("InputMotorType", parent) {} };
 struct InputMotorDirection : cPlaceholderPage { explicit InputMotorDirection(QWidget* parent) : cPlaceholderPage("InputMotorDirection", parent) {} };
@@ -55,3 +55,53 @@ struct InputNag : cPlaceholderPage { explicit InputNag(QWidget* parent) : cPlace
 struct InputAsFoundLive : cPlaceholderPage { explicit InputAsFoundLive(QWidget* parent) : cPlaceholderPage("InputAsFoundLive", parent) {} };
 struct InputDirection : cPlaceholderPage { explicit InputDirection(QWidget* parent) : cPlaceholderPage("InputDirection", parent) {} };
 struct InputOption : cPlaceholderPage { explicit InputOption(QWidget* parent) : cPlaceholderPage("InputOption", parent) {} };
+} // namespace pending
+
+using pending::AppHome;
+using pending::AppSettings;
+using pending::AppEmmSettings;
+using pending::AppDisplay;
+using pending::AppHead;
+using pending::AppInfo;
+using pending::AppRemote;
+using pending::AppTroubleshoot;
+using pending::AppService;
+using pending::AppHeadData;
+using pending::AppCalibrate;
+using pending::AppMassCal;
+using pending::AppreferenceLevel;
+using pending::AppCalData;
+using pending::AppData;
+using pending::AppUsage;
+using pending::AppOptions;
+using pending::AppLoadCellService;
+using pending::AppUpgrade;
+using pending::AppTouchscreenCalibration;
+using pending::AppInstallerProgress;
+using pending::InputMenu;
+using pending::InputAuxiliary;
+using pending::InputLanguage;
+using pending::InputUnits;
+using pending::InputMassUnits;
+using pending::InputTempUnits;
+using pending::InputRateUnits;
+using pending::InputModel;
+using pending::InputKnUnits;
+using pending::InputPressureType;
+using pending::InputHead;
+using pending::InputFiles;
+using pending::InputConfiguration;
+using pending::InputCommandSet;
+using pending::InputBaud;
+using pending::InputSerialFormat;
+using pending::InputEcho;
+using pending::InputTerminationChar;
+using pending::InputDhcp;
+using pending::InputInformation;
+using pending::InputMotorType;
+using pending::InputMotorDirection;
+using pending::InputDevice;
+using pending::InputNag;
+using pending::InputAsFoundLive;
+using pending::InputDirection;
+using pending::InputOption;

@@ -392,3 +392,28 @@ TEST_F(Window, PhysicalKeysTypeOnTheKeypadOnlyWhileItIsShown)
     }
     Win().select_input(Ui::INPUT_MENU);
 }
+
+TEST_F(Window, AChoicePanelsAnswerSwitchesThroughTheWindow)
+{
+    struct
+    {
+        const char* name;
+        Ui::eInput panel;
+        const char* button;
+        int app; // the screen shown afterwards
+    } const cases[] = {
+        {"the tare's on/off panel", Ui::INPUT_TARE, "buttonOn", Ui::APP_HOME},
+        {"the filter", Ui::INPUT_FILTER, "buttonNormal", Ui::APP_DISPLAY},
+        {"the resolution", Ui::INPUT_RESOLUTION, "button6", Ui::APP_DISPLAY},
+    };
+    for (const auto& c : cases)
+    {
+        Win().select_app(Ui::APP_HOME);
+        Win().select_input(c.panel);
+        auto* button = Form().frameInput->currentWidget()->findChild<QPushButton*>(c.button);
+        ASSERT_NE(button, nullptr) << c.name;
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(cObjects::currentInput, Ui::INPUT_MENU) << c.name;
+        EXPECT_EQ(cObjects::currentApp, c.app) << c.name;
+    }
+}
