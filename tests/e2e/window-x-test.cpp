@@ -28,7 +28,7 @@ bool Drawn(const QImage& image)
 }
 } // namespace
 
-TEST(WindowOnX, TheWindowComesUpAndEscapeEndsTheProgramWithZero)
+TEST(WindowXTest, TheWindowComesUpAndEscapeEndsTheProgramWithZero)
 {
     if (!cXServer::Available())
         GTEST_SKIP() << "no Xvfb or xdotool";
@@ -88,7 +88,7 @@ bool Bright(QColor c)
 constexpr int ICON_PIXELS = 40;
 } // namespace
 
-TEST(WindowOnX, TheWarningIconStaysLitAfterTheRemoteQueueIsReadAndTheUpgradeIconFollowsTheDrive)
+TEST(WindowXTest, TheWarningIconStaysLitAfterTheRemoteQueueIsReadAndTheUpgradeIconFollowsTheDrive)
 {
     if (!cXServer::Available())
         GTEST_SKIP() << "no Xvfb or xdotool";
