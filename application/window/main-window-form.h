@@ -7,7 +7,10 @@
 #include "application/dialogs/input-brightness.h"
 #include "application/dialogs/input-filter.h"
 #include "application/dialogs/input-resolution.h"
+#include "application/panels/input-information.h"
 #include "application/panels/input-keyboard.h"
+#include "application/panels/input-language.h"
+#include "application/panels/input-nag.h"
 #include "application/window/placeholders.h"
 
 class QGroupBox;

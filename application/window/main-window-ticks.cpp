@@ -1,5 +1,6 @@
 // The window's half of the five timers, the status box and the prompts the window raises.
 #include "application/widgets/qt-helper.h"
+#include "application/window/core-texts.h"
 #include "application/window/head-file-prompts.h"
 #include "application/window/main-window.h"
 
@@ -32,10 +33,6 @@ namespace
 constexpr int REMOTE_ICON_TICKS = 50 / cPeriodicWork::REMOTE_MS;
 constexpr int REMOTE_CHANGE_TICKS = 500;
 constexpr unsigned long SYNC_MESSAGE_MS = 5000;
-// The prompt panel's button sets.
-constexpr int BUTTONS_YES_NO = 0;
-constexpr int BUTTONS_OK = 2;
-constexpr int BUTTONS_LEFT_RIGHT = 6;
 
 std::string Tr(const char* text)
 {
@@ -120,8 +117,7 @@ void MainWindow::WindowChanges()
     {
         if (instrument->getUpdateInformation())
         {
-            const std::string text = instrument->getUpdateInformationText();
-            emit information(QCoreApplication::translate("MainWindow", text.c_str()).toStdString());
+            emit information(TranslateCoreText(instrument->getUpdateInformationText()));
             select_input(Ui::INPUT_INFORMATION);
             update_current_input_text();
             if (instrument->getUpdateInformationHasDelay())
@@ -166,7 +162,7 @@ void MainWindow::RemoteIndications()
     cInstrumentMgr* instrument = cObjects::instrumentMgr;
     if (instrument != nullptr && static_cast<int>(instrument->getLanguage()) != currentLanguage)
     {
-        select_language(static_cast<int>(instrument->getLanguage()));
+        select_language(static_cast<Ui::eLanguage>(instrument->getLanguage()));
         update_current_app_text();
         update_current_input_text();
     }
@@ -196,23 +192,15 @@ void MainWindow::request_update_display()
         cObjects::instrumentMgr->setUpdateDisplay(true);
 }
 
-bool MainWindow::ShowPrompt(const std::string&, int, void (MainWindow::*)(int))
-{
-    // The prompt panel is still to come: no prompt can be raised yet.
-    log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__,
-                "InputNag::GetLastInstance() returned zero. InputNag never constructed?");
-    return false;
-}
-
 void MainWindow::RaiseHeadToDeletePrompt()
 {
     // The answer acts on this entry, whatever the list holds by then.
     headToDelete = cObjects::headMgr->getHeadToDelete();
-    if (!ShowPrompt(HeadToDeletePromptText(*headToDelete), BUTTONS_YES_NO, &MainWindow::HandleHeadToDeleteNag))
-        headToDelete.reset();
+    ShowNag(QString::fromStdString(HeadToDeletePromptText(*headToDelete)), NAG_YES_NO, this,
+            &MainWindow::HandleHeadToDeleteNag);
 }
 
-void MainWindow::HandleHeadToDeleteNag(int response)
+void MainWindow::HandleHeadToDeleteNag(NagButtonResponse response)
 {
     if (headToDelete && cObjects::headMgr != nullptr)
         cObjects::headMgr->DeleteHeadToDelete(*headToDelete, response == 0);
@@ -223,12 +211,11 @@ void MainWindow::HandleHeadToDeleteNag(int response)
 void MainWindow::RaiseHeadSyncPrompt()
 {
     headsToSync = cObjects::headMgr->getHeadsToSync();
-    if (!ShowPrompt(HeadSyncPromptText(*cObjects::headMgr, *headsToSync), BUTTONS_LEFT_RIGHT,
-                    &MainWindow::HandleHeadSyncNag))
-        headsToSync.reset();
+    ShowNag(QString::fromStdString(HeadSyncPromptText(*cObjects::headMgr, *headsToSync)), NAG_LEFT_RIGHT, this,
+            &MainWindow::HandleHeadSyncNag);
 }
 
-void MainWindow::HandleHeadSyncNag(int response)
+void MainWindow::HandleHeadSyncNag(NagButtonResponse response)
 {
     log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "userResp:%u", static_cast<unsigned>(response));
     const bool synced =
@@ -406,7 +393,7 @@ void MainWindow::on_iconMotor_clicked()
         return;
     if (!heads->isValidHeadSelected())
     {
-        ShowPrompt(Tr("Please select a head before starting the motor."), BUTTONS_OK, nullptr);
+        ShowNag(QCoreApplication::translate("MainWindow", "Please select a head before starting the motor."), NAG_OK);
         return;
     }
     board->ClearMotorFault();

@@ -101,17 +101,18 @@ void MainWindow::set_translator(QApplication* app, QTranslator* appTranslator)
 {
     application = app;
     translator = appTranslator;
+    language.SetTranslator(app, appTranslator);
     if (cObjects::instrumentMgr != nullptr)
     {
         cObjects::instrumentMgr->initializeLanguage();
-        select_language(static_cast<int>(cObjects::instrumentMgr->getLanguage()));
+        select_language(static_cast<Ui::eLanguage>(cObjects::instrumentMgr->getLanguage()));
     }
 }
 
-void MainWindow::select_language(int language)
+void MainWindow::select_language(Ui::eLanguage chosen)
 {
-    // The language files come with the language chooser; until then the window only notes it.
-    currentLanguage = language;
+    language.Select(chosen);
+    currentLanguage = chosen;
 }
 
 void MainWindow::switch_app(Ui::eApp app)
@@ -152,21 +153,21 @@ void MainWindow::MakeConnections()
     connect(f.buttonMenu, &QPushButton::clicked, this, &MainWindow::on_buttonMenu_clicked);
 
     using P = cPlaceholderPage;
-    const auto text = qOverload<std::string>(&P::set_text);
-    const auto timedText = qOverload<std::string, unsigned long, Ui::eInput>(&P::set_text);
+    const auto text = qOverload<const std::string&>(&InputInformation::set_text);
+    const auto timedText = qOverload<const std::string&, unsigned long, Ui::eInput>(&InputInformation::set_text);
     const auto refresh = qOverload<>(&P::update_text);
     const auto refreshFlag = qOverload<bool>(&P::update_text);
     InputInformation* info = f.frameInputInformation;
 
     connect(this, qOverload<std::string>(&MainWindow::information), info, text);
     connect(this, qOverload<std::string, unsigned long, Ui::eInput>(&MainWindow::information), info, timedText);
-    connect(this, &MainWindow::progress_bar, f.frameInputNag, &P::set_progress_bar);
+    connect(this, &MainWindow::progress_bar, f.frameInputNag, &InputNag::set_progress_bar);
     for (P* page : std::initializer_list<P*>{f.frameAppCalData, f.frameAppCalibrate, f.frameAppHead, f.frameInputHead})
         connect(this, &MainWindow::smarthead_state, page, &P::update_smarthead);
-    connect(this, &MainWindow::set_timeout, info, &P::set_timeout);
+    connect(this, &MainWindow::set_timeout, info, &InputInformation::set_timeout);
     connect(this, &MainWindow::reset_head_data, f.frameAppHead, &P::reset);
-    connect(this, &MainWindow::status, info, &P::set_secondary_text);
-    connect(this, &MainWindow::new_input, f.frameInputNag, &P::input_changed);
+    connect(this, &MainWindow::status, info, &InputInformation::set_secondary_text);
+    connect(this, &MainWindow::new_input, f.frameInputNag, &InputNag::input_changed);
     connect(this, &MainWindow::select_cal_device, f.frameAppCalData, &P::select_cal_device);
     connect(this, &MainWindow::select_cal_device, f.frameAppCalibrate, &P::select_cal_device);
 
@@ -179,7 +180,7 @@ void MainWindow::MakeConnections()
     Wire({f.frameInputModel, f.frameInputKnUnits}, display, f.frameAppHead, refresh);
 
     Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
-          f.frameInputLanguage, f.frameInputFiles, f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration,
+          f.frameInputFiles, f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration,
           f.frameAppInstallerProgress},
          &P::change_app, this, &MainWindow::select_app);
     Wire({f.frameAppHome,        f.frameAppSettings,         f.frameAppDisplay,        f.frameAppHeadData,
@@ -187,12 +188,12 @@ void MainWindow::MakeConnections()
           f.frameAppMassCal,     f.frameAppHead,             f.frameAppCalData,        f.frameAppReferenceLevel,
           f.frameAppLoadCellService, f.frameAppUsage,        f.frameAppOptions,        f.frameInputOption,
           f.frameAppUpgrade,     f.frameInputMenu,           f.frameInputDevice,
-          f.frameInputLanguage,  f.frameInputFiles,
+          f.frameInputFiles,
           f.frameInputUnits,     f.frameInputMassUnits,      f.frameInputTempUnits,    f.frameInputRateUnits,
           f.frameInputModel,     f.frameInputKnUnits,        f.frameInputPressureType, f.frameInputHead,
           f.frameInputAuxiliary, f.frameAppEmmSettings,      f.frameInputBaud,         f.frameInputSerialFormat,
           f.frameInputEcho,      f.frameInputTerminationChar, f.frameInputDhcp,        f.frameInputMotorType,
-          f.frameInputMotorDirection, f.frameInputNag,
+          f.frameInputMotorDirection,
           f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration,
           f.frameAppInstallerProgress},
          &P::change_input, this, &MainWindow::select_input);
@@ -204,7 +205,10 @@ void MainWindow::MakeConnections()
     connect(f.frameInputFilter, &InputFilter::change_input, this, &MainWindow::select_input);
     connect(f.frameInputResolution, &InputResolution::change_input, this, &MainWindow::select_input);
     // After the window's switch, as the menu's row has it.
-    Wire({f.frameInputMenu}, &P::change_input, info, &P::select_input);
+    connect(f.frameInputLanguage, &InputLanguage::change_app, this, &MainWindow::select_app);
+    connect(f.frameInputLanguage, &InputLanguage::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputNag, &InputNag::change_input, this, &MainWindow::select_input);
+    Wire({f.frameInputMenu}, &P::change_input, info, &InputInformation::select_input);
     Wire({f.frameAppHome}, &P::change_aux_input, this, &MainWindow::select_aux_input);
     Wire({f.frameAppHome, f.frameAppSettings, f.frameAppCalibrate}, &P::change_units_target, f.frameInputUnits,
          &P::set_units_target);
@@ -212,8 +216,8 @@ void MainWindow::MakeConnections()
           f.frameAppUpgrade},
          qOverload<std::string>(&P::information), info, text);
     Wire({f.frameAppHome}, qOverload<std::string, unsigned long, Ui::eInput>(&P::information), info, timedText);
-    Wire({f.frameAppHome}, &P::set_timeout_signal, info, &P::set_timeout);
-    Wire({f.frameAppMassCal}, &P::status, info, &P::set_secondary_text);
+    Wire({f.frameAppHome}, &P::set_timeout_signal, info, &InputInformation::set_timeout);
+    Wire({f.frameAppMassCal}, &P::status, info, &InputInformation::set_secondary_text);
     Wire({f.frameAppService}, &P::unlock_cal_signal, f.frameInputMenu, &P::unlock_cal);
     Wire({f.frameAppService}, &P::unlock_service_signal, f.frameInputMenu, &P::unlock_service);
     Wire({f.frameInputHead}, &P::reset_app, f.frameAppHead, &P::reset);
@@ -225,7 +229,7 @@ void MainWindow::MakeConnections()
     connect(f.frameInputBoolean, &InputBoolean::enable_uptime_clock, f.frameAppHome, &P::enable_uptime_clock);
     Wire({f.frameInputDevice}, &P::select_cal_device_signal, f.frameAppCalData, &P::select_cal_device);
     Wire({f.frameInputDevice}, &P::select_cal_device_signal, f.frameAppCalibrate, &P::select_cal_device);
-    Wire({f.frameInputLanguage}, &P::change_language, this, &MainWindow::select_language);
+    connect(f.frameInputLanguage, &InputLanguage::change_language, this, &MainWindow::select_language);
     Wire({f.frameInputFiles}, &P::reboot, this, &MainWindow::reboot);
     Wire({f.frameInputHead}, &P::update_head, f.frameAppHome, refresh);
     Wire({f.frameInputHead}, &P::update_head, f.frameAppHead, &P::reset);
@@ -250,8 +254,8 @@ void MainWindow::MakeConnections()
         connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, screen, execute);
     connect(f.frameInputKeyboard, &InputKeyboard::change_input, this,
             [this](int input) { select_input(static_cast<Ui::eInput>(input)); });
-    Wire({info}, &P::timedout, this, &MainWindow::select_input);
-    Wire({info}, &P::request_update_display, this, &MainWindow::request_update_display);
+    connect(info, &InputInformation::timedout, this, &MainWindow::select_input);
+    connect(info, &InputInformation::request_update_display, this, &MainWindow::request_update_display);
     Wire({f.frameAppSettings, f.frameAppEmmSettings, f.frameAppDisplay, f.frameAppHeadData, f.frameAppRemote,
           f.frameAppService, f.frameAppHead, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
           f.frameAppCalData, f.frameAppHome, f.frameAppLoadCellService},

@@ -2,6 +2,8 @@
 // The main window: builds every screen and panel once, switches between them, drives the whole
 // instrument from its five timers (the core's steps, with the window's own steps as its hooks
 // in cWindowSeam) and draws the status box across the top.
+#include "application/panels/input-nag.h"
+#include "application/window/language.h"
 #include "application/window/live-view.h"
 #include "application/window/main-window-form.h"
 #include "instrument/main/headmgr.h"
@@ -56,7 +58,7 @@ public slots:
     void request_update_display();
     void reboot();
     int once_after_boot();
-    void select_language(int language);
+    void select_language(Ui::eLanguage language);
 
     // The five timers' slots.
     void update_modules();
@@ -66,8 +68,8 @@ public slots:
     void increment_uptime();
 
     // Answers of the window's prompts.
-    void HandleHeadToDeleteNag(int response);
-    void HandleHeadSyncNag(int response);
+    void HandleHeadToDeleteNag(NagButtonResponse response);
+    void HandleHeadSyncNag(NagButtonResponse response);
 
     void on_iconUpgrade_clicked();
     void on_iconMotor_clicked();
@@ -103,8 +105,6 @@ private:
     void RaiseHeadSyncPrompt();
     void update_live_view();
     void SetIcon(QPushButton* button, const char* icon);
-    // The prompt panel's call for the window; false when no prompt was raised.
-    bool ShowPrompt(const std::string& text, int buttons, void (MainWindow::*handler)(int));
 
     QTouchEventFilter* touchFilter;
     std::unique_ptr<Ui_MainWindow> ui;
@@ -118,7 +118,9 @@ private:
     cError error;
     cOption option;
     bool selectingApp = false;
+    // The language the window applied last, and the means to apply one.
     int currentLanguage = -1;
+    cApplicationLanguage language;
     Ui::eInput rememberedInput = Ui::INPUT_MENU;
     std::optional<Ui::eDevice> lastCalDevice;
     // The entries the open head-file prompts ask about, taken when they were raised.

@@ -34,6 +34,8 @@ cProgramWindow::cProgramWindow(const sOptions& options)
         head.Start(HVX7300_HEAD_FILE_PROGRAM, {"SIM1", "10", "100"}, root.Path(), root.Path() + "/head-file.out", false);
         head.Wait(10000);
     }
+    if (options.prepare)
+        options.prepare(root);
     simulator.Start(HVX7300_SIM_PROGRAM, options.simulatorOptions, root.Path(), root.Path() + "/sim.out", true);
     for (int i = 0; i < 500 && root.ReadFile("/sim.out").find("ready") == std::string::npos; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

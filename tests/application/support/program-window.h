@@ -23,6 +23,8 @@ public:
         // The remote settings file (".ifconfig"), e.g. the TCP port; none when empty.
         std::string ifconfig;
         std::vector<std::string> simulatorOptions;
+        // Called with the root once its head file is there, before anything starts.
+        std::function<void(cTempRoot&)> prepare;
     };
     cProgramWindow() : cProgramWindow(sOptions()) {}
     explicit cProgramWindow(const sOptions& options);
