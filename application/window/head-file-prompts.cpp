@@ -8,6 +8,25 @@ namespace
 {
 constexpr std::size_t DIFFERENCES_LISTED = 3;
 
+// The fixed parts of the window's prompts and messages, as lupdate finds them.
+[[maybe_unused]] const char* const WINDOW_TEXTS[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "File: "),
+    QT_TRANSLATE_NOOP("MainWindow", "has an invalid checksum"),
+    QT_TRANSLATE_NOOP("MainWindow", "has invalid contents"),
+    QT_TRANSLATE_NOOP("MainWindow", "has an unrecognized version"),
+    QT_TRANSLATE_NOOP("MainWindow", "doesn't have a problem"),
+    QT_TRANSLATE_NOOP("MainWindow", "Would you like to delete it?"),
+    QT_TRANSLATE_NOOP("MainWindow", " head files are out of sync.\n"),
+    QT_TRANSLATE_NOOP("MainWindow", "Left is a smarthead.\n"),
+    QT_TRANSLATE_NOOP("MainWindow", "Right is a smarthead.\n"),
+    QT_TRANSLATE_NOOP("MainWindow", "Right is a USB file.\n"),
+    QT_TRANSLATE_NOOP("MainWindow", "\nWhich copy to keep?\n\n"),
+    QT_TRANSLATE_NOOP("MainWindow", " and "),
+    QT_TRANSLATE_NOOP("MainWindow", " more ...\n"),
+    QT_TRANSLATE_NOOP("MainWindow", "Sync successful\n"),
+    QT_TRANSLATE_NOOP("MainWindow", "Sync failed\n"),
+};
+
 std::string Tr(const char* text)
 {
     return QCoreApplication::translate("MainWindow", text).toStdString();

@@ -4,6 +4,7 @@
 #include "instrument/main/periodic-work.h"
 #include "instrument/utility/error.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStackedWidget>
@@ -47,13 +48,17 @@ cProgramWindow::cProgramWindow(const sOptions& options)
     powerOn = std::make_unique<cPowerOn>();
     cPowerOn::SetupDatabase();
     objects = std::make_unique<sProgramObjects>();
+    translator = std::make_unique<QTranslator>();
     window = std::make_unique<MainWindow>();
+    // As the program's start-up: the stored language applied.
+    window->set_translator(qobject_cast<QApplication*>(QCoreApplication::instance()), translator.get());
     window->show();
 }
 
 cProgramWindow::~cProgramWindow()
 {
     window.reset();
+    translator.reset();
     objects.reset();
     powerOn.reset();
     cPowerOn::CloseDatabase();

@@ -9,6 +9,8 @@
 #include "tests/support/child-process.h"
 #include "tests/support/temp-root.h"
 
+#include <QTranslator>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,5 +51,7 @@ public:
 private:
     std::unique_ptr<cPowerOn> powerOn;
     std::unique_ptr<sProgramObjects> objects;
+    // The application translator, which the program's start-up owns.
+    std::unique_ptr<QTranslator> translator;
     std::unique_ptr<MainWindow> window;
 };

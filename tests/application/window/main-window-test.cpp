@@ -417,3 +417,20 @@ TEST_F(Window, AChoicePanelsAnswerSwitchesThroughTheWindow)
         EXPECT_EQ(cObjects::currentApp, c.app) << c.name;
     }
 }
+
+TEST_F(Window, ALanguageTheRemoteChoseIsAppliedOnTheNextTicks)
+{
+    cInstrumentMgr& instrument = *cObjects::instrumentMgr;
+    Win().select_input(Ui::INPUT_TARE);
+    QPushButton* on = Form().frameInputBoolean->findChild<QPushButton*>("buttonOn");
+    ASSERT_NE(on, nullptr);
+    ASSERT_EQ(on->text(), "On");
+    // What a remote LANGUAGE command does: the manager keeps it, the window follows.
+    ASSERT_TRUE(instrument.setLanguage(Ui::LANGUAGE_GERMAN));
+    EXPECT_TRUE(WaitFor([&] { return on->text() == "Ein"; }, 2000)) << on->text().toStdString();
+    EXPECT_EQ(cStringCvt::GetRadix(), ",");
+    ASSERT_TRUE(instrument.setLanguage(Ui::LANGUAGE_ENGLISH));
+    EXPECT_TRUE(WaitFor([&] { return on->text() == "On"; }, 2000));
+    EXPECT_EQ(cStringCvt::GetRadix(), ".");
+    Win().select_input(Ui::INPUT_MENU);
+}
