@@ -297,6 +297,12 @@ TEST_F(Window, QOrEscapeEndsTheEventLoopWithZeroAndTheFileListsRebootWithOne)
              QTest::keyClick(&Win(), Qt::Key_Escape);
          },
          0},
+        {"Escape with a prompt open",
+         [] {
+             ShowNag("Would you like to delete it?", NAG_YES_NO);
+             QTest::keyClick(&Win(), Qt::Key_Escape);
+         },
+         0},
         {"another key", [] { QTest::keyClick(&Win(), Qt::Key_A); }, 7},
         {"the file list's reboot", [] { emit Form().frameInputFiles->reboot(); }, 1},
     };
