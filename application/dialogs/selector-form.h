@@ -78,6 +78,12 @@ private:
     const sSelectorShape& shape;
 };
 
+// The title box of the units forms (groupBoxMenuTitle holding labelInputMenuText) at y; the label
+// in "DejaVu Sans", 16 points.
+void BuildMenuTitle(QWidget* panel, int y, QGroupBox*& box, QLabel*& label);
+// A choice button of the units forms: fixed size policy at least that size, 16 points.
+QPushButton* BuildUnitButton(QWidget* parent, const char* name, QSize minimum);
+
 // The steps every panel's refresh shares: nothing unless the panel is the current input, and
 // the panel's repainting off for the refresh, on again on every way out.
 bool IsCurrentInput(Ui::eInput own);
