@@ -6,7 +6,6 @@
 #include "instrument/main/remmgr.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QPushButton>
 
 namespace
@@ -38,21 +37,9 @@ public:
     Ui_InputBaud() : cSelectorForm(SHAPE) {}
 };
 
-InputBaud::InputBaud(QWidget* parent) : QWidget(parent), ui(new Ui_InputBaud)
+InputBaud::InputBaud(QWidget* parent) : cSelectorPanel(parent), ui(new Ui_InputBaud)
 {
-    ui->setupUi(this);
-}
-
-InputBaud::~InputBaud()
-{
-    delete ui;
-}
-
-void InputBaud::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi();
-    QWidget::changeEvent(event);
+    Adopt(ui);
 }
 
 void InputBaud::update_text()

@@ -1,26 +1,22 @@
 #pragma once
 // The serial remote speed panel (input 18): one rate for the RS-232 and the USB serial remote
 // ports, then closed.
+#include "application/dialogs/selector-form.h"
 #include "instrument/main/ui-ids.h"
 #include "instrument/utility/string-cvt.h"
 
-#include <QWidget>
-
-class QEvent;
 class Ui_InputBaud;
 
-class InputBaud : public QWidget
+class InputBaud : public cSelectorPanel
 {
     Q_OBJECT
 
 public:
     explicit InputBaud(QWidget* parent = nullptr);
-    ~InputBaud() override;
 
 public slots:
     // Marks the setting in force; nothing while another panel is current.
     void update_text();
-    void changeEvent(QEvent* event) override;
 
 signals:
     void change_input(Ui::eInput input);
@@ -40,7 +36,7 @@ private slots:
 private:
     void Choose(const char* rate);
 
-    Ui_InputBaud* ui;
+    Ui_InputBaud* ui; // owned by the base
     // The text handed to the setter.
     cStringCvt value;
 };

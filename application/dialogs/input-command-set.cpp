@@ -6,7 +6,6 @@
 #include "instrument/main/remmgr.h"
 #include "instrument/main/parser.h"
 
-#include <QEvent>
 #include <QPushButton>
 
 namespace
@@ -24,21 +23,9 @@ public:
     Ui_InputCommandSet() : cSelectorForm(SHAPE) {}
 };
 
-InputCommandSet::InputCommandSet(QWidget* parent) : QWidget(parent), ui(new Ui_InputCommandSet)
+InputCommandSet::InputCommandSet(QWidget* parent) : cSelectorPanel(parent), ui(new Ui_InputCommandSet)
 {
-    ui->setupUi(this);
-}
-
-InputCommandSet::~InputCommandSet()
-{
-    delete ui;
-}
-
-void InputCommandSet::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi();
-    QWidget::changeEvent(event);
+    Adopt(ui);
 }
 
 void InputCommandSet::update_text()

@@ -1,25 +1,21 @@
 #pragma once
 // The remote command set panel (input 17): the maker's set or the HVX7000 set, for every remote
 // command parser; then closed.
+#include "application/dialogs/selector-form.h"
 #include "instrument/main/ui-ids.h"
 
-#include <QWidget>
-
-class QEvent;
 class Ui_InputCommandSet;
 
-class InputCommandSet : public QWidget
+class InputCommandSet : public cSelectorPanel
 {
     Q_OBJECT
 
 public:
     explicit InputCommandSet(QWidget* parent = nullptr);
-    ~InputCommandSet() override;
 
 public slots:
     // Marks the setting in force; nothing while another panel is current.
     void update_text();
-    void changeEvent(QEvent* event) override;
 
 signals:
     void change_input(Ui::eInput input);
@@ -29,5 +25,5 @@ private slots:
     void on_buttonWEQ71_clicked();
 
 private:
-    Ui_InputCommandSet* ui;
+    Ui_InputCommandSet* ui; // owned by the base
 };

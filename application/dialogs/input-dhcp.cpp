@@ -6,7 +6,6 @@
 #include "instrument/main/remmgr.h"
 #include "instrument/communications/comm-ethernet.h"
 
-#include <QEvent>
 #include <QPushButton>
 
 namespace
@@ -23,21 +22,9 @@ public:
     Ui_InputDhcp() : cSelectorForm(SHAPE) {}
 };
 
-InputDhcp::InputDhcp(QWidget* parent) : QWidget(parent), ui(new Ui_InputDhcp)
+InputDhcp::InputDhcp(QWidget* parent) : cSelectorPanel(parent), ui(new Ui_InputDhcp)
 {
-    ui->setupUi(this);
-}
-
-InputDhcp::~InputDhcp()
-{
-    delete ui;
-}
-
-void InputDhcp::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi();
-    QWidget::changeEvent(event);
+    Adopt(ui);
 }
 
 void InputDhcp::update_text()

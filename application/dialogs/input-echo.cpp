@@ -5,7 +5,6 @@
 #include "instrument/main/objects.h"
 #include "instrument/main/remmgr.h"
 
-#include <QEvent>
 #include <QPushButton>
 
 namespace
@@ -22,21 +21,9 @@ public:
     Ui_InputEcho() : cSelectorForm(SHAPE) {}
 };
 
-InputEcho::InputEcho(QWidget* parent) : QWidget(parent), ui(new Ui_InputEcho)
+InputEcho::InputEcho(QWidget* parent) : cSelectorPanel(parent), ui(new Ui_InputEcho)
 {
-    ui->setupUi(this);
-}
-
-InputEcho::~InputEcho()
-{
-    delete ui;
-}
-
-void InputEcho::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi();
-    QWidget::changeEvent(event);
+    Adopt(ui);
 }
 
 void InputEcho::update_text()

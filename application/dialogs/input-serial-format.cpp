@@ -5,7 +5,6 @@
 #include "instrument/main/objects.h"
 #include "instrument/main/remmgr.h"
 
-#include <QEvent>
 #include <QPushButton>
 
 namespace
@@ -38,21 +37,9 @@ public:
     Ui_InputSerialFormat() : cSelectorForm(SHAPE) {}
 };
 
-InputSerialFormat::InputSerialFormat(QWidget* parent) : QWidget(parent), ui(new Ui_InputSerialFormat)
+InputSerialFormat::InputSerialFormat(QWidget* parent) : cSelectorPanel(parent), ui(new Ui_InputSerialFormat)
 {
-    ui->setupUi(this);
-}
-
-InputSerialFormat::~InputSerialFormat()
-{
-    delete ui;
-}
-
-void InputSerialFormat::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi();
-    QWidget::changeEvent(event);
+    Adopt(ui);
 }
 
 void InputSerialFormat::update_text()

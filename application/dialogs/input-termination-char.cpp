@@ -5,7 +5,6 @@
 #include "instrument/main/objects.h"
 #include "instrument/main/remmgr.h"
 
-#include <QEvent>
 #include <QPushButton>
 
 namespace
@@ -32,21 +31,9 @@ public:
     Ui_InputTerminationChar() : cSelectorForm(SHAPE) {}
 };
 
-InputTerminationChar::InputTerminationChar(QWidget* parent) : QWidget(parent), ui(new Ui_InputTerminationChar)
+InputTerminationChar::InputTerminationChar(QWidget* parent) : cSelectorPanel(parent), ui(new Ui_InputTerminationChar)
 {
-    ui->setupUi(this);
-}
-
-InputTerminationChar::~InputTerminationChar()
-{
-    delete ui;
-}
-
-void InputTerminationChar::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi();
-    QWidget::changeEvent(event);
+    Adopt(ui);
 }
 
 void InputTerminationChar::update_text()

@@ -1,26 +1,22 @@
 #pragma once
 // The remote reply terminator panel (input 21): CR LF, CR or LF at the end of every reply; then
 // closed.
+#include "application/dialogs/selector-form.h"
 #include "instrument/main/ui-ids.h"
 #include "instrument/communications/comm.h"
 
-#include <QWidget>
-
-class QEvent;
 class Ui_InputTerminationChar;
 
-class InputTerminationChar : public QWidget
+class InputTerminationChar : public cSelectorPanel
 {
     Q_OBJECT
 
 public:
     explicit InputTerminationChar(QWidget* parent = nullptr);
-    ~InputTerminationChar() override;
 
 public slots:
     // Marks the setting in force; nothing while another panel is current.
     void update_text();
-    void changeEvent(QEvent* event) override;
 
 signals:
     void change_input(Ui::eInput input);
@@ -33,5 +29,5 @@ private slots:
 private:
     void Choose(eOutputTermination termination);
 
-    Ui_InputTerminationChar* ui;
+    Ui_InputTerminationChar* ui; // owned by the base
 };

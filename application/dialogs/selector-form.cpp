@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
@@ -168,6 +169,21 @@ QPushButton* BuildUnitButton(QWidget* parent, const char* name, QSize minimum)
     font.setPointSize(16);
     button->setFont(font);
     return button;
+}
+
+cSelectorPanel::~cSelectorPanel() = default;
+
+void cSelectorPanel::Adopt(cSelectorForm* built)
+{
+    form.reset(built);
+    form->setupUi(this);
+}
+
+void cSelectorPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && form)
+        form->retranslateUi();
+    QWidget::changeEvent(event);
 }
 
 bool IsCurrentInput(Ui::eInput own)

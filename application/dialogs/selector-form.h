@@ -7,6 +7,9 @@
 #include "instrument/main/ui-ids.h"
 
 #include <QSize>
+#include <QWidget>
+
+#include <memory>
 
 #include <vector>
 
@@ -14,8 +17,8 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QEvent;
 class QVBoxLayout;
-class QWidget;
 
 // One row of the column, top to bottom.
 struct sSelectorRow
@@ -76,6 +79,28 @@ public:
 
 private:
     const sSelectorShape& shape;
+};
+
+// What the panels of the selector form share: they own their form, which their constructor
+// hands over once the panel's own class is in place (so that its click slots are found by name),
+// and set its texts again on a language change.
+class cSelectorPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ~cSelectorPanel() override;
+
+public slots:
+    void changeEvent(QEvent* event) override;
+
+protected:
+    explicit cSelectorPanel(QWidget* parent) : QWidget(parent) {}
+    // Takes the form, builds it on this panel and binds the click slots.
+    void Adopt(cSelectorForm* form);
+
+private:
+    std::unique_ptr<cSelectorForm> form;
 };
 
 // The title box of the units forms (groupBoxMenuTitle holding labelInputMenuText) at y; the label
