@@ -14,6 +14,7 @@
 #include "instrument/utility/string-cvt.h"
 #include "tests/application/support/choice-panel.h"
 #include "tests/application/support/dialog-fixture.h"
+#include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/style-sheet.h"
 #include "tests/support/tcp-client.h"
 
@@ -290,4 +291,31 @@ TEST_F(Units, ALanguageChangeSetsEveryTextAgain)
         EXPECT_EQ(PanelButton(&panel, "buttonMetric")->text(), "[xx] Metric");
     }
     EXPECT_EQ(PanelButton(&panel, "button_dycm2")->text(), "dynes/cm²");
+}
+
+TEST_F(Units, TheCheckedUnitShowsTheReversedGradientAndTheImperialFourthDotIsPlainBlack)
+{
+    SetUnit(Ui::UNITS_TARGET_HEAD, PSI);
+    Open(Ui::UNITS_TARGET_HEAD);
+    const QImage image = panel.grab().toImage();
+    SaveScreenshot(image, "units-imperial-psi");
+    const auto rect = [this](const char* name) {
+        QWidget* w = panel.findChild<QWidget*>(name);
+        return QRect(w->mapTo(&panel, QPoint(0, 0)), w->size());
+    };
+    const QColor light(0x60, 0x60, 0x60), dark(0x20, 0x20, 0x20);
+    const QRect psi = Inside(rect("button_psi"));
+    const QRect inhg = Inside(rect("button_inhg0c"));
+    EXPECT_TRUE(ColourNear(image.pixelColor(psi.center().x(), psi.top()), dark)) << "checked: reversed";
+    EXPECT_TRUE(ColourNear(image.pixelColor(psi.center().x(), psi.bottom()), light));
+    EXPECT_TRUE(ColourNear(image.pixelColor(inhg.center().x(), inhg.top()), light));
+    EXPECT_TRUE(ColourNear(image.pixelColor(inhg.center().x(), inhg.bottom()), dark));
+    // The fourth dot keeps its place, which the three centred ones partly take: beyond the
+    // third, nothing is drawn.
+    QRect fourth = rect("iconPage4");
+    fourth.setLeft(std::max(fourth.left(), rect("iconPage3").right() + 1));
+    ASSERT_FALSE(fourth.isEmpty());
+    EXPECT_TRUE(AreaOneColour(image, fourth, Qt::black));
+    EXPECT_TRUE(AreaNotOneColour(image, rect("iconPage1")));
+    SetUnit(Ui::UNITS_TARGET_HEAD, BAR);
 }
