@@ -3,13 +3,17 @@
 #include "tests/application/host/host-panels.h"
 
 QWidget* BuildAlphaPanel(QWidget* window, const QStringList& args);
+QWidget* BuildKeypadPanel(QWidget* window, const QStringList& args);
 QWidget* BuildStylePanel(QWidget* window, const QStringList& args);
+QWidget* BuildNagPanel(QWidget* window, const QStringList& args);
 
 const std::vector<sHostPanel>& HostPanels()
 {
     static const std::vector<sHostPanel> panels = {
         {"alpha", BuildAlphaPanel},
+        {"keypad", BuildKeypadPanel},
         {"style", BuildStylePanel},
+        {"nag", BuildNagPanel},
     };
     return panels;
 }
