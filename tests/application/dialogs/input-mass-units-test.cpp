@@ -90,6 +90,17 @@ TEST_F(MassUnitsPanel, AStoredUnitWithoutAButtonShowsTheLoadCellsKilograms)
     EXPECT_EQ(CheckedButtons(&fresh), QStringList{"buttonKg"});
 }
 
+TEST_F(MassUnitsPanel, BeforeTheBoardNamesAWeighingModuleAChoiceOnlyGoesBack)
+{
+    cLoadCell* active = cObjects::loadCell;
+    cObjects::loadCell = nullptr;
+    panel.update_text();
+    QTest::mouseClick(PanelButton(&panel, "buttonGrams"), Qt::LeftButton);
+    cObjects::loadCell = active;
+    EXPECT_EQ(emitted, (std::vector<std::string>{"update_display()", "change_input(35)"}));
+    EXPECT_NE(cObjects::loadCell->getUnits(), GRAMS);
+}
+
 TEST_F(MassUnitsPanel, ALanguageChangeSetsEveryTextAgain)
 {
     const QStringList named{"buttonKg", "buttonGrams", "buttonPounds", "buttonOunces", "buttonCounts"};
