@@ -2,11 +2,19 @@
 // The main window's form: the app stack on the left (528 wide), the input stack on the right
 // (272 wide), the status box across the top of both and three overlays over the whole display.
 // Every screen and panel is made here once.
-#include "application/panels/input-alpha.h"
+#include "application/dialogs/input-baud.h"
 #include "application/dialogs/input-boolean.h"
 #include "application/dialogs/input-brightness.h"
+#include "application/dialogs/input-command-set.h"
+#include "application/dialogs/input-dhcp.h"
+#include "application/dialogs/input-echo.h"
 #include "application/dialogs/input-filter.h"
+#include "application/dialogs/input-mass-units.h"
 #include "application/dialogs/input-resolution.h"
+#include "application/dialogs/input-serial-format.h"
+#include "application/dialogs/input-termination-char.h"
+#include "application/dialogs/input-units.h"
+#include "application/panels/input-alpha.h"
 #include "application/panels/input-information.h"
 #include "application/panels/input-keyboard.h"
 #include "application/panels/input-language.h"

@@ -173,10 +173,10 @@ void MainWindow::MakeConnections()
 
     const auto display = qOverload<>(&P::update_display);
     const auto displayFlag = qOverload<bool>(&P::update_display);
-    Wire({f.frameInputUnits}, display, f.frameAppHome, refresh);
-    Wire({f.frameInputUnits}, display, f.frameAppSettings, refresh);
-    Wire({f.frameInputUnits}, display, f.frameAppCalibrate, refresh);
-    Wire({f.frameInputMassUnits, f.frameInputTempUnits, f.frameInputRateUnits}, display, f.frameAppHome, refresh);
+    for (P* screen : std::initializer_list<P*>{f.frameAppHome, f.frameAppSettings, f.frameAppCalibrate})
+        connect(f.frameInputUnits, &InputUnits::update_display, screen, refresh);
+    connect(f.frameInputMassUnits, &InputMassUnits::update_display, f.frameAppHome, refresh);
+    Wire({f.frameInputTempUnits, f.frameInputRateUnits}, display, f.frameAppHome, refresh);
     Wire({f.frameInputModel, f.frameInputKnUnits}, display, f.frameAppHead, refresh);
 
     Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
@@ -184,15 +184,14 @@ void MainWindow::MakeConnections()
           f.frameAppInstallerProgress},
          &P::change_app, this, &MainWindow::select_app);
     Wire({f.frameAppHome,        f.frameAppSettings,         f.frameAppDisplay,        f.frameAppHeadData,
-          f.frameAppRemote,      f.frameInputCommandSet,     f.frameAppService,        f.frameAppCalibrate,
+          f.frameAppRemote,      f.frameAppService,        f.frameAppCalibrate,
           f.frameAppMassCal,     f.frameAppHead,             f.frameAppCalData,        f.frameAppReferenceLevel,
           f.frameAppLoadCellService, f.frameAppUsage,        f.frameAppOptions,        f.frameInputOption,
           f.frameAppUpgrade,     f.frameInputMenu,           f.frameInputDevice,
           f.frameInputFiles,
-          f.frameInputUnits,     f.frameInputMassUnits,      f.frameInputTempUnits,    f.frameInputRateUnits,
+          f.frameInputTempUnits,    f.frameInputRateUnits,
           f.frameInputModel,     f.frameInputKnUnits,        f.frameInputPressureType, f.frameInputHead,
-          f.frameInputAuxiliary, f.frameAppEmmSettings,      f.frameInputBaud,         f.frameInputSerialFormat,
-          f.frameInputEcho,      f.frameInputTerminationChar, f.frameInputDhcp,        f.frameInputMotorType,
+          f.frameInputAuxiliary, f.frameAppEmmSettings,      f.frameInputMotorType,
           f.frameInputMotorDirection,
           f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration,
           f.frameAppInstallerProgress},
@@ -204,6 +203,14 @@ void MainWindow::MakeConnections()
     connect(f.frameInputBoolean, &InputBoolean::change_input, this, &MainWindow::select_input);
     connect(f.frameInputFilter, &InputFilter::change_input, this, &MainWindow::select_input);
     connect(f.frameInputResolution, &InputResolution::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputUnits, &InputUnits::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputMassUnits, &InputMassUnits::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputCommandSet, &InputCommandSet::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputBaud, &InputBaud::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputSerialFormat, &InputSerialFormat::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputEcho, &InputEcho::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputTerminationChar, &InputTerminationChar::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputDhcp, &InputDhcp::change_input, this, &MainWindow::select_input);
     // After the window's switch, as the menu's row has it.
     connect(f.frameInputLanguage, &InputLanguage::change_app, this, &MainWindow::select_app);
     connect(f.frameInputLanguage, &InputLanguage::change_input, this, &MainWindow::select_input);
@@ -211,7 +218,7 @@ void MainWindow::MakeConnections()
     Wire({f.frameInputMenu}, &P::change_input, info, &InputInformation::select_input);
     Wire({f.frameAppHome}, &P::change_aux_input, this, &MainWindow::select_aux_input);
     Wire({f.frameAppHome, f.frameAppSettings, f.frameAppCalibrate}, &P::change_units_target, f.frameInputUnits,
-         &P::set_units_target);
+         &InputUnits::set_units_target);
     Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameInputHead, f.frameAppMassCal, f.frameInputFiles,
           f.frameAppUpgrade},
          qOverload<std::string>(&P::information), info, text);
