@@ -8,6 +8,7 @@
 // It is the display-refresh receiver of the modules below it and the error register's uptime
 // source once built. Everything runs on the event-loop thread.
 #include "instrument/main/instrument-mgr-link.h"
+#include "instrument/main/ui-ids.h"
 #include "instrument/modules/loadcell/display-update.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/micro-second-timer.h"
@@ -166,12 +167,10 @@ public:
     // The menu's third page as the service screen opened it with a password: its screens (and the
     // remote commands that reach them) are for calibration or for service only. Not stored: every
     // start is locked.
-    enum eMenuUnlock : int
-    {
-        MENU_LOCKED = 0,
-        MENU_CALIBRATION = 1,
-        MENU_SERVICE = 2
-    };
+    using eMenuUnlock = Ui::eMenuUnlock;
+    static constexpr eMenuUnlock MENU_LOCKED = Ui::MENU_LOCKED;
+    static constexpr eMenuUnlock MENU_CALIBRATION = Ui::MENU_CALIBRATION;
+    static constexpr eMenuUnlock MENU_SERVICE = Ui::MENU_SERVICE;
     void setMenuUnlock(eMenuUnlock state) { menuUnlock = state; }
     eMenuUnlock getMenuUnlock() const { return menuUnlock; }
     bool GetLocalGravityWarning() const { return localGravityWarning; }
