@@ -1,22 +1,14 @@
 // The style sheet on a real X server: the panel host's "style" panel under a private Xvfb, its
 // screenshot checked against the style cases' rules, and clicks reaching the host.
+#include "tests/application/support/panel-host-x-test.h"
 #include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/style-cases.h"
 #include "tests/application/support/x-server.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace
 {
-std::string Lines(const std::vector<std::string>& lines)
-{
-    std::stringstream text;
-    for (const std::string& line : lines)
-        text << "\n  " << line;
-    return text.str();
-}
-
 QPoint CentreOf(const char* name)
 {
     const std::vector<sStyleCase>& cases = StyleCases();
@@ -26,17 +18,14 @@ QPoint CentreOf(const char* name)
     return {-1, -1};
 }
 
-class StylePanelXTest : public ::testing::Test
+class StylePanelXTest : public cPanelHostXTest
 {
 protected:
     void SetUp() override
     {
-        if (!cXServer::Available())
-            GTEST_SKIP() << "Xvfb or xdotool is not installed (tools/packages)";
-        std::string error;
-        ASSERT_TRUE(server.Start(error)) << error;
-        ASSERT_TRUE(host.Start(PanelHostProgram(), {"style"}, server.Environment(), ScreenshotPath("style-panel.log")));
-        ASSERT_TRUE(host.WaitForLine("ready")) << "the host printed:" << Lines(host.Seen());
+        cPanelHostXTest::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+            StartHost({"style"}, "style-panel");
     }
 
     bool AllCasesHold(const QImage& screen) const
@@ -47,9 +36,6 @@ protected:
                 return false;
         return true;
     }
-
-    cXServer server;
-    cXProgram host;
 };
 
 TEST_F(StylePanelXTest, EveryStyleCaseLooksAsTheSheetSaysOnTheScreen)

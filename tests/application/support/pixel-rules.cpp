@@ -95,12 +95,14 @@ int CountNear(const QImage& image, const QRect& area, QColor colour, int toleran
     if (!styleCase.text.isValid())
         return ::testing::AssertionSuccess();
 
-    // The strokes of the bold text hold pixels of its pure colour; antialiased edges do not count.
-    int left = inside.right() + 1;
-    int right = inside.left() - 1;
+    // The strokes of the bold text hold pixels of its pure colour; antialiased edges do not count,
+    // nor the rows of the rounded corners (radius 7), where the border blends into what is behind.
+    const QRect textArea = inside.adjusted(0, 5, 0, -5);
+    int left = textArea.right() + 1;
+    int right = textArea.left() - 1;
     int count = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
+    for (int y = textArea.top(); y <= textArea.bottom(); ++y)
+        for (int x = textArea.left(); x <= textArea.right(); ++x)
             if (ColourNear(Pixel(image, x, y), styleCase.text, COLOUR_TOLERANCE))
             {
                 ++count;

@@ -154,6 +154,8 @@ const std::vector<sStyleCase>& StyleCases()
         {"Bargraph", {"Bargraph"}, W::LABEL, false, true, WHITE, WHITE, NONE, P::ANY},
         {"PlainLabel", {}, W::LABEL, false, true, NONE, NONE, WHITE, P::ANY},
         {"FieldApp", {"FieldApp"}, W::FRAME, false, true, APP, APP, NONE, P::ANY},
+        // By object name, as the main window's desktop.
+        {"Desktop", {}, W::FRAME, false, true, BLACK, BLACK, NONE, P::ANY},
     };
     return cases;
 }

@@ -6,12 +6,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
-#include <spawn.h>
 #include <sstream>
-#include <sys/stat.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -27,33 +27,49 @@ int MsLeft(Clock::time_point deadline)
 }
 
 // Starts program with its standard input on /dev/null, its output and errors on the given
-// descriptors (/dev/null for -1); keepFd stays open in the child. -1 when it did not start.
+// descriptors (/dev/null for -1); keepFd stays open in the child. The child is sent SIGTERM when
+// the test dies, so a crashed test leaves no X server or program behind. -1 when it did not start.
 pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
             const std::map<std::string, std::string>& env, int outFd, int errFd, int keepFd = -1)
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    if (outFd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
-    else
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    if (errFd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
-    else
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
     const cSpawnVectors vectors(program, args, env);
-
-    // The tests run on one thread, so no other child inherits the descriptor meanwhile.
-    if (keepFd >= 0)
-        ::fcntl(keepFd, F_SETFD, 0);
-    pid_t pid = -1;
-    const int result = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, vectors.Argv(), vectors.Envp());
-    if (keepFd >= 0)
-        ::fcntl(keepFd, F_SETFD, FD_CLOEXEC);
-    posix_spawn_file_actions_destroy(&actions);
-    return result == 0 ? pid : -1;
+    // The child reports a failed exec through this pipe; a successful one closes it.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return -1;
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0)
+    {
+        // Only async-signal-safe calls until the exec.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            ::_exit(127);
+        const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        ::dup2(input, STDIN_FILENO);
+        ::dup2(outFd >= 0 ? outFd : null, STDOUT_FILENO);
+        ::dup2(errFd >= 0 ? errFd : null, STDERR_FILENO);
+        if (keepFd >= 0)
+            ::fcntl(keepFd, F_SETFD, 0);
+        ::execve(program.c_str(), vectors.Argv(), vectors.Envp());
+        const int error = errno;
+        ::write(report[1], &error, sizeof error);
+        ::_exit(127);
+    }
+    ::close(report[1]);
+    int error = 0;
+    ssize_t got = -1;
+    do
+        got = ::read(report[0], &error, sizeof error);
+    while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (pid > 0 && got > 0)
+    {
+        ::waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    return pid;
 }
 
 // The exit code once pid ended within timeoutMs (reaped), -1 for a signal; nothing on a time-out.
@@ -196,7 +212,16 @@ bool cXServer::Start(std::string& error, int timeoutMs)
 
 std::map<std::string, std::string> cXServer::Environment() const
 {
-    return {{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}};
+    std::map<std::string, std::string> env{{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}};
+    // libxkbcommon-x11 copies X atom names, which carry no NUL, with strndup and their length:
+    // correct, but AddressSanitizer's strict string check reads on for a NUL and reports an
+    // overflow. The X children keep every other check.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string options = asan != nullptr ? asan : "";
+    const std::string strict = "strict_string_checks=1";
+    if (const size_t at = options.find(strict); at != std::string::npos)
+        env["ASAN_OPTIONS"] = options.replace(at, strict.size(), "strict_string_checks=0");
+    return env;
 }
 
 bool cXServer::XdoTool(const std::vector<std::string>& args, int timeoutMs) const

@@ -1,0 +1,38 @@
+#pragma once
+// The displayed resolution panel (input 14): 5 to 8 digits for the head and the barometers, then
+// back to the display screen, closed.
+#include "instrument/main/ui-ids.h"
+
+#include <QWidget>
+
+class QEvent;
+class Ui_InputResolution;
+
+class InputResolution : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit InputResolution(QWidget* parent = nullptr);
+    ~InputResolution() override;
+
+public slots:
+    // Checks the head's resolution; nothing while another panel is current.
+    void update_text();
+    void changeEvent(QEvent* event) override;
+
+signals:
+    void change_app(Ui::eApp app);
+    void change_input(Ui::eInput input);
+
+private slots:
+    void on_button8_clicked();
+    void on_button7_clicked();
+    void on_button6_clicked();
+    void on_button5_clicked();
+
+private:
+    void SetResolution(unsigned digits);
+
+    Ui_InputResolution* ui;
+};

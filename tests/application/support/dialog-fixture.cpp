@@ -1,0 +1,143 @@
+#include "tests/application/support/dialog-fixture.h"
+
+#include "instrument/main/program-objects.h"
+#include "instrument/main/ui-ids.h"
+#include "instrument/modules/head/head.h"
+#include "instrument/utility/file-system.h"
+#include "instrument/utility/path-root.h"
+#include "instrument/utility/power-on-keys.h"
+#include "simulator/sim-instrument.h"
+#include "tests/support/tcp-client.h"
+#include "tests/support/temp-root.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace
+{
+// Everything the instrument is built on, in the order it is built; torn down in reverse by the
+// test environment, while the QApplication of the test's main still lives.
+struct sBuilt
+{
+    cTempRoot root;
+    cDialogInstrument instrument;
+    std::unique_ptr<cScopedNetworkConfig> network;
+    std::unique_ptr<cSimInstrument> sim;
+    std::unique_ptr<cPowerOn> powerOn;
+    std::unique_ptr<sProgramObjects> objects;
+};
+sBuilt* built = nullptr;
+
+void WriteHeadFile()
+{
+    cHead head;
+    head.setModelType(Ui::MODEL_KLT2600G);
+    head.setSerialNumber(cDialogInstrument::HEAD_SERIAL);
+    head.setKnUnits(BAR);
+    head.setMotorType(Ui::MOTOR_BRUSHLESS);
+    head.setMotorLimit(200);
+    head.setMotorSpeed(80);
+    ASSERT_TRUE(head.setRange(Pressure(100.0, BAR, DIFFERENTIAL)) && head.setKn(GAUGE, 10.0) &&
+                head.setKn(ABSOLUTE, 10.0));
+    const std::string folder = cPathRoot::Resolve(cHeadMgr::HEAD_DATA_DIRECTORY);
+    ASSERT_TRUE(cPathRoot::MakeDirectories(folder));
+    ASSERT_TRUE(built->root.WriteFile(std::string(cHeadMgr::HEAD_DATA_DIRECTORY) +
+                                          cHeadMgr::getFilenameFromSN(cDialogInstrument::HEAD_SERIAL),
+                                      cFileSystem::getMD5ChecksumString(cHeadMgr::GetHeadData(head))));
+}
+
+void Build()
+{
+    built = new sBuilt;
+    cDialogInstrument& instrument = built->instrument;
+    cTempRoot& root = built->root;
+    instrument.tcpPort = FreeTcpPort();
+    ASSERT_TRUE(root.WriteFile("/media/sdcard1/nvmem/.ifconfig", "port=" + std::to_string(instrument.tcpPort) + "\n"));
+    ASSERT_TRUE(root.WriteFile(cInstrumentMgr::BACKLIGHT_FILE, ""));
+    ASSERT_TRUE(instrument.rs232.LinkAt("/dev/ttyS3"));
+    ASSERT_TRUE(instrument.usb.LinkAt("/dev/ttyS0"));
+    built->network = std::make_unique<cScopedNetworkConfig>(instrument.net);
+    WriteHeadFile();
+
+    sSimInstrumentOptions options;
+    options.externalBarometer = true;
+    options.absoluteBase = true;
+    built->sim = std::make_unique<cSimInstrument>(options);
+    std::string failed;
+    ASSERT_TRUE(built->sim->Open(failed)) << failed;
+
+    built->powerOn = std::make_unique<cPowerOn>();
+    ASSERT_TRUE(cPowerOn::SetupDatabase());
+    built->objects = std::make_unique<sProgramObjects>();
+    ConstructProgramData();
+    // Replies from the first command on, as once the load cell has started.
+    cObjects::remoteMgr->setLoadCellReady(true);
+}
+
+class cDialogEnvironment : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        if (built == nullptr)
+            return;
+        built->objects.reset();
+        cPowerOn::CloseDatabase();
+        built->powerOn.reset();
+        built->sim.reset();
+        delete built;
+        built = nullptr;
+    }
+};
+::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new cDialogEnvironment);
+} // namespace
+
+cDialogInstrument& cDialogInstrument::Get()
+{
+    if (built == nullptr)
+        Build();
+    return built->instrument;
+}
+
+std::string cDialogInstrument::Stored(ePowerOn key, Ui::eDevice device)
+{
+    cPowerOn store;
+    std::string value;
+    if (!store.Restore(key, &value, device))
+        return "";
+    return value;
+}
+
+bool cDialogInstrument::ServeRemoteUntil(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 600 && !done(); ++i)
+    {
+        cObjects::remoteMgr->Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+}
+
+std::string cDialogInstrument::TakeBacklight()
+{
+    const std::string written = built->root.ReadFile(cInstrumentMgr::BACKLIGHT_FILE);
+    built->root.WriteFile(cInstrumentMgr::BACKLIGHT_FILE, "");
+    return written;
+}
+
+void DialogTest::SetUp()
+{
+    ASSERT_NE(cObjects::instrumentMgr, nullptr) << "the instrument was not built";
+    cObjects::currentInput = Ui::INPUT_MENU;
+    cObjects::instrumentMgr->getUpdateDisplay();
+    cObjects::instrumentMgr->setKeyLockEnabled(false);
+    cObjects::instrumentMgr->DisableAllTouches(false);
+}
+
+void DialogTest::TearDown()
+{
+    cObjects::currentInput = Ui::INPUT_MENU;
+    cObjects::instrumentMgr->setKeyLockEnabled(false);
+    cObjects::instrumentMgr->DisableAllTouches(false);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The program's real managers for the choice panels' tests, built once per test program as the
+// program builds them: under a fresh path root, over the simulated instrument (board with its
+// environmental module, vacuum sensor of an absolute base, Sartorius balance, internal and
+// external barometer) running in this process on pseudo-terminals, with one gauge head, the
+// remote RS-232 and USB ports on pseudo-terminals of the test, the TCP port on a free loopback
+// port, the network seam recording and the backlight file under the root.
+#include "instrument/communications/network-config.h"
+#include "instrument/utility/power-on.h"
+#include "tests/support/pty.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+class cDialogInstrument
+{
+public:
+    static constexpr const char* HEAD_SERIAL = "SIM1";
+
+    // Built on first use (a few seconds), kept until the test program ends.
+    static cDialogInstrument& Get();
+
+    // What the settings store holds now under a key (of the active configuration); "" for none.
+    static std::string Stored(ePowerOn key, Ui::eDevice device = Ui::DEVICE_HEAD);
+    // Runs the remote manager's 5 ms step until done() holds, at most 3 s; done() at the end.
+    static bool ServeRemoteUntil(const std::function<bool()>& done);
+    // The backlight file as the instrument wrote it since the last call, which empties it.
+    static std::string TakeBacklight();
+
+    unsigned tcpPort = 0;
+    cPty rs232;
+    cPty usb;
+    cRecordingNetworkConfig net;
+};
+
+// A test of a choice panel: the instrument ready, the menu the current input, and no refresh
+// request left from an earlier test.
+class DialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    cDialogInstrument& instrument = cDialogInstrument::Get();
+};
