@@ -6,6 +6,8 @@
 // it, within the remote manager's update. So update_progress and Show paint synchronously and
 // never process events: a timer slot, a touch or the remote manager's update would otherwise run
 // again inside the installer.
+#include "instrument/main/ui-ids.h"
+
 #include <QWidget>
 
 class MProgressBar;
@@ -26,8 +28,8 @@ public:
 
 signals:
     // Part of every screen's contract; the overlay never asks for another screen or panel.
-    void change_app(int app);
-    void change_input(int input);
+    void change_app(Ui::eApp app);
+    void change_input(Ui::eInput input);
 
 public slots:
     void update_text() {}
