@@ -3,13 +3,12 @@
 // timer slot or the remote manager's update would run again inside the installer).
 #include "application/screens/app-installer-progress.h"
 #include "application/screens/installer-display.h"
+#include "tests/application/support/overlay-probes.h"
 #include "tests/application/support/paint-counter.h"
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -17,19 +16,6 @@
 
 namespace
 {
-const QRgb BAR = qRgb(0x60, 0x90, 0xC0);
-
-// The bar's filled columns in the overlay as grabbed: a run from the bar's left edge (x 100).
-int FilledColumns(QWidget& overlay)
-{
-    const QImage image = overlay.grab().toImage();
-    const int y = 227 + 13;
-    int filled = 0;
-    while (100 + filled < image.width() && (image.pixel(100 + filled, y) & 0xFFFFFF) == (BAR & 0xFFFFFF))
-        ++filled;
-    return filled;
-}
-
 QWidget* Bar(QWidget& overlay)
 {
     return overlay.findChild<QWidget*>("progress");
@@ -39,7 +25,7 @@ TEST(InstallerProgress, AReportBeforeAnyOverlayChangesNothing)
 {
     AppInstallerProgress::update_progress(700);
     AppInstallerProgress overlay;
-    EXPECT_EQ(FilledColumns(overlay), 0);
+    EXPECT_EQ(InstallerBarFilledColumns(overlay), 0);
 }
 
 TEST(InstallerProgress, TheBarFillsItsShareOf600Columns)
@@ -54,7 +40,7 @@ TEST(InstallerProgress, TheBarFillsItsShareOf600Columns)
     for (const auto& c : cases)
     {
         AppInstallerProgress::update_progress(c.report);
-        EXPECT_EQ(FilledColumns(overlay), c.filled) << c.report;
+        EXPECT_EQ(InstallerBarFilledColumns(overlay), c.filled) << c.report;
     }
 }
 
@@ -69,13 +55,7 @@ TEST(InstallerProgress, ReportsAndShowPaintAtOnceAndHandleNoEvent)
     cPaintCounter overlayPaints;
     Bar(overlay)->installEventFilter(&barPaints);
     overlay.installEventFilter(&overlayPaints);
-    int ticks = 0;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start(0);
-    int queued = 0;
-    QMetaObject::invokeMethod(
-        &overlay, [&] { ++queued; }, Qt::QueuedConnection);
+    const cEventLoopProbe probe;
 
     for (int report = 0; report <= 1000; report += 100)
     {
@@ -86,12 +66,12 @@ TEST(InstallerProgress, ReportsAndShowPaintAtOnceAndHandleNoEvent)
     const int before = overlayPaints.paints;
     overlay.Show();
     EXPECT_GT(overlayPaints.paints, before);
-    EXPECT_EQ(ticks, 0) << "a timer ran inside a report";
-    EXPECT_EQ(queued, 0) << "a queued call ran inside a report";
-    EXPECT_EQ(FilledColumns(overlay), 600);
+    EXPECT_EQ(probe.timerTicks(), 0) << "a timer ran inside a report";
+    EXPECT_EQ(probe.queuedCalls(), 0) << "a queued call ran inside a report";
+    EXPECT_EQ(InstallerBarFilledColumns(overlay), 600);
 
     // Back in the event loop both run, as after the installer's loop.
-    QTRY_VERIFY_WITH_TIMEOUT(ticks > 0 && queued == 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(probe.timerTicks() > 0 && probe.queuedCalls() == 1, 5000);
 }
 
 TEST(InstallerProgress, TheInstallerHooksSwitchToScreen20AndMoveTheBar)
@@ -108,7 +88,7 @@ TEST(InstallerProgress, TheInstallerHooksSwitchToScreen20AndMoveTheBar)
     cWindowSeam::Call(&sWindowHooks::showInstaller);
     EXPECT_EQ(switched, std::vector<int>{20});
     cWindowSeam::Call(&sWindowHooks::installerProgress, 500);
-    EXPECT_EQ(FilledColumns(overlay), 300);
+    EXPECT_EQ(InstallerBarFilledColumns(overlay), 300);
 }
 
 TEST(InstallerProgress, ADestroyedOverlayIsNotPaintedInto)
@@ -118,8 +98,8 @@ TEST(InstallerProgress, ADestroyedOverlayIsNotPaintedInto)
     first.reset();
     AppInstallerProgress::update_progress(900); // no overlay: nothing, and nothing freed is touched
     AppInstallerProgress second;
-    EXPECT_EQ(FilledColumns(second), 0);
+    EXPECT_EQ(InstallerBarFilledColumns(second), 0);
     AppInstallerProgress::update_progress(1000);
-    EXPECT_EQ(FilledColumns(second), 600);
+    EXPECT_EQ(InstallerBarFilledColumns(second), 600);
 }
 } // namespace
