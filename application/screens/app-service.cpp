@@ -181,14 +181,13 @@ void AppService::keyboard_execute(std::string& value)
 {
     if (cObjects::currentApp != Ui::APP_SERVICE)
         return;
-    // Taken over whole, so the keypad's buffer keeps no copy; wiped once compared.
+    // Taken over whole, so the text the keypad handed on keeps no copy; wiped once compared.
     std::string entry;
     entry.swap(value);
     switch (cObjects::keyboardFocus)
     {
     case Ui::FOCUS_PASSWORD:
-        // The password field is open only while locked; a late entry after a relock unlocks
-        // nothing the lock button did not offer.
+        // The lock button offers the password field only while locked.
         if (locked)
             ComparePassword(entry);
         else
