@@ -19,6 +19,8 @@
 #include "application/panels/input-keyboard.h"
 #include "application/panels/input-language.h"
 #include "application/panels/input-nag.h"
+#include "application/screens/app-installer-progress.h"
+#include "application/screens/app-service.h"
 #include "application/window/placeholders.h"
 
 class QGroupBox;

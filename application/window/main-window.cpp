@@ -2,6 +2,7 @@
 // the wiring between screens, panels and the window.
 #include "application/window/main-window.h"
 
+#include "application/screens/installer-display.h"
 #include "application/widgets/touch-event-filter.h"
 
 #include "instrument/main/instmgr.h"
@@ -180,11 +181,10 @@ void MainWindow::MakeConnections()
     Wire({f.frameInputModel, f.frameInputKnUnits}, display, f.frameAppHead, refresh);
 
     Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
-          f.frameInputFiles, f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration,
-          f.frameAppInstallerProgress},
+          f.frameInputFiles, f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration},
          &P::change_app, this, &MainWindow::select_app);
     Wire({f.frameAppHome,        f.frameAppSettings,         f.frameAppDisplay,        f.frameAppHeadData,
-          f.frameAppRemote,      f.frameAppService,        f.frameAppCalibrate,
+          f.frameAppRemote,      f.frameAppCalibrate,
           f.frameAppMassCal,     f.frameAppHead,             f.frameAppCalData,        f.frameAppReferenceLevel,
           f.frameAppLoadCellService, f.frameAppUsage,        f.frameAppOptions,        f.frameInputOption,
           f.frameAppUpgrade,     f.frameInputMenu,           f.frameInputDevice,
@@ -193,10 +193,12 @@ void MainWindow::MakeConnections()
           f.frameInputModel,     f.frameInputKnUnits,        f.frameInputPressureType, f.frameInputHead,
           f.frameInputAuxiliary, f.frameAppEmmSettings,      f.frameInputMotorType,
           f.frameInputMotorDirection,
-          f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration,
-          f.frameAppInstallerProgress},
+          f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration},
          &P::change_input, this, &MainWindow::select_input);
-    // The panels built so far, each with its own signals.
+    // The screens and panels built so far, each with its own signals.
+    connect(f.frameAppService, &AppService::change_input, this, &MainWindow::select_input);
+    connect(f.frameAppInstallerProgress, &AppInstallerProgress::change_app, this, &MainWindow::select_app);
+    connect(f.frameAppInstallerProgress, &AppInstallerProgress::change_input, this, &MainWindow::select_input);
     connect(f.frameInputFilter, &InputFilter::change_app, this, &MainWindow::select_app);
     connect(f.frameInputResolution, &InputResolution::change_app, this, &MainWindow::select_app);
     connect(f.frameInputBrightness, &InputBrightness::change_app, this, &MainWindow::select_app);
@@ -225,8 +227,8 @@ void MainWindow::MakeConnections()
     Wire({f.frameAppHome}, qOverload<std::string, unsigned long, Ui::eInput>(&P::information), info, timedText);
     Wire({f.frameAppHome}, &P::set_timeout_signal, info, &InputInformation::set_timeout);
     Wire({f.frameAppMassCal}, &P::status, info, &InputInformation::set_secondary_text);
-    Wire({f.frameAppService}, &P::unlock_cal_signal, f.frameInputMenu, &P::unlock_cal);
-    Wire({f.frameAppService}, &P::unlock_service_signal, f.frameInputMenu, &P::unlock_service);
+    connect(f.frameAppService, &AppService::unlock_cal, f.frameInputMenu, &P::unlock_cal);
+    connect(f.frameAppService, &AppService::unlock_service, f.frameInputMenu, &P::unlock_service);
     Wire({f.frameInputHead}, &P::reset_app, f.frameAppHead, &P::reset);
     Wire({f.frameInputMotorType, f.frameInputMotorDirection}, &P::redraw, f.frameAppHead, refresh);
     Wire({f.frameInputDevice}, &P::redraw, f.frameAppCalData, refresh);
@@ -255,16 +257,18 @@ void MainWindow::MakeConnections()
     for (P* screen : std::initializer_list<P*>{f.frameAppCalData, f.frameAppHead})
         connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, screen, execute);
     for (P* screen : std::initializer_list<P*>{f.frameAppSettings, f.frameAppEmmSettings, f.frameAppHeadData,
-                                               f.frameAppRemote, f.frameAppService, f.frameAppHead, f.frameAppCalibrate,
+                                               f.frameAppRemote, f.frameAppHead, f.frameAppCalibrate,
                                                f.frameAppMassCal, f.frameAppReferenceLevel, f.frameAppCalData,
                                                f.frameAppHome, f.frameAppLoadCellService})
         connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, screen, execute);
+    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppService, &AppService::keyboard_execute);
+    connect(f.frameAppService, &AppService::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
     connect(f.frameInputKeyboard, &InputKeyboard::change_input, this,
             [this](int input) { select_input(static_cast<Ui::eInput>(input)); });
     connect(info, &InputInformation::timedout, this, &MainWindow::select_input);
     connect(info, &InputInformation::request_update_display, this, &MainWindow::request_update_display);
     Wire({f.frameAppSettings, f.frameAppEmmSettings, f.frameAppDisplay, f.frameAppHeadData, f.frameAppRemote,
-          f.frameAppService, f.frameAppHead, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
+          f.frameAppHead, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
           f.frameAppCalData, f.frameAppHome, f.frameAppLoadCellService},
          &P::parameter_error_signal, f.frameInputKeyboard, &InputKeyboard::parameter_error);
 }
@@ -286,7 +290,7 @@ void MainWindow::InstallWindowSteps()
         QMetaObject::invokeMethod(
             this, [this, app] { select_app(static_cast<Ui::eApp>(app)); }, Qt::QueuedConnection);
     };
-    hooks.showInstaller = [this] { select_app(Ui::APP_INSTALLER_PROGRESS); };
+    cInstallerDisplay([this](int app) { select_app(static_cast<Ui::eApp>(app)); }).Fill(hooks);
     cWindowSeam::Install(std::move(hooks));
 }
 
@@ -387,15 +391,20 @@ void MainWindow::ShowApp(Ui::eApp app, int previous)
         f.frameAppUpgrade->Show();
         return;
     case Ui::APP_TOUCHSCREEN_CALIBRATION:
-    case Ui::APP_INSTALLER_PROGRESS:
     {
         // Over the whole display; the app stack keeps its page.
-        cPlaceholderPage* overlay = app == Ui::APP_TOUCHSCREEN_CALIBRATION
-                                        ? static_cast<cPlaceholderPage*>(f.frameAppTouchscreenCalibration)
-                                        : static_cast<cPlaceholderPage*>(f.frameAppInstallerProgress);
+        auto* overlay = f.frameAppTouchscreenCalibration;
         overlay->update_text();
         overlay->setVisible(true);
-        overlay->show();
+        overlay->raise();
+        overlay->Show();
+        return;
+    }
+    case Ui::APP_INSTALLER_PROGRESS:
+    {
+        auto* overlay = f.frameAppInstallerProgress;
+        overlay->update_text();
+        overlay->setVisible(true);
         overlay->raise();
         overlay->Show();
         return;

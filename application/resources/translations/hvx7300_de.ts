@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AppInstallerProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>AppService</name>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Enter Password</source>
+        <translation>Gesperrt, zur Passworteingabe drücken</translation>
+    </message>
+    <message>
+        <source>Unlocked, Press to Lock</source>
+        <translation>Entsperrt, zum Sperren drücken</translation>
+    </message>
+    <message>
+        <source>Change Calibration Password</source>
+        <translation>Kalibrierpasswort ändern</translation>
+    </message>
+    <message>
+        <source>Change Service Password</source>
+        <translation>Servicepasswort ändern</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Unlock</source>
+        <translation>Gesperrt, zum Entsperren drücken</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AppInstallerProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>AppService</name>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Enter Password</source>
+        <translation>Verrouillé, appuyer pour saisir le mot de passe</translation>
+    </message>
+    <message>
+        <source>Unlocked, Press to Lock</source>
+        <translation>Déverrouillé, appuyer pour verrouiller</translation>
+    </message>
+    <message>
+        <source>Change Calibration Password</source>
+        <translation>Modifier le mot de passe d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Change Service Password</source>
+        <translation>Modifier le mot de passe de service</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Unlock</source>
+        <translation>Verrouillé, appuyer pour déverrouiller</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AppInstallerProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+</context>
+<context>
+    <name>AppService</name>
+    <message>
+        <source>Service</source>
+        <translation>サービス</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Enter Password</source>
+        <translation>ロック中、押してパスワードを入力</translation>
+    </message>
+    <message>
+        <source>Unlocked, Press to Lock</source>
+        <translation>ロック解除中、押してロック</translation>
+    </message>
+    <message>
+        <source>Change Calibration Password</source>
+        <translation>校正パスワードの変更</translation>
+    </message>
+    <message>
+        <source>Change Service Password</source>
+        <translation>サービスパスワードの変更</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Unlock</source>
+        <translation>ロック中、押してロック解除</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AppInstallerProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+</context>
+<context>
+    <name>AppService</name>
+    <message>
+        <source>Service</source>
+        <translation>Serwis</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Enter Password</source>
+        <translation>Zablokowane, naciśnij, aby wprowadzić hasło</translation>
+    </message>
+    <message>
+        <source>Unlocked, Press to Lock</source>
+        <translation>Odblokowane, naciśnij, aby zablokować</translation>
+    </message>
+    <message>
+        <source>Change Calibration Password</source>
+        <translation>Zmień hasło kalibracji</translation>
+    </message>
+    <message>
+        <source>Change Service Password</source>
+        <translation>Zmień hasło serwisowe</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Unlock</source>
+        <translation>Zablokowane, naciśnij, aby odblokować</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

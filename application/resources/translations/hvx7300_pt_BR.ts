@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AppInstallerProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+</context>
+<context>
+    <name>AppService</name>
+    <message>
+        <source>Service</source>
+        <translation>Serviço</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Enter Password</source>
+        <translation>Bloqueado, pressione para inserir a senha</translation>
+    </message>
+    <message>
+        <source>Unlocked, Press to Lock</source>
+        <translation>Desbloqueado, pressione para bloquear</translation>
+    </message>
+    <message>
+        <source>Change Calibration Password</source>
+        <translation>Alterar senha de calibração</translation>
+    </message>
+    <message>
+        <source>Change Service Password</source>
+        <translation>Alterar senha de serviço</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Unlock</source>
+        <translation>Bloqueado, pressione para desbloquear</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AppInstallerProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+</context>
+<context>
+    <name>AppService</name>
+    <message>
+        <source>Service</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Enter Password</source>
+        <translation>Заблокировано, нажмите для ввода пароля</translation>
+    </message>
+    <message>
+        <source>Unlocked, Press to Lock</source>
+        <translation>Разблокировано, нажмите для блокировки</translation>
+    </message>
+    <message>
+        <source>Change Calibration Password</source>
+        <translation>Изменить пароль калибровки</translation>
+    </message>
+    <message>
+        <source>Change Service Password</source>
+        <translation>Изменить сервисный пароль</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Unlock</source>
+        <translation>Заблокировано, нажмите для разблокировки</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

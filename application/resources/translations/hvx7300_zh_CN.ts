@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AppInstallerProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>AppService</name>
+    <message>
+        <source>Service</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Enter Password</source>
+        <translation>已锁定，按下输入密码</translation>
+    </message>
+    <message>
+        <source>Unlocked, Press to Lock</source>
+        <translation>已解锁，按下锁定</translation>
+    </message>
+    <message>
+        <source>Change Calibration Password</source>
+        <translation>更改校准密码</translation>
+    </message>
+    <message>
+        <source>Change Service Password</source>
+        <translation>更改服务密码</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Unlock</source>
+        <translation>已锁定，按下解锁</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>
