@@ -5,6 +5,7 @@
 QWidget* BuildAlphaPanel(QWidget* window, const QStringList& args);
 QWidget* BuildKeypadPanel(QWidget* window, const QStringList& args);
 QWidget* BuildStylePanel(QWidget* window, const QStringList& args);
+QWidget* BuildNagPanel(QWidget* window, const QStringList& args);
 
 const std::vector<sHostPanel>& HostPanels()
 {
@@ -12,6 +13,7 @@ const std::vector<sHostPanel>& HostPanels()
         {"alpha", BuildAlphaPanel},
         {"keypad", BuildKeypadPanel},
         {"style", BuildStylePanel},
+        {"nag", BuildNagPanel},
     };
     return panels;
 }
