@@ -28,6 +28,8 @@ public:
     static bool ServeRemoteUntil(const std::function<bool()>& done);
     // The backlight file as the instrument wrote it since the last call, which empties it.
     static std::string TakeBacklight();
+    // A control line to the simulated instrument (cSimInstrument::Control); its answer.
+    static std::string Control(const std::string& line);
 
     unsigned tcpPort = 0;
     cPty rs232;
