@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -45,10 +46,28 @@ bool Idle()
     return !Cell().isBusy() && Cell().getState() == cLoadCell::LOADCELL_UPDATE && Cell().hasCurrentReading();
 }
 
-// Settled: a zero may start once the motor warning is confirmed.
-bool Settled()
+// The fixture's gauge head made an absolute one for a test, as a head of that model would be.
+class cAbsoluteHead
 {
-    return Idle() && Cell().isStable();
+public:
+    cAbsoluteHead() : native(Heads().getCurrentHead().getNativePressureType())
+    {
+        Heads().getCurrentHead().setNativePressureType(ABSOLUTE);
+    }
+    ~cAbsoluteHead()
+    {
+        Heads().SetCurrentPressureType(GAUGE);
+        Heads().getCurrentHead().setNativePressureType(native);
+    }
+
+private:
+    PType native;
+};
+
+// Settled, without load, the motor stopped: a zero asks about the motor first.
+bool ZeroAsksForTheMotor()
+{
+    return Idle() && Cell().isStable() && Heads().isOkToZero() == Ui::ZERO_MOTOR_OFF;
 }
 } // namespace
 
@@ -140,7 +159,7 @@ TEST_F(HomeTest, AnOverloadReadsPlusSignsAndAfterTwoSecondsTheOverrangeStyleWith
 
 TEST_F(HomeTest, WhileTheLoadCellIsBusyTheReadingIsBlankAndTheStopwatchShows)
 {
-    ASSERT_TRUE(TickUntil(Settled, 15000));
+    ASSERT_TRUE(TickUntil(ZeroAsksForTheMotor, 15000));
     ASSERT_EQ(cDialogInstrument::Control("busyzero 1.5"), "ok");
     ASSERT_EQ(Instrument().StartZero(true), 0);
     Tick();
@@ -243,8 +262,7 @@ TEST_F(HomeTest, EveryRefusalHasItsExactText)
 
 TEST_F(HomeTest, ZeroWithTheMotorOffAsksAndStartsOnlyOnYes)
 {
-    ASSERT_TRUE(TickUntil(Settled, 15000));
-    ASSERT_EQ(Heads().isOkToZero(), Ui::ZERO_MOTOR_OFF) << "no load, the motor stopped";
+    ASSERT_TRUE(TickUntil(ZeroAsksForTheMotor, 15000)) << "no load, the motor stopped: " << Heads().isOkToZero();
     QPushButton* zero = Find<QPushButton>("buttonZero");
     Tick();
     EXPECT_EQ(AppHome::GetButtonStyle(zero).find("Greyed"), std::string::npos) << "a warning state is no refusal";
@@ -268,7 +286,7 @@ TEST_F(HomeTest, ZeroWithTheMotorOffAsksAndStartsOnlyOnYes)
 
 TEST_F(HomeTest, AConfirmedWarningWhoseStateChangedMeanwhileIsRefused)
 {
-    ASSERT_TRUE(TickUntil(Settled, 15000));
+    ASSERT_TRUE(TickUntil(ZeroAsksForTheMotor, 15000));
     QTest::mouseClick(Find<QPushButton>("buttonZero"), Qt::LeftButton);
     ASSERT_EQ(Prompt(), "Warning! Motor not running.\nContinue?");
     // Meanwhile a remote client starts a zero, which the balance is slow to answer: the load cell
@@ -280,8 +298,7 @@ TEST_F(HomeTest, AConfirmedWarningWhoseStateChangedMeanwhileIsRefused)
     EndHeldZero();
 
     // Without the warning confirmed, the instrument's own check refuses.
-    ASSERT_TRUE(TickUntil(Settled, 15000));
-    ASSERT_EQ(Heads().isOkToZero(), Ui::ZERO_MOTOR_OFF);
+    ASSERT_TRUE(TickUntil(ZeroAsksForTheMotor, 15000));
     home->performZero(false);
     EXPECT_EQ(Prompt(), "Unable to zero\nCheck load cell");
     home->performSpan(false);
@@ -531,9 +548,116 @@ TEST_F(HomeTest, TheFieldsButtonsOpenTheirPanelsAndPeakResetsWithoutOne)
         Instrument().setAuxiliaryDisplay(f, Ui::AUX_DISPLAY_NONE);
 }
 
+// ---- The bidirectional process ---------------------------------------------------------------------
+
+TEST_F(HomeTest, TheBidirectionalStepsAreShownAndAbortGoesBackToAbsolute)
+{
+    Instrument().setDisplayTare(true);
+    home->update_text();
+    QPushButton* tare = Find<QPushButton>("buttonTare");
+    QPushButton* emulated = Find<QPushButton>("buttonEmulZero");
+    const cAbsoluteHead absolute;
+    const PType before = Heads().GetCurrentPressureType();
+    ASSERT_TRUE(Heads().SetCurrentPressureType(BI_DIRECTIONAL));
+    ASSERT_EQ(Heads().getBiDiState(), cHeadMgr::BIDI_START);
+    Tick();
+    EXPECT_EQ(inputs.back(), Ui::INPUT_MENU) << "the chooser closes";
+    EXPECT_EQ(AppHome::GetButtonStyle(tare), "ButtonAppGreyed");
+    EXPECT_EQ(AppHome::GetButtonStyle(emulated), "ButtonAppGreyed");
+    EXPECT_TRUE(emulated->isVisible() || !home->isVisible());
+    ASSERT_TRUE(TickUntil([] { return Heads().getBiDiState() != cHeadMgr::BIDI_START; }));
+    Tick();
+    const unsigned step = Heads().getBiDiState();
+    ASSERT_LE(step, unsigned(cHeadMgr::BIDI_WAIT_EMULATED_ZERO));
+    EXPECT_EQ(Prompt(), cHeadMgr::GetBiDiStateString(static_cast<cHeadMgr::eBiDiState>(step)));
+    EXPECT_EQ(InputNag::getCurrPriority(), NAG_PRIORITY_LOW);
+
+    // A normal prompt is not covered by a step prompt.
+    ShowNag(QStringLiteral("Another question"), NAG_OK);
+    Tick();
+    EXPECT_EQ(Prompt(), "Another question");
+    AnswerLeft();
+    // While the keypad is open no step prompt comes.
+    cObjects::currentInput = Ui::INPUT_KEYBOARD;
+    inputs.clear();
+    Tick();
+    Tick();
+    EXPECT_TRUE(std::find(inputs.begin(), inputs.end(), Ui::INPUT_NAG) == inputs.end());
+    cObjects::currentInput = Ui::INPUT_MENU;
+    Tick();
+    ASSERT_EQ(cObjects::currentInput, Ui::INPUT_NAG);
+
+    AnswerLeft(); // ABORT
+    EXPECT_EQ(Heads().getBiDiState(), cHeadMgr::BIDI_ABORTED);
+    Tick();
+    EXPECT_EQ(Prompt(), "BiDirectional process aborted");
+    EXPECT_EQ(Heads().GetCurrentPressureType(), ABSOLUTE);
+    EXPECT_EQ(AppHome::GetButtonStyle(tare), "ButtonApp");
+    EXPECT_EQ(AppHome::GetButtonStyle(emulated), "ButtonApp");
+    AnswerLeft();
+    ASSERT_TRUE(TickUntil([] { return Heads().getBiDiState() == cHeadMgr::BIDI_IDLE; }));
+    Heads().SetCurrentPressureType(before);
+    Instrument().setDisplayTare(false);
+}
+
+TEST_F(HomeTest, TheEmulatedZeroInBidirectionalModeIsTakenNearZeroAndRefusedAtTenPercent)
+{
+    const cAbsoluteHead absolute;
+    // The vacuum side pumped down to 10 Pa.
+    ASSERT_EQ(cDialogInstrument::Control("vacuum 75"), "ok");
+    ASSERT_TRUE(TickUntil([] { return Heads().isResidualPressureOk(); }));
+    const PType before = Heads().GetCurrentPressureType();
+    ASSERT_TRUE(Heads().SetCurrentPressureType(BI_DIRECTIONAL));
+    home->show();
+    QPushButton* emulated = Find<QPushButton>("buttonEmulZero");
+    Tick();
+    ASSERT_TRUE(emulated->isVisible()) << "shown while the type is bidirectional";
+    cObjects::currentInput = Ui::INPUT_KEYBOARD; // no step prompts in between
+
+    // Ten percent of the range applied: refused, the zero stays as it was.
+    const double range = Heads().getCurrentHead().getRange().get_double(BAR, DIFFERENTIAL);
+    // The head is absolute: the atmosphere is its zero in bidirectional mode.
+    const double vented = Heads().GetBaroPressure().get_double(BAR);
+    ASSERT_TRUE(std::isfinite(vented));
+    ASSERT_EQ(cDialogInstrument::Control("pressure " + std::to_string(vented + range / 10.0)), "ok");
+    ASSERT_TRUE(TickUntil([&] { return Heads().GetPressure(BAR) > range / 20.0; }));
+    const double zeroBefore = Heads().GetEmulatedZero();
+    QTest::mouseClick(emulated, Qt::LeftButton);
+    EXPECT_EQ(Prompt(), "Zero against the barometer?");
+    AnswerLeft();
+    EXPECT_EQ(Prompt(), "Check head is vented to atmosphere");
+    EXPECT_EQ(Heads().GetEmulatedZero(), zeroBefore);
+    AnswerLeft();
+    cObjects::currentInput = Ui::INPUT_KEYBOARD;
+    Tick();
+    EXPECT_EQ(emulated->isChecked(), zeroBefore != 0.0) << "the button follows the head";
+
+    // Vented: the present reading reads 0 (the process waits for the load-cell span here and
+    // leaves the emulated zero alone).
+    ASSERT_EQ(cDialogInstrument::Control("pressure " + std::to_string(vented)), "ok");
+    ASSERT_TRUE(TickUntil([&] {
+        return std::fabs(Heads().GetPressure(BAR)) < range / 100.0 &&
+               Heads().getBiDiState() == cHeadMgr::BIDI_WAIT_SPAN_START;
+    }));
+    QTest::mouseClick(emulated, Qt::LeftButton);
+    ASSERT_EQ(Prompt(), "Zero against the barometer?");
+    AnswerLeft();
+    EXPECT_EQ(cObjects::currentInput, Ui::INPUT_MENU);
+    Tick();
+    EXPECT_NEAR(Heads().GetPressureDisplayed(), 0.0, range * 1e-3)
+        << "in " << Pressure::get_local_units_string(Heads().GetUnits());
+
+    ASSERT_EQ(cDialogInstrument::Control("mass 0"), "ok");
+    Heads().ClearEmulatedZero();
+    Heads().SetCurrentPressureType(before);
+    ASSERT_TRUE(TickUntil([] { return Heads().getBiDiState() == cHeadMgr::BIDI_IDLE; }));
+    home->hide();
+}
+
 // Last: the load cell takes long to come back.
 TEST_F(HomeTest, ZLastALoadCellOfflineRefusesZeroAndSpan)
 {
+    ASSERT_TRUE(TickUntil(ZeroAsksForTheMotor, 15000));
     ASSERT_TRUE(Cell().setOnline(false));
     home->performZero(true);
     EXPECT_EQ(Prompt(), "Unable to zero\nLoad cell offline");
