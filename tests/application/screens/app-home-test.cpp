@@ -7,6 +7,7 @@
 #include "instrument/main/periodic-work.h"
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/main/ui-ids.h"
+#include "instrument/modules/head/head.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/error.h"
@@ -206,6 +207,27 @@ TEST_F(HomeTest, WithoutAHeadTheUnitsAndTypeButtonsReadInvalidGreyedAndDeaf)
     EXPECT_EQ(inputs, std::vector<int>{Ui::INPUT_UNITS});
     QTest::mouseClick(units, Qt::LeftButton);
     EXPECT_EQ(inputs.back(), Ui::INPUT_BACK) << "touched again: back to the remembered panel";
+}
+
+TEST_F(HomeTest, AGaugeBaseWithoutBarometerKeepsAnAbsoluteHeadAbsoluteWithAFlatTypeButton)
+{
+    const cAbsoluteHead absolute;
+    cHead& head = Heads().getCurrentHead();
+    head.setAbsoluteBase(false);
+    ASSERT_EQ(cDialogInstrument::Control("silent barometer on"), "ok");
+    ASSERT_EQ(cDialogInstrument::Control("silent external on"), "ok");
+    ASSERT_TRUE(TickUntil([] { return !cObjects::senMgr->GetBaroPresent(); }, 15000));
+    home->update_text();
+    QPushButton* type = Find<QPushButton>("buttonType");
+    EXPECT_EQ(Heads().GetCurrentPressureType(), ABSOLUTE) << "forced on the first refresh";
+    EXPECT_FALSE(type->isEnabled());
+    EXPECT_EQ(AppHome::GetButtonStyle(type), "ButtonAppFlat");
+    EXPECT_EQ(type->text().toStdString(), "Absolute");
+
+    ASSERT_EQ(cDialogInstrument::Control("silent barometer off"), "ok");
+    ASSERT_EQ(cDialogInstrument::Control("silent external off"), "ok");
+    head.setAbsoluteBase(true);
+    EXPECT_TRUE(TickUntil([] { return cObjects::senMgr->GetBaroPresent(); }, 15000));
 }
 
 // ---- Zero and span ----------------------------------------------------------------------------------
