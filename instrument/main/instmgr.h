@@ -8,6 +8,7 @@
 // It is the display-refresh receiver of the modules below it and the error register's uptime
 // source once built. Everything runs on the event-loop thread.
 #include "instrument/main/instrument-mgr-link.h"
+#include "instrument/main/ui-ids.h"
 #include "instrument/modules/loadcell/display-update.h"
 #include "instrument/utility/auxiliary-fields.h"
 #include "instrument/utility/error.h"
@@ -76,6 +77,30 @@ public:
     static bool CheckPassword(const std::string& stored, const std::string& text);
     static bool IsPasswordHash(const std::string& stored);
 
+    // The service screen's access codes: fixed-length digit codes of each instrument, provisioned
+    // (hvx7300-access-codes) as salted hashes beside the identity, so a sanitize keeps them. A code
+    // never provisioned, or stored as anything but a hash, matches nothing.
+    enum eAccessCode : int
+    {
+        ACCESS_SCREENSHOTS = 0,
+        ACCESS_REMOTE_VIEW = 1,
+        ACCESS_SERVICE = 2,
+        ACCESS_CALIBRATION = 3,
+        ACCESS_FACTORY_CALIBRATION = 4
+    };
+    static constexpr unsigned ACCESS_CODE_COUNT = 5;
+    // 7, 10, 4, 4 and 5 digits.
+    static unsigned AccessCodeDigits(eAccessCode code);
+    // Only decimal digits, as many as the code has.
+    static bool IsAccessCodeText(eAccessCode code, const std::string& text);
+    // An entry IsAccessCodeText refuses is not derived: it cannot match.
+    static bool CheckAccessCode(eAccessCode code, const std::string& text);
+    // Stores the code's hash at once; false, nothing stored, for a text of the wrong form or a
+    // store that cannot be written.
+    static bool StoreAccessCode(eAccessCode code, const std::string& digits);
+    // How many hash derivations this process has made (what checking an entry costs).
+    static unsigned long PasswordDerivations();
+
     // ---- Display and language -------------------------------------------------------------------
     bool getDisplayBarGraph() const { return displayBarGraph; }
     void setDisplayBarGraph(bool on);
@@ -115,12 +140,10 @@ public:
     // The menu's third page as the service screen opened it with a password: its screens (and the
     // remote commands that reach them) are for calibration or for service only. Not stored: every
     // start is locked.
-    enum eMenuUnlock : int
-    {
-        MENU_LOCKED = 0,
-        MENU_CALIBRATION = 1,
-        MENU_SERVICE = 2
-    };
+    using eMenuUnlock = Ui::eMenuUnlock;
+    static constexpr eMenuUnlock MENU_LOCKED = Ui::MENU_LOCKED;
+    static constexpr eMenuUnlock MENU_CALIBRATION = Ui::MENU_CALIBRATION;
+    static constexpr eMenuUnlock MENU_SERVICE = Ui::MENU_SERVICE;
     void setMenuUnlock(eMenuUnlock state) { menuUnlock = state; }
     eMenuUnlock getMenuUnlock() const { return menuUnlock; }
     bool GetLocalGravityWarning() const { return localGravityWarning; }

@@ -238,7 +238,7 @@ TEST_F(Configurations, SanitizeKeepsTheIdentityAndCountersAndResetsTheRest)
         keptTexts.push_back(std::to_string(100 + static_cast<unsigned>(key)));
         ASSERT_TRUE(store.Store(key, keptTexts.back()));
     }
-    ASSERT_EQ(keptTexts.size(), 14u);
+    ASSERT_EQ(keptTexts.size(), 19u);
     ASSERT_TRUE(instrument->setLanguage(Ui::LANGUAGE_GERMAN));
     Apply({true, Ui::AUX_DISPLAY_PEAK, 3, OUTPUT_TERM_LF, 6, "B2"});
     ASSERT_TRUE(instrument->SaveConfiguration(CONFIGURATION_2));

@@ -1,0 +1,641 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_MX">
+<context>
+    <name>AppInstallerProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+</context>
+<context>
+    <name>AppService</name>
+    <message>
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Enter Password</source>
+        <translation>Bloqueado, presione para ingresar la contraseña</translation>
+    </message>
+    <message>
+        <source>Unlocked, Press to Lock</source>
+        <translation>Desbloqueado, presione para bloquear</translation>
+    </message>
+    <message>
+        <source>Change Calibration Password</source>
+        <translation>Cambiar contraseña de calibración</translation>
+    </message>
+    <message>
+        <source>Change Service Password</source>
+        <translation>Cambiar contraseña de servicio</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Unlock</source>
+        <translation>Bloqueado, presione para desbloquear</translation>
+    </message>
+</context>
+<context>
+    <name>InputBaud</name>
+    <message>
+        <source>BAUD Rate</source>
+        <translation>Velocidad en baudios</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+</context>
+<context>
+    <name>InputBoolean</name>
+    <message>
+        <source>On</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+</context>
+<context>
+    <name>InputBrightness</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>QSlider</source>
+        <translation>QSlider</translation>
+    </message>
+</context>
+<context>
+    <name>InputCommandSet</name>
+    <message>
+        <source>Select Command Set</source>
+        <translation>Seleccionar conjunto de comandos</translation>
+    </message>
+    <message>
+        <source>Tovrak</source>
+        <translation>Tovrak</translation>
+    </message>
+    <message>
+        <source>HVX7000</source>
+        <translation>HVX7000</translation>
+    </message>
+</context>
+<context>
+    <name>InputDhcp</name>
+    <message>
+        <source>Select DHCP</source>
+        <translation>Seleccionar DHCP</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+</context>
+<context>
+    <name>InputEcho</name>
+    <message>
+        <source>Select Echo</source>
+        <translation>Seleccionar eco</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+</context>
+<context>
+    <name>InputFilter</name>
+    <message>
+        <source>Select Filter</source>
+        <translation>Seleccionar filtro</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+</context>
+<context>
+    <name>InputInformation</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>InputKeyboard</name>
+    <message>
+        <source>Enter Value</source>
+        <translation>Ingrese el valor</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+</context>
+<context>
+    <name>InputLanguage</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>InputMassUnits</name>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogramos</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Gramos</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Libras</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Onzas</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>Select Mass Units</source>
+        <translation>Seleccionar unidad de masa</translation>
+    </message>
+</context>
+<context>
+    <name>InputNag</name>
+    <message>
+        <source>Do not show this again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>IZQUIERDA</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>DERECHA</translation>
+    </message>
+    <message>
+        <source>ABORT</source>
+        <translation>ABORTAR</translation>
+    </message>
+</context>
+<context>
+    <name>InputResolution</name>
+    <message>
+        <source>Select Resolution</source>
+        <translation>Seleccionar resolución</translation>
+    </message>
+    <message>
+        <source>8 Digits</source>
+        <translation>8 dígitos</translation>
+    </message>
+    <message>
+        <source>7 Digits</source>
+        <translation>7 dígitos</translation>
+    </message>
+    <message>
+        <source>6 Digits</source>
+        <translation>6 dígitos</translation>
+    </message>
+    <message>
+        <source>5 Digits</source>
+        <translation>5 dígitos</translation>
+    </message>
+</context>
+<context>
+    <name>InputSerialFormat</name>
+    <message>
+        <source>Select Serial Format</source>
+        <translation>Seleccionar formato serie</translation>
+    </message>
+    <message>
+        <source>8 Data Bits</source>
+        <translation>8 bits de datos</translation>
+    </message>
+    <message>
+        <source>7 Data Bits</source>
+        <translation>7 bits de datos</translation>
+    </message>
+    <message>
+        <source>2 Stop Bits</source>
+        <translation>2 bits de parada</translation>
+    </message>
+    <message>
+        <source>1 Stop Bit</source>
+        <translation>1 bit de parada</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>Sin paridad</translation>
+    </message>
+    <message>
+        <source>Even Parity</source>
+        <translation>Paridad par</translation>
+    </message>
+    <message>
+        <source>Odd Parity</source>
+        <translation>Paridad impar</translation>
+    </message>
+</context>
+<context>
+    <name>InputTerminationChar</name>
+    <message>
+        <source>Select Termination</source>
+        <translation>Seleccionar terminación</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;&lt;lf&gt;</source>
+        <translation>&lt;cr&gt;&lt;lf&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;</source>
+        <translation>&lt;cr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;lf&gt;</source>
+        <translation>&lt;lf&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>InputUnits</name>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>mbar</source>
+        <translation>mbar</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>hPa</source>
+        <translation>hPa</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 4C</source>
+        <translation>mm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 4C</source>
+        <translation>cm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 4C</source>
+        <translation>m H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 20C</source>
+        <translation>mm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 20C</source>
+        <translation>cm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 20C</source>
+        <translation>m H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m Sea Water</source>
+        <translation>m agua de mar</translation>
+    </message>
+    <message>
+        <source>mm Hg @ 0C</source>
+        <translation>mm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>cm Hg @ 0C</source>
+        <translation>cm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>m Hg @ 0C</source>
+        <translation>m Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>torr</source>
+        <translation>torr</translation>
+    </message>
+    <message>
+        <source>mtorr</source>
+        <translation>mtorr</translation>
+    </message>
+    <message>
+        <source>dynes/cm²</source>
+        <translation>dinas/cm²</translation>
+    </message>
+    <message>
+        <source>grams/cm²</source>
+        <translation>gramos/cm²</translation>
+    </message>
+    <message>
+        <source>kg/cm²</source>
+        <translation>kg/cm²</translation>
+    </message>
+    <message>
+        <source>kg/m²</source>
+        <translation>kg/m²</translation>
+    </message>
+    <message>
+        <source>μHg @0C</source>
+        <translation>μHg @0C</translation>
+    </message>
+    <message>
+        <source>User 1</source>
+        <translation>Usuario 1</translation>
+    </message>
+    <message>
+        <source>User 2</source>
+        <translation>Usuario 2</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>inHg @ 0C</source>
+        <translation>inHg @ 0C</translation>
+    </message>
+    <message>
+        <source>inHg @ 60F</source>
+        <translation>inHg @ 60F</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 4C</source>
+        <translation>inH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 20C</source>
+        <translation>inH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 60F</source>
+        <translation>inH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 4C</source>
+        <translation>ftH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 20C</source>
+        <translation>ftH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 60F</source>
+        <translation>ftH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>in Sea Water</source>
+        <translation>in agua de mar</translation>
+    </message>
+    <message>
+        <source>osi</source>
+        <translation>osi</translation>
+    </message>
+    <message>
+        <source>psf</source>
+        <translation>psf</translation>
+    </message>
+    <message>
+        <source>tsi</source>
+        <translation>tsi</translation>
+    </message>
+    <message>
+        <source>tsf</source>
+        <translation>tsf</translation>
+    </message>
+    <message>
+        <source>atm</source>
+        <translation>atm</translation>
+    </message>
+    <message>
+        <source>ft Sea Water</source>
+        <translation>ft agua de mar</translation>
+    </message>
+    <message>
+        <source>% Full Scale</source>
+        <translation>% escala completa</translation>
+    </message>
+    <message>
+        <source>Select Units</source>
+        <translation>Seleccionar unidades</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Imperial</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrico</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Sending load cell initial query</source>
+        <translation>Enviando consulta inicial a la celda de carga</translation>
+    </message>
+    <message>
+        <source>Waiting for load cell response</source>
+        <translation>Esperando respuesta de la celda de carga</translation>
+    </message>
+    <message>
+        <source>Sending id query</source>
+        <translation>Enviando consulta de identificación</translation>
+    </message>
+    <message>
+        <source>Waiting for id response</source>
+        <translation>Esperando respuesta de identificación</translation>
+    </message>
+    <message>
+        <source>Load cell not found</source>
+        <translation>Celda de carga no encontrada</translation>
+    </message>
+    <message>
+        <source>Setting mode</source>
+        <translation>Configurando modo</translation>
+    </message>
+    <message>
+        <source>Reading mode</source>
+        <translation>Leyendo modo</translation>
+    </message>
+    <message>
+        <source>Setting zero</source>
+        <translation>Ajustando cero</translation>
+    </message>
+    <message>
+        <source>Waiting zero response</source>
+        <translation>Esperando respuesta de cero</translation>
+    </message>
+    <message>
+        <source>Writing parameters</source>
+        <translation>Escribiendo parámetros</translation>
+    </message>
+    <message>
+        <source>Setting units</source>
+        <translation>Configurando unidades</translation>
+    </message>
+    <message>
+        <source>Reading units response</source>
+        <translation>Leyendo respuesta de unidades</translation>
+    </message>
+    <message>
+        <source>Configuring internal calibration</source>
+        <translation>Configurando calibración interna</translation>
+    </message>
+    <message>
+        <source>Waiting internal calibration response</source>
+        <translation>Esperando respuesta de calibración interna</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Defaults loaded successfully</source>
+        <translation>Valores predeterminados cargados correctamente</translation>
+    </message>
+    <message>
+        <source>Configuration 1 saved successfully</source>
+        <translation>Configuración 1 guardada correctamente</translation>
+    </message>
+    <message>
+        <source>Configuration 2 saved successfully</source>
+        <translation>Configuración 2 guardada correctamente</translation>
+    </message>
+    <message>
+        <source>Configuration 3 saved successfully</source>
+        <translation>Configuración 3 guardada correctamente</translation>
+    </message>
+    <message>
+        <source>Configuration 4 saved successfully</source>
+        <translation>Configuración 4 guardada correctamente</translation>
+    </message>
+    <message>
+        <source>Configuration 1 loaded successfully</source>
+        <translation>Configuración 1 cargada correctamente</translation>
+    </message>
+    <message>
+        <source>Configuration 2 loaded successfully</source>
+        <translation>Configuración 2 cargada correctamente</translation>
+    </message>
+    <message>
+        <source>Configuration 3 loaded successfully</source>
+        <translation>Configuración 3 cargada correctamente</translation>
+    </message>
+    <message>
+        <source>Configuration 4 loaded successfully</source>
+        <translation>Configuración 4 cargada correctamente</translation>
+    </message>
+    <message>
+        <source>Nonvolatile backup success</source>
+        <translation>Respaldo de memoria no volátil exitoso</translation>
+    </message>
+    <message>
+        <source>Nonvolatile restore success</source>
+        <translation>Restauración de memoria no volátil exitosa</translation>
+    </message>
+    <message>
+        <source>Sanitize success. Please reboot the instrument</source>
+        <translation>Borrado exitoso. Reinicie el instrumento</translation>
+    </message>
+</context>
+</TS>

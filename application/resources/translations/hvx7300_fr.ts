@@ -1,0 +1,641 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AppInstallerProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>AppService</name>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Enter Password</source>
+        <translation>Verrouillé, appuyer pour saisir le mot de passe</translation>
+    </message>
+    <message>
+        <source>Unlocked, Press to Lock</source>
+        <translation>Déverrouillé, appuyer pour verrouiller</translation>
+    </message>
+    <message>
+        <source>Change Calibration Password</source>
+        <translation>Modifier le mot de passe d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Change Service Password</source>
+        <translation>Modifier le mot de passe de service</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Unlock</source>
+        <translation>Verrouillé, appuyer pour déverrouiller</translation>
+    </message>
+</context>
+<context>
+    <name>InputBaud</name>
+    <message>
+        <source>BAUD Rate</source>
+        <translation>Débit en bauds</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+</context>
+<context>
+    <name>InputBoolean</name>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>InputBrightness</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>QSlider</source>
+        <translation>QSlider</translation>
+    </message>
+</context>
+<context>
+    <name>InputCommandSet</name>
+    <message>
+        <source>Select Command Set</source>
+        <translation>Choisir le jeu de commandes</translation>
+    </message>
+    <message>
+        <source>Tovrak</source>
+        <translation>Tovrak</translation>
+    </message>
+    <message>
+        <source>HVX7000</source>
+        <translation>HVX7000</translation>
+    </message>
+</context>
+<context>
+    <name>InputDhcp</name>
+    <message>
+        <source>Select DHCP</source>
+        <translation>Choisir DHCP</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>InputEcho</name>
+    <message>
+        <source>Select Echo</source>
+        <translation>Choisir l&apos;écho</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>InputFilter</name>
+    <message>
+        <source>Select Filter</source>
+        <translation>Choisir le filtre</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>InputInformation</name>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+</context>
+<context>
+    <name>InputKeyboard</name>
+    <message>
+        <source>Enter Value</source>
+        <translation>Saisir la valeur</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+</context>
+<context>
+    <name>InputLanguage</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>InputMassUnits</name>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogrammes</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Grammes</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Livres</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Onces</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Select Mass Units</source>
+        <translation>Choisir l&apos;unité de masse</translation>
+    </message>
+</context>
+<context>
+    <name>InputNag</name>
+    <message>
+        <source>Do not show this again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>GAUCHE</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>DROITE</translation>
+    </message>
+    <message>
+        <source>ABORT</source>
+        <translation>ABANDON</translation>
+    </message>
+</context>
+<context>
+    <name>InputResolution</name>
+    <message>
+        <source>Select Resolution</source>
+        <translation>Choisir la résolution</translation>
+    </message>
+    <message>
+        <source>8 Digits</source>
+        <translation>8 chiffres</translation>
+    </message>
+    <message>
+        <source>7 Digits</source>
+        <translation>7 chiffres</translation>
+    </message>
+    <message>
+        <source>6 Digits</source>
+        <translation>6 chiffres</translation>
+    </message>
+    <message>
+        <source>5 Digits</source>
+        <translation>5 chiffres</translation>
+    </message>
+</context>
+<context>
+    <name>InputSerialFormat</name>
+    <message>
+        <source>Select Serial Format</source>
+        <translation>Choisir le format série</translation>
+    </message>
+    <message>
+        <source>8 Data Bits</source>
+        <translation>8 bits de données</translation>
+    </message>
+    <message>
+        <source>7 Data Bits</source>
+        <translation>7 bits de données</translation>
+    </message>
+    <message>
+        <source>2 Stop Bits</source>
+        <translation>2 bits d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>1 Stop Bit</source>
+        <translation>1 bit d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>Sans parité</translation>
+    </message>
+    <message>
+        <source>Even Parity</source>
+        <translation>Parité paire</translation>
+    </message>
+    <message>
+        <source>Odd Parity</source>
+        <translation>Parité impaire</translation>
+    </message>
+</context>
+<context>
+    <name>InputTerminationChar</name>
+    <message>
+        <source>Select Termination</source>
+        <translation>Choisir la terminaison</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;&lt;lf&gt;</source>
+        <translation>&lt;cr&gt;&lt;lf&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;</source>
+        <translation>&lt;cr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;lf&gt;</source>
+        <translation>&lt;lf&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>InputUnits</name>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>mbar</source>
+        <translation>mbar</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>hPa</source>
+        <translation>hPa</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 4C</source>
+        <translation>mm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 4C</source>
+        <translation>cm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 4C</source>
+        <translation>m H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 20C</source>
+        <translation>mm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 20C</source>
+        <translation>cm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 20C</source>
+        <translation>m H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m Sea Water</source>
+        <translation>m eau de mer</translation>
+    </message>
+    <message>
+        <source>mm Hg @ 0C</source>
+        <translation>mm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>cm Hg @ 0C</source>
+        <translation>cm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>m Hg @ 0C</source>
+        <translation>m Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>torr</source>
+        <translation>torr</translation>
+    </message>
+    <message>
+        <source>mtorr</source>
+        <translation>mtorr</translation>
+    </message>
+    <message>
+        <source>dynes/cm²</source>
+        <translation>dynes/cm²</translation>
+    </message>
+    <message>
+        <source>grams/cm²</source>
+        <translation>grammes/cm²</translation>
+    </message>
+    <message>
+        <source>kg/cm²</source>
+        <translation>kg/cm²</translation>
+    </message>
+    <message>
+        <source>kg/m²</source>
+        <translation>kg/m²</translation>
+    </message>
+    <message>
+        <source>μHg @0C</source>
+        <translation>μHg @0C</translation>
+    </message>
+    <message>
+        <source>User 1</source>
+        <translation>Utilisateur 1</translation>
+    </message>
+    <message>
+        <source>User 2</source>
+        <translation>Utilisateur 2</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>inHg @ 0C</source>
+        <translation>inHg @ 0C</translation>
+    </message>
+    <message>
+        <source>inHg @ 60F</source>
+        <translation>inHg @ 60F</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 4C</source>
+        <translation>inH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 20C</source>
+        <translation>inH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 60F</source>
+        <translation>inH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 4C</source>
+        <translation>ftH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 20C</source>
+        <translation>ftH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 60F</source>
+        <translation>ftH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>in Sea Water</source>
+        <translation>in eau de mer</translation>
+    </message>
+    <message>
+        <source>osi</source>
+        <translation>osi</translation>
+    </message>
+    <message>
+        <source>psf</source>
+        <translation>psf</translation>
+    </message>
+    <message>
+        <source>tsi</source>
+        <translation>tsi</translation>
+    </message>
+    <message>
+        <source>tsf</source>
+        <translation>tsf</translation>
+    </message>
+    <message>
+        <source>atm</source>
+        <translation>atm</translation>
+    </message>
+    <message>
+        <source>ft Sea Water</source>
+        <translation>ft eau de mer</translation>
+    </message>
+    <message>
+        <source>% Full Scale</source>
+        <translation>% pleine échelle</translation>
+    </message>
+    <message>
+        <source>Select Units</source>
+        <translation>Choisir les unités</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Impérial</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrique</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Sending load cell initial query</source>
+        <translation>Envoi de la requête initiale à la cellule de pesée</translation>
+    </message>
+    <message>
+        <source>Waiting for load cell response</source>
+        <translation>Attente de la réponse de la cellule de pesée</translation>
+    </message>
+    <message>
+        <source>Sending id query</source>
+        <translation>Envoi de la requête d&apos;identification</translation>
+    </message>
+    <message>
+        <source>Waiting for id response</source>
+        <translation>Attente de la réponse d&apos;identification</translation>
+    </message>
+    <message>
+        <source>Load cell not found</source>
+        <translation>Cellule de pesée introuvable</translation>
+    </message>
+    <message>
+        <source>Setting mode</source>
+        <translation>Réglage du mode</translation>
+    </message>
+    <message>
+        <source>Reading mode</source>
+        <translation>Lecture du mode</translation>
+    </message>
+    <message>
+        <source>Setting zero</source>
+        <translation>Réglage du zéro</translation>
+    </message>
+    <message>
+        <source>Waiting zero response</source>
+        <translation>Attente de la réponse du zéro</translation>
+    </message>
+    <message>
+        <source>Writing parameters</source>
+        <translation>Écriture des paramètres</translation>
+    </message>
+    <message>
+        <source>Setting units</source>
+        <translation>Réglage des unités</translation>
+    </message>
+    <message>
+        <source>Reading units response</source>
+        <translation>Lecture de la réponse des unités</translation>
+    </message>
+    <message>
+        <source>Configuring internal calibration</source>
+        <translation>Configuration de l&apos;étalonnage interne</translation>
+    </message>
+    <message>
+        <source>Waiting internal calibration response</source>
+        <translation>Attente de la réponse de l&apos;étalonnage interne</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Defaults loaded successfully</source>
+        <translation>Valeurs par défaut chargées avec succès</translation>
+    </message>
+    <message>
+        <source>Configuration 1 saved successfully</source>
+        <translation>Configuration 1 enregistrée avec succès</translation>
+    </message>
+    <message>
+        <source>Configuration 2 saved successfully</source>
+        <translation>Configuration 2 enregistrée avec succès</translation>
+    </message>
+    <message>
+        <source>Configuration 3 saved successfully</source>
+        <translation>Configuration 3 enregistrée avec succès</translation>
+    </message>
+    <message>
+        <source>Configuration 4 saved successfully</source>
+        <translation>Configuration 4 enregistrée avec succès</translation>
+    </message>
+    <message>
+        <source>Configuration 1 loaded successfully</source>
+        <translation>Configuration 1 chargée avec succès</translation>
+    </message>
+    <message>
+        <source>Configuration 2 loaded successfully</source>
+        <translation>Configuration 2 chargée avec succès</translation>
+    </message>
+    <message>
+        <source>Configuration 3 loaded successfully</source>
+        <translation>Configuration 3 chargée avec succès</translation>
+    </message>
+    <message>
+        <source>Configuration 4 loaded successfully</source>
+        <translation>Configuration 4 chargée avec succès</translation>
+    </message>
+    <message>
+        <source>Nonvolatile backup success</source>
+        <translation>Sauvegarde de la mémoire non volatile réussie</translation>
+    </message>
+    <message>
+        <source>Nonvolatile restore success</source>
+        <translation>Restauration de la mémoire non volatile réussie</translation>
+    </message>
+    <message>
+        <source>Sanitize success. Please reboot the instrument</source>
+        <translation>Effacement réussi. Veuillez redémarrer l&apos;instrument</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,641 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>AppInstallerProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+</context>
+<context>
+    <name>AppService</name>
+    <message>
+        <source>Service</source>
+        <translation>サービス</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Enter Password</source>
+        <translation>ロック中、押してパスワードを入力</translation>
+    </message>
+    <message>
+        <source>Unlocked, Press to Lock</source>
+        <translation>ロック解除中、押してロック</translation>
+    </message>
+    <message>
+        <source>Change Calibration Password</source>
+        <translation>校正パスワードの変更</translation>
+    </message>
+    <message>
+        <source>Change Service Password</source>
+        <translation>サービスパスワードの変更</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Unlock</source>
+        <translation>ロック中、押してロック解除</translation>
+    </message>
+</context>
+<context>
+    <name>InputBaud</name>
+    <message>
+        <source>BAUD Rate</source>
+        <translation>ボーレート</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+</context>
+<context>
+    <name>InputBoolean</name>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+</context>
+<context>
+    <name>InputBrightness</name>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>QSlider</source>
+        <translation>QSlider</translation>
+    </message>
+</context>
+<context>
+    <name>InputCommandSet</name>
+    <message>
+        <source>Select Command Set</source>
+        <translation>コマンドセットを選択</translation>
+    </message>
+    <message>
+        <source>Tovrak</source>
+        <translation>Tovrak</translation>
+    </message>
+    <message>
+        <source>HVX7000</source>
+        <translation>HVX7000</translation>
+    </message>
+</context>
+<context>
+    <name>InputDhcp</name>
+    <message>
+        <source>Select DHCP</source>
+        <translation>DHCPを選択</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>InputEcho</name>
+    <message>
+        <source>Select Echo</source>
+        <translation>エコーを選択</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>InputFilter</name>
+    <message>
+        <source>Select Filter</source>
+        <translation>フィルタを選択</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>InputInformation</name>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>InputKeyboard</name>
+    <message>
+        <source>Enter Value</source>
+        <translation>値を入力</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+</context>
+<context>
+    <name>InputLanguage</name>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+</context>
+<context>
+    <name>InputMassUnits</name>
+    <message>
+        <source>Kilograms</source>
+        <translation>キログラム</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>グラム</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>ポンド</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>オンス</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>カウント</translation>
+    </message>
+    <message>
+        <source>Select Mass Units</source>
+        <translation>質量単位を選択</translation>
+    </message>
+</context>
+<context>
+    <name>InputNag</name>
+    <message>
+        <source>Do not show this again</source>
+        <translation>今後表示しない</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>ABORT</source>
+        <translation>中止</translation>
+    </message>
+</context>
+<context>
+    <name>InputResolution</name>
+    <message>
+        <source>Select Resolution</source>
+        <translation>分解能を選択</translation>
+    </message>
+    <message>
+        <source>8 Digits</source>
+        <translation>8 桁</translation>
+    </message>
+    <message>
+        <source>7 Digits</source>
+        <translation>7 桁</translation>
+    </message>
+    <message>
+        <source>6 Digits</source>
+        <translation>6 桁</translation>
+    </message>
+    <message>
+        <source>5 Digits</source>
+        <translation>5 桁</translation>
+    </message>
+</context>
+<context>
+    <name>InputSerialFormat</name>
+    <message>
+        <source>Select Serial Format</source>
+        <translation>シリアル形式を選択</translation>
+    </message>
+    <message>
+        <source>8 Data Bits</source>
+        <translation>データ 8 ビット</translation>
+    </message>
+    <message>
+        <source>7 Data Bits</source>
+        <translation>データ 7 ビット</translation>
+    </message>
+    <message>
+        <source>2 Stop Bits</source>
+        <translation>ストップ 2 ビット</translation>
+    </message>
+    <message>
+        <source>1 Stop Bit</source>
+        <translation>ストップ 1 ビット</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>パリティなし</translation>
+    </message>
+    <message>
+        <source>Even Parity</source>
+        <translation>偶数パリティ</translation>
+    </message>
+    <message>
+        <source>Odd Parity</source>
+        <translation>奇数パリティ</translation>
+    </message>
+</context>
+<context>
+    <name>InputTerminationChar</name>
+    <message>
+        <source>Select Termination</source>
+        <translation>終端を選択</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;&lt;lf&gt;</source>
+        <translation>&lt;cr&gt;&lt;lf&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;</source>
+        <translation>&lt;cr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;lf&gt;</source>
+        <translation>&lt;lf&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>InputUnits</name>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>mbar</source>
+        <translation>mbar</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>hPa</source>
+        <translation>hPa</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 4C</source>
+        <translation>mm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 4C</source>
+        <translation>cm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 4C</source>
+        <translation>m H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 20C</source>
+        <translation>mm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 20C</source>
+        <translation>cm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 20C</source>
+        <translation>m H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m Sea Water</source>
+        <translation>m 海水</translation>
+    </message>
+    <message>
+        <source>mm Hg @ 0C</source>
+        <translation>mm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>cm Hg @ 0C</source>
+        <translation>cm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>m Hg @ 0C</source>
+        <translation>m Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>torr</source>
+        <translation>torr</translation>
+    </message>
+    <message>
+        <source>mtorr</source>
+        <translation>mtorr</translation>
+    </message>
+    <message>
+        <source>dynes/cm²</source>
+        <translation>dyn/cm²</translation>
+    </message>
+    <message>
+        <source>grams/cm²</source>
+        <translation>g/cm²</translation>
+    </message>
+    <message>
+        <source>kg/cm²</source>
+        <translation>kg/cm²</translation>
+    </message>
+    <message>
+        <source>kg/m²</source>
+        <translation>kg/m²</translation>
+    </message>
+    <message>
+        <source>μHg @0C</source>
+        <translation>μHg @0C</translation>
+    </message>
+    <message>
+        <source>User 1</source>
+        <translation>ユーザー 1</translation>
+    </message>
+    <message>
+        <source>User 2</source>
+        <translation>ユーザー 2</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>inHg @ 0C</source>
+        <translation>inHg @ 0C</translation>
+    </message>
+    <message>
+        <source>inHg @ 60F</source>
+        <translation>inHg @ 60F</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 4C</source>
+        <translation>inH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 20C</source>
+        <translation>inH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 60F</source>
+        <translation>inH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 4C</source>
+        <translation>ftH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 20C</source>
+        <translation>ftH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 60F</source>
+        <translation>ftH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>in Sea Water</source>
+        <translation>in 海水</translation>
+    </message>
+    <message>
+        <source>osi</source>
+        <translation>osi</translation>
+    </message>
+    <message>
+        <source>psf</source>
+        <translation>psf</translation>
+    </message>
+    <message>
+        <source>tsi</source>
+        <translation>tsi</translation>
+    </message>
+    <message>
+        <source>tsf</source>
+        <translation>tsf</translation>
+    </message>
+    <message>
+        <source>atm</source>
+        <translation>atm</translation>
+    </message>
+    <message>
+        <source>ft Sea Water</source>
+        <translation>ft 海水</translation>
+    </message>
+    <message>
+        <source>% Full Scale</source>
+        <translation>% フルスケール</translation>
+    </message>
+    <message>
+        <source>Select Units</source>
+        <translation>単位を選択</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>ヤード・ポンド法</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>メートル法</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Sending load cell initial query</source>
+        <translation>ロードセルに初期問い合わせを送信中</translation>
+    </message>
+    <message>
+        <source>Waiting for load cell response</source>
+        <translation>ロードセルの応答を待っています</translation>
+    </message>
+    <message>
+        <source>Sending id query</source>
+        <translation>ID問い合わせを送信中</translation>
+    </message>
+    <message>
+        <source>Waiting for id response</source>
+        <translation>ID応答を待っています</translation>
+    </message>
+    <message>
+        <source>Load cell not found</source>
+        <translation>ロードセルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Setting mode</source>
+        <translation>モードを設定中</translation>
+    </message>
+    <message>
+        <source>Reading mode</source>
+        <translation>モードを読み取り中</translation>
+    </message>
+    <message>
+        <source>Setting zero</source>
+        <translation>ゼロを設定中</translation>
+    </message>
+    <message>
+        <source>Waiting zero response</source>
+        <translation>ゼロ応答を待っています</translation>
+    </message>
+    <message>
+        <source>Writing parameters</source>
+        <translation>パラメータを書き込み中</translation>
+    </message>
+    <message>
+        <source>Setting units</source>
+        <translation>単位を設定中</translation>
+    </message>
+    <message>
+        <source>Reading units response</source>
+        <translation>単位応答を読み取り中</translation>
+    </message>
+    <message>
+        <source>Configuring internal calibration</source>
+        <translation>内部校正を設定中</translation>
+    </message>
+    <message>
+        <source>Waiting internal calibration response</source>
+        <translation>内部校正の応答を待っています</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Defaults loaded successfully</source>
+        <translation>デフォルト値を読み込みました</translation>
+    </message>
+    <message>
+        <source>Configuration 1 saved successfully</source>
+        <translation>設定 1 を保存しました</translation>
+    </message>
+    <message>
+        <source>Configuration 2 saved successfully</source>
+        <translation>設定 2 を保存しました</translation>
+    </message>
+    <message>
+        <source>Configuration 3 saved successfully</source>
+        <translation>設定 3 を保存しました</translation>
+    </message>
+    <message>
+        <source>Configuration 4 saved successfully</source>
+        <translation>設定 4 を保存しました</translation>
+    </message>
+    <message>
+        <source>Configuration 1 loaded successfully</source>
+        <translation>設定 1 を読み込みました</translation>
+    </message>
+    <message>
+        <source>Configuration 2 loaded successfully</source>
+        <translation>設定 2 を読み込みました</translation>
+    </message>
+    <message>
+        <source>Configuration 3 loaded successfully</source>
+        <translation>設定 3 を読み込みました</translation>
+    </message>
+    <message>
+        <source>Configuration 4 loaded successfully</source>
+        <translation>設定 4 を読み込みました</translation>
+    </message>
+    <message>
+        <source>Nonvolatile backup success</source>
+        <translation>不揮発性メモリのバックアップに成功しました</translation>
+    </message>
+    <message>
+        <source>Nonvolatile restore success</source>
+        <translation>不揮発性メモリの復元に成功しました</translation>
+    </message>
+    <message>
+        <source>Sanitize success. Please reboot the instrument</source>
+        <translation>消去に成功しました。装置を再起動してください</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,641 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AppInstallerProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>AppService</name>
+    <message>
+        <source>Service</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Enter Password</source>
+        <translation>已锁定，按下输入密码</translation>
+    </message>
+    <message>
+        <source>Unlocked, Press to Lock</source>
+        <translation>已解锁，按下锁定</translation>
+    </message>
+    <message>
+        <source>Change Calibration Password</source>
+        <translation>更改校准密码</translation>
+    </message>
+    <message>
+        <source>Change Service Password</source>
+        <translation>更改服务密码</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Unlock</source>
+        <translation>已锁定，按下解锁</translation>
+    </message>
+</context>
+<context>
+    <name>InputBaud</name>
+    <message>
+        <source>BAUD Rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+</context>
+<context>
+    <name>InputBoolean</name>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+</context>
+<context>
+    <name>InputBrightness</name>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>QSlider</source>
+        <translation>QSlider</translation>
+    </message>
+</context>
+<context>
+    <name>InputCommandSet</name>
+    <message>
+        <source>Select Command Set</source>
+        <translation>选择命令集</translation>
+    </message>
+    <message>
+        <source>Tovrak</source>
+        <translation>Tovrak</translation>
+    </message>
+    <message>
+        <source>HVX7000</source>
+        <translation>HVX7000</translation>
+    </message>
+</context>
+<context>
+    <name>InputDhcp</name>
+    <message>
+        <source>Select DHCP</source>
+        <translation>选择 DHCP</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>InputEcho</name>
+    <message>
+        <source>Select Echo</source>
+        <translation>选择回显</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>InputFilter</name>
+    <message>
+        <source>Select Filter</source>
+        <translation>选择滤波器</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>InputInformation</name>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+</context>
+<context>
+    <name>InputKeyboard</name>
+    <message>
+        <source>Enter Value</source>
+        <translation>输入数值</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+</context>
+<context>
+    <name>InputLanguage</name>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+</context>
+<context>
+    <name>InputMassUnits</name>
+    <message>
+        <source>Kilograms</source>
+        <translation>千克</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>克</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>磅</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>盎司</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>计数</translation>
+    </message>
+    <message>
+        <source>Select Mass Units</source>
+        <translation>选择质量单位</translation>
+    </message>
+</context>
+<context>
+    <name>InputNag</name>
+    <message>
+        <source>Do not show this again</source>
+        <translation>不再显示</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>ABORT</source>
+        <translation>中止</translation>
+    </message>
+</context>
+<context>
+    <name>InputResolution</name>
+    <message>
+        <source>Select Resolution</source>
+        <translation>选择分辨率</translation>
+    </message>
+    <message>
+        <source>8 Digits</source>
+        <translation>8 位</translation>
+    </message>
+    <message>
+        <source>7 Digits</source>
+        <translation>7 位</translation>
+    </message>
+    <message>
+        <source>6 Digits</source>
+        <translation>6 位</translation>
+    </message>
+    <message>
+        <source>5 Digits</source>
+        <translation>5 位</translation>
+    </message>
+</context>
+<context>
+    <name>InputSerialFormat</name>
+    <message>
+        <source>Select Serial Format</source>
+        <translation>选择串口格式</translation>
+    </message>
+    <message>
+        <source>8 Data Bits</source>
+        <translation>8 位数据位</translation>
+    </message>
+    <message>
+        <source>7 Data Bits</source>
+        <translation>7 位数据位</translation>
+    </message>
+    <message>
+        <source>2 Stop Bits</source>
+        <translation>2 位停止位</translation>
+    </message>
+    <message>
+        <source>1 Stop Bit</source>
+        <translation>1 位停止位</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>无校验</translation>
+    </message>
+    <message>
+        <source>Even Parity</source>
+        <translation>偶校验</translation>
+    </message>
+    <message>
+        <source>Odd Parity</source>
+        <translation>奇校验</translation>
+    </message>
+</context>
+<context>
+    <name>InputTerminationChar</name>
+    <message>
+        <source>Select Termination</source>
+        <translation>选择终止符</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;&lt;lf&gt;</source>
+        <translation>&lt;cr&gt;&lt;lf&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;</source>
+        <translation>&lt;cr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;lf&gt;</source>
+        <translation>&lt;lf&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>InputUnits</name>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>mbar</source>
+        <translation>mbar</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>hPa</source>
+        <translation>hPa</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 4C</source>
+        <translation>mm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 4C</source>
+        <translation>cm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 4C</source>
+        <translation>m H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 20C</source>
+        <translation>mm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 20C</source>
+        <translation>cm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 20C</source>
+        <translation>m H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m Sea Water</source>
+        <translation>m 海水</translation>
+    </message>
+    <message>
+        <source>mm Hg @ 0C</source>
+        <translation>mm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>cm Hg @ 0C</source>
+        <translation>cm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>m Hg @ 0C</source>
+        <translation>m Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>torr</source>
+        <translation>torr</translation>
+    </message>
+    <message>
+        <source>mtorr</source>
+        <translation>mtorr</translation>
+    </message>
+    <message>
+        <source>dynes/cm²</source>
+        <translation>达因/cm²</translation>
+    </message>
+    <message>
+        <source>grams/cm²</source>
+        <translation>克/cm²</translation>
+    </message>
+    <message>
+        <source>kg/cm²</source>
+        <translation>kg/cm²</translation>
+    </message>
+    <message>
+        <source>kg/m²</source>
+        <translation>kg/m²</translation>
+    </message>
+    <message>
+        <source>μHg @0C</source>
+        <translation>μHg @0C</translation>
+    </message>
+    <message>
+        <source>User 1</source>
+        <translation>用户 1</translation>
+    </message>
+    <message>
+        <source>User 2</source>
+        <translation>用户 2</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>inHg @ 0C</source>
+        <translation>inHg @ 0C</translation>
+    </message>
+    <message>
+        <source>inHg @ 60F</source>
+        <translation>inHg @ 60F</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 4C</source>
+        <translation>inH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 20C</source>
+        <translation>inH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 60F</source>
+        <translation>inH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 4C</source>
+        <translation>ftH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 20C</source>
+        <translation>ftH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 60F</source>
+        <translation>ftH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>in Sea Water</source>
+        <translation>in 海水</translation>
+    </message>
+    <message>
+        <source>osi</source>
+        <translation>osi</translation>
+    </message>
+    <message>
+        <source>psf</source>
+        <translation>psf</translation>
+    </message>
+    <message>
+        <source>tsi</source>
+        <translation>tsi</translation>
+    </message>
+    <message>
+        <source>tsf</source>
+        <translation>tsf</translation>
+    </message>
+    <message>
+        <source>atm</source>
+        <translation>atm</translation>
+    </message>
+    <message>
+        <source>ft Sea Water</source>
+        <translation>ft 海水</translation>
+    </message>
+    <message>
+        <source>% Full Scale</source>
+        <translation>% 满量程</translation>
+    </message>
+    <message>
+        <source>Select Units</source>
+        <translation>选择单位</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>英制</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>公制</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Sending load cell initial query</source>
+        <translation>正在向称重传感器发送初始查询</translation>
+    </message>
+    <message>
+        <source>Waiting for load cell response</source>
+        <translation>正在等待称重传感器响应</translation>
+    </message>
+    <message>
+        <source>Sending id query</source>
+        <translation>正在发送识别查询</translation>
+    </message>
+    <message>
+        <source>Waiting for id response</source>
+        <translation>正在等待识别响应</translation>
+    </message>
+    <message>
+        <source>Load cell not found</source>
+        <translation>未找到称重传感器</translation>
+    </message>
+    <message>
+        <source>Setting mode</source>
+        <translation>正在设置模式</translation>
+    </message>
+    <message>
+        <source>Reading mode</source>
+        <translation>正在读取模式</translation>
+    </message>
+    <message>
+        <source>Setting zero</source>
+        <translation>正在置零</translation>
+    </message>
+    <message>
+        <source>Waiting zero response</source>
+        <translation>正在等待置零响应</translation>
+    </message>
+    <message>
+        <source>Writing parameters</source>
+        <translation>正在写入参数</translation>
+    </message>
+    <message>
+        <source>Setting units</source>
+        <translation>正在设置单位</translation>
+    </message>
+    <message>
+        <source>Reading units response</source>
+        <translation>正在读取单位响应</translation>
+    </message>
+    <message>
+        <source>Configuring internal calibration</source>
+        <translation>正在配置内部校准</translation>
+    </message>
+    <message>
+        <source>Waiting internal calibration response</source>
+        <translation>正在等待内部校准响应</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Defaults loaded successfully</source>
+        <translation>默认值加载成功</translation>
+    </message>
+    <message>
+        <source>Configuration 1 saved successfully</source>
+        <translation>配置 1 保存成功</translation>
+    </message>
+    <message>
+        <source>Configuration 2 saved successfully</source>
+        <translation>配置 2 保存成功</translation>
+    </message>
+    <message>
+        <source>Configuration 3 saved successfully</source>
+        <translation>配置 3 保存成功</translation>
+    </message>
+    <message>
+        <source>Configuration 4 saved successfully</source>
+        <translation>配置 4 保存成功</translation>
+    </message>
+    <message>
+        <source>Configuration 1 loaded successfully</source>
+        <translation>配置 1 加载成功</translation>
+    </message>
+    <message>
+        <source>Configuration 2 loaded successfully</source>
+        <translation>配置 2 加载成功</translation>
+    </message>
+    <message>
+        <source>Configuration 3 loaded successfully</source>
+        <translation>配置 3 加载成功</translation>
+    </message>
+    <message>
+        <source>Configuration 4 loaded successfully</source>
+        <translation>配置 4 加载成功</translation>
+    </message>
+    <message>
+        <source>Nonvolatile backup success</source>
+        <translation>非易失性存储器备份成功</translation>
+    </message>
+    <message>
+        <source>Nonvolatile restore success</source>
+        <translation>非易失性存储器恢复成功</translation>
+    </message>
+    <message>
+        <source>Sanitize success. Please reboot the instrument</source>
+        <translation>清除成功。请重新启动仪器</translation>
+    </message>
+</context>
+</TS>
