@@ -180,13 +180,12 @@ void Ui_AppHome::setupUi(QWidget* screen)
 
 void Ui_AppHome::retranslateUi(QWidget*)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("AppHome", text); };
-    textApp->setText(tr("Home"));
-    buttonTare->setText(tr("T"));
-    labelUptime->setText(tr("00:00:00"));
+    textApp->setText(QCoreApplication::translate("AppHome", "Home"));
+    buttonTare->setText(QCoreApplication::translate("AppHome", "T"));
+    labelUptime->setText(QCoreApplication::translate("AppHome", "00:00:00"));
     // Passed through the translator like the texts, as the form always has.
-    SetTag(frameAppHomeReadingNotify, {tr("FieldApp")});
-    buttonTare->setProperty("Tag", tr("ButtonAppTare"));
+    SetTag(frameAppHomeReadingNotify, {QCoreApplication::translate("AppHome", "FieldApp")});
+    buttonTare->setProperty("Tag", QCoreApplication::translate("AppHome", "ButtonAppTare"));
     // The texts the screen sets itself; those the fitting helpers keep (values, units) stay, so
     // that the helpers' memory of them stays true.
     for (QPushButton* button : {buttonZero, buttonSpanCorrection, buttonEmulZero, buttonUnits, buttonType})
