@@ -47,7 +47,8 @@ public:
     void Close();
 
     // One control line, answered "ok", a value, or "error: <why>". The words:
-    //   mass <kg>               the load on the weighing module
+    //   mass <kg>               the load on the weighing module (the Sartorius reads overloaded
+    //                           above 11 kg, underloaded below -0.5 kg)
     //   pressure <bar>          the load that makes this pressure on a head of the set Kn
     //   kn <bar/kg>             that Kn (10 unless set, the desktop run's head)
     //   ambient <bar>           the environmental module's ambient pressure
@@ -56,6 +57,10 @@ public:
     //   headtemp <°C>           the head temperature probe
     //   barometer <mbar>        the internal (and the external) barometer's reading
     //   vacuum <mTorr>          the vacuum sensor's reading
+    //   motor plugged|unplugged the piston motor's plug on the sensor board
+    //   motor fault on|off      the board's motor fault bit
+    //   headprobe present|absent the head temperature probe (absent: its commands go unanswered)
+    //   busyzero <s>            the balance holds its answer to a zero this long (0: at once)
     //   silent <device> on|off  the module stops answering, or answers again
     //   vanish <device>         the device is taken away (the instrument sees a hang-up)
     //   return <device>         it comes back at its path
@@ -80,6 +85,7 @@ private:
     std::string Device(const std::string& name, const std::string& action, const std::string& value);
     std::string SmartHeadWord(const std::vector<std::string>& words);
     std::string MotorAck(const std::vector<std::string>& words);
+    std::string Motor(const std::vector<std::string>& words);
 
     sSimInstrumentOptions options;
     double kn = 10.0;

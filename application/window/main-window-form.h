@@ -45,7 +45,7 @@ struct Ui_MainWindow
     QLabel* iconMenu;
     QLabel* iconKeyLock;
 
-    AppHome* frameAppHome;
+    pending::AppHome* frameAppHome;
     AppSettings* frameAppSettings;
     AppCalibrate* frameAppCalibrate;
     AppDisplay* frameAppDisplay;

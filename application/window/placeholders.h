@@ -43,7 +43,8 @@ struct InputDirection : cPlaceholderPage { explicit InputDirection(QWidget* pare
 struct InputOption : cPlaceholderPage { explicit InputOption(QWidget* parent) : cPlaceholderPage("InputOption", parent) {} };
 } // namespace pending
 
-using pending::AppHome;
+// The home screen exists as AppHome (application/screens); the window keeps its placeholder,
+// named by its namespace, until it is wired to the screen.
 using pending::AppSettings;
 using pending::AppEmmSettings;
 using pending::AppDisplay;

@@ -159,6 +159,293 @@ Dabei werden alle Werksdaten wiederhergestellt (Kalibrierung, Kn-Werte, Motordre
     </message>
 </context>
 <context>
+    <name>AppHome</name>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Unsicherheit</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Kopftemp.</translation>
+    </message>
+    <message>
+        <source>Ambient Temp</source>
+        <translation>Umgebungstemp.</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>Ambient Press</source>
+        <translation>Umgebungsdruck</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Restdruck</translation>
+    </message>
+    <message>
+        <source>Alt Units</source>
+        <translation>Alt. Einheit</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Gasdichte</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Temp Corr</source>
+        <translation>Temp.-Korr.</translation>
+    </message>
+    <message>
+        <source>Gravity Corr</source>
+        <translation>Schwerekorr.</translation>
+    </message>
+    <message>
+        <source>Density Corr</source>
+        <translation>Dichtekorr.</translation>
+    </message>
+    <message>
+        <source>P/C param</source>
+        <translation>K/Z-Param.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Kopflinearität</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Zeit seit Null</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+    <message>
+        <source>kg/m3</source>
+        <translation>kg/m3</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>FieldApp</source>
+        <translation>FieldApp</translation>
+    </message>
+    <message>
+        <source>ButtonAppTare</source>
+        <translation>ButtonAppTare</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell busy</source>
+        <translation>Nullung nicht möglich
+Wägezelle beschäftigt</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell unstable</source>
+        <translation>Nullung nicht möglich
+Wägezelle instabil</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Residual pressure too high</source>
+        <translation>Nullung nicht möglich
+Restdruck zu hoch</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell busy</source>
+        <translation>Spanne nicht möglich
+Wägezelle beschäftigt</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell unstable</source>
+        <translation>Spanne nicht möglich
+Wägezelle instabil</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running and load present on load cell.
+Continue?</source>
+        <translation>Achtung! Motor läuft nicht und Last auf der Wägezelle.
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running.
+Continue?</source>
+        <translation>Achtung! Motor läuft nicht.
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Warning! Load present on load cell.
+Continue?</source>
+        <translation>Achtung! Last auf der Wägezelle.
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Initializing BiDirectional process</source>
+        <translation>Bidirektionaler Ablauf wird gestartet</translation>
+    </message>
+    <message>
+        <source>Current Emulation Zero is valid</source>
+        <translation>Aktuelle emulierte Null ist gültig</translation>
+    </message>
+    <message>
+        <source>Pump down vacuum side to between 2 Pa and 20 Pa</source>
+        <translation>Vakuumseite auf 2 Pa bis 20 Pa abpumpen</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Span when vacuum stable</source>
+        <translation>Spanne der Wägezelle starten, wenn Vakuum stabil</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Span to complete</source>
+        <translation>Warten auf Ende der Wägezellen-Spanne</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Zero</source>
+        <translation>Nullung der Wägezelle starten</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Zero to complete</source>
+        <translation>Warten auf Ende der Wägezellen-Nullung</translation>
+    </message>
+    <message>
+        <source>Vent Pressure side to atmosphere</source>
+        <translation>Druckseite zur Atmosphäre entlüften</translation>
+    </message>
+    <message>
+        <source>Press Emulation Zero button when pressure stable</source>
+        <translation>Taste für emulierte Null drücken, wenn Druck stabil</translation>
+    </message>
+    <message>
+        <source>BiDirectional process success</source>
+        <translation>Bidirektionaler Ablauf erfolgreich</translation>
+    </message>
+    <message>
+        <source>BiDirectional process failed</source>
+        <translation>Bidirektionaler Ablauf fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>BiDirectional process aborted</source>
+        <translation>Bidirektionaler Ablauf abgebrochen</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell offline</source>
+        <translation>Nullung nicht möglich
+Wägezelle offline</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Check load cell</source>
+        <translation>Nullung nicht möglich
+Wägezelle prüfen</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell offline</source>
+        <translation>Spanne nicht möglich
+Wägezelle offline</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Check load cell</source>
+        <translation>Spanne nicht möglich
+Wägezelle prüfen</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Pressure must be below:
+</source>
+        <translation>Nullung nicht möglich
+Druck muss unter:
+</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolut</translation>
+    </message>
+    <message>
+        <source>Zero against the barometer?</source>
+        <translation>Gegen das Barometer nullen?</translation>
+    </message>
+    <message>
+        <source>Clear emulated zero?</source>
+        <translation>Emulierte Null löschen?</translation>
+    </message>
+    <message>
+        <source>Check head is vented to atmosphere</source>
+        <translation>Prüfen, ob der Kopf zur Atmosphäre entlüftet ist</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relativ</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidirektional</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometer</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before using.  Set value now?</source>
+        <translation>Bitte vor Gebrauch die örtliche Schwere einstellen.  Jetzt einstellen?</translation>
+    </message>
+    <message>
+        <source>NO HEAD SELECTED</source>
+        <translation>KEIN KOPF GEWÄHLT</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>UNGÜLTIG</translation>
+    </message>
+    <message>
+        <source>New head installed, would you like to reinitialize loadcell?</source>
+        <translation>Neuer Kopf eingesetzt. Wägezelle neu initialisieren?</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>

@@ -159,6 +159,293 @@ Se restaurarán todos los datos de fábrica (calibración, valores de Kn, veloci
     </message>
 </context>
 <context>
+    <name>AppHome</name>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Incertidumbre</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Temp. cabezal</translation>
+    </message>
+    <message>
+        <source>Ambient Temp</source>
+        <translation>Temp. ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Humedad ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Press</source>
+        <translation>Presión ambiente</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Presión residual</translation>
+    </message>
+    <message>
+        <source>Alt Units</source>
+        <translation>Unid. alt.</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Densidad gas</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Temp Corr</source>
+        <translation>Corr. temp.</translation>
+    </message>
+    <message>
+        <source>Gravity Corr</source>
+        <translation>Corr. gravedad</translation>
+    </message>
+    <message>
+        <source>Density Corr</source>
+        <translation>Corr. densidad</translation>
+    </message>
+    <message>
+        <source>P/C param</source>
+        <translation>Param. P/C</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tasa</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Linealidad cabezal</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Tiempo desde cero</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+    <message>
+        <source>kg/m3</source>
+        <translation>kg/m3</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>FieldApp</source>
+        <translation>FieldApp</translation>
+    </message>
+    <message>
+        <source>ButtonAppTare</source>
+        <translation>ButtonAppTare</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell busy</source>
+        <translation>No se puede poner a cero
+Celda de carga ocupada</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell unstable</source>
+        <translation>No se puede poner a cero
+Celda de carga inestable</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Residual pressure too high</source>
+        <translation>No se puede poner a cero
+Presión residual demasiado alta</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell busy</source>
+        <translation>No se puede ajustar el span
+Celda de carga ocupada</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell unstable</source>
+        <translation>No se puede ajustar el span
+Celda de carga inestable</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running and load present on load cell.
+Continue?</source>
+        <translation>¡Advertencia! Motor detenido y carga en la celda.
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running.
+Continue?</source>
+        <translation>¡Advertencia! Motor detenido.
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Warning! Load present on load cell.
+Continue?</source>
+        <translation>¡Advertencia! Carga en la celda.
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Initializing BiDirectional process</source>
+        <translation>Iniciando proceso bidireccional</translation>
+    </message>
+    <message>
+        <source>Current Emulation Zero is valid</source>
+        <translation>El cero emulado actual es válido</translation>
+    </message>
+    <message>
+        <source>Pump down vacuum side to between 2 Pa and 20 Pa</source>
+        <translation>Bombee el lado de vacío entre 2 Pa y 20 Pa</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Span when vacuum stable</source>
+        <translation>Inicie el span de la celda cuando el vacío sea estable</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Span to complete</source>
+        <translation>Esperando a que termine el span de la celda</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Zero</source>
+        <translation>Inicie el cero de la celda</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Zero to complete</source>
+        <translation>Esperando a que termine el cero de la celda</translation>
+    </message>
+    <message>
+        <source>Vent Pressure side to atmosphere</source>
+        <translation>Ventee el lado de presión a la atmósfera</translation>
+    </message>
+    <message>
+        <source>Press Emulation Zero button when pressure stable</source>
+        <translation>Pulse el botón de cero emulado cuando la presión sea estable</translation>
+    </message>
+    <message>
+        <source>BiDirectional process success</source>
+        <translation>Proceso bidireccional correcto</translation>
+    </message>
+    <message>
+        <source>BiDirectional process failed</source>
+        <translation>Proceso bidireccional fallido</translation>
+    </message>
+    <message>
+        <source>BiDirectional process aborted</source>
+        <translation>Proceso bidireccional cancelado</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell offline</source>
+        <translation>No se puede poner a cero
+Celda de carga fuera de línea</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Check load cell</source>
+        <translation>No se puede poner a cero
+Revise la celda de carga</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell offline</source>
+        <translation>No se puede ajustar el span
+Celda de carga fuera de línea</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Check load cell</source>
+        <translation>No se puede ajustar el span
+Revise la celda de carga</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Pressure must be below:
+</source>
+        <translation>No se puede poner a cero
+La presión debe ser menor que:
+</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>Zero against the barometer?</source>
+        <translation>¿Poner a cero respecto al barómetro?</translation>
+    </message>
+    <message>
+        <source>Clear emulated zero?</source>
+        <translation>¿Borrar el cero emulado?</translation>
+    </message>
+    <message>
+        <source>Check head is vented to atmosphere</source>
+        <translation>Verifique que el cabezal esté venteado a la atmósfera</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Manométrica</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidireccional</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Diferencial</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barómetro</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before using.  Set value now?</source>
+        <translation>Configure la gravedad local antes de usar.  ¿Configurar ahora?</translation>
+    </message>
+    <message>
+        <source>NO HEAD SELECTED</source>
+        <translation>NINGÚN CABEZAL SELECCIONADO</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>NO VÁLIDO</translation>
+    </message>
+    <message>
+        <source>New head installed, would you like to reinitialize loadcell?</source>
+        <translation>Cabezal nuevo instalado. ¿Reiniciar la celda de carga?</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>

@@ -159,6 +159,293 @@ Toutes les données d&apos;usine seront restaurées (étalonnage, valeurs de Kn,
     </message>
 </context>
 <context>
+    <name>AppHome</name>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Incertitude</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Crête</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Temp. tête</translation>
+    </message>
+    <message>
+        <source>Ambient Temp</source>
+        <translation>Temp. ambiante</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Humidité ambiante</translation>
+    </message>
+    <message>
+        <source>Ambient Press</source>
+        <translation>Press. ambiante</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Press. résiduelle</translation>
+    </message>
+    <message>
+        <source>Alt Units</source>
+        <translation>Autre unité</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Densité gaz</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Temp Corr</source>
+        <translation>Corr. temp.</translation>
+    </message>
+    <message>
+        <source>Gravity Corr</source>
+        <translation>Corr. gravité</translation>
+    </message>
+    <message>
+        <source>Density Corr</source>
+        <translation>Corr. densité</translation>
+    </message>
+    <message>
+        <source>P/C param</source>
+        <translation>Param. P/C</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Linéarité tête</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Temps depuis zéro</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinit.</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+    <message>
+        <source>kg/m3</source>
+        <translation>kg/m3</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>FieldApp</source>
+        <translation>FieldApp</translation>
+    </message>
+    <message>
+        <source>ButtonAppTare</source>
+        <translation>ButtonAppTare</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell busy</source>
+        <translation>Mise à zéro impossible
+Cellule de charge occupée</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell unstable</source>
+        <translation>Mise à zéro impossible
+Cellule de charge instable</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Residual pressure too high</source>
+        <translation>Mise à zéro impossible
+Pression résiduelle trop élevée</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell busy</source>
+        <translation>Étalonnage impossible
+Cellule de charge occupée</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell unstable</source>
+        <translation>Étalonnage impossible
+Cellule de charge instable</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running and load present on load cell.
+Continue?</source>
+        <translation>Attention ! Moteur à l&apos;arrêt et charge sur la cellule.
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running.
+Continue?</source>
+        <translation>Attention ! Moteur à l&apos;arrêt.
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>Warning! Load present on load cell.
+Continue?</source>
+        <translation>Attention ! Charge sur la cellule.
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>Initializing BiDirectional process</source>
+        <translation>Initialisation du processus bidirectionnel</translation>
+    </message>
+    <message>
+        <source>Current Emulation Zero is valid</source>
+        <translation>Le zéro émulé actuel est valide</translation>
+    </message>
+    <message>
+        <source>Pump down vacuum side to between 2 Pa and 20 Pa</source>
+        <translation>Pomper le côté vide entre 2 Pa et 20 Pa</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Span when vacuum stable</source>
+        <translation>Lancer l&apos;étalonnage de la cellule quand le vide est stable</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Span to complete</source>
+        <translation>Attente de la fin de l&apos;étalonnage de la cellule</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Zero</source>
+        <translation>Lancer le zéro de la cellule</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Zero to complete</source>
+        <translation>Attente de la fin du zéro de la cellule</translation>
+    </message>
+    <message>
+        <source>Vent Pressure side to atmosphere</source>
+        <translation>Mettre le côté pression à l&apos;atmosphère</translation>
+    </message>
+    <message>
+        <source>Press Emulation Zero button when pressure stable</source>
+        <translation>Appuyer sur le bouton zéro émulé quand la pression est stable</translation>
+    </message>
+    <message>
+        <source>BiDirectional process success</source>
+        <translation>Processus bidirectionnel réussi</translation>
+    </message>
+    <message>
+        <source>BiDirectional process failed</source>
+        <translation>Échec du processus bidirectionnel</translation>
+    </message>
+    <message>
+        <source>BiDirectional process aborted</source>
+        <translation>Processus bidirectionnel interrompu</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell offline</source>
+        <translation>Mise à zéro impossible
+Cellule de charge hors ligne</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Check load cell</source>
+        <translation>Mise à zéro impossible
+Vérifier la cellule de charge</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell offline</source>
+        <translation>Étalonnage impossible
+Cellule de charge hors ligne</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Check load cell</source>
+        <translation>Étalonnage impossible
+Vérifier la cellule de charge</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Pressure must be below:
+</source>
+        <translation>Mise à zéro impossible
+La pression doit être inférieure à :
+</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolu</translation>
+    </message>
+    <message>
+        <source>Zero against the barometer?</source>
+        <translation>Zéro par rapport au baromètre ?</translation>
+    </message>
+    <message>
+        <source>Clear emulated zero?</source>
+        <translation>Effacer le zéro émulé ?</translation>
+    </message>
+    <message>
+        <source>Check head is vented to atmosphere</source>
+        <translation>Vérifier que la tête est à l&apos;atmosphère</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relatif</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidirectionnel</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Différentiel</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Baromètre</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before using.  Set value now?</source>
+        <translation>Veuillez régler la gravité locale avant utilisation.  Régler maintenant ?</translation>
+    </message>
+    <message>
+        <source>NO HEAD SELECTED</source>
+        <translation>AUCUNE TÊTE SÉLECTIONNÉE</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>INVALIDE</translation>
+    </message>
+    <message>
+        <source>New head installed, would you like to reinitialize loadcell?</source>
+        <translation>Nouvelle tête installée. Réinitialiser la cellule de charge ?</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>

@@ -159,6 +159,293 @@ Zostaną przywrócone wszystkie dane fabryczne (kalibracja, wartości Kn, prędk
     </message>
 </context>
 <context>
+    <name>AppHome</name>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Niepewność</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Szczyt</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Temp. głowicy</translation>
+    </message>
+    <message>
+        <source>Ambient Temp</source>
+        <translation>Temp. otoczenia</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Wilgotność otoczenia</translation>
+    </message>
+    <message>
+        <source>Ambient Press</source>
+        <translation>Ciśn. otoczenia</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Ciśn. resztkowe</translation>
+    </message>
+    <message>
+        <source>Alt Units</source>
+        <translation>Inna jedn.</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Gęstość gazu</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Temp Corr</source>
+        <translation>Kor. temp.</translation>
+    </message>
+    <message>
+        <source>Gravity Corr</source>
+        <translation>Kor. grawitacji</translation>
+    </message>
+    <message>
+        <source>Density Corr</source>
+        <translation>Kor. gęstości</translation>
+    </message>
+    <message>
+        <source>P/C param</source>
+        <translation>Param. T/C</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Szybkość</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Liniowość głowicy</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Czas od zera</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+    <message>
+        <source>kg/m3</source>
+        <translation>kg/m3</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>FieldApp</source>
+        <translation>FieldApp</translation>
+    </message>
+    <message>
+        <source>ButtonAppTare</source>
+        <translation>ButtonAppTare</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell busy</source>
+        <translation>Nie można wyzerować
+Czujnik siły zajęty</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell unstable</source>
+        <translation>Nie można wyzerować
+Czujnik siły niestabilny</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Residual pressure too high</source>
+        <translation>Nie można wyzerować
+Zbyt wysokie ciśnienie resztkowe</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell busy</source>
+        <translation>Nie można wykonać zakresu
+Czujnik siły zajęty</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell unstable</source>
+        <translation>Nie można wykonać zakresu
+Czujnik siły niestabilny</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running and load present on load cell.
+Continue?</source>
+        <translation>Uwaga! Silnik nie pracuje, a czujnik siły jest obciążony.
+Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running.
+Continue?</source>
+        <translation>Uwaga! Silnik nie pracuje.
+Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Warning! Load present on load cell.
+Continue?</source>
+        <translation>Uwaga! Czujnik siły jest obciążony.
+Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Initializing BiDirectional process</source>
+        <translation>Inicjowanie procesu dwukierunkowego</translation>
+    </message>
+    <message>
+        <source>Current Emulation Zero is valid</source>
+        <translation>Bieżące zero emulowane jest ważne</translation>
+    </message>
+    <message>
+        <source>Pump down vacuum side to between 2 Pa and 20 Pa</source>
+        <translation>Odpompuj stronę próżni do 2–20 Pa</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Span when vacuum stable</source>
+        <translation>Uruchom zakres czujnika siły, gdy próżnia stabilna</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Span to complete</source>
+        <translation>Oczekiwanie na koniec zakresu czujnika siły</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Zero</source>
+        <translation>Uruchom zerowanie czujnika siły</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Zero to complete</source>
+        <translation>Oczekiwanie na koniec zerowania czujnika siły</translation>
+    </message>
+    <message>
+        <source>Vent Pressure side to atmosphere</source>
+        <translation>Odpowietrz stronę ciśnienia do atmosfery</translation>
+    </message>
+    <message>
+        <source>Press Emulation Zero button when pressure stable</source>
+        <translation>Naciśnij przycisk zera emulowanego, gdy ciśnienie stabilne</translation>
+    </message>
+    <message>
+        <source>BiDirectional process success</source>
+        <translation>Proces dwukierunkowy zakończony sukcesem</translation>
+    </message>
+    <message>
+        <source>BiDirectional process failed</source>
+        <translation>Proces dwukierunkowy nie powiódł się</translation>
+    </message>
+    <message>
+        <source>BiDirectional process aborted</source>
+        <translation>Proces dwukierunkowy przerwany</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell offline</source>
+        <translation>Nie można wyzerować
+Czujnik siły offline</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Check load cell</source>
+        <translation>Nie można wyzerować
+Sprawdź czujnik siły</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell offline</source>
+        <translation>Nie można wykonać zakresu
+Czujnik siły offline</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Check load cell</source>
+        <translation>Nie można wykonać zakresu
+Sprawdź czujnik siły</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Pressure must be below:
+</source>
+        <translation>Nie można wyzerować
+Ciśnienie musi być poniżej:
+</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolutne</translation>
+    </message>
+    <message>
+        <source>Zero against the barometer?</source>
+        <translation>Zerować względem barometru?</translation>
+    </message>
+    <message>
+        <source>Clear emulated zero?</source>
+        <translation>Usunąć zero emulowane?</translation>
+    </message>
+    <message>
+        <source>Check head is vented to atmosphere</source>
+        <translation>Sprawdź, czy głowica jest odpowietrzona do atmosfery</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Względne</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Dwukierunkowe</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Różnicowe</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometr</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before using.  Set value now?</source>
+        <translation>Ustaw lokalne przyspieszenie ziemskie przed użyciem.  Ustawić teraz?</translation>
+    </message>
+    <message>
+        <source>NO HEAD SELECTED</source>
+        <translation>NIE WYBRANO GŁOWICY</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>NIEWAŻNE</translation>
+    </message>
+    <message>
+        <source>New head installed, would you like to reinitialize loadcell?</source>
+        <translation>Zainstalowano nową głowicę. Zainicjować ponownie czujnik siły?</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>

@@ -159,6 +159,293 @@ Isso restaura todos os dados de fábrica (calibração, valores de Kn, velocidad
     </message>
 </context>
 <context>
+    <name>AppHome</name>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Incerteza</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Temp. cabeça</translation>
+    </message>
+    <message>
+        <source>Ambient Temp</source>
+        <translation>Temp. ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Umidade ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Press</source>
+        <translation>Pressão ambiente</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Pressão residual</translation>
+    </message>
+    <message>
+        <source>Alt Units</source>
+        <translation>Unid. alt.</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Massa</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Densidade gás</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Temp Corr</source>
+        <translation>Corr. temp.</translation>
+    </message>
+    <message>
+        <source>Gravity Corr</source>
+        <translation>Corr. gravidade</translation>
+    </message>
+    <message>
+        <source>Density Corr</source>
+        <translation>Corr. densidade</translation>
+    </message>
+    <message>
+        <source>P/C param</source>
+        <translation>Param. P/C</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Linearidade cabeça</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Tempo desde zero</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+    <message>
+        <source>kg/m3</source>
+        <translation>kg/m3</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>FieldApp</source>
+        <translation>FieldApp</translation>
+    </message>
+    <message>
+        <source>ButtonAppTare</source>
+        <translation>ButtonAppTare</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell busy</source>
+        <translation>Impossível zerar
+Célula de carga ocupada</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell unstable</source>
+        <translation>Impossível zerar
+Célula de carga instável</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Residual pressure too high</source>
+        <translation>Impossível zerar
+Pressão residual muito alta</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell busy</source>
+        <translation>Impossível ajustar span
+Célula de carga ocupada</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell unstable</source>
+        <translation>Impossível ajustar span
+Célula de carga instável</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running and load present on load cell.
+Continue?</source>
+        <translation>Atenção! Motor parado e carga na célula de carga.
+Continuar?</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running.
+Continue?</source>
+        <translation>Atenção! Motor parado.
+Continuar?</translation>
+    </message>
+    <message>
+        <source>Warning! Load present on load cell.
+Continue?</source>
+        <translation>Atenção! Carga na célula de carga.
+Continuar?</translation>
+    </message>
+    <message>
+        <source>Initializing BiDirectional process</source>
+        <translation>Iniciando processo bidirecional</translation>
+    </message>
+    <message>
+        <source>Current Emulation Zero is valid</source>
+        <translation>O zero emulado atual é válido</translation>
+    </message>
+    <message>
+        <source>Pump down vacuum side to between 2 Pa and 20 Pa</source>
+        <translation>Bombeie o lado de vácuo entre 2 Pa e 20 Pa</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Span when vacuum stable</source>
+        <translation>Inicie o span da célula quando o vácuo estiver estável</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Span to complete</source>
+        <translation>Aguardando o fim do span da célula</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Zero</source>
+        <translation>Inicie o zero da célula</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Zero to complete</source>
+        <translation>Aguardando o fim do zero da célula</translation>
+    </message>
+    <message>
+        <source>Vent Pressure side to atmosphere</source>
+        <translation>Ventile o lado de pressão para a atmosfera</translation>
+    </message>
+    <message>
+        <source>Press Emulation Zero button when pressure stable</source>
+        <translation>Pressione o botão de zero emulado quando a pressão estiver estável</translation>
+    </message>
+    <message>
+        <source>BiDirectional process success</source>
+        <translation>Processo bidirecional concluído</translation>
+    </message>
+    <message>
+        <source>BiDirectional process failed</source>
+        <translation>Processo bidirecional falhou</translation>
+    </message>
+    <message>
+        <source>BiDirectional process aborted</source>
+        <translation>Processo bidirecional cancelado</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell offline</source>
+        <translation>Impossível zerar
+Célula de carga offline</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Check load cell</source>
+        <translation>Impossível zerar
+Verifique a célula de carga</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell offline</source>
+        <translation>Impossível ajustar span
+Célula de carga offline</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Check load cell</source>
+        <translation>Impossível ajustar span
+Verifique a célula de carga</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Pressure must be below:
+</source>
+        <translation>Impossível zerar
+A pressão deve ser inferior a:
+</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>Zero against the barometer?</source>
+        <translation>Zerar em relação ao barômetro?</translation>
+    </message>
+    <message>
+        <source>Clear emulated zero?</source>
+        <translation>Limpar o zero emulado?</translation>
+    </message>
+    <message>
+        <source>Check head is vented to atmosphere</source>
+        <translation>Verifique se a cabeça está ventilada para a atmosfera</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Manométrica</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidirecional</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Diferencial</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barômetro</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before using.  Set value now?</source>
+        <translation>Defina a gravidade local antes de usar.  Definir agora?</translation>
+    </message>
+    <message>
+        <source>NO HEAD SELECTED</source>
+        <translation>NENHUMA CABEÇA SELECIONADA</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>INVÁLIDO</translation>
+    </message>
+    <message>
+        <source>New head installed, would you like to reinitialize loadcell?</source>
+        <translation>Nova cabeça instalada. Reinicializar a célula de carga?</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>

@@ -159,6 +159,293 @@ This will restore all factory data (calibration, Kn values, motor speed, motor l
     </message>
 </context>
 <context>
+    <name>AppHome</name>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Неопределённость</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Пик</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Темп. головки</translation>
+    </message>
+    <message>
+        <source>Ambient Temp</source>
+        <translation>Темп. среды</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Влажность среды</translation>
+    </message>
+    <message>
+        <source>Ambient Press</source>
+        <translation>Давл. среды</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Остат. давл.</translation>
+    </message>
+    <message>
+        <source>Alt Units</source>
+        <translation>Доп. ед.</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Масса</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Плотн. газа</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Temp Corr</source>
+        <translation>Попр. темп.</translation>
+    </message>
+    <message>
+        <source>Gravity Corr</source>
+        <translation>Попр. тяжести</translation>
+    </message>
+    <message>
+        <source>Density Corr</source>
+        <translation>Попр. плотности</translation>
+    </message>
+    <message>
+        <source>P/C param</source>
+        <translation>Парам. П/Ц</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Линейность головки</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Время с нуля</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+    <message>
+        <source>kg/m3</source>
+        <translation>kg/m3</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>FieldApp</source>
+        <translation>FieldApp</translation>
+    </message>
+    <message>
+        <source>ButtonAppTare</source>
+        <translation>ButtonAppTare</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell busy</source>
+        <translation>Обнуление невозможно
+Датчик нагрузки занят</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell unstable</source>
+        <translation>Обнуление невозможно
+Датчик нагрузки нестабилен</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Residual pressure too high</source>
+        <translation>Обнуление невозможно
+Остаточное давление слишком высокое</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell busy</source>
+        <translation>Калибровка диапазона невозможна
+Датчик нагрузки занят</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell unstable</source>
+        <translation>Калибровка диапазона невозможна
+Датчик нагрузки нестабилен</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running and load present on load cell.
+Continue?</source>
+        <translation>Внимание! Двигатель не работает, на датчике нагрузка.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running.
+Continue?</source>
+        <translation>Внимание! Двигатель не работает.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Warning! Load present on load cell.
+Continue?</source>
+        <translation>Внимание! На датчике нагрузка.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Initializing BiDirectional process</source>
+        <translation>Запуск двунаправленного процесса</translation>
+    </message>
+    <message>
+        <source>Current Emulation Zero is valid</source>
+        <translation>Текущий эмулированный ноль действителен</translation>
+    </message>
+    <message>
+        <source>Pump down vacuum side to between 2 Pa and 20 Pa</source>
+        <translation>Откачайте вакуумную сторону до 2–20 Па</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Span when vacuum stable</source>
+        <translation>Запустите калибровку диапазона при стабильном вакууме</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Span to complete</source>
+        <translation>Ожидание завершения калибровки диапазона</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Zero</source>
+        <translation>Запустите обнуление датчика нагрузки</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Zero to complete</source>
+        <translation>Ожидание завершения обнуления</translation>
+    </message>
+    <message>
+        <source>Vent Pressure side to atmosphere</source>
+        <translation>Соедините сторону давления с атмосферой</translation>
+    </message>
+    <message>
+        <source>Press Emulation Zero button when pressure stable</source>
+        <translation>Нажмите кнопку эмулированного нуля при стабильном давлении</translation>
+    </message>
+    <message>
+        <source>BiDirectional process success</source>
+        <translation>Двунаправленный процесс успешен</translation>
+    </message>
+    <message>
+        <source>BiDirectional process failed</source>
+        <translation>Двунаправленный процесс не удался</translation>
+    </message>
+    <message>
+        <source>BiDirectional process aborted</source>
+        <translation>Двунаправленный процесс прерван</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell offline</source>
+        <translation>Обнуление невозможно
+Датчик нагрузки отключён</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Check load cell</source>
+        <translation>Обнуление невозможно
+Проверьте датчик нагрузки</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell offline</source>
+        <translation>Калибровка диапазона невозможна
+Датчик нагрузки отключён</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Check load cell</source>
+        <translation>Калибровка диапазона невозможна
+Проверьте датчик нагрузки</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Pressure must be below:
+</source>
+        <translation>Обнуление невозможно
+Давление должно быть ниже:
+</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Абсолютное</translation>
+    </message>
+    <message>
+        <source>Zero against the barometer?</source>
+        <translation>Обнулить по барометру?</translation>
+    </message>
+    <message>
+        <source>Clear emulated zero?</source>
+        <translation>Сбросить эмулированный ноль?</translation>
+    </message>
+    <message>
+        <source>Check head is vented to atmosphere</source>
+        <translation>Проверьте, что головка сообщена с атмосферой</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Избыточное</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Двунаправленное</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Дифференциальное</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Барометр</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before using.  Set value now?</source>
+        <translation>Перед работой задайте местное ускорение свободного падения.  Задать сейчас?</translation>
+    </message>
+    <message>
+        <source>NO HEAD SELECTED</source>
+        <translation>ГОЛОВКА НЕ ВЫБРАНА</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>НЕДЕЙСТВ.</translation>
+    </message>
+    <message>
+        <source>New head installed, would you like to reinitialize loadcell?</source>
+        <translation>Установлена новая головка. Перезапустить датчик нагрузки?</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>

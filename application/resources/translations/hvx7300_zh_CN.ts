@@ -159,6 +159,293 @@ This will restore all factory data (calibration, Kn values, motor speed, motor l
     </message>
 </context>
 <context>
+    <name>AppHome</name>
+    <message>
+        <source>Uncertainty</source>
+        <translation>不确定度</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>峰值</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>测头温度</translation>
+    </message>
+    <message>
+        <source>Ambient Temp</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>环境湿度</translation>
+    </message>
+    <message>
+        <source>Ambient Press</source>
+        <translation>环境压力</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>残余压力</translation>
+    </message>
+    <message>
+        <source>Alt Units</source>
+        <translation>备用单位</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>气体密度</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Temp Corr</source>
+        <translation>温度修正</translation>
+    </message>
+    <message>
+        <source>Gravity Corr</source>
+        <translation>重力修正</translation>
+    </message>
+    <message>
+        <source>Density Corr</source>
+        <translation>密度修正</translation>
+    </message>
+    <message>
+        <source>P/C param</source>
+        <translation>活塞/缸参数</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>速率</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>测头线性</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>距调零时间</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+    <message>
+        <source>kg/m3</source>
+        <translation>kg/m3</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>FieldApp</source>
+        <translation>FieldApp</translation>
+    </message>
+    <message>
+        <source>ButtonAppTare</source>
+        <translation>ButtonAppTare</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell busy</source>
+        <translation>无法调零
+称重传感器忙</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell unstable</source>
+        <translation>无法调零
+称重传感器不稳定</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Residual pressure too high</source>
+        <translation>无法调零
+残余压力过高</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell busy</source>
+        <translation>无法量程校准
+称重传感器忙</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell unstable</source>
+        <translation>无法量程校准
+称重传感器不稳定</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running and load present on load cell.
+Continue?</source>
+        <translation>警告！电机未运行且称重传感器上有负载。
+继续？</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running.
+Continue?</source>
+        <translation>警告！电机未运行。
+继续？</translation>
+    </message>
+    <message>
+        <source>Warning! Load present on load cell.
+Continue?</source>
+        <translation>警告！称重传感器上有负载。
+继续？</translation>
+    </message>
+    <message>
+        <source>Initializing BiDirectional process</source>
+        <translation>正在初始化双向流程</translation>
+    </message>
+    <message>
+        <source>Current Emulation Zero is valid</source>
+        <translation>当前仿真零点有效</translation>
+    </message>
+    <message>
+        <source>Pump down vacuum side to between 2 Pa and 20 Pa</source>
+        <translation>将真空侧抽至2 Pa到20 Pa之间</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Span when vacuum stable</source>
+        <translation>真空稳定后启动称重传感器量程校准</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Span to complete</source>
+        <translation>等待称重传感器量程校准完成</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Zero</source>
+        <translation>启动称重传感器调零</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Zero to complete</source>
+        <translation>等待称重传感器调零完成</translation>
+    </message>
+    <message>
+        <source>Vent Pressure side to atmosphere</source>
+        <translation>将压力侧通大气</translation>
+    </message>
+    <message>
+        <source>Press Emulation Zero button when pressure stable</source>
+        <translation>压力稳定后按仿真零点按钮</translation>
+    </message>
+    <message>
+        <source>BiDirectional process success</source>
+        <translation>双向流程成功</translation>
+    </message>
+    <message>
+        <source>BiDirectional process failed</source>
+        <translation>双向流程失败</translation>
+    </message>
+    <message>
+        <source>BiDirectional process aborted</source>
+        <translation>双向流程已中止</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell offline</source>
+        <translation>无法调零
+称重传感器离线</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Check load cell</source>
+        <translation>无法调零
+请检查称重传感器</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell offline</source>
+        <translation>无法量程校准
+称重传感器离线</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Check load cell</source>
+        <translation>无法量程校准
+请检查称重传感器</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Pressure must be below:
+</source>
+        <translation>无法调零
+压力必须低于：
+</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>绝压</translation>
+    </message>
+    <message>
+        <source>Zero against the barometer?</source>
+        <translation>相对气压计调零？</translation>
+    </message>
+    <message>
+        <source>Clear emulated zero?</source>
+        <translation>清除仿真零点？</translation>
+    </message>
+    <message>
+        <source>Check head is vented to atmosphere</source>
+        <translation>请检查测头已通大气</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>表压</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>双向</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>差压</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>气压计</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before using.  Set value now?</source>
+        <translation>使用前请设置当地重力。  现在设置？</translation>
+    </message>
+    <message>
+        <source>NO HEAD SELECTED</source>
+        <translation>未选择测头</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>New head installed, would you like to reinitialize loadcell?</source>
+        <translation>已安装新测头，是否重新初始化称重传感器？</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>

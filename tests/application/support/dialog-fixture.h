@@ -43,6 +43,8 @@ public:
     // The bytes of a head data file in the head folder; "" when there is none.
     static std::string HeadFile(const std::string& serial);
     static std::string HeadFileNamed(const std::string& fileName);
+    // A control line to the simulated instrument (cSimInstrument::Control); its answer.
+    static std::string Control(const std::string& line);
 
     unsigned tcpPort = 0;
     cPty rs232;
