@@ -1,5 +1,6 @@
 #include "application/screens/app-usage.h"
 
+#include "application/screens/screen-title.h"
 #include "application/screens/untranslated.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
@@ -89,23 +90,9 @@ void AppUsage::BuildForm()
     buttonResetInstrumentTime = ResetButton(frameAppUsage, "buttonResetInstrumentTime", 127);
     buttonResetMotorTime = ResetButton(frameAppUsage, "buttonResetMotorTime", 355);
 
-    frameAppTitle = new QGroupBox(this);
-    frameAppTitle->setObjectName("frameAppTitle");
-    frameAppTitle->setGeometry(0, 0, 528, 48);
-    frameAppTitle->setProperty("Tag", QStringList{QStringLiteral("FieldTitle")});
-    textApp = new QLabel(frameAppTitle);
-    textApp->setObjectName("textApp");
-    textApp->setGeometry(50, 15, 226, 24);
-    QFont titleFont(QStringLiteral("DejaVu Sans"), 16);
-    titleFont.setBold(false);
-    textApp->setFont(titleFont);
-    textApp->setAutoFillBackground(false);
-    iconApp = new QLabel(frameAppTitle);
-    iconApp->setObjectName("iconApp");
-    iconApp->setGeometry(10, 10, 28, 26);
-    iconApp->setPixmap(QPixmap(QStringLiteral(":/icons/timer.png")));
-    iconApp->setScaledContents(true);
-    iconApp->setAlignment(Qt::AlignCenter);
+    const sScreenTitle title = BuildScreenTitle(this, "frameAppTitle", ":/icons/timer.png");
+    frameAppTitle = title.frame;
+    textApp = title.text;
 
     RetranslateForm();
     QMetaObject::connectSlotsByName(this);

@@ -60,5 +60,4 @@ private:
     QPushButton* buttonResetMotorTime = nullptr;
     QGroupBox* frameAppTitle = nullptr;
     QLabel* textApp = nullptr;
-    QLabel* iconApp = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "application/panels/input-nag.h"
 #include "application/screens/app-usage.h"
 #include "tests/application/support/dialog-fixture.h"
+#include "tests/application/support/nag-answer.h"
 
 #include "instrument/main/headmgr-links.h"
 #include "instrument/main/instmgr.h"
@@ -78,26 +79,6 @@ protected:
     }
 
     void ClickReset(const char* name) { QTest::mouseClick(screen.findChild<QPushButton*>(name), Qt::LeftButton); }
-
-    // Answers the shown prompt with the button of that caption; false when none is shown.
-    bool Answer(const std::string& caption)
-    {
-        for (QAbstractButton* button : nag.findChildren<QAbstractButton*>())
-            if (button->isVisible() && button->text().toStdString() == caption)
-            {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return true;
-            }
-        return false;
-    }
-
-    std::string NagText()
-    {
-        for (QLabel* label : nag.findChildren<QLabel*>())
-            if (label->isVisible() && !label->text().isEmpty())
-                return label->text().toStdString();
-        return "";
-    }
 
     InputNag nag;
     AppUsage screen;
@@ -180,8 +161,8 @@ TEST_P(UsageReset, ZeroesOnlyTheCounterSinceResetAfterOk)
 
     ClickReset(c.button);
     EXPECT_EQ(cObjects::currentInput, Ui::INPUT_NAG);
-    EXPECT_EQ(NagText(), c.question);
-    ASSERT_TRUE(Answer(c.answer));
+    EXPECT_EQ(NagMessage(nag), c.question);
+    ASSERT_TRUE(AnswerNag(nag, c.answer));
 
     const unsigned total = motor ? cObjects::instrumentMgr->getTotalMotorTimeOnInMin()
                                  : cObjects::instrumentMgr->getTotalInstrumentTimeOnInMin();
