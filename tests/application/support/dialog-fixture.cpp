@@ -120,6 +120,11 @@ bool cDialogInstrument::ServeRemoteUntil(const std::function<bool()>& done)
     return done();
 }
 
+std::string cDialogInstrument::SimControl(const std::string& line)
+{
+    return built->sim->Control(line);
+}
+
 std::string cDialogInstrument::TakeBacklight()
 {
     const std::string written = built->root.ReadFile(cInstrumentMgr::BACKLIGHT_FILE);
