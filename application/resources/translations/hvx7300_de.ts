@@ -217,6 +217,33 @@
     </message>
 </context>
 <context>
+    <name>AppTouchscreenCalibration</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please press the center of each target</source>
+        <translation>Bitte die Mitte jedes Ziels drücken</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration successful</source>
+        <translation>Touchscreen-Kalibrierung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration failed</source>
+        <translation>Touchscreen-Kalibrierung fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

@@ -217,6 +217,33 @@
     </message>
 </context>
 <context>
+    <name>AppTouchscreenCalibration</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Please press the center of each target</source>
+        <translation>Presione el centro de cada objetivo</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration successful</source>
+        <translation>Calibración de la pantalla táctil exitosa</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration failed</source>
+        <translation>La calibración de la pantalla táctil falló</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

@@ -217,6 +217,33 @@
     </message>
 </context>
 <context>
+    <name>AppTouchscreenCalibration</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please press the center of each target</source>
+        <translation>Appuyez au centre de chaque cible</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration successful</source>
+        <translation>Étalonnage de l&apos;écran tactile réussi</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration failed</source>
+        <translation>Échec de l&apos;étalonnage de l&apos;écran tactile</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

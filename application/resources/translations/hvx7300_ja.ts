@@ -217,6 +217,33 @@
     </message>
 </context>
 <context>
+    <name>AppTouchscreenCalibration</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please press the center of each target</source>
+        <translation>各ターゲットの中心を押してください</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration successful</source>
+        <translation>タッチスクリーンの校正に成功しました</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration failed</source>
+        <translation>タッチスクリーンの校正に失敗しました</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

@@ -217,6 +217,33 @@
     </message>
 </context>
 <context>
+    <name>AppTouchscreenCalibration</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please press the center of each target</source>
+        <translation>Naciśnij środek każdego celu</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration successful</source>
+        <translation>Kalibracja ekranu dotykowego zakończona pomyślnie</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration failed</source>
+        <translation>Kalibracja ekranu dotykowego nie powiodła się</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

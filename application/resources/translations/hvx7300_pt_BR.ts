@@ -217,6 +217,33 @@
     </message>
 </context>
 <context>
+    <name>AppTouchscreenCalibration</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please press the center of each target</source>
+        <translation>Pressione o centro de cada alvo</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration successful</source>
+        <translation>Calibração da tela sensível ao toque concluída</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration failed</source>
+        <translation>Falha na calibração da tela sensível ao toque</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

@@ -217,6 +217,33 @@
     </message>
 </context>
 <context>
+    <name>AppTouchscreenCalibration</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please press the center of each target</source>
+        <translation>Нажмите в центр каждой мишени</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration successful</source>
+        <translation>Калибровка сенсорного экрана выполнена</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration failed</source>
+        <translation>Калибровка сенсорного экрана не выполнена</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

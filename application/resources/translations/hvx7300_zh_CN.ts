@@ -217,6 +217,33 @@
     </message>
 </context>
 <context>
+    <name>AppTouchscreenCalibration</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Please press the center of each target</source>
+        <translation>请按下每个目标的中心</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration successful</source>
+        <translation>触摸屏校准成功</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration failed</source>
+        <translation>触摸屏校准失败</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>
