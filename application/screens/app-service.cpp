@@ -1,6 +1,7 @@
 #include "application/screens/app-service.h"
 
 #include "application/panels/input-keyboard.h"
+#include "application/screens/screen-title.h"
 #include "application/widgets/qt-helper.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
@@ -62,22 +63,9 @@ void AppService::BuildForm()
     setObjectName("AppService");
     resize(528, 480);
 
-    frameAppServiceTitle = new QGroupBox(this);
-    frameAppServiceTitle->setObjectName("frameAppServiceTitle");
-    frameAppServiceTitle->setGeometry(0, 0, 528, 48);
-    frameAppServiceTitle->setProperty("Tag", "FieldTitle");
-    textApp = new QLabel(frameAppServiceTitle);
-    textApp->setObjectName("textApp");
-    textApp->setGeometry(50, 15, 226, 24);
-    QFont titleFont(QStringLiteral("DejaVu Sans"), 16);
-    titleFont.setBold(false);
-    textApp->setFont(titleFont);
-    iconApp = new QLabel(frameAppServiceTitle);
-    iconApp->setObjectName("iconApp");
-    iconApp->setGeometry(10, 10, 28, 26);
-    iconApp->setPixmap(QPixmap(QStringLiteral(":/icons/service.png")));
-    iconApp->setScaledContents(true);
-    iconApp->setAlignment(Qt::AlignCenter);
+    const sScreenTitle title = BuildScreenTitle(this, "frameAppServiceTitle", ":/icons/service.png");
+    frameAppServiceTitle = title.frame;
+    textApp = title.text;
 
     frameAppServiceField = new QGroupBox(this);
     frameAppServiceField->setObjectName("frameAppServiceField");

@@ -87,7 +87,6 @@ private:
 
     QGroupBox* frameAppServiceTitle = nullptr;
     QLabel* textApp = nullptr;
-    QLabel* iconApp = nullptr;
     QGroupBox* frameAppServiceField = nullptr;
     QLabel* iconLock = nullptr;
     QPushButton* pushButtonPassword = nullptr;

@@ -21,7 +21,11 @@
 #include "application/panels/input-nag.h"
 #include "application/screens/app-head.h"
 #include "application/screens/app-installer-progress.h"
+#include "application/screens/app-load-cell-service.h"
+#include "application/screens/app-options.h"
 #include "application/screens/app-service.h"
+#include "application/screens/app-touchscreen-calibration.h"
+#include "application/screens/app-usage.h"
 #include "application/window/placeholders.h"
 
 class QGroupBox;

@@ -184,25 +184,30 @@ void MainWindow::MakeConnections()
         connect(chooser, display, f.frameAppHead, &AppHead::update_text);
 
     Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
-          f.frameInputFiles, f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration},
+          f.frameInputFiles, f.frameInputAsFoundLive, f.frameInputCalDirection},
          &P::change_app, this, &MainWindow::select_app);
     Wire({f.frameAppHome,        f.frameAppSettings,         f.frameAppDisplay,        f.frameAppHeadData,
           f.frameAppRemote,      f.frameAppCalibrate,
           f.frameAppMassCal,     f.frameAppCalData,          f.frameAppReferenceLevel,
-          f.frameAppLoadCellService, f.frameAppUsage,        f.frameAppOptions,        f.frameInputOption,
+          f.frameInputOption,
           f.frameAppUpgrade,     f.frameInputMenu,           f.frameInputDevice,
           f.frameInputFiles,
           f.frameInputTempUnits,    f.frameInputRateUnits,
           f.frameInputModel,     f.frameInputKnUnits,        f.frameInputPressureType, f.frameInputHead,
           f.frameInputAuxiliary, f.frameAppEmmSettings,      f.frameInputMotorType,
           f.frameInputMotorDirection,
-          f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration},
+          f.frameInputAsFoundLive, f.frameInputCalDirection},
          &P::change_input, this, &MainWindow::select_input);
     // The screens and panels built so far, each with its own signals.
     connect(f.frameAppHead, &AppHead::change_app, this, &MainWindow::select_app);
     connect(f.frameAppHead, &AppHead::change_input, this, &MainWindow::select_input);
     connect(f.frameAppService, &AppService::change_input, this, &MainWindow::select_input);
     connect(f.frameAppInstallerProgress, &AppInstallerProgress::change_app, this, &MainWindow::select_app);
+    connect(f.frameAppUsage, &AppUsage::change_input, this, &MainWindow::select_input);
+    connect(f.frameAppOptions, &AppOptions::change_input, this, &MainWindow::select_input);
+    connect(f.frameAppLoadCellService, &AppLoadCellService::change_input, this, &MainWindow::select_input);
+    connect(f.frameAppTouchscreenCalibration, &AppTouchscreenCalibration::change_input, this, &MainWindow::select_input);
+    connect(f.frameAppTouchscreenCalibration, &AppTouchscreenCalibration::change_app, this, &MainWindow::select_app);
     connect(f.frameAppInstallerProgress, &AppInstallerProgress::change_input, this, &MainWindow::select_input);
     connect(f.frameInputFilter, &InputFilter::change_app, this, &MainWindow::select_app);
     connect(f.frameInputResolution, &InputResolution::change_app, this, &MainWindow::select_app);
@@ -275,19 +280,23 @@ void MainWindow::MakeConnections()
     for (P* screen : std::initializer_list<P*>{f.frameAppSettings, f.frameAppEmmSettings, f.frameAppHeadData,
                                                f.frameAppRemote, f.frameAppCalibrate,
                                                f.frameAppMassCal, f.frameAppReferenceLevel, f.frameAppCalData,
-                                               f.frameAppHome, f.frameAppLoadCellService})
+                                               f.frameAppHome})
         connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, screen, execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, head, &AppHead::keyboard_execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppService, &AppService::keyboard_execute);
     connect(head, &AppHead::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
     connect(f.frameAppService, &AppService::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
+    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppLoadCellService,
+            &AppLoadCellService::keyboard_execute);
+    connect(f.frameAppLoadCellService, &AppLoadCellService::parameter_error, f.frameInputKeyboard,
+            &InputKeyboard::parameter_error);
     connect(f.frameInputKeyboard, &InputKeyboard::change_input, this,
             [this](int input) { select_input(static_cast<Ui::eInput>(input)); });
     connect(info, &InputInformation::timedout, this, &MainWindow::select_input);
     connect(info, &InputInformation::request_update_display, this, &MainWindow::request_update_display);
     Wire({f.frameAppSettings, f.frameAppEmmSettings, f.frameAppDisplay, f.frameAppHeadData, f.frameAppRemote,
           f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
-          f.frameAppCalData, f.frameAppHome, f.frameAppLoadCellService},
+          f.frameAppCalData, f.frameAppHome},
          &P::parameter_error_signal, f.frameInputKeyboard, &InputKeyboard::parameter_error);
 }
 
@@ -434,6 +443,16 @@ void MainWindow::ShowApp(Ui::eApp app, int previous)
         overlay->Show();
         return;
     }
+    case Ui::APP_OPTIONS:
+        f.frameApp->setCurrentWidget(page);
+        f.frameAppOptions->update_text();
+        f.frameAppOptions->PullAllExcept(nullptr);
+        return;
+    case Ui::APP_LOAD_CELL_SERVICE:
+        f.frameApp->setCurrentWidget(page);
+        f.frameAppLoadCellService->update_text();
+        f.frameAppLoadCellService->PullAllExcept(nullptr);
+        return;
     default:
         f.frameApp->setCurrentWidget(page);
         Refresh(page);

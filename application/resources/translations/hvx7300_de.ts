@@ -453,6 +453,187 @@ Druck muss unter:
     </message>
 </context>
 <context>
+    <name>AppLoadCellService</name>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Messwert</translation>
+    </message>
+    <message>
+        <source>Turn load cell off</source>
+        <translation>Wägezelle ausschalten</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Load Cell</source>
+        <translation>Wägezelle</translation>
+    </message>
+    <message>
+        <source>  Status:</source>
+        <translation>  Status:</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Lubrication Valves</source>
+        <translation>Schmierventile</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>Atm</source>
+        <translation>Atm</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Motor Limit:</source>
+        <translation>Motorgrenze:</translation>
+    </message>
+    <message>
+        <source>Peak (mA):</source>
+        <translation>Spitze (mA):</translation>
+    </message>
+    <message>
+        <source>Current (mA):</source>
+        <translation>Strom (mA):</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Drehzahl:</translation>
+    </message>
+    <message>
+        <source>&lt;value&gt;</source>
+        <translation>&lt;Wert&gt;</translation>
+    </message>
+    <message>
+        <source>Initializing load cell: Step %1 of %2</source>
+        <translation>Wägezelle wird initialisiert: Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Load cell online</source>
+        <translation>Wägezelle online</translation>
+    </message>
+    <message>
+        <source>Load cell performing zero</source>
+        <translation>Wägezelle führt Nullung durch</translation>
+    </message>
+    <message>
+        <source>Load cell performing span</source>
+        <translation>Wägezelle führt Spanne durch</translation>
+    </message>
+    <message>
+        <source>Load cell performing tare</source>
+        <translation>Wägezelle führt Tara durch</translation>
+    </message>
+    <message>
+        <source>Load cell performing calibration test</source>
+        <translation>Wägezelle führt Kalibriertest durch</translation>
+    </message>
+    <message>
+        <source>Load cell offline</source>
+        <translation>Wägezelle offline</translation>
+    </message>
+    <message>
+        <source>Turn load cell on</source>
+        <translation>Wägezelle einschalten</translation>
+    </message>
+    <message>
+        <source>Instructions:
+
+1. Connect service panel to control board.
+2. Press push button on control board.
+3. Turn load cell off.
+4. Perform external calibration or service.
+5. When complete, disconnect service panel.
+6. Turn load cell on.</source>
+        <translation>Anleitung:
+
+1. Servicepanel an die Steuerplatine anschließen.
+2. Taster auf der Steuerplatine drücken.
+3. Wägezelle ausschalten.
+4. Externe Kalibrierung oder Service durchführen.
+5. Danach Servicepanel abziehen.
+6. Wägezelle einschalten.</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <translation>Nicht angeschlossen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Spinning up</source>
+        <translation>Läuft hoch</translation>
+    </message>
+    <message>
+        <source>Spinning down</source>
+        <translation>Läuft aus</translation>
+    </message>
+    <message>
+        <source>Error: spinning down, current too high</source>
+        <translation>Fehler: läuft aus, Strom zu hoch</translation>
+    </message>
+    <message>
+        <source>Sync Error: spinning down, motor out of sync</source>
+        <translation>Synchronisationsfehler: läuft aus, Motor nicht synchron</translation>
+    </message>
+    <message>
+        <source>Error: not connected</source>
+        <translation>Fehler: nicht angeschlossen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>To atmosphere</source>
+        <translation>Zur Atmosphäre</translation>
+    </message>
+    <message>
+        <source>To head</source>
+        <translation>Zum Kopf</translation>
+    </message>
+    <message>
+        <source>%1 Valve Def</source>
+        <translation>Ventil %1 Std</translation>
+    </message>
+    <message>
+        <source>%1 Valve Alt</source>
+        <translation>Ventil %1 Alt</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>
@@ -477,6 +658,33 @@ Druck muss unter:
     <message>
         <source>Locked, Press to Unlock</source>
         <translation>Gesperrt, zum Entsperren drücken</translation>
+    </message>
+</context>
+<context>
+    <name>AppTouchscreenCalibration</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please press the center of each target</source>
+        <translation>Bitte die Mitte jedes Ziels drücken</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration successful</source>
+        <translation>Touchscreen-Kalibrierung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration failed</source>
+        <translation>Touchscreen-Kalibrierung fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,187 @@ La presión debe ser menor que:
     </message>
 </context>
 <context>
+    <name>AppLoadCellService</name>
+    <message>
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Turn load cell off</source>
+        <translation>Apagar celda de carga</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Load Cell</source>
+        <translation>Celda de carga</translation>
+    </message>
+    <message>
+        <source>  Status:</source>
+        <translation>  Estado:</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Lubrication Valves</source>
+        <translation>Válvulas de lubricación</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Cabezal</translation>
+    </message>
+    <message>
+        <source>Atm</source>
+        <translation>Atm</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Motor Limit:</source>
+        <translation>Límite del motor:</translation>
+    </message>
+    <message>
+        <source>Peak (mA):</source>
+        <translation>Pico (mA):</translation>
+    </message>
+    <message>
+        <source>Current (mA):</source>
+        <translation>Corriente (mA):</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>&lt;value&gt;</source>
+        <translation>&lt;valor&gt;</translation>
+    </message>
+    <message>
+        <source>Initializing load cell: Step %1 of %2</source>
+        <translation>Inicializando celda de carga: paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Load cell online</source>
+        <translation>Celda de carga en línea</translation>
+    </message>
+    <message>
+        <source>Load cell performing zero</source>
+        <translation>Celda de carga realizando cero</translation>
+    </message>
+    <message>
+        <source>Load cell performing span</source>
+        <translation>Celda de carga realizando span</translation>
+    </message>
+    <message>
+        <source>Load cell performing tare</source>
+        <translation>Celda de carga realizando tara</translation>
+    </message>
+    <message>
+        <source>Load cell performing calibration test</source>
+        <translation>Celda de carga realizando prueba de calibración</translation>
+    </message>
+    <message>
+        <source>Load cell offline</source>
+        <translation>Celda de carga fuera de línea</translation>
+    </message>
+    <message>
+        <source>Turn load cell on</source>
+        <translation>Encender celda de carga</translation>
+    </message>
+    <message>
+        <source>Instructions:
+
+1. Connect service panel to control board.
+2. Press push button on control board.
+3. Turn load cell off.
+4. Perform external calibration or service.
+5. When complete, disconnect service panel.
+6. Turn load cell on.</source>
+        <translation>Instrucciones:
+
+1. Conecte el panel de servicio a la tarjeta de control.
+2. Presione el botón de la tarjeta de control.
+3. Apague la celda de carga.
+4. Realice la calibración externa o el servicio.
+5. Al terminar, desconecte el panel de servicio.
+6. Encienda la celda de carga.</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Spinning up</source>
+        <translation>Acelerando</translation>
+    </message>
+    <message>
+        <source>Spinning down</source>
+        <translation>Desacelerando</translation>
+    </message>
+    <message>
+        <source>Error: spinning down, current too high</source>
+        <translation>Error: desacelerando, corriente demasiado alta</translation>
+    </message>
+    <message>
+        <source>Sync Error: spinning down, motor out of sync</source>
+        <translation>Error de sincronía: desacelerando, motor fuera de sincronía</translation>
+    </message>
+    <message>
+        <source>Error: not connected</source>
+        <translation>Error: no conectado</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>No presente</translation>
+    </message>
+    <message>
+        <source>To atmosphere</source>
+        <translation>Hacia atmósfera</translation>
+    </message>
+    <message>
+        <source>To head</source>
+        <translation>Hacia cabezal</translation>
+    </message>
+    <message>
+        <source>%1 Valve Def</source>
+        <translation>Válvula %1 pred</translation>
+    </message>
+    <message>
+        <source>%1 Valve Alt</source>
+        <translation>Válvula %1 alt</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>
@@ -477,6 +658,33 @@ La presión debe ser menor que:
     <message>
         <source>Locked, Press to Unlock</source>
         <translation>Bloqueado, presione para desbloquear</translation>
+    </message>
+</context>
+<context>
+    <name>AppTouchscreenCalibration</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Please press the center of each target</source>
+        <translation>Presione el centro de cada objetivo</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration successful</source>
+        <translation>Calibración de la pantalla táctil exitosa</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration failed</source>
+        <translation>La calibración de la pantalla táctil falló</translation>
     </message>
 </context>
 <context>

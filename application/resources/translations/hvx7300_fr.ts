@@ -453,6 +453,187 @@ La pression doit être inférieure à :
     </message>
 </context>
 <context>
+    <name>AppLoadCellService</name>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Turn load cell off</source>
+        <translation>Éteindre la cellule de charge</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Load Cell</source>
+        <translation>Cellule de charge</translation>
+    </message>
+    <message>
+        <source>  Status:</source>
+        <translation>  État :</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <source>Lubrication Valves</source>
+        <translation>Vannes de lubrification</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Tête</translation>
+    </message>
+    <message>
+        <source>Atm</source>
+        <translation>Atm</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Motor Limit:</source>
+        <translation>Limite moteur :</translation>
+    </message>
+    <message>
+        <source>Peak (mA):</source>
+        <translation>Crête (mA) :</translation>
+    </message>
+    <message>
+        <source>Current (mA):</source>
+        <translation>Courant (mA) :</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>&lt;value&gt;</source>
+        <translation>&lt;valeur&gt;</translation>
+    </message>
+    <message>
+        <source>Initializing load cell: Step %1 of %2</source>
+        <translation>Initialisation de la cellule de charge : étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Load cell online</source>
+        <translation>Cellule de charge en ligne</translation>
+    </message>
+    <message>
+        <source>Load cell performing zero</source>
+        <translation>La cellule de charge effectue le zéro</translation>
+    </message>
+    <message>
+        <source>Load cell performing span</source>
+        <translation>La cellule de charge effectue l&apos;étendue</translation>
+    </message>
+    <message>
+        <source>Load cell performing tare</source>
+        <translation>La cellule de charge effectue la tare</translation>
+    </message>
+    <message>
+        <source>Load cell performing calibration test</source>
+        <translation>La cellule de charge effectue le test d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Load cell offline</source>
+        <translation>Cellule de charge hors ligne</translation>
+    </message>
+    <message>
+        <source>Turn load cell on</source>
+        <translation>Allumer la cellule de charge</translation>
+    </message>
+    <message>
+        <source>Instructions:
+
+1. Connect service panel to control board.
+2. Press push button on control board.
+3. Turn load cell off.
+4. Perform external calibration or service.
+5. When complete, disconnect service panel.
+6. Turn load cell on.</source>
+        <translation>Instructions :
+
+1. Raccorder le panneau de service à la carte de commande.
+2. Appuyer sur le bouton de la carte de commande.
+3. Éteindre la cellule de charge.
+4. Effectuer l&apos;étalonnage externe ou le service.
+5. Une fois terminé, débrancher le panneau de service.
+6. Allumer la cellule de charge.</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <translation>Débranché</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Spinning up</source>
+        <translation>Montée en vitesse</translation>
+    </message>
+    <message>
+        <source>Spinning down</source>
+        <translation>Ralentissement</translation>
+    </message>
+    <message>
+        <source>Error: spinning down, current too high</source>
+        <translation>Erreur : ralentissement, courant trop élevé</translation>
+    </message>
+    <message>
+        <source>Sync Error: spinning down, motor out of sync</source>
+        <translation>Erreur de synchronisation : ralentissement, moteur désynchronisé</translation>
+    </message>
+    <message>
+        <source>Error: not connected</source>
+        <translation>Erreur : non connecté</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>To atmosphere</source>
+        <translation>Vers l&apos;atmosphère</translation>
+    </message>
+    <message>
+        <source>To head</source>
+        <translation>Vers la tête</translation>
+    </message>
+    <message>
+        <source>%1 Valve Def</source>
+        <translation>Vanne %1 déf</translation>
+    </message>
+    <message>
+        <source>%1 Valve Alt</source>
+        <translation>Vanne %1 alt</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>
@@ -477,6 +658,33 @@ La pression doit être inférieure à :
     <message>
         <source>Locked, Press to Unlock</source>
         <translation>Verrouillé, appuyer pour déverrouiller</translation>
+    </message>
+</context>
+<context>
+    <name>AppTouchscreenCalibration</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please press the center of each target</source>
+        <translation>Appuyez au centre de chaque cible</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration successful</source>
+        <translation>Étalonnage de l&apos;écran tactile réussi</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration failed</source>
+        <translation>Échec de l&apos;étalonnage de l&apos;écran tactile</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,187 @@ La pressione deve essere inferiore a:
     </message>
 </context>
 <context>
+    <name>AppLoadCellService</name>
+    <message>
+        <source>Service</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lettura</translation>
+    </message>
+    <message>
+        <source>Turn load cell off</source>
+        <translation>Spegni cella di carico</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Istruzioni</translation>
+    </message>
+    <message>
+        <source>Load Cell</source>
+        <translation>Cella di carico</translation>
+    </message>
+    <message>
+        <source>  Status:</source>
+        <translation>  Stato:</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motore</translation>
+    </message>
+    <message>
+        <source>Lubrication Valves</source>
+        <translation>Valvole di lubrificazione</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Testa</translation>
+    </message>
+    <message>
+        <source>Atm</source>
+        <translation>Atm</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Motor Limit:</source>
+        <translation>Limite motore:</translation>
+    </message>
+    <message>
+        <source>Peak (mA):</source>
+        <translation>Picco (mA):</translation>
+    </message>
+    <message>
+        <source>Current (mA):</source>
+        <translation>Corrente (mA):</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>&lt;value&gt;</source>
+        <translation>&lt;valore&gt;</translation>
+    </message>
+    <message>
+        <source>Initializing load cell: Step %1 of %2</source>
+        <translation>Inizializzazione cella di carico: passo %1 di %2</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>Load cell online</source>
+        <translation>Cella di carico in linea</translation>
+    </message>
+    <message>
+        <source>Load cell performing zero</source>
+        <translation>Cella di carico esegue lo zero</translation>
+    </message>
+    <message>
+        <source>Load cell performing span</source>
+        <translation>Cella di carico esegue lo span</translation>
+    </message>
+    <message>
+        <source>Load cell performing tare</source>
+        <translation>Cella di carico esegue la tara</translation>
+    </message>
+    <message>
+        <source>Load cell performing calibration test</source>
+        <translation>Cella di carico esegue il test di calibrazione</translation>
+    </message>
+    <message>
+        <source>Load cell offline</source>
+        <translation>Cella di carico non in linea</translation>
+    </message>
+    <message>
+        <source>Turn load cell on</source>
+        <translation>Accendi cella di carico</translation>
+    </message>
+    <message>
+        <source>Instructions:
+
+1. Connect service panel to control board.
+2. Press push button on control board.
+3. Turn load cell off.
+4. Perform external calibration or service.
+5. When complete, disconnect service panel.
+6. Turn load cell on.</source>
+        <translation>Istruzioni:
+
+1. Collegare il pannello di assistenza alla scheda di controllo.
+2. Premere il pulsante sulla scheda di controllo.
+3. Spegnere la cella di carico.
+4. Eseguire la calibrazione esterna o l&apos;assistenza.
+5. Al termine, scollegare il pannello di assistenza.
+6. Accendere la cella di carico.</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <translation>Scollegato</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Acceso</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Spento</translation>
+    </message>
+    <message>
+        <source>Spinning up</source>
+        <translation>In accelerazione</translation>
+    </message>
+    <message>
+        <source>Spinning down</source>
+        <translation>In decelerazione</translation>
+    </message>
+    <message>
+        <source>Error: spinning down, current too high</source>
+        <translation>Errore: in decelerazione, corrente troppo alta</translation>
+    </message>
+    <message>
+        <source>Sync Error: spinning down, motor out of sync</source>
+        <translation>Errore di sincronismo: in decelerazione, motore fuori sincronismo</translation>
+    </message>
+    <message>
+        <source>Error: not connected</source>
+        <translation>Errore: non collegato</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Non presente</translation>
+    </message>
+    <message>
+        <source>To atmosphere</source>
+        <translation>Verso atmosfera</translation>
+    </message>
+    <message>
+        <source>To head</source>
+        <translation>Verso testa</translation>
+    </message>
+    <message>
+        <source>%1 Valve Def</source>
+        <translation>Valvola %1 pred</translation>
+    </message>
+    <message>
+        <source>%1 Valve Alt</source>
+        <translation>Valvola %1 alt</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>
@@ -477,6 +658,33 @@ La pressione deve essere inferiore a:
     <message>
         <source>Locked, Press to Unlock</source>
         <translation>Bloccato, premere per sbloccare</translation>
+    </message>
+</context>
+<context>
+    <name>AppTouchscreenCalibration</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please press the center of each target</source>
+        <translation>Premere il centro di ogni bersaglio</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration successful</source>
+        <translation>Calibrazione del touchscreen riuscita</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration failed</source>
+        <translation>Calibrazione del touchscreen non riuscita</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,187 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>AppLoadCellService</name>
+    <message>
+        <source>Service</source>
+        <translation>サービス</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>読み値</translation>
+    </message>
+    <message>
+        <source>Turn load cell off</source>
+        <translation>ロードセルをオフ</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>手順</translation>
+    </message>
+    <message>
+        <source>Load Cell</source>
+        <translation>ロードセル</translation>
+    </message>
+    <message>
+        <source>  Status:</source>
+        <translation>  状態:</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>モーター</translation>
+    </message>
+    <message>
+        <source>Lubrication Valves</source>
+        <translation>潤滑バルブ</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>ヘッド</translation>
+    </message>
+    <message>
+        <source>Atm</source>
+        <translation>大気</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Motor Limit:</source>
+        <translation>モーター制限:</translation>
+    </message>
+    <message>
+        <source>Peak (mA):</source>
+        <translation>ピーク (mA):</translation>
+    </message>
+    <message>
+        <source>Current (mA):</source>
+        <translation>電流 (mA):</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度:</translation>
+    </message>
+    <message>
+        <source>&lt;value&gt;</source>
+        <translation>&lt;値&gt;</translation>
+    </message>
+    <message>
+        <source>Initializing load cell: Step %1 of %2</source>
+        <translation>ロードセル初期化中: ステップ %1 / %2</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状態:</translation>
+    </message>
+    <message>
+        <source>Load cell online</source>
+        <translation>ロードセル オンライン</translation>
+    </message>
+    <message>
+        <source>Load cell performing zero</source>
+        <translation>ロードセル ゼロ調整中</translation>
+    </message>
+    <message>
+        <source>Load cell performing span</source>
+        <translation>ロードセル スパン調整中</translation>
+    </message>
+    <message>
+        <source>Load cell performing tare</source>
+        <translation>ロードセル 風袋引き中</translation>
+    </message>
+    <message>
+        <source>Load cell performing calibration test</source>
+        <translation>ロードセル 校正テスト中</translation>
+    </message>
+    <message>
+        <source>Load cell offline</source>
+        <translation>ロードセル オフライン</translation>
+    </message>
+    <message>
+        <source>Turn load cell on</source>
+        <translation>ロードセルをオン</translation>
+    </message>
+    <message>
+        <source>Instructions:
+
+1. Connect service panel to control board.
+2. Press push button on control board.
+3. Turn load cell off.
+4. Perform external calibration or service.
+5. When complete, disconnect service panel.
+6. Turn load cell on.</source>
+        <translation>手順:
+
+1. サービスパネルを制御基板に接続します。
+2. 制御基板の押しボタンを押します。
+3. ロードセルをオフにします。
+4. 外部校正またはサービスを行います。
+5. 完了したらサービスパネルを外します。
+6. ロードセルをオンにします。</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Spinning up</source>
+        <translation>回転上昇中</translation>
+    </message>
+    <message>
+        <source>Spinning down</source>
+        <translation>回転下降中</translation>
+    </message>
+    <message>
+        <source>Error: spinning down, current too high</source>
+        <translation>エラー: 回転下降中、電流過大</translation>
+    </message>
+    <message>
+        <source>Sync Error: spinning down, motor out of sync</source>
+        <translation>同期エラー: 回転下降中、モーター非同期</translation>
+    </message>
+    <message>
+        <source>Error: not connected</source>
+        <translation>エラー: 未接続</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>To atmosphere</source>
+        <translation>大気へ</translation>
+    </message>
+    <message>
+        <source>To head</source>
+        <translation>ヘッドへ</translation>
+    </message>
+    <message>
+        <source>%1 Valve Def</source>
+        <translation>%1 バルブ 標準</translation>
+    </message>
+    <message>
+        <source>%1 Valve Alt</source>
+        <translation>%1 バルブ 代替</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>
@@ -477,6 +658,33 @@ Pressure must be below:
     <message>
         <source>Locked, Press to Unlock</source>
         <translation>ロック中、押してロック解除</translation>
+    </message>
+</context>
+<context>
+    <name>AppTouchscreenCalibration</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please press the center of each target</source>
+        <translation>各ターゲットの中心を押してください</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration successful</source>
+        <translation>タッチスクリーンの校正に成功しました</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration failed</source>
+        <translation>タッチスクリーンの校正に失敗しました</translation>
     </message>
 </context>
 <context>

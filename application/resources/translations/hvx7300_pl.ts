@@ -453,6 +453,187 @@ Ciśnienie musi być poniżej:
     </message>
 </context>
 <context>
+    <name>AppLoadCellService</name>
+    <message>
+        <source>Service</source>
+        <translation>Serwis</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Odczyt</translation>
+    </message>
+    <message>
+        <source>Turn load cell off</source>
+        <translation>Wyłącz przetwornik siły</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrukcja</translation>
+    </message>
+    <message>
+        <source>Load Cell</source>
+        <translation>Przetwornik siły</translation>
+    </message>
+    <message>
+        <source>  Status:</source>
+        <translation>  Stan:</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Silnik</translation>
+    </message>
+    <message>
+        <source>Lubrication Valves</source>
+        <translation>Zawory smarowania</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Głowica</translation>
+    </message>
+    <message>
+        <source>Atm</source>
+        <translation>Atm</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Lewy</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Prawy</translation>
+    </message>
+    <message>
+        <source>Motor Limit:</source>
+        <translation>Limit silnika:</translation>
+    </message>
+    <message>
+        <source>Peak (mA):</source>
+        <translation>Szczyt (mA):</translation>
+    </message>
+    <message>
+        <source>Current (mA):</source>
+        <translation>Prąd (mA):</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Prędkość:</translation>
+    </message>
+    <message>
+        <source>&lt;value&gt;</source>
+        <translation>&lt;wartość&gt;</translation>
+    </message>
+    <message>
+        <source>Initializing load cell: Step %1 of %2</source>
+        <translation>Inicjalizacja przetwornika siły: krok %1 z %2</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stan:</translation>
+    </message>
+    <message>
+        <source>Load cell online</source>
+        <translation>Przetwornik siły aktywny</translation>
+    </message>
+    <message>
+        <source>Load cell performing zero</source>
+        <translation>Przetwornik siły wykonuje zerowanie</translation>
+    </message>
+    <message>
+        <source>Load cell performing span</source>
+        <translation>Przetwornik siły wykonuje zakres</translation>
+    </message>
+    <message>
+        <source>Load cell performing tare</source>
+        <translation>Przetwornik siły wykonuje tarowanie</translation>
+    </message>
+    <message>
+        <source>Load cell performing calibration test</source>
+        <translation>Przetwornik siły wykonuje test kalibracji</translation>
+    </message>
+    <message>
+        <source>Load cell offline</source>
+        <translation>Przetwornik siły wyłączony</translation>
+    </message>
+    <message>
+        <source>Turn load cell on</source>
+        <translation>Włącz przetwornik siły</translation>
+    </message>
+    <message>
+        <source>Instructions:
+
+1. Connect service panel to control board.
+2. Press push button on control board.
+3. Turn load cell off.
+4. Perform external calibration or service.
+5. When complete, disconnect service panel.
+6. Turn load cell on.</source>
+        <translation>Instrukcja:
+
+1. Podłącz panel serwisowy do płyty sterującej.
+2. Naciśnij przycisk na płycie sterującej.
+3. Wyłącz przetwornik siły.
+4. Wykonaj kalibrację zewnętrzną lub serwis.
+5. Po zakończeniu odłącz panel serwisowy.
+6. Włącz przetwornik siły.</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <translation>Odłączony</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Wł.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>Spinning up</source>
+        <translation>Rozpędzanie</translation>
+    </message>
+    <message>
+        <source>Spinning down</source>
+        <translation>Zatrzymywanie</translation>
+    </message>
+    <message>
+        <source>Error: spinning down, current too high</source>
+        <translation>Błąd: zatrzymywanie, zbyt duży prąd</translation>
+    </message>
+    <message>
+        <source>Sync Error: spinning down, motor out of sync</source>
+        <translation>Błąd synchronizacji: zatrzymywanie, silnik niezsynchronizowany</translation>
+    </message>
+    <message>
+        <source>Error: not connected</source>
+        <translation>Błąd: nie podłączono</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>To atmosphere</source>
+        <translation>Do atmosfery</translation>
+    </message>
+    <message>
+        <source>To head</source>
+        <translation>Do głowicy</translation>
+    </message>
+    <message>
+        <source>%1 Valve Def</source>
+        <translation>Zawór %1 dom</translation>
+    </message>
+    <message>
+        <source>%1 Valve Alt</source>
+        <translation>Zawór %1 alt</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>
@@ -477,6 +658,33 @@ Ciśnienie musi być poniżej:
     <message>
         <source>Locked, Press to Unlock</source>
         <translation>Zablokowane, naciśnij, aby odblokować</translation>
+    </message>
+</context>
+<context>
+    <name>AppTouchscreenCalibration</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please press the center of each target</source>
+        <translation>Naciśnij środek każdego celu</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration successful</source>
+        <translation>Kalibracja ekranu dotykowego zakończona pomyślnie</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration failed</source>
+        <translation>Kalibracja ekranu dotykowego nie powiodła się</translation>
     </message>
 </context>
 <context>

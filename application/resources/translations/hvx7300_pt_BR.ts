@@ -453,6 +453,187 @@ A pressão deve ser inferior a:
     </message>
 </context>
 <context>
+    <name>AppLoadCellService</name>
+    <message>
+        <source>Service</source>
+        <translation>Serviço</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Turn load cell off</source>
+        <translation>Desligar célula de carga</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruções</translation>
+    </message>
+    <message>
+        <source>Load Cell</source>
+        <translation>Célula de carga</translation>
+    </message>
+    <message>
+        <source>  Status:</source>
+        <translation>  Estado:</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Lubrication Valves</source>
+        <translation>Válvulas de lubrificação</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Cabeçote</translation>
+    </message>
+    <message>
+        <source>Atm</source>
+        <translation>Atm</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Motor Limit:</source>
+        <translation>Limite do motor:</translation>
+    </message>
+    <message>
+        <source>Peak (mA):</source>
+        <translation>Pico (mA):</translation>
+    </message>
+    <message>
+        <source>Current (mA):</source>
+        <translation>Corrente (mA):</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidade:</translation>
+    </message>
+    <message>
+        <source>&lt;value&gt;</source>
+        <translation>&lt;valor&gt;</translation>
+    </message>
+    <message>
+        <source>Initializing load cell: Step %1 of %2</source>
+        <translation>Inicializando célula de carga: etapa %1 de %2</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Load cell online</source>
+        <translation>Célula de carga online</translation>
+    </message>
+    <message>
+        <source>Load cell performing zero</source>
+        <translation>Célula de carga executando zero</translation>
+    </message>
+    <message>
+        <source>Load cell performing span</source>
+        <translation>Célula de carga executando span</translation>
+    </message>
+    <message>
+        <source>Load cell performing tare</source>
+        <translation>Célula de carga executando tara</translation>
+    </message>
+    <message>
+        <source>Load cell performing calibration test</source>
+        <translation>Célula de carga executando teste de calibração</translation>
+    </message>
+    <message>
+        <source>Load cell offline</source>
+        <translation>Célula de carga offline</translation>
+    </message>
+    <message>
+        <source>Turn load cell on</source>
+        <translation>Ligar célula de carga</translation>
+    </message>
+    <message>
+        <source>Instructions:
+
+1. Connect service panel to control board.
+2. Press push button on control board.
+3. Turn load cell off.
+4. Perform external calibration or service.
+5. When complete, disconnect service panel.
+6. Turn load cell on.</source>
+        <translation>Instruções:
+
+1. Conecte o painel de serviço à placa de controle.
+2. Pressione o botão na placa de controle.
+3. Desligue a célula de carga.
+4. Realize a calibração externa ou o serviço.
+5. Ao concluir, desconecte o painel de serviço.
+6. Ligue a célula de carga.</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Spinning up</source>
+        <translation>Acelerando</translation>
+    </message>
+    <message>
+        <source>Spinning down</source>
+        <translation>Desacelerando</translation>
+    </message>
+    <message>
+        <source>Error: spinning down, current too high</source>
+        <translation>Erro: desacelerando, corrente muito alta</translation>
+    </message>
+    <message>
+        <source>Sync Error: spinning down, motor out of sync</source>
+        <translation>Erro de sincronismo: desacelerando, motor fora de sincronismo</translation>
+    </message>
+    <message>
+        <source>Error: not connected</source>
+        <translation>Erro: não conectado</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Não presente</translation>
+    </message>
+    <message>
+        <source>To atmosphere</source>
+        <translation>Para atmosfera</translation>
+    </message>
+    <message>
+        <source>To head</source>
+        <translation>Para cabeçote</translation>
+    </message>
+    <message>
+        <source>%1 Valve Def</source>
+        <translation>Válvula %1 pad</translation>
+    </message>
+    <message>
+        <source>%1 Valve Alt</source>
+        <translation>Válvula %1 alt</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>
@@ -477,6 +658,33 @@ A pressão deve ser inferior a:
     <message>
         <source>Locked, Press to Unlock</source>
         <translation>Bloqueado, pressione para desbloquear</translation>
+    </message>
+</context>
+<context>
+    <name>AppTouchscreenCalibration</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please press the center of each target</source>
+        <translation>Pressione o centro de cada alvo</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration successful</source>
+        <translation>Calibração da tela sensível ao toque concluída</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration failed</source>
+        <translation>Falha na calibração da tela sensível ao toque</translation>
     </message>
 </context>
 <context>

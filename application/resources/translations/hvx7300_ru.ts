@@ -453,6 +453,187 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>AppLoadCellService</name>
+    <message>
+        <source>Service</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Показание</translation>
+    </message>
+    <message>
+        <source>Turn load cell off</source>
+        <translation>Выключить тензодатчик</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Инструкция</translation>
+    </message>
+    <message>
+        <source>Load Cell</source>
+        <translation>Тензодатчик</translation>
+    </message>
+    <message>
+        <source>  Status:</source>
+        <translation>  Состояние:</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Двигатель</translation>
+    </message>
+    <message>
+        <source>Lubrication Valves</source>
+        <translation>Клапаны смазки</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Головка</translation>
+    </message>
+    <message>
+        <source>Atm</source>
+        <translation>Атм</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Левый</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Правый</translation>
+    </message>
+    <message>
+        <source>Motor Limit:</source>
+        <translation>Предел двигателя:</translation>
+    </message>
+    <message>
+        <source>Peak (mA):</source>
+        <translation>Пик (мА):</translation>
+    </message>
+    <message>
+        <source>Current (mA):</source>
+        <translation>Ток (мА):</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Скорость:</translation>
+    </message>
+    <message>
+        <source>&lt;value&gt;</source>
+        <translation>&lt;значение&gt;</translation>
+    </message>
+    <message>
+        <source>Initializing load cell: Step %1 of %2</source>
+        <translation>Инициализация тензодатчика: шаг %1 из %2</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Состояние:</translation>
+    </message>
+    <message>
+        <source>Load cell online</source>
+        <translation>Тензодатчик в работе</translation>
+    </message>
+    <message>
+        <source>Load cell performing zero</source>
+        <translation>Тензодатчик выполняет обнуление</translation>
+    </message>
+    <message>
+        <source>Load cell performing span</source>
+        <translation>Тензодатчик выполняет калибровку диапазона</translation>
+    </message>
+    <message>
+        <source>Load cell performing tare</source>
+        <translation>Тензодатчик выполняет тарирование</translation>
+    </message>
+    <message>
+        <source>Load cell performing calibration test</source>
+        <translation>Тензодатчик выполняет проверку калибровки</translation>
+    </message>
+    <message>
+        <source>Load cell offline</source>
+        <translation>Тензодатчик отключён</translation>
+    </message>
+    <message>
+        <source>Turn load cell on</source>
+        <translation>Включить тензодатчик</translation>
+    </message>
+    <message>
+        <source>Instructions:
+
+1. Connect service panel to control board.
+2. Press push button on control board.
+3. Turn load cell off.
+4. Perform external calibration or service.
+5. When complete, disconnect service panel.
+6. Turn load cell on.</source>
+        <translation>Инструкция:
+
+1. Подключите сервисную панель к плате управления.
+2. Нажмите кнопку на плате управления.
+3. Выключите тензодатчик.
+4. Выполните внешнюю калибровку или обслуживание.
+5. По окончании отключите сервисную панель.
+6. Включите тензодатчик.</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <translation>Не подключён</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Spinning up</source>
+        <translation>Разгон</translation>
+    </message>
+    <message>
+        <source>Spinning down</source>
+        <translation>Остановка</translation>
+    </message>
+    <message>
+        <source>Error: spinning down, current too high</source>
+        <translation>Ошибка: остановка, слишком большой ток</translation>
+    </message>
+    <message>
+        <source>Sync Error: spinning down, motor out of sync</source>
+        <translation>Ошибка синхронизации: остановка, двигатель рассинхронизирован</translation>
+    </message>
+    <message>
+        <source>Error: not connected</source>
+        <translation>Ошибка: не подключён</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Отсутствуют</translation>
+    </message>
+    <message>
+        <source>To atmosphere</source>
+        <translation>В атмосферу</translation>
+    </message>
+    <message>
+        <source>To head</source>
+        <translation>К головке</translation>
+    </message>
+    <message>
+        <source>%1 Valve Def</source>
+        <translation>Клапан %1 осн</translation>
+    </message>
+    <message>
+        <source>%1 Valve Alt</source>
+        <translation>Клапан %1 альт</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>
@@ -477,6 +658,33 @@ Pressure must be below:
     <message>
         <source>Locked, Press to Unlock</source>
         <translation>Заблокировано, нажмите для разблокировки</translation>
+    </message>
+</context>
+<context>
+    <name>AppTouchscreenCalibration</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please press the center of each target</source>
+        <translation>Нажмите в центр каждой мишени</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration successful</source>
+        <translation>Калибровка сенсорного экрана выполнена</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration failed</source>
+        <translation>Калибровка сенсорного экрана не выполнена</translation>
     </message>
 </context>
 <context>

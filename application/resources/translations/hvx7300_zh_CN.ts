@@ -453,6 +453,187 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>AppLoadCellService</name>
+    <message>
+        <source>Service</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>读数</translation>
+    </message>
+    <message>
+        <source>Turn load cell off</source>
+        <translation>关闭称重传感器</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <source>Load Cell</source>
+        <translation>称重传感器</translation>
+    </message>
+    <message>
+        <source>  Status:</source>
+        <translation>  状态：</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>电机</translation>
+    </message>
+    <message>
+        <source>Lubrication Valves</source>
+        <translation>润滑阀</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>测头</translation>
+    </message>
+    <message>
+        <source>Atm</source>
+        <translation>大气</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Motor Limit:</source>
+        <translation>电机限值：</translation>
+    </message>
+    <message>
+        <source>Peak (mA):</source>
+        <translation>峰值 (mA)：</translation>
+    </message>
+    <message>
+        <source>Current (mA):</source>
+        <translation>电流 (mA)：</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>速度：</translation>
+    </message>
+    <message>
+        <source>&lt;value&gt;</source>
+        <translation>&lt;值&gt;</translation>
+    </message>
+    <message>
+        <source>Initializing load cell: Step %1 of %2</source>
+        <translation>正在初始化称重传感器：第 %1 步，共 %2 步</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状态：</translation>
+    </message>
+    <message>
+        <source>Load cell online</source>
+        <translation>称重传感器在线</translation>
+    </message>
+    <message>
+        <source>Load cell performing zero</source>
+        <translation>称重传感器正在调零</translation>
+    </message>
+    <message>
+        <source>Load cell performing span</source>
+        <translation>称重传感器正在调量程</translation>
+    </message>
+    <message>
+        <source>Load cell performing tare</source>
+        <translation>称重传感器正在去皮</translation>
+    </message>
+    <message>
+        <source>Load cell performing calibration test</source>
+        <translation>称重传感器正在进行校准测试</translation>
+    </message>
+    <message>
+        <source>Load cell offline</source>
+        <translation>称重传感器离线</translation>
+    </message>
+    <message>
+        <source>Turn load cell on</source>
+        <translation>开启称重传感器</translation>
+    </message>
+    <message>
+        <source>Instructions:
+
+1. Connect service panel to control board.
+2. Press push button on control board.
+3. Turn load cell off.
+4. Perform external calibration or service.
+5. When complete, disconnect service panel.
+6. Turn load cell on.</source>
+        <translation>说明：
+
+1. 将维修面板连接到控制板。
+2. 按下控制板上的按钮。
+3. 关闭称重传感器。
+4. 进行外部校准或维修。
+5. 完成后断开维修面板。
+6. 开启称重传感器。</translation>
+    </message>
+    <message>
+        <source>Unplugged</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Spinning up</source>
+        <translation>正在加速</translation>
+    </message>
+    <message>
+        <source>Spinning down</source>
+        <translation>正在减速</translation>
+    </message>
+    <message>
+        <source>Error: spinning down, current too high</source>
+        <translation>错误：正在减速，电流过高</translation>
+    </message>
+    <message>
+        <source>Sync Error: spinning down, motor out of sync</source>
+        <translation>同步错误：正在减速，电机失步</translation>
+    </message>
+    <message>
+        <source>Error: not connected</source>
+        <translation>错误：未连接</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>不存在</translation>
+    </message>
+    <message>
+        <source>To atmosphere</source>
+        <translation>通大气</translation>
+    </message>
+    <message>
+        <source>To head</source>
+        <translation>通测头</translation>
+    </message>
+    <message>
+        <source>%1 Valve Def</source>
+        <translation>%1 阀 默认</translation>
+    </message>
+    <message>
+        <source>%1 Valve Alt</source>
+        <translation>%1 阀 备用</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>
@@ -477,6 +658,33 @@ Pressure must be below:
     <message>
         <source>Locked, Press to Unlock</source>
         <translation>已锁定，按下解锁</translation>
+    </message>
+</context>
+<context>
+    <name>AppTouchscreenCalibration</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Please press the center of each target</source>
+        <translation>请按下每个目标的中心</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration successful</source>
+        <translation>触摸屏校准成功</translation>
+    </message>
+    <message>
+        <source>Touchscreen calibration failed</source>
+        <translation>触摸屏校准失败</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,8 @@ public:
     static std::string Stored(ePowerOn key, Ui::eDevice device = Ui::DEVICE_HEAD);
     // Runs the remote manager's 5 ms step until done() holds, at most 3 s; done() at the end.
     static bool ServeRemoteUntil(const std::function<bool()>& done);
+    // A control line to the simulated instrument (as on its control pipe); its answer.
+    static std::string Control(const std::string& line);
     // The backlight file as the instrument wrote it since the last call, which empties it.
     static std::string TakeBacklight();
     // The simulated instrument behind the ports.
@@ -43,8 +45,6 @@ public:
     // The bytes of a head data file in the head folder; "" when there is none.
     static std::string HeadFile(const std::string& serial);
     static std::string HeadFileNamed(const std::string& fileName);
-    // A control line to the simulated instrument (cSimInstrument::Control); its answer.
-    static std::string Control(const std::string& line);
 
     unsigned tcpPort = 0;
     cPty rs232;
