@@ -199,6 +199,21 @@
     </message>
 </context>
 <context>
+    <name>InputKnUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>Einheiten wählen</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+</context>
+<context>
     <name>InputLanguage</name>
     <message>
         <source>Language</source>
@@ -230,6 +245,52 @@
     <message>
         <source>Select Mass Units</source>
         <translation>Masseeinheit wählen</translation>
+    </message>
+</context>
+<context>
+    <name>InputModel</name>
+    <message>
+        <source>Select Model</source>
+        <translation>Modell wählen</translation>
+    </message>
+    <message>
+        <source>Legacy 720</source>
+        <translation>Legacy 720</translation>
+    </message>
+    <message>
+        <source>Legacy 721</source>
+        <translation>Legacy 721</translation>
+    </message>
+    <message>
+        <source>Legacy 740</source>
+        <translation>Legacy 740</translation>
+    </message>
+    <message>
+        <source>Legacy 760</source>
+        <translation>Legacy 760</translation>
+    </message>
+    <message>
+        <source>KLT2600G</source>
+        <translation>KLT2600G</translation>
+    </message>
+    <message>
+        <source>KLT2600A</source>
+        <translation>KLT2600A</translation>
+    </message>
+</context>
+<context>
+    <name>InputMotorType</name>
+    <message>
+        <source>Select Motor Type</source>
+        <translation>Motortyp wählen</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>Bürstenmotor</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Bürstenlos</translation>
     </message>
 </context>
 <context>
@@ -265,6 +326,29 @@
     <message>
         <source>ABORT</source>
         <translation>ABBRUCH</translation>
+    </message>
+</context>
+<context>
+    <name>InputRateUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>Einheiten wählen</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>3 Hours</source>
+        <translation>3 Stunden</translation>
     </message>
 </context>
 <context>
@@ -323,6 +407,29 @@
     <message>
         <source>Odd Parity</source>
         <translation>Ungerade Parität</translation>
+    </message>
+</context>
+<context>
+    <name>InputTempUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>Einheiten wählen</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>°R</source>
+        <translation>°R</translation>
     </message>
 </context>
 <context>
