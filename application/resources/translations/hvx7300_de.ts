@@ -36,6 +36,21 @@
     </message>
 </context>
 <context>
+    <name>InputAsFoundLive</name>
+    <message>
+        <source>Select As Found/Live</source>
+        <translation>Vorgefunden/Live wählen</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Wie vorgefunden</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>
@@ -124,6 +139,41 @@
     </message>
 </context>
 <context>
+    <name>InputDevice</name>
+    <message>
+        <source>Head</source>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>Head Temp Probe</source>
+        <translation>Kopftemperaturfühler</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Umgebungsdruck</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometer</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Vakuumsensor</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Gerät wählen</translation>
+    </message>
+</context>
+<context>
     <name>InputDhcp</name>
     <message>
         <source>Select DHCP</source>
@@ -136,6 +186,21 @@
     <message>
         <source>Off</source>
         <translation>Aus</translation>
+    </message>
+</context>
+<context>
+    <name>InputDirection</name>
+    <message>
+        <source>Select Cal Direction</source>
+        <translation>Kalibrierrichtung wählen</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Aufwärts</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Aufwärts/Abwärts</translation>
     </message>
 </context>
 <context>
@@ -279,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>InputMotorDirection</name>
+    <message>
+        <source>Select Motor Direction</source>
+        <translation>Motorrichtung wählen</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>Counterclockwise</source>
+        <translation>Gegen den Uhrzeigersinn</translation>
+    </message>
+</context>
+<context>
     <name>InputMotorType</name>
     <message>
         <source>Select Motor Type</source>
@@ -326,6 +406,25 @@
     <message>
         <source>ABORT</source>
         <translation>ABBRUCH</translation>
+    </message>
+</context>
+<context>
+    <name>InputPressureType</name>
+    <message>
+        <source>Select Pressure Type</source>
+        <translation>Druckart wählen</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolut</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relativ</translation>
+    </message>
+    <message>
+        <source>Bi Directional</source>
+        <translation>Bidirektional</translation>
     </message>
 </context>
 <context>

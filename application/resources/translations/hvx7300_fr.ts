@@ -36,6 +36,21 @@
     </message>
 </context>
 <context>
+    <name>InputAsFoundLive</name>
+    <message>
+        <source>Select As Found/Live</source>
+        <translation>Choisir trouvé/direct</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Tel que trouvé</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>En direct</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>
@@ -124,6 +139,41 @@
     </message>
 </context>
 <context>
+    <name>InputDevice</name>
+    <message>
+        <source>Head</source>
+        <translation>Tête</translation>
+    </message>
+    <message>
+        <source>Head Temp Probe</source>
+        <translation>Sonde de température de tête</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Pression ambiante</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Température ambiante</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Humidité relative</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Baromètre</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Capteur de vide</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Choisir l&apos;appareil</translation>
+    </message>
+</context>
+<context>
     <name>InputDhcp</name>
     <message>
         <source>Select DHCP</source>
@@ -136,6 +186,21 @@
     <message>
         <source>Off</source>
         <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>InputDirection</name>
+    <message>
+        <source>Select Cal Direction</source>
+        <translation>Choisir le sens d&apos;étal.</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Montée</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Montée/Descente</translation>
     </message>
 </context>
 <context>
@@ -279,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>InputMotorDirection</name>
+    <message>
+        <source>Select Motor Direction</source>
+        <translation>Choisir le sens du moteur</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sens horaire</translation>
+    </message>
+    <message>
+        <source>Counterclockwise</source>
+        <translation>Sens antihoraire</translation>
+    </message>
+</context>
+<context>
     <name>InputMotorType</name>
     <message>
         <source>Select Motor Type</source>
@@ -326,6 +406,25 @@
     <message>
         <source>ABORT</source>
         <translation>ABANDON</translation>
+    </message>
+</context>
+<context>
+    <name>InputPressureType</name>
+    <message>
+        <source>Select Pressure Type</source>
+        <translation>Choisir le type de pression</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolue</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relative</translation>
+    </message>
+    <message>
+        <source>Bi Directional</source>
+        <translation>Bidirectionnelle</translation>
     </message>
 </context>
 <context>

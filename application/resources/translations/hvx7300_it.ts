@@ -36,6 +36,21 @@
     </message>
 </context>
 <context>
+    <name>InputAsFoundLive</name>
+    <message>
+        <source>Select As Found/Live</source>
+        <translation>Seleziona trovato/tempo reale</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Come trovato</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>In tempo reale</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>
@@ -124,6 +139,41 @@
     </message>
 </context>
 <context>
+    <name>InputDevice</name>
+    <message>
+        <source>Head</source>
+        <translation>Testa</translation>
+    </message>
+    <message>
+        <source>Head Temp Probe</source>
+        <translation>Sonda temperatura testa</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Pressione ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Umidità relativa</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometro</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Sensore di vuoto</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Seleziona dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>InputDhcp</name>
     <message>
         <source>Select DHCP</source>
@@ -136,6 +186,21 @@
     <message>
         <source>Off</source>
         <translation>Disattivo</translation>
+    </message>
+</context>
+<context>
+    <name>InputDirection</name>
+    <message>
+        <source>Select Cal Direction</source>
+        <translation>Seleziona direzione tar.</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Salita</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Salita/Discesa</translation>
     </message>
 </context>
 <context>
@@ -279,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>InputMotorDirection</name>
+    <message>
+        <source>Select Motor Direction</source>
+        <translation>Seleziona direzione motore</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Senso orario</translation>
+    </message>
+    <message>
+        <source>Counterclockwise</source>
+        <translation>Senso antiorario</translation>
+    </message>
+</context>
+<context>
     <name>InputMotorType</name>
     <message>
         <source>Select Motor Type</source>
@@ -326,6 +406,25 @@
     <message>
         <source>ABORT</source>
         <translation>INTERROMPI</translation>
+    </message>
+</context>
+<context>
+    <name>InputPressureType</name>
+    <message>
+        <source>Select Pressure Type</source>
+        <translation>Seleziona tipo pressione</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Assoluta</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relativa</translation>
+    </message>
+    <message>
+        <source>Bi Directional</source>
+        <translation>Bidirezionale</translation>
     </message>
 </context>
 <context>

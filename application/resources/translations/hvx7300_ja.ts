@@ -36,6 +36,21 @@
     </message>
 </context>
 <context>
+    <name>InputAsFoundLive</name>
+    <message>
+        <source>Select As Found/Live</source>
+        <translation>受入時/ライブ選択</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>受入時</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>ライブ</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>
@@ -124,6 +139,41 @@
     </message>
 </context>
 <context>
+    <name>InputDevice</name>
+    <message>
+        <source>Head</source>
+        <translation>ヘッド</translation>
+    </message>
+    <message>
+        <source>Head Temp Probe</source>
+        <translation>ヘッド温度プローブ</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>周囲圧力</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>相対湿度</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>気圧計</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>真空センサ</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>デバイス選択</translation>
+    </message>
+</context>
+<context>
     <name>InputDhcp</name>
     <message>
         <source>Select DHCP</source>
@@ -136,6 +186,21 @@
     <message>
         <source>Off</source>
         <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>InputDirection</name>
+    <message>
+        <source>Select Cal Direction</source>
+        <translation>校正方向選択</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>上昇</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>上昇/下降</translation>
     </message>
 </context>
 <context>
@@ -279,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>InputMotorDirection</name>
+    <message>
+        <source>Select Motor Direction</source>
+        <translation>モータ方向選択</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>時計回り</translation>
+    </message>
+    <message>
+        <source>Counterclockwise</source>
+        <translation>反時計回り</translation>
+    </message>
+</context>
+<context>
     <name>InputMotorType</name>
     <message>
         <source>Select Motor Type</source>
@@ -326,6 +406,25 @@
     <message>
         <source>ABORT</source>
         <translation>中止</translation>
+    </message>
+</context>
+<context>
+    <name>InputPressureType</name>
+    <message>
+        <source>Select Pressure Type</source>
+        <translation>圧力種類選択</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>絶対圧</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>ゲージ圧</translation>
+    </message>
+    <message>
+        <source>Bi Directional</source>
+        <translation>双方向</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,21 @@
     </message>
 </context>
 <context>
+    <name>InputAsFoundLive</name>
+    <message>
+        <source>Select As Found/Live</source>
+        <translation>Wybierz zastany/na żywo</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Stan zastany</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Na żywo</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>
@@ -124,6 +139,41 @@
     </message>
 </context>
 <context>
+    <name>InputDevice</name>
+    <message>
+        <source>Head</source>
+        <translation>Głowica</translation>
+    </message>
+    <message>
+        <source>Head Temp Probe</source>
+        <translation>Czujnik temperatury głowicy</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Ciśnienie otoczenia</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Wilgotność względna</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometr</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Czujnik próżni</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Wybierz urządzenie</translation>
+    </message>
+</context>
+<context>
     <name>InputDhcp</name>
     <message>
         <source>Select DHCP</source>
@@ -136,6 +186,21 @@
     <message>
         <source>Off</source>
         <translation>Wyłączone</translation>
+    </message>
+</context>
+<context>
+    <name>InputDirection</name>
+    <message>
+        <source>Select Cal Direction</source>
+        <translation>Wybierz kierunek kal.</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>W górę/W dół</translation>
     </message>
 </context>
 <context>
@@ -279,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>InputMotorDirection</name>
+    <message>
+        <source>Select Motor Direction</source>
+        <translation>Wybierz kierunek silnika</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Zgodnie z ruchem wskazówek</translation>
+    </message>
+    <message>
+        <source>Counterclockwise</source>
+        <translation>Przeciwnie do ruchu wskazówek</translation>
+    </message>
+</context>
+<context>
     <name>InputMotorType</name>
     <message>
         <source>Select Motor Type</source>
@@ -326,6 +406,25 @@
     <message>
         <source>ABORT</source>
         <translation>PRZERWIJ</translation>
+    </message>
+</context>
+<context>
+    <name>InputPressureType</name>
+    <message>
+        <source>Select Pressure Type</source>
+        <translation>Wybierz typ ciśnienia</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolutne</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Względne</translation>
+    </message>
+    <message>
+        <source>Bi Directional</source>
+        <translation>Dwukierunkowe</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,21 @@
     </message>
 </context>
 <context>
+    <name>InputAsFoundLive</name>
+    <message>
+        <source>Select As Found/Live</source>
+        <translation>Selecionar encontrado/ao vivo</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Como encontrado</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Ao vivo</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>
@@ -124,6 +139,41 @@
     </message>
 </context>
 <context>
+    <name>InputDevice</name>
+    <message>
+        <source>Head</source>
+        <translation>Cabeçote</translation>
+    </message>
+    <message>
+        <source>Head Temp Probe</source>
+        <translation>Sonda de temperatura do cabeçote</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Pressão ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Umidade relativa</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barômetro</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Sensor de vácuo</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Selecionar dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>InputDhcp</name>
     <message>
         <source>Select DHCP</source>
@@ -136,6 +186,21 @@
     <message>
         <source>Off</source>
         <translation>Desligado</translation>
+    </message>
+</context>
+<context>
+    <name>InputDirection</name>
+    <message>
+        <source>Select Cal Direction</source>
+        <translation>Selecionar direção de cal.</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Ascendente/Descendente</translation>
     </message>
 </context>
 <context>
@@ -279,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>InputMotorDirection</name>
+    <message>
+        <source>Select Motor Direction</source>
+        <translation>Selecionar direção do motor</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sentido horário</translation>
+    </message>
+    <message>
+        <source>Counterclockwise</source>
+        <translation>Sentido anti-horário</translation>
+    </message>
+</context>
+<context>
     <name>InputMotorType</name>
     <message>
         <source>Select Motor Type</source>
@@ -326,6 +406,25 @@
     <message>
         <source>ABORT</source>
         <translation>ABORTAR</translation>
+    </message>
+</context>
+<context>
+    <name>InputPressureType</name>
+    <message>
+        <source>Select Pressure Type</source>
+        <translation>Selecionar tipo de pressão</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Manométrica</translation>
+    </message>
+    <message>
+        <source>Bi Directional</source>
+        <translation>Bidirecional</translation>
     </message>
 </context>
 <context>

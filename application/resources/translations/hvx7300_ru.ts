@@ -36,6 +36,21 @@
     </message>
 </context>
 <context>
+    <name>InputAsFoundLive</name>
+    <message>
+        <source>Select As Found/Live</source>
+        <translation>Выбор: найдено/текущие</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Как найдено</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Текущие</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>
@@ -124,6 +139,41 @@
     </message>
 </context>
 <context>
+    <name>InputDevice</name>
+    <message>
+        <source>Head</source>
+        <translation>Головка</translation>
+    </message>
+    <message>
+        <source>Head Temp Probe</source>
+        <translation>Датчик температуры головки</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Давление окружающей среды</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Температура окружающей среды</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Относительная влажность</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Барометр</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Датчик вакуума</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Выбор устройства</translation>
+    </message>
+</context>
+<context>
     <name>InputDhcp</name>
     <message>
         <source>Select DHCP</source>
@@ -136,6 +186,21 @@
     <message>
         <source>Off</source>
         <translation>Выкл</translation>
+    </message>
+</context>
+<context>
+    <name>InputDirection</name>
+    <message>
+        <source>Select Cal Direction</source>
+        <translation>Выбор направления кал.</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Вверх/Вниз</translation>
     </message>
 </context>
 <context>
@@ -279,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>InputMotorDirection</name>
+    <message>
+        <source>Select Motor Direction</source>
+        <translation>Выбор направления двигателя</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>По часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Counterclockwise</source>
+        <translation>Против часовой стрелки</translation>
+    </message>
+</context>
+<context>
     <name>InputMotorType</name>
     <message>
         <source>Select Motor Type</source>
@@ -326,6 +406,25 @@
     <message>
         <source>ABORT</source>
         <translation>ПРЕРВАТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>InputPressureType</name>
+    <message>
+        <source>Select Pressure Type</source>
+        <translation>Выбор типа давления</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Абсолютное</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Избыточное</translation>
+    </message>
+    <message>
+        <source>Bi Directional</source>
+        <translation>Двунаправленное</translation>
     </message>
 </context>
 <context>

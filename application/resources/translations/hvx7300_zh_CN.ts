@@ -36,6 +36,21 @@
     </message>
 </context>
 <context>
+    <name>InputAsFoundLive</name>
+    <message>
+        <source>Select As Found/Live</source>
+        <translation>选择原始/实时</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>原始状态</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>实时</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>
@@ -124,6 +139,41 @@
     </message>
 </context>
 <context>
+    <name>InputDevice</name>
+    <message>
+        <source>Head</source>
+        <translation>测头</translation>
+    </message>
+    <message>
+        <source>Head Temp Probe</source>
+        <translation>测头温度探头</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>环境压力</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>相对湿度</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>气压计</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>真空传感器</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>选择设备</translation>
+    </message>
+</context>
+<context>
     <name>InputDhcp</name>
     <message>
         <source>Select DHCP</source>
@@ -136,6 +186,21 @@
     <message>
         <source>Off</source>
         <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>InputDirection</name>
+    <message>
+        <source>Select Cal Direction</source>
+        <translation>选择校准方向</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>升压</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>升压/降压</translation>
     </message>
 </context>
 <context>
@@ -279,6 +344,21 @@
     </message>
 </context>
 <context>
+    <name>InputMotorDirection</name>
+    <message>
+        <source>Select Motor Direction</source>
+        <translation>选择电机方向</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>顺时针</translation>
+    </message>
+    <message>
+        <source>Counterclockwise</source>
+        <translation>逆时针</translation>
+    </message>
+</context>
+<context>
     <name>InputMotorType</name>
     <message>
         <source>Select Motor Type</source>
@@ -326,6 +406,25 @@
     <message>
         <source>ABORT</source>
         <translation>中止</translation>
+    </message>
+</context>
+<context>
+    <name>InputPressureType</name>
+    <message>
+        <source>Select Pressure Type</source>
+        <translation>选择压力类型</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>绝压</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>表压</translation>
+    </message>
+    <message>
+        <source>Bi Directional</source>
+        <translation>双向</translation>
     </message>
 </context>
 <context>
