@@ -76,17 +76,10 @@ InputDevice::InputDevice(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("InputDevice"));
     resize(272, 480);
     setWindowTitle(QString());
-    groupBoxTitle = new QGroupBox(this);
+    // The units forms' title box, under this form's names.
+    BuildMenuTitle(this, 0, groupBoxTitle, labelCalDevice);
     groupBoxTitle->setObjectName(QStringLiteral("groupBoxTitle"));
-    groupBoxTitle->setGeometry(52, 0, 220, 48);
-    SetFormTag(groupBoxTitle, "FieldTitle");
-    labelCalDevice = new QLabel(groupBoxTitle);
     labelCalDevice->setObjectName(QStringLiteral("labelCalDevice"));
-    labelCalDevice->setGeometry(4, 0, 216, 48);
-    QFont titleFont(QStringLiteral("DejaVu Sans"));
-    titleFont.setPointSize(16);
-    titleFont.setWeight(QFont::Normal);
-    labelCalDevice->setFont(titleFont);
 
     groupBox = new QGroupBox(this);
     groupBox->setObjectName(QStringLiteral("groupBox"));
