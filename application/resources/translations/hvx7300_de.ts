@@ -139,6 +139,41 @@
     </message>
 </context>
 <context>
+    <name>InputConfiguration</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Configuration 1</source>
+        <translation>Konfiguration 1</translation>
+    </message>
+    <message>
+        <source>Configuration 2</source>
+        <translation>Konfiguration 2</translation>
+    </message>
+    <message>
+        <source>Configuration 3</source>
+        <translation>Konfiguration 3</translation>
+    </message>
+    <message>
+        <source>Configuration 4</source>
+        <translation>Konfiguration 4</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
     <name>InputDevice</name>
     <message>
         <source>Head</source>
@@ -406,6 +441,21 @@
     <message>
         <source>ABORT</source>
         <translation>ABBRUCH</translation>
+    </message>
+</context>
+<context>
+    <name>InputOption</name>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,41 @@
     </message>
 </context>
 <context>
+    <name>InputConfiguration</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Configuration 1</source>
+        <translation>Configuración 1</translation>
+    </message>
+    <message>
+        <source>Configuration 2</source>
+        <translation>Configuración 2</translation>
+    </message>
+    <message>
+        <source>Configuration 3</source>
+        <translation>Configuración 3</translation>
+    </message>
+    <message>
+        <source>Configuration 4</source>
+        <translation>Configuración 4</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+</context>
+<context>
     <name>InputDevice</name>
     <message>
         <source>Head</source>
@@ -406,6 +441,21 @@
     <message>
         <source>ABORT</source>
         <translation>ABORTAR</translation>
+    </message>
+</context>
+<context>
+    <name>InputOption</name>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
     </message>
 </context>
 <context>

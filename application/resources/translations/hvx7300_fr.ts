@@ -139,6 +139,41 @@
     </message>
 </context>
 <context>
+    <name>InputConfiguration</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Configuration 1</source>
+        <translation>Configuration 1</translation>
+    </message>
+    <message>
+        <source>Configuration 2</source>
+        <translation>Configuration 2</translation>
+    </message>
+    <message>
+        <source>Configuration 3</source>
+        <translation>Configuration 3</translation>
+    </message>
+    <message>
+        <source>Configuration 4</source>
+        <translation>Configuration 4</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+</context>
+<context>
     <name>InputDevice</name>
     <message>
         <source>Head</source>
@@ -406,6 +441,21 @@
     <message>
         <source>ABORT</source>
         <translation>ABANDON</translation>
+    </message>
+</context>
+<context>
+    <name>InputOption</name>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,41 @@
     </message>
 </context>
 <context>
+    <name>InputConfiguration</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguracja</translation>
+    </message>
+    <message>
+        <source>Configuration 1</source>
+        <translation>Konfiguracja 1</translation>
+    </message>
+    <message>
+        <source>Configuration 2</source>
+        <translation>Konfiguracja 2</translation>
+    </message>
+    <message>
+        <source>Configuration 3</source>
+        <translation>Konfiguracja 3</translation>
+    </message>
+    <message>
+        <source>Configuration 4</source>
+        <translation>Konfiguracja 4</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Wczytaj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+</context>
+<context>
     <name>InputDevice</name>
     <message>
         <source>Head</source>
@@ -406,6 +441,21 @@
     <message>
         <source>ABORT</source>
         <translation>PRZERWIJ</translation>
+    </message>
+</context>
+<context>
+    <name>InputOption</name>
+    <message>
+        <source>Select</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wyłączone</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,41 @@
     </message>
 </context>
 <context>
+    <name>InputConfiguration</name>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Configuration 1</source>
+        <translation>配置 1</translation>
+    </message>
+    <message>
+        <source>Configuration 2</source>
+        <translation>配置 2</translation>
+    </message>
+    <message>
+        <source>Configuration 3</source>
+        <translation>配置 3</translation>
+    </message>
+    <message>
+        <source>Configuration 4</source>
+        <translation>配置 4</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+</context>
+<context>
     <name>InputDevice</name>
     <message>
         <source>Head</source>
@@ -406,6 +441,21 @@
     <message>
         <source>ABORT</source>
         <translation>中止</translation>
+    </message>
+</context>
+<context>
+    <name>InputOption</name>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
     </message>
 </context>
 <context>
