@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+
 namespace
 {
 void GaugeAllowance(benchmark::State& state, bool flips)
@@ -21,13 +23,20 @@ void GaugeAllowance(benchmark::State& state, bool flips)
         cObjects::currentInput = Ui::INPUT_PRESSURE_TYPE;
         panel.update_text();
         bool allowed = true;
-        panel.gauge_allowance(allowed);
+        bool passed = true; // what the window last handed on
         for (auto _ : state)
         {
             if (flips)
                 allowed = !allowed;
-            panel.gauge_allowance(allowed);
+            // The window's step: only a changed allowance is taken, then the panel refreshed.
+            if (cObjects::currentInput == Ui::INPUT_PRESSURE_TYPE && allowed != passed)
+            {
+                passed = allowed;
+                InputPressureType::set_allow_gauge(allowed);
+                panel.update_text();
+            }
             QCoreApplication::sendPostedEvents();
+            benchmark::DoNotOptimize(passed);
         }
         InputPressureType::set_allow_gauge(true);
         cObjects::currentInput = Ui::INPUT_MENU;

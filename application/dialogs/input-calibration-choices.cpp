@@ -201,16 +201,6 @@ void InputPressureType::update_text()
     gauge->style()->polish(gauge);
 }
 
-void InputPressureType::gauge_allowance(bool allowed)
-{
-    if (!IsCurrentInput(Ui::INPUT_PRESSURE_TYPE) || (allowancePassed && allowed == lastAllowance))
-        return;
-    allowancePassed = true;
-    lastAllowance = allowed;
-    set_allow_gauge(allowed);
-    update_text();
-}
-
 void InputPressureType::Choose(PType type)
 {
     // A type the manager refuses stays as it was; the screens show it at their refresh.

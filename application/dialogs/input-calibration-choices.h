@@ -78,9 +78,6 @@ public slots:
     void update_text();
     static void set_allow_gauge(bool allow) { allowGauge = allow; }
     static void set_allow_bidrectional(bool allow) { allowBidirectional = allow; }
-    // The window's 15 ms gauge allowance (sWindowHooks::gaugeAllowance): while this panel is
-    // current, an allowance other than the one last passed on is taken and the panel refreshed.
-    void gauge_allowance(bool allowed);
 
 private slots:
     void on_buttonAbsolute_clicked();
@@ -91,8 +88,6 @@ private:
     void Choose(PType type);
 
     Ui_InputPressureType* ui; // owned by the base
-    bool allowancePassed = false;
-    bool lastAllowance = true;
     static bool allowGauge;
     static bool allowBidirectional;
 };

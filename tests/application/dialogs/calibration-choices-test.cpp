@@ -159,21 +159,18 @@ TEST_F(CalibrationChoices, GaugeIsGreyAndInertWhileRefusedAndNormalAgainWhenAllo
     EXPECT_EQ(tag(), QStringList{"ButtonInput"});
     EXPECT_EQ(CheckedButtons(&panel), QStringList{"buttonAbsolute"});
 
-    // The 15 ms step under a vacuum on the home screen.
-    panel.gauge_allowance(false);
+    // The window's 15 ms step under a vacuum on the home screen: the allowance, then the refresh.
+    InputPressureType::set_allow_gauge(false);
+    panel.update_text();
     EXPECT_FALSE(InputPressureType::GaugeAllowed());
     EXPECT_EQ(tag(), QStringList{"ButtonInputGreyed"});
     QTest::mouseClick(PanelButton(&panel, "buttonGauge"), Qt::LeftButton);
     EXPECT_TRUE(emitted.empty()) << "no signal, the panel stays open";
     EXPECT_EQ(cObjects::headMgr->GetCurrentPressureType(), ABSOLUTE);
 
-    // Another panel current: the allowance waits.
-    cObjects::currentInput = Ui::INPUT_MENU;
-    panel.gauge_allowance(true);
-    EXPECT_FALSE(InputPressureType::GaugeAllowed());
     // The wizard's step allows it again.
-    cObjects::currentInput = Ui::INPUT_PRESSURE_TYPE;
-    panel.gauge_allowance(true);
+    InputPressureType::set_allow_gauge(true);
+    panel.update_text();
     EXPECT_EQ(tag(), QStringList{"ButtonInput"});
     QTest::mouseClick(PanelButton(&panel, "buttonGauge"), Qt::LeftButton);
     EXPECT_EQ(emitted, (std::vector<std::string>{"update_display(1)", "change_input(35)"}));
