@@ -172,28 +172,22 @@ void MainWindow::MakeConnections()
     connect(this, &MainWindow::select_cal_device, f.frameAppCalData, &P::select_cal_device);
     connect(this, &MainWindow::select_cal_device, f.frameAppCalibrate, &P::select_cal_device);
 
-    const auto display = qOverload<>(&P::update_display);
-    const auto displayFlag = qOverload<bool>(&P::update_display);
     for (P* screen : std::initializer_list<P*>{f.frameAppHome, f.frameAppSettings, f.frameAppCalibrate})
         connect(f.frameInputUnits, &InputUnits::update_display, screen, refresh);
     connect(f.frameInputMassUnits, &InputMassUnits::update_display, f.frameAppHome, refresh);
-    Wire({f.frameInputTempUnits, f.frameInputRateUnits}, display, f.frameAppHome, refresh);
-    Wire({f.frameInputModel, f.frameInputKnUnits}, display, f.frameAppHead, refresh);
+    connect(f.frameInputTempUnits, &InputTempUnits::update_display, f.frameAppHome, refresh);
+    connect(f.frameInputRateUnits, &InputRateUnits::update_display, f.frameAppHome, refresh);
+    connect(f.frameInputModel, &InputModel::update_display, f.frameAppHead, refresh);
+    connect(f.frameInputKnUnits, &InputKnUnits::update_display, f.frameAppHead, refresh);
 
     Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
-          f.frameInputFiles, f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration},
+          f.frameInputFiles, f.frameAppTouchscreenCalibration},
          &P::change_app, this, &MainWindow::select_app);
-    Wire({f.frameAppHome,        f.frameAppSettings,         f.frameAppDisplay,        f.frameAppHeadData,
-          f.frameAppRemote,      f.frameAppCalibrate,
-          f.frameAppMassCal,     f.frameAppHead,             f.frameAppCalData,        f.frameAppReferenceLevel,
-          f.frameAppLoadCellService, f.frameAppUsage,        f.frameAppOptions,        f.frameInputOption,
-          f.frameAppUpgrade,     f.frameInputMenu,           f.frameInputDevice,
-          f.frameInputFiles,
-          f.frameInputTempUnits,    f.frameInputRateUnits,
-          f.frameInputModel,     f.frameInputKnUnits,        f.frameInputPressureType, f.frameInputHead,
-          f.frameInputAuxiliary, f.frameAppEmmSettings,      f.frameInputMotorType,
-          f.frameInputMotorDirection,
-          f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration},
+    Wire({f.frameAppHome,    f.frameAppSettings,       f.frameAppDisplay,         f.frameAppHeadData,
+          f.frameAppRemote,  f.frameAppCalibrate,      f.frameAppMassCal,         f.frameAppHead,
+          f.frameAppCalData, f.frameAppReferenceLevel, f.frameAppLoadCellService, f.frameAppUsage,
+          f.frameAppOptions, f.frameAppUpgrade,        f.frameInputMenu,          f.frameInputFiles,
+          f.frameInputHead,  f.frameInputAuxiliary,    f.frameAppEmmSettings,     f.frameAppTouchscreenCalibration},
          &P::change_input, this, &MainWindow::select_input);
     // The screens and panels built so far, each with its own signals.
     connect(f.frameAppService, &AppService::change_input, this, &MainWindow::select_input);
@@ -213,6 +207,19 @@ void MainWindow::MakeConnections()
     connect(f.frameInputEcho, &InputEcho::change_input, this, &MainWindow::select_input);
     connect(f.frameInputTerminationChar, &InputTerminationChar::change_input, this, &MainWindow::select_input);
     connect(f.frameInputDhcp, &InputDhcp::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputTempUnits, &InputTempUnits::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputRateUnits, &InputRateUnits::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputModel, &InputModel::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputKnUnits, &InputKnUnits::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputMotorType, &InputMotorType::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputPressureType, &InputPressureType::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputDevice, &InputDevice::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputAsFoundLive, &InputAsFoundLive::change_app, this, &MainWindow::select_app);
+    connect(f.frameInputAsFoundLive, &InputAsFoundLive::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputCalDirection, &InputDirection::change_app, this, &MainWindow::select_app);
+    connect(f.frameInputCalDirection, &InputDirection::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputMotorDirection, &InputMotorDirection::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputOption, &InputOption::change_input, this, &MainWindow::select_input);
     // After the window's switch, as the menu's row has it.
     connect(f.frameInputLanguage, &InputLanguage::change_app, this, &MainWindow::select_app);
     connect(f.frameInputLanguage, &InputLanguage::change_input, this, &MainWindow::select_input);
@@ -230,36 +237,43 @@ void MainWindow::MakeConnections()
     connect(f.frameAppService, &AppService::unlock_cal, f.frameInputMenu, &P::unlock_cal);
     connect(f.frameAppService, &AppService::unlock_service, f.frameInputMenu, &P::unlock_service);
     Wire({f.frameInputHead}, &P::reset_app, f.frameAppHead, &P::reset);
-    Wire({f.frameInputMotorType, f.frameInputMotorDirection}, &P::redraw, f.frameAppHead, refresh);
-    Wire({f.frameInputDevice}, &P::redraw, f.frameAppCalData, refresh);
+    connect(f.frameInputMotorType, &InputMotorType::redraw, f.frameAppHead, refresh);
+    connect(f.frameInputMotorDirection, &InputMotorDirection::redraw, f.frameAppHead, refresh);
+    connect(f.frameInputDevice, &InputDevice::redraw, f.frameAppCalData, refresh);
     Wire({f.frameAppUpgrade}, &P::set_file_type_signal, f.frameInputFiles, &P::set_file_type);
     connect(f.frameInputBoolean, &InputBoolean::enable_bar_graph, f.frameAppHome, &P::enable_bar_graph);
     connect(f.frameInputBoolean, &InputBoolean::enable_tare, f.frameAppHome, &P::enable_tare);
     connect(f.frameInputBoolean, &InputBoolean::enable_uptime_clock, f.frameAppHome, &P::enable_uptime_clock);
-    Wire({f.frameInputDevice}, &P::select_cal_device_signal, f.frameAppCalData, &P::select_cal_device);
-    Wire({f.frameInputDevice}, &P::select_cal_device_signal, f.frameAppCalibrate, &P::select_cal_device);
+    connect(f.frameInputDevice, &InputDevice::select_cal_device, f.frameAppCalData, &P::select_cal_device);
+    connect(f.frameInputDevice, &InputDevice::select_cal_device, f.frameAppCalibrate, &P::select_cal_device);
     connect(f.frameInputLanguage, &InputLanguage::change_language, this, &MainWindow::select_language);
     Wire({f.frameInputFiles}, &P::reboot, this, &MainWindow::reboot);
     Wire({f.frameInputHead}, &P::update_head, f.frameAppHome, refresh);
     Wire({f.frameInputHead}, &P::update_head, f.frameAppHead, &P::reset);
     Wire({f.frameInputHead}, &P::update_edit_mode, f.frameAppHead, &P::editMode);
-    for (P* chooser : std::initializer_list<P*>{f.frameInputModel, f.frameInputKnUnits, f.frameInputMotorType})
-        Wire({f.frameAppHead, f.frameInputMenu}, &P::update_pending_mode, chooser, &P::pendingMode);
-    Wire({f.frameInputModel, f.frameInputKnUnits, f.frameInputMotorType}, &P::update_pending, f.frameAppHead,
-         &P::set_pending);
-    Wire({f.frameInputPressureType}, displayFlag, f.frameAppHome, refresh);
-    Wire({f.frameInputPressureType}, displayFlag, f.frameAppCalibrate, refreshFlag);
-    Wire({f.frameInputPressureType}, displayFlag, f.frameAppCalData, refresh);
-    Wire({f.frameInputAsFoundLive, f.frameInputCalDirection}, displayFlag, f.frameAppCalibrate, refreshFlag);
+    // The head editor and the menu switch the pending mode of the three head-parameter panels.
+    Wire({f.frameAppHead, f.frameInputMenu}, &P::update_pending_mode, f.frameInputModel, &InputModel::pendingModeModel);
+    Wire({f.frameAppHead, f.frameInputMenu}, &P::update_pending_mode, f.frameInputKnUnits,
+         &InputKnUnits::pendingModeKnUnits);
+    Wire({f.frameAppHead, f.frameInputMenu}, &P::update_pending_mode, f.frameInputMotorType,
+         &InputMotorType::pendingModeMotorType);
+    connect(f.frameInputModel, &InputModel::update_pending_model_type, f.frameAppHead, &P::set_pending);
+    connect(f.frameInputKnUnits, &InputKnUnits::update_pending_kn_units, f.frameAppHead, &P::set_pending);
+    connect(f.frameInputMotorType, &InputMotorType::update_pending_motor_type, f.frameAppHead, &P::set_pending);
+    connect(f.frameInputPressureType, &InputPressureType::update_display, f.frameAppHome, refresh);
+    connect(f.frameInputPressureType, &InputPressureType::update_display, f.frameAppCalibrate, refreshFlag);
+    connect(f.frameInputPressureType, &InputPressureType::update_display, f.frameAppCalData, refresh);
+    connect(f.frameInputAsFoundLive, &InputAsFoundLive::update_display, f.frameAppCalibrate, refreshFlag);
+    connect(f.frameInputCalDirection, &InputDirection::update_display, f.frameAppCalibrate, refreshFlag);
     Wire({f.frameInputAuxiliary}, &P::update_auxiliary_signal, f.frameAppHome, &P::update_auxiliary);
     const auto execute = &P::keyboard_execute;
     connect(f.frameInputAlpha, &InputAlpha::change_input, this, &MainWindow::select_input);
     for (P* screen : std::initializer_list<P*>{f.frameAppCalData, f.frameAppHead})
         connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, screen, execute);
-    for (P* screen : std::initializer_list<P*>{f.frameAppSettings, f.frameAppEmmSettings, f.frameAppHeadData,
-                                               f.frameAppRemote, f.frameAppHead, f.frameAppCalibrate,
-                                               f.frameAppMassCal, f.frameAppReferenceLevel, f.frameAppCalData,
-                                               f.frameAppHome, f.frameAppLoadCellService})
+    for (P* screen :
+         std::initializer_list<P*>{f.frameAppSettings, f.frameAppEmmSettings, f.frameAppHeadData, f.frameAppRemote,
+                                   f.frameAppHead, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
+                                   f.frameAppCalData, f.frameAppHome, f.frameAppLoadCellService})
         connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, screen, execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppService, &AppService::keyboard_execute);
     connect(f.frameAppService, &AppService::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
@@ -268,8 +282,8 @@ void MainWindow::MakeConnections()
     connect(info, &InputInformation::timedout, this, &MainWindow::select_input);
     connect(info, &InputInformation::request_update_display, this, &MainWindow::request_update_display);
     Wire({f.frameAppSettings, f.frameAppEmmSettings, f.frameAppDisplay, f.frameAppHeadData, f.frameAppRemote,
-          f.frameAppHead, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
-          f.frameAppCalData, f.frameAppHome, f.frameAppLoadCellService},
+          f.frameAppHead, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel, f.frameAppCalData,
+          f.frameAppHome, f.frameAppLoadCellService},
          &P::parameter_error_signal, f.frameInputKeyboard, &InputKeyboard::parameter_error);
 }
 
