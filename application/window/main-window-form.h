@@ -24,6 +24,7 @@
 #include "application/panels/input-keyboard.h"
 #include "application/panels/input-language.h"
 #include "application/panels/input-nag.h"
+#include "application/screens/app-head.h"
 #include "application/screens/app-installer-progress.h"
 #include "application/screens/app-service.h"
 #include "application/window/placeholders.h"

@@ -3,6 +3,7 @@
 #include "application/window/main-window.h"
 
 #include "application/screens/installer-display.h"
+#include "application/window/smart-head-prompts.h"
 #include "application/widgets/touch-event-filter.h"
 
 #include "instrument/main/instmgr.h"
@@ -163,10 +164,11 @@ void MainWindow::MakeConnections()
     connect(this, qOverload<std::string>(&MainWindow::information), info, text);
     connect(this, qOverload<std::string, unsigned long, Ui::eInput>(&MainWindow::information), info, timedText);
     connect(this, &MainWindow::progress_bar, f.frameInputNag, &InputNag::set_progress_bar);
-    for (P* page : std::initializer_list<P*>{f.frameAppCalData, f.frameAppCalibrate, f.frameAppHead, f.frameInputHead})
+    for (P* page : std::initializer_list<P*>{f.frameAppCalData, f.frameAppCalibrate, f.frameInputHead})
         connect(this, &MainWindow::smarthead_state, page, &P::update_smarthead);
+    connect(this, &MainWindow::smarthead_state, f.frameAppHead, &AppHead::update_smarthead);
     connect(this, &MainWindow::set_timeout, info, &InputInformation::set_timeout);
-    connect(this, &MainWindow::reset_head_data, f.frameAppHead, &P::reset);
+    connect(this, &MainWindow::reset_head_data, f.frameAppHead, &AppHead::reset);
     connect(this, &MainWindow::status, info, &InputInformation::set_secondary_text);
     connect(this, &MainWindow::new_input, f.frameInputNag, &InputNag::input_changed);
     connect(this, &MainWindow::select_cal_device, f.frameAppCalData, &P::select_cal_device);
@@ -177,19 +179,21 @@ void MainWindow::MakeConnections()
     connect(f.frameInputMassUnits, &InputMassUnits::update_display, f.frameAppHome, refresh);
     connect(f.frameInputTempUnits, &InputTempUnits::update_display, f.frameAppHome, refresh);
     connect(f.frameInputRateUnits, &InputRateUnits::update_display, f.frameAppHome, refresh);
-    connect(f.frameInputModel, &InputModel::update_display, f.frameAppHead, refresh);
-    connect(f.frameInputKnUnits, &InputKnUnits::update_display, f.frameAppHead, refresh);
+    connect(f.frameInputModel, &InputModel::update_display, f.frameAppHead, &AppHead::update_text);
+    connect(f.frameInputKnUnits, &InputKnUnits::update_display, f.frameAppHead, &AppHead::update_text);
 
-    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
+    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
           f.frameInputFiles, f.frameAppTouchscreenCalibration},
          &P::change_app, this, &MainWindow::select_app);
-    Wire({f.frameAppHome,    f.frameAppSettings,       f.frameAppDisplay,         f.frameAppHeadData,
-          f.frameAppRemote,  f.frameAppCalibrate,      f.frameAppMassCal,         f.frameAppHead,
-          f.frameAppCalData, f.frameAppReferenceLevel, f.frameAppLoadCellService, f.frameAppUsage,
-          f.frameAppOptions, f.frameAppUpgrade,        f.frameInputMenu,          f.frameInputFiles,
-          f.frameInputHead,  f.frameInputAuxiliary,    f.frameAppEmmSettings,     f.frameAppTouchscreenCalibration},
+    Wire({f.frameAppHome,           f.frameAppSettings,        f.frameAppDisplay,     f.frameAppHeadData,
+          f.frameAppRemote,         f.frameAppCalibrate,       f.frameAppMassCal,     f.frameAppCalData,
+          f.frameAppReferenceLevel, f.frameAppLoadCellService, f.frameAppUsage,       f.frameAppOptions,
+          f.frameAppUpgrade,        f.frameInputMenu,          f.frameInputFiles,     f.frameInputHead,
+          f.frameInputAuxiliary,    f.frameAppEmmSettings,     f.frameAppTouchscreenCalibration},
          &P::change_input, this, &MainWindow::select_input);
     // The screens and panels built so far, each with its own signals.
+    connect(f.frameAppHead, &AppHead::change_app, this, &MainWindow::select_app);
+    connect(f.frameAppHead, &AppHead::change_input, this, &MainWindow::select_input);
     connect(f.frameAppService, &AppService::change_input, this, &MainWindow::select_input);
     connect(f.frameAppInstallerProgress, &AppInstallerProgress::change_app, this, &MainWindow::select_app);
     connect(f.frameAppInstallerProgress, &AppInstallerProgress::change_input, this, &MainWindow::select_input);
@@ -228,7 +232,8 @@ void MainWindow::MakeConnections()
     Wire({f.frameAppHome}, &P::change_aux_input, this, &MainWindow::select_aux_input);
     Wire({f.frameAppHome, f.frameAppSettings, f.frameAppCalibrate}, &P::change_units_target, f.frameInputUnits,
          &InputUnits::set_units_target);
-    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameInputHead, f.frameAppMassCal, f.frameInputFiles,
+    connect(f.frameAppHead, &AppHead::information, info, text);
+    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameInputHead, f.frameAppMassCal, f.frameInputFiles,
           f.frameAppUpgrade},
          qOverload<std::string>(&P::information), info, text);
     Wire({f.frameAppHome}, qOverload<std::string, unsigned long, Ui::eInput>(&P::information), info, timedText);
@@ -236,9 +241,9 @@ void MainWindow::MakeConnections()
     Wire({f.frameAppMassCal}, &P::status, info, &InputInformation::set_secondary_text);
     connect(f.frameAppService, &AppService::unlock_cal, f.frameInputMenu, &P::unlock_cal);
     connect(f.frameAppService, &AppService::unlock_service, f.frameInputMenu, &P::unlock_service);
-    Wire({f.frameInputHead}, &P::reset_app, f.frameAppHead, &P::reset);
-    connect(f.frameInputMotorType, &InputMotorType::redraw, f.frameAppHead, refresh);
-    connect(f.frameInputMotorDirection, &InputMotorDirection::redraw, f.frameAppHead, refresh);
+    connect(f.frameInputHead, &P::reset_app, f.frameAppHead, &AppHead::reset);
+    connect(f.frameInputMotorType, &InputMotorType::redraw, f.frameAppHead, &AppHead::update_text);
+    connect(f.frameInputMotorDirection, &InputMotorDirection::redraw, f.frameAppHead, &AppHead::update_text);
     connect(f.frameInputDevice, &InputDevice::redraw, f.frameAppCalData, refresh);
     Wire({f.frameAppUpgrade}, &P::set_file_type_signal, f.frameInputFiles, &P::set_file_type);
     connect(f.frameInputBoolean, &InputBoolean::enable_bar_graph, f.frameAppHome, &P::enable_bar_graph);
@@ -249,17 +254,21 @@ void MainWindow::MakeConnections()
     connect(f.frameInputLanguage, &InputLanguage::change_language, this, &MainWindow::select_language);
     Wire({f.frameInputFiles}, &P::reboot, this, &MainWindow::reboot);
     Wire({f.frameInputHead}, &P::update_head, f.frameAppHome, refresh);
-    Wire({f.frameInputHead}, &P::update_head, f.frameAppHead, &P::reset);
-    Wire({f.frameInputHead}, &P::update_edit_mode, f.frameAppHead, &P::editMode);
-    // The head editor and the menu switch the pending mode of the three head-parameter panels.
-    Wire({f.frameAppHead, f.frameInputMenu}, &P::update_pending_mode, f.frameInputModel, &InputModel::pendingModeModel);
-    Wire({f.frameAppHead, f.frameInputMenu}, &P::update_pending_mode, f.frameInputKnUnits,
-         &InputKnUnits::pendingModeKnUnits);
-    Wire({f.frameAppHead, f.frameInputMenu}, &P::update_pending_mode, f.frameInputMotorType,
-         &InputMotorType::pendingModeMotorType);
-    connect(f.frameInputModel, &InputModel::update_pending_model_type, f.frameAppHead, &P::set_pending);
-    connect(f.frameInputKnUnits, &InputKnUnits::update_pending_kn_units, f.frameAppHead, &P::set_pending);
-    connect(f.frameInputMotorType, &InputMotorType::update_pending_motor_type, f.frameAppHead, &P::set_pending);
+    connect(f.frameInputHead, &P::update_head, f.frameAppHead, &AppHead::reset);
+    connect(f.frameInputHead, &P::update_edit_mode, f.frameAppHead, &AppHead::editMode);
+    // The menu and the head editor switch the pending mode of the three head-parameter panels; the
+    // choice comes back to the editor only.
+    AppHead* head = f.frameAppHead;
+    Wire({f.frameInputMenu}, &P::update_pending_mode, f.frameInputModel, &InputModel::pendingModeModel);
+    Wire({f.frameInputMenu}, &P::update_pending_mode, f.frameInputKnUnits, &InputKnUnits::pendingModeKnUnits);
+    Wire({f.frameInputMenu}, &P::update_pending_mode, f.frameInputMotorType, &InputMotorType::pendingModeMotorType);
+    connect(head, &AppHead::update_model_pending_mode, f.frameInputModel, &InputModel::pendingModeModel);
+    connect(head, &AppHead::update_kn_units_pending_mode, f.frameInputKnUnits, &InputKnUnits::pendingModeKnUnits);
+    connect(head, &AppHead::update_motor_type_pending_mode, f.frameInputMotorType,
+            &InputMotorType::pendingModeMotorType);
+    connect(f.frameInputModel, &InputModel::update_pending_model_type, head, &AppHead::set_pending_model_type);
+    connect(f.frameInputKnUnits, &InputKnUnits::update_pending_kn_units, head, &AppHead::set_pending_kn_unit);
+    connect(f.frameInputMotorType, &InputMotorType::update_pending_motor_type, head, &AppHead::set_pending_motor_type);
     connect(f.frameInputPressureType, &InputPressureType::update_display, f.frameAppHome, refresh);
     connect(f.frameInputPressureType, &InputPressureType::update_display, f.frameAppCalibrate, refreshFlag);
     connect(f.frameInputPressureType, &InputPressureType::update_display, f.frameAppCalData, refresh);
@@ -268,22 +277,24 @@ void MainWindow::MakeConnections()
     Wire({f.frameInputAuxiliary}, &P::update_auxiliary_signal, f.frameAppHome, &P::update_auxiliary);
     const auto execute = &P::keyboard_execute;
     connect(f.frameInputAlpha, &InputAlpha::change_input, this, &MainWindow::select_input);
-    for (P* screen : std::initializer_list<P*>{f.frameAppCalData, f.frameAppHead})
-        connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, screen, execute);
-    for (P* screen :
-         std::initializer_list<P*>{f.frameAppSettings, f.frameAppEmmSettings, f.frameAppHeadData, f.frameAppRemote,
-                                   f.frameAppHead, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
-                                   f.frameAppCalData, f.frameAppHome, f.frameAppLoadCellService})
+    connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, f.frameAppCalData, execute);
+    connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, head, &AppHead::keyboard_execute);
+    for (P* screen : std::initializer_list<P*>{f.frameAppSettings, f.frameAppEmmSettings, f.frameAppHeadData,
+                                               f.frameAppRemote, f.frameAppCalibrate,
+                                               f.frameAppMassCal, f.frameAppReferenceLevel, f.frameAppCalData,
+                                               f.frameAppHome, f.frameAppLoadCellService})
         connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, screen, execute);
+    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, head, &AppHead::keyboard_execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppService, &AppService::keyboard_execute);
+    connect(head, &AppHead::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
     connect(f.frameAppService, &AppService::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
     connect(f.frameInputKeyboard, &InputKeyboard::change_input, this,
             [this](int input) { select_input(static_cast<Ui::eInput>(input)); });
     connect(info, &InputInformation::timedout, this, &MainWindow::select_input);
     connect(info, &InputInformation::request_update_display, this, &MainWindow::request_update_display);
     Wire({f.frameAppSettings, f.frameAppEmmSettings, f.frameAppDisplay, f.frameAppHeadData, f.frameAppRemote,
-          f.frameAppHead, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel, f.frameAppCalData,
-          f.frameAppHome, f.frameAppLoadCellService},
+          f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
+          f.frameAppCalData, f.frameAppHome, f.frameAppLoadCellService},
          &P::parameter_error_signal, f.frameInputKeyboard, &InputKeyboard::parameter_error);
 }
 
@@ -291,6 +302,13 @@ void MainWindow::InstallWindowSteps()
 {
     sWindowHooks hooks;
     hooks.loadCellMessages = [this] { update_load_cell(); };
+    // First on the 15 ms tick, before the board's step: every step of a transfer is seen.
+    auto* smartHead = new cSmartHeadPrompts(this);
+    connect(smartHead, &cSmartHeadPrompts::smarthead_state, this, &MainWindow::smarthead_state);
+    connect(smartHead, &cSmartHeadPrompts::progress_bar, this, &MainWindow::progress_bar);
+    connect(smartHead, &cSmartHeadPrompts::reset_head_data, this, &MainWindow::reset_head_data);
+    connect(smartHead, &cSmartHeadPrompts::change_app, this, &MainWindow::select_app);
+    hooks.smartHeadPrompts = [smartHead] { smartHead->Update(); };
     hooks.upgradeIcon = [this] { update_upgrade_icon(); };
     hooks.gaugeAllowance = [this](bool allowed, bool switched) { GaugeAllowance(allowed, switched); };
     hooks.vacuumCrossedUsable = [this] { update_current_input_text(); };
