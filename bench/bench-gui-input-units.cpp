@@ -4,34 +4,22 @@
 // handled. The main units alternate between a Metric and an Imperial unit, so every refresh
 // moves page, system and dots. Offscreen, under the application style sheet, over the program's
 // own managers under a fresh path root (no modules: the units are the head manager's).
-// Before any Qt header: a core header names a member "slots", which Qt's keyword macro would take.
-#include "instrument/main/program-objects.h"
+#include "bench/support/gui-bench-objects.h"
 
 #include "application/dialogs/input-units.h"
 #include "instrument/main/objects.h"
-#include "instrument/utility/power-on.h"
 #include "instrument/utility/string-cvt.h"
-#include "tests/support/temp-root.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QFile>
-
-#include <memory>
+#include <QCoreApplication>
 
 namespace
 {
 void BM_InputUnitsRefresh(benchmark::State& state)
 {
-    cTempRoot root;
-    auto powerOn = std::make_unique<cPowerOn>();
-    cPowerOn::SetupDatabase();
+    const cGuiBenchObjects objects;
     {
-        auto objects = std::make_unique<sProgramObjects>();
-        QFile sheet(":/stylesheets/hvx7300.qss");
-        if (sheet.open(QIODevice::ReadOnly))
-            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
         InputUnits panel;
         panel.show();
         panel.set_units_target(Ui::UNITS_TARGET_HEAD);
@@ -47,9 +35,7 @@ void BM_InputUnitsRefresh(benchmark::State& state)
             QCoreApplication::sendPostedEvents();
         }
         cObjects::currentInput = Ui::INPUT_MENU;
-        qApp->setStyleSheet(QString());
     }
-    cPowerOn::CloseDatabase();
 }
 BENCHMARK(BM_InputUnitsRefresh)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 } // namespace

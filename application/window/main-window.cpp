@@ -174,29 +174,21 @@ void MainWindow::MakeConnections()
     connect(this, &MainWindow::select_cal_device, f.frameAppCalData, &P::select_cal_device);
     connect(this, &MainWindow::select_cal_device, f.frameAppCalibrate, &P::select_cal_device);
 
-    const auto display = qOverload<>(&P::update_display);
-    const auto displayFlag = qOverload<bool>(&P::update_display);
     for (P* screen : std::initializer_list<P*>{f.frameAppHome, f.frameAppSettings, f.frameAppCalibrate})
         connect(f.frameInputUnits, &InputUnits::update_display, screen, refresh);
     connect(f.frameInputMassUnits, &InputMassUnits::update_display, f.frameAppHome, refresh);
-    Wire({f.frameInputTempUnits, f.frameInputRateUnits}, display, f.frameAppHome, refresh);
-    for (P* chooser : std::initializer_list<P*>{f.frameInputModel, f.frameInputKnUnits})
-        connect(chooser, display, f.frameAppHead, &AppHead::update_text);
+    connect(f.frameInputTempUnits, &InputTempUnits::update_display, f.frameAppHome, refresh);
+    connect(f.frameInputRateUnits, &InputRateUnits::update_display, f.frameAppHome, refresh);
+    connect(f.frameInputModel, &InputModel::update_display, f.frameAppHead, &AppHead::update_text);
+    connect(f.frameInputKnUnits, &InputKnUnits::update_display, f.frameAppHead, &AppHead::update_text);
 
     Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
-          f.frameInputFiles, f.frameInputAsFoundLive, f.frameInputCalDirection},
+          f.frameInputFiles},
          &P::change_app, this, &MainWindow::select_app);
-    Wire({f.frameAppHome,        f.frameAppSettings,         f.frameAppDisplay,        f.frameAppHeadData,
-          f.frameAppRemote,      f.frameAppCalibrate,
-          f.frameAppMassCal,     f.frameAppCalData,          f.frameAppReferenceLevel,
-          f.frameInputOption,
-          f.frameAppUpgrade,     f.frameInputMenu,           f.frameInputDevice,
-          f.frameInputFiles,
-          f.frameInputTempUnits,    f.frameInputRateUnits,
-          f.frameInputModel,     f.frameInputKnUnits,        f.frameInputPressureType, f.frameInputHead,
-          f.frameInputAuxiliary, f.frameAppEmmSettings,      f.frameInputMotorType,
-          f.frameInputMotorDirection,
-          f.frameInputAsFoundLive, f.frameInputCalDirection},
+    Wire({f.frameAppHome,           f.frameAppSettings,        f.frameAppDisplay,     f.frameAppHeadData,
+          f.frameAppRemote,         f.frameAppCalibrate,       f.frameAppMassCal,     f.frameAppCalData,
+          f.frameAppReferenceLevel, f.frameAppUpgrade,         f.frameInputMenu,      f.frameInputFiles,
+          f.frameInputHead,         f.frameInputAuxiliary,     f.frameAppEmmSettings},
          &P::change_input, this, &MainWindow::select_input);
     // The screens and panels built so far, each with its own signals.
     connect(f.frameAppHead, &AppHead::change_app, this, &MainWindow::select_app);
@@ -223,6 +215,19 @@ void MainWindow::MakeConnections()
     connect(f.frameInputEcho, &InputEcho::change_input, this, &MainWindow::select_input);
     connect(f.frameInputTerminationChar, &InputTerminationChar::change_input, this, &MainWindow::select_input);
     connect(f.frameInputDhcp, &InputDhcp::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputTempUnits, &InputTempUnits::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputRateUnits, &InputRateUnits::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputModel, &InputModel::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputKnUnits, &InputKnUnits::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputMotorType, &InputMotorType::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputPressureType, &InputPressureType::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputDevice, &InputDevice::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputAsFoundLive, &InputAsFoundLive::change_app, this, &MainWindow::select_app);
+    connect(f.frameInputAsFoundLive, &InputAsFoundLive::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputCalDirection, &InputDirection::change_app, this, &MainWindow::select_app);
+    connect(f.frameInputCalDirection, &InputDirection::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputMotorDirection, &InputMotorDirection::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputOption, &InputOption::change_input, this, &MainWindow::select_input);
     // After the window's switch, as the menu's row has it.
     connect(f.frameInputLanguage, &InputLanguage::change_app, this, &MainWindow::select_app);
     connect(f.frameInputLanguage, &InputLanguage::change_input, this, &MainWindow::select_input);
@@ -241,37 +246,38 @@ void MainWindow::MakeConnections()
     connect(f.frameAppService, &AppService::unlock_cal, f.frameInputMenu, &P::unlock_cal);
     connect(f.frameAppService, &AppService::unlock_service, f.frameInputMenu, &P::unlock_service);
     connect(f.frameInputHead, &P::reset_app, f.frameAppHead, &AppHead::reset);
-    for (P* chooser : std::initializer_list<P*>{f.frameInputMotorType, f.frameInputMotorDirection})
-        connect(chooser, &P::redraw, f.frameAppHead, &AppHead::update_text);
-    Wire({f.frameInputDevice}, &P::redraw, f.frameAppCalData, refresh);
+    connect(f.frameInputMotorType, &InputMotorType::redraw, f.frameAppHead, &AppHead::update_text);
+    connect(f.frameInputMotorDirection, &InputMotorDirection::redraw, f.frameAppHead, &AppHead::update_text);
+    connect(f.frameInputDevice, &InputDevice::redraw, f.frameAppCalData, refresh);
     Wire({f.frameAppUpgrade}, &P::set_file_type_signal, f.frameInputFiles, &P::set_file_type);
     connect(f.frameInputBoolean, &InputBoolean::enable_bar_graph, f.frameAppHome, &P::enable_bar_graph);
     connect(f.frameInputBoolean, &InputBoolean::enable_tare, f.frameAppHome, &P::enable_tare);
     connect(f.frameInputBoolean, &InputBoolean::enable_uptime_clock, f.frameAppHome, &P::enable_uptime_clock);
-    Wire({f.frameInputDevice}, &P::select_cal_device_signal, f.frameAppCalData, &P::select_cal_device);
-    Wire({f.frameInputDevice}, &P::select_cal_device_signal, f.frameAppCalibrate, &P::select_cal_device);
+    connect(f.frameInputDevice, &InputDevice::select_cal_device, f.frameAppCalData, &P::select_cal_device);
+    connect(f.frameInputDevice, &InputDevice::select_cal_device, f.frameAppCalibrate, &P::select_cal_device);
     connect(f.frameInputLanguage, &InputLanguage::change_language, this, &MainWindow::select_language);
     Wire({f.frameInputFiles}, &P::reboot, this, &MainWindow::reboot);
     Wire({f.frameInputHead}, &P::update_head, f.frameAppHome, refresh);
     connect(f.frameInputHead, &P::update_head, f.frameAppHead, &AppHead::reset);
     connect(f.frameInputHead, &P::update_edit_mode, f.frameAppHead, &AppHead::editMode);
-    for (P* chooser : std::initializer_list<P*>{f.frameInputModel, f.frameInputKnUnits, f.frameInputMotorType})
-        Wire({f.frameInputMenu}, &P::update_pending_mode, chooser, &P::pendingMode);
-    // The editor puts each chooser into pending mode; the choice comes back to the editor only.
+    // The menu and the head editor switch the pending mode of the three head-parameter panels; the
+    // choice comes back to the editor only.
     AppHead* head = f.frameAppHead;
-    connect(head, &AppHead::update_model_pending_mode, f.frameInputModel, &P::pendingMode);
-    connect(head, &AppHead::update_kn_units_pending_mode, f.frameInputKnUnits, &P::pendingMode);
-    connect(head, &AppHead::update_motor_type_pending_mode, f.frameInputMotorType, &P::pendingMode);
-    connect(f.frameInputModel, &P::update_pending, head,
-            [head](int model) { head->set_pending_model_type(static_cast<Ui::eModelType>(model)); });
-    connect(f.frameInputKnUnits, &P::update_pending, head,
-            [head](int units) { head->set_pending_kn_unit(static_cast<PressureUnits>(units)); });
-    connect(f.frameInputMotorType, &P::update_pending, head,
-            [head](int type) { head->set_pending_motor_type(static_cast<Ui::eMotorType>(type)); });
-    Wire({f.frameInputPressureType}, displayFlag, f.frameAppHome, refresh);
-    Wire({f.frameInputPressureType}, displayFlag, f.frameAppCalibrate, refreshFlag);
-    Wire({f.frameInputPressureType}, displayFlag, f.frameAppCalData, refresh);
-    Wire({f.frameInputAsFoundLive, f.frameInputCalDirection}, displayFlag, f.frameAppCalibrate, refreshFlag);
+    Wire({f.frameInputMenu}, &P::update_pending_mode, f.frameInputModel, &InputModel::pendingModeModel);
+    Wire({f.frameInputMenu}, &P::update_pending_mode, f.frameInputKnUnits, &InputKnUnits::pendingModeKnUnits);
+    Wire({f.frameInputMenu}, &P::update_pending_mode, f.frameInputMotorType, &InputMotorType::pendingModeMotorType);
+    connect(head, &AppHead::update_model_pending_mode, f.frameInputModel, &InputModel::pendingModeModel);
+    connect(head, &AppHead::update_kn_units_pending_mode, f.frameInputKnUnits, &InputKnUnits::pendingModeKnUnits);
+    connect(head, &AppHead::update_motor_type_pending_mode, f.frameInputMotorType,
+            &InputMotorType::pendingModeMotorType);
+    connect(f.frameInputModel, &InputModel::update_pending_model_type, head, &AppHead::set_pending_model_type);
+    connect(f.frameInputKnUnits, &InputKnUnits::update_pending_kn_units, head, &AppHead::set_pending_kn_unit);
+    connect(f.frameInputMotorType, &InputMotorType::update_pending_motor_type, head, &AppHead::set_pending_motor_type);
+    connect(f.frameInputPressureType, &InputPressureType::update_display, f.frameAppHome, refresh);
+    connect(f.frameInputPressureType, &InputPressureType::update_display, f.frameAppCalibrate, refreshFlag);
+    connect(f.frameInputPressureType, &InputPressureType::update_display, f.frameAppCalData, refresh);
+    connect(f.frameInputAsFoundLive, &InputAsFoundLive::update_display, f.frameAppCalibrate, refreshFlag);
+    connect(f.frameInputCalDirection, &InputDirection::update_display, f.frameAppCalibrate, refreshFlag);
     Wire({f.frameInputAuxiliary}, &P::update_auxiliary_signal, f.frameAppHome, &P::update_auxiliary);
     const auto execute = &P::keyboard_execute;
     connect(f.frameInputAlpha, &InputAlpha::change_input, this, &MainWindow::select_input);

@@ -23,20 +23,8 @@ struct AppData : cPlaceholderPage { explicit AppData(QWidget* parent) : cPlaceho
 struct AppUpgrade : cPlaceholderPage { explicit AppUpgrade(QWidget* parent) : cPlaceholderPage("AppUpgrade", parent) {} };
 struct InputMenu : cPlaceholderPage { explicit InputMenu(QWidget* parent) : cPlaceholderPage("InputMenu", parent) {} };
 struct InputAuxiliary : cPlaceholderPage { explicit InputAuxiliary(QWidget* parent) : cPlaceholderPage("InputAuxiliary", parent) {} };
-struct InputTempUnits : cPlaceholderPage { explicit InputTempUnits(QWidget* parent) : cPlaceholderPage("InputTempUnits", parent) {} };
-struct InputRateUnits : cPlaceholderPage { explicit InputRateUnits(QWidget* parent) : cPlaceholderPage("InputRateUnits", parent) {} };
-struct InputModel : cPlaceholderPage { explicit InputModel(QWidget* parent) : cPlaceholderPage("InputModel", parent) {} };
-struct InputKnUnits : cPlaceholderPage { explicit InputKnUnits(QWidget* parent) : cPlaceholderPage("InputKnUnits", parent) {} };
-struct InputPressureType : cPlaceholderPage { explicit InputPressureType(QWidget* parent) : cPlaceholderPage("InputPressureType", parent) {} };
 struct InputHead : cPlaceholderPage { explicit InputHead(QWidget* parent) : cPlaceholderPage("InputHead", parent) {} };
 struct InputFiles : cPlaceholderPage { explicit InputFiles(QWidget* parent) : cPlaceholderPage("InputFiles", parent) {} };
-struct InputConfiguration : cPlaceholderPage { explicit InputConfiguration(QWidget* parent) : cPlaceholderPage("InputConfiguration", parent) {} };
-struct InputMotorType : cPlaceholderPage { explicit InputMotorType(QWidget* parent) : cPlaceholderPage("InputMotorType", parent) {} };
-struct InputMotorDirection : cPlaceholderPage { explicit InputMotorDirection(QWidget* parent) : cPlaceholderPage("InputMotorDirection", parent) {} };
-struct InputDevice : cPlaceholderPage { explicit InputDevice(QWidget* parent) : cPlaceholderPage("InputDevice", parent) {} };
-struct InputAsFoundLive : cPlaceholderPage { explicit InputAsFoundLive(QWidget* parent) : cPlaceholderPage("InputAsFoundLive", parent) {} };
-struct InputDirection : cPlaceholderPage { explicit InputDirection(QWidget* parent) : cPlaceholderPage("InputDirection", parent) {} };
-struct InputOption : cPlaceholderPage { explicit InputOption(QWidget* parent) : cPlaceholderPage("InputOption", parent) {} };
 } // namespace pending
 
 // The home screen exists as AppHome (application/screens); the window keeps its placeholder,
@@ -56,17 +44,5 @@ using pending::AppData;
 using pending::AppUpgrade;
 using pending::InputMenu;
 using pending::InputAuxiliary;
-using pending::InputTempUnits;
-using pending::InputRateUnits;
-using pending::InputModel;
-using pending::InputKnUnits;
-using pending::InputPressureType;
 using pending::InputHead;
 using pending::InputFiles;
-using pending::InputConfiguration;
-using pending::InputMotorType;
-using pending::InputMotorDirection;
-using pending::InputDevice;
-using pending::InputAsFoundLive;
-using pending::InputDirection;
-using pending::InputOption;

@@ -688,6 +688,21 @@ La presión debe ser menor que:
     </message>
 </context>
 <context>
+    <name>InputAsFoundLive</name>
+    <message>
+        <source>Select As Found/Live</source>
+        <translation>Seleccionar encontrado/en vivo</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Como se encontró</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>En vivo</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>
@@ -776,6 +791,76 @@ La presión debe ser menor que:
     </message>
 </context>
 <context>
+    <name>InputConfiguration</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Configuration 1</source>
+        <translation>Configuración 1</translation>
+    </message>
+    <message>
+        <source>Configuration 2</source>
+        <translation>Configuración 2</translation>
+    </message>
+    <message>
+        <source>Configuration 3</source>
+        <translation>Configuración 3</translation>
+    </message>
+    <message>
+        <source>Configuration 4</source>
+        <translation>Configuración 4</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+</context>
+<context>
+    <name>InputDevice</name>
+    <message>
+        <source>Head</source>
+        <translation>Cabezal</translation>
+    </message>
+    <message>
+        <source>Head Temp Probe</source>
+        <translation>Sonda de temperatura del cabezal</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Presión ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Humedad relativa</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barómetro</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Sensor de vacío</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Seleccionar dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>InputDhcp</name>
     <message>
         <source>Select DHCP</source>
@@ -788,6 +873,21 @@ La presión debe ser menor que:
     <message>
         <source>Off</source>
         <translation>Apagado</translation>
+    </message>
+</context>
+<context>
+    <name>InputDirection</name>
+    <message>
+        <source>Select Cal Direction</source>
+        <translation>Seleccionar dirección de cal.</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Ascendente/Descendente</translation>
     </message>
 </context>
 <context>
@@ -851,6 +951,21 @@ La presión debe ser menor que:
     </message>
 </context>
 <context>
+    <name>InputKnUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>Seleccionar unidades</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+</context>
+<context>
     <name>InputLanguage</name>
     <message>
         <source>Language</source>
@@ -882,6 +997,67 @@ La presión debe ser menor que:
     <message>
         <source>Select Mass Units</source>
         <translation>Seleccionar unidad de masa</translation>
+    </message>
+</context>
+<context>
+    <name>InputModel</name>
+    <message>
+        <source>Select Model</source>
+        <translation>Seleccionar modelo</translation>
+    </message>
+    <message>
+        <source>Legacy 720</source>
+        <translation>Legacy 720</translation>
+    </message>
+    <message>
+        <source>Legacy 721</source>
+        <translation>Legacy 721</translation>
+    </message>
+    <message>
+        <source>Legacy 740</source>
+        <translation>Legacy 740</translation>
+    </message>
+    <message>
+        <source>Legacy 760</source>
+        <translation>Legacy 760</translation>
+    </message>
+    <message>
+        <source>KLT2600G</source>
+        <translation>KLT2600G</translation>
+    </message>
+    <message>
+        <source>KLT2600A</source>
+        <translation>KLT2600A</translation>
+    </message>
+</context>
+<context>
+    <name>InputMotorDirection</name>
+    <message>
+        <source>Select Motor Direction</source>
+        <translation>Seleccionar dirección del motor</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sentido horario</translation>
+    </message>
+    <message>
+        <source>Counterclockwise</source>
+        <translation>Sentido antihorario</translation>
+    </message>
+</context>
+<context>
+    <name>InputMotorType</name>
+    <message>
+        <source>Select Motor Type</source>
+        <translation>Seleccionar tipo de motor</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>Con escobillas</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Sin escobillas</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1093,63 @@ La presión debe ser menor que:
     <message>
         <source>ABORT</source>
         <translation>ABORTAR</translation>
+    </message>
+</context>
+<context>
+    <name>InputOption</name>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+</context>
+<context>
+    <name>InputPressureType</name>
+    <message>
+        <source>Select Pressure Type</source>
+        <translation>Seleccionar tipo de presión</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Manométrica</translation>
+    </message>
+    <message>
+        <source>Bi Directional</source>
+        <translation>Bidireccional</translation>
+    </message>
+</context>
+<context>
+    <name>InputRateUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>Seleccionar unidades</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>3 Hours</source>
+        <translation>3 horas</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1208,29 @@ La presión debe ser menor que:
     <message>
         <source>Odd Parity</source>
         <translation>Paridad impar</translation>
+    </message>
+</context>
+<context>
+    <name>InputTempUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>Seleccionar unidades</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>°R</source>
+        <translation>°R</translation>
     </message>
 </context>
 <context>

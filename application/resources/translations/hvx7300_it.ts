@@ -688,6 +688,21 @@ La pressione deve essere inferiore a:
     </message>
 </context>
 <context>
+    <name>InputAsFoundLive</name>
+    <message>
+        <source>Select As Found/Live</source>
+        <translation>Seleziona trovato/tempo reale</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Come trovato</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>In tempo reale</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>
@@ -776,6 +791,76 @@ La pressione deve essere inferiore a:
     </message>
 </context>
 <context>
+    <name>InputConfiguration</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>Configuration 1</source>
+        <translation>Configurazione 1</translation>
+    </message>
+    <message>
+        <source>Configuration 2</source>
+        <translation>Configurazione 2</translation>
+    </message>
+    <message>
+        <source>Configuration 3</source>
+        <translation>Configurazione 3</translation>
+    </message>
+    <message>
+        <source>Configuration 4</source>
+        <translation>Configurazione 4</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+</context>
+<context>
+    <name>InputDevice</name>
+    <message>
+        <source>Head</source>
+        <translation>Testa</translation>
+    </message>
+    <message>
+        <source>Head Temp Probe</source>
+        <translation>Sonda temperatura testa</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Pressione ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Umidità relativa</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometro</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Sensore di vuoto</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Seleziona dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>InputDhcp</name>
     <message>
         <source>Select DHCP</source>
@@ -788,6 +873,21 @@ La pressione deve essere inferiore a:
     <message>
         <source>Off</source>
         <translation>Disattivo</translation>
+    </message>
+</context>
+<context>
+    <name>InputDirection</name>
+    <message>
+        <source>Select Cal Direction</source>
+        <translation>Seleziona direzione tar.</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Salita</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Salita/Discesa</translation>
     </message>
 </context>
 <context>
@@ -851,6 +951,21 @@ La pressione deve essere inferiore a:
     </message>
 </context>
 <context>
+    <name>InputKnUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>Seleziona unità</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+</context>
+<context>
     <name>InputLanguage</name>
     <message>
         <source>Language</source>
@@ -882,6 +997,67 @@ La pressione deve essere inferiore a:
     <message>
         <source>Select Mass Units</source>
         <translation>Seleziona unità di massa</translation>
+    </message>
+</context>
+<context>
+    <name>InputModel</name>
+    <message>
+        <source>Select Model</source>
+        <translation>Seleziona modello</translation>
+    </message>
+    <message>
+        <source>Legacy 720</source>
+        <translation>Legacy 720</translation>
+    </message>
+    <message>
+        <source>Legacy 721</source>
+        <translation>Legacy 721</translation>
+    </message>
+    <message>
+        <source>Legacy 740</source>
+        <translation>Legacy 740</translation>
+    </message>
+    <message>
+        <source>Legacy 760</source>
+        <translation>Legacy 760</translation>
+    </message>
+    <message>
+        <source>KLT2600G</source>
+        <translation>KLT2600G</translation>
+    </message>
+    <message>
+        <source>KLT2600A</source>
+        <translation>KLT2600A</translation>
+    </message>
+</context>
+<context>
+    <name>InputMotorDirection</name>
+    <message>
+        <source>Select Motor Direction</source>
+        <translation>Seleziona direzione motore</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Senso orario</translation>
+    </message>
+    <message>
+        <source>Counterclockwise</source>
+        <translation>Senso antiorario</translation>
+    </message>
+</context>
+<context>
+    <name>InputMotorType</name>
+    <message>
+        <source>Select Motor Type</source>
+        <translation>Seleziona tipo motore</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>A spazzole</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Brushless</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1093,63 @@ La pressione deve essere inferiore a:
     <message>
         <source>ABORT</source>
         <translation>INTERROMPI</translation>
+    </message>
+</context>
+<context>
+    <name>InputOption</name>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivo</translation>
+    </message>
+</context>
+<context>
+    <name>InputPressureType</name>
+    <message>
+        <source>Select Pressure Type</source>
+        <translation>Seleziona tipo pressione</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Assoluta</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relativa</translation>
+    </message>
+    <message>
+        <source>Bi Directional</source>
+        <translation>Bidirezionale</translation>
+    </message>
+</context>
+<context>
+    <name>InputRateUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>Seleziona unità</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondi</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuti</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Ore</translation>
+    </message>
+    <message>
+        <source>3 Hours</source>
+        <translation>3 ore</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1208,29 @@ La pressione deve essere inferiore a:
     <message>
         <source>Odd Parity</source>
         <translation>Parità dispari</translation>
+    </message>
+</context>
+<context>
+    <name>InputTempUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>Seleziona unità</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>°R</source>
+        <translation>°R</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,21 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>InputAsFoundLive</name>
+    <message>
+        <source>Select As Found/Live</source>
+        <translation>受入時/ライブ選択</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>受入時</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>ライブ</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>
@@ -776,6 +791,76 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>InputConfiguration</name>
+    <message>
+        <source>Configuration</source>
+        <translation>構成</translation>
+    </message>
+    <message>
+        <source>Configuration 1</source>
+        <translation>構成 1</translation>
+    </message>
+    <message>
+        <source>Configuration 2</source>
+        <translation>構成 2</translation>
+    </message>
+    <message>
+        <source>Configuration 3</source>
+        <translation>構成 3</translation>
+    </message>
+    <message>
+        <source>Configuration 4</source>
+        <translation>構成 4</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>読込</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+</context>
+<context>
+    <name>InputDevice</name>
+    <message>
+        <source>Head</source>
+        <translation>ヘッド</translation>
+    </message>
+    <message>
+        <source>Head Temp Probe</source>
+        <translation>ヘッド温度プローブ</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>周囲圧力</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>相対湿度</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>気圧計</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>真空センサ</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>デバイス選択</translation>
+    </message>
+</context>
+<context>
     <name>InputDhcp</name>
     <message>
         <source>Select DHCP</source>
@@ -788,6 +873,21 @@ Pressure must be below:
     <message>
         <source>Off</source>
         <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>InputDirection</name>
+    <message>
+        <source>Select Cal Direction</source>
+        <translation>校正方向選択</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>上昇</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>上昇/下降</translation>
     </message>
 </context>
 <context>
@@ -851,6 +951,21 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>InputKnUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>単位を選択</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+</context>
+<context>
     <name>InputLanguage</name>
     <message>
         <source>Language</source>
@@ -882,6 +997,67 @@ Pressure must be below:
     <message>
         <source>Select Mass Units</source>
         <translation>質量単位を選択</translation>
+    </message>
+</context>
+<context>
+    <name>InputModel</name>
+    <message>
+        <source>Select Model</source>
+        <translation>モデル選択</translation>
+    </message>
+    <message>
+        <source>Legacy 720</source>
+        <translation>Legacy 720</translation>
+    </message>
+    <message>
+        <source>Legacy 721</source>
+        <translation>Legacy 721</translation>
+    </message>
+    <message>
+        <source>Legacy 740</source>
+        <translation>Legacy 740</translation>
+    </message>
+    <message>
+        <source>Legacy 760</source>
+        <translation>Legacy 760</translation>
+    </message>
+    <message>
+        <source>KLT2600G</source>
+        <translation>KLT2600G</translation>
+    </message>
+    <message>
+        <source>KLT2600A</source>
+        <translation>KLT2600A</translation>
+    </message>
+</context>
+<context>
+    <name>InputMotorDirection</name>
+    <message>
+        <source>Select Motor Direction</source>
+        <translation>モータ方向選択</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>時計回り</translation>
+    </message>
+    <message>
+        <source>Counterclockwise</source>
+        <translation>反時計回り</translation>
+    </message>
+</context>
+<context>
+    <name>InputMotorType</name>
+    <message>
+        <source>Select Motor Type</source>
+        <translation>モータ種類選択</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>ブラシ付き</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>ブラシレス</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1093,63 @@ Pressure must be below:
     <message>
         <source>ABORT</source>
         <translation>中止</translation>
+    </message>
+</context>
+<context>
+    <name>InputOption</name>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>InputPressureType</name>
+    <message>
+        <source>Select Pressure Type</source>
+        <translation>圧力種類選択</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>絶対圧</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>ゲージ圧</translation>
+    </message>
+    <message>
+        <source>Bi Directional</source>
+        <translation>双方向</translation>
+    </message>
+</context>
+<context>
+    <name>InputRateUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>単位を選択</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>3 Hours</source>
+        <translation>3時間</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1208,29 @@ Pressure must be below:
     <message>
         <source>Odd Parity</source>
         <translation>奇数パリティ</translation>
+    </message>
+</context>
+<context>
+    <name>InputTempUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>単位を選択</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>°R</source>
+        <translation>°R</translation>
     </message>
 </context>
 <context>

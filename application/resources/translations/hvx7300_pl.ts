@@ -688,6 +688,21 @@ Ciśnienie musi być poniżej:
     </message>
 </context>
 <context>
+    <name>InputAsFoundLive</name>
+    <message>
+        <source>Select As Found/Live</source>
+        <translation>Wybierz zastany/na żywo</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Stan zastany</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Na żywo</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>
@@ -776,6 +791,76 @@ Ciśnienie musi być poniżej:
     </message>
 </context>
 <context>
+    <name>InputConfiguration</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguracja</translation>
+    </message>
+    <message>
+        <source>Configuration 1</source>
+        <translation>Konfiguracja 1</translation>
+    </message>
+    <message>
+        <source>Configuration 2</source>
+        <translation>Konfiguracja 2</translation>
+    </message>
+    <message>
+        <source>Configuration 3</source>
+        <translation>Konfiguracja 3</translation>
+    </message>
+    <message>
+        <source>Configuration 4</source>
+        <translation>Konfiguracja 4</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Wczytaj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+</context>
+<context>
+    <name>InputDevice</name>
+    <message>
+        <source>Head</source>
+        <translation>Głowica</translation>
+    </message>
+    <message>
+        <source>Head Temp Probe</source>
+        <translation>Czujnik temperatury głowicy</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Ciśnienie otoczenia</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Wilgotność względna</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometr</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Czujnik próżni</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Wybierz urządzenie</translation>
+    </message>
+</context>
+<context>
     <name>InputDhcp</name>
     <message>
         <source>Select DHCP</source>
@@ -788,6 +873,21 @@ Ciśnienie musi być poniżej:
     <message>
         <source>Off</source>
         <translation>Wyłączone</translation>
+    </message>
+</context>
+<context>
+    <name>InputDirection</name>
+    <message>
+        <source>Select Cal Direction</source>
+        <translation>Wybierz kierunek kal.</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>W górę/W dół</translation>
     </message>
 </context>
 <context>
@@ -851,6 +951,21 @@ Ciśnienie musi być poniżej:
     </message>
 </context>
 <context>
+    <name>InputKnUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>Wybierz jednostki</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+</context>
+<context>
     <name>InputLanguage</name>
     <message>
         <source>Language</source>
@@ -882,6 +997,67 @@ Ciśnienie musi być poniżej:
     <message>
         <source>Select Mass Units</source>
         <translation>Wybierz jednostkę masy</translation>
+    </message>
+</context>
+<context>
+    <name>InputModel</name>
+    <message>
+        <source>Select Model</source>
+        <translation>Wybierz model</translation>
+    </message>
+    <message>
+        <source>Legacy 720</source>
+        <translation>Legacy 720</translation>
+    </message>
+    <message>
+        <source>Legacy 721</source>
+        <translation>Legacy 721</translation>
+    </message>
+    <message>
+        <source>Legacy 740</source>
+        <translation>Legacy 740</translation>
+    </message>
+    <message>
+        <source>Legacy 760</source>
+        <translation>Legacy 760</translation>
+    </message>
+    <message>
+        <source>KLT2600G</source>
+        <translation>KLT2600G</translation>
+    </message>
+    <message>
+        <source>KLT2600A</source>
+        <translation>KLT2600A</translation>
+    </message>
+</context>
+<context>
+    <name>InputMotorDirection</name>
+    <message>
+        <source>Select Motor Direction</source>
+        <translation>Wybierz kierunek silnika</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Zgodnie z ruchem wskazówek</translation>
+    </message>
+    <message>
+        <source>Counterclockwise</source>
+        <translation>Przeciwnie do ruchu wskazówek</translation>
+    </message>
+</context>
+<context>
+    <name>InputMotorType</name>
+    <message>
+        <source>Select Motor Type</source>
+        <translation>Wybierz typ silnika</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>Szczotkowy</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Bezszczotkowy</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1093,63 @@ Ciśnienie musi być poniżej:
     <message>
         <source>ABORT</source>
         <translation>PRZERWIJ</translation>
+    </message>
+</context>
+<context>
+    <name>InputOption</name>
+    <message>
+        <source>Select</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wyłączone</translation>
+    </message>
+</context>
+<context>
+    <name>InputPressureType</name>
+    <message>
+        <source>Select Pressure Type</source>
+        <translation>Wybierz typ ciśnienia</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolutne</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Względne</translation>
+    </message>
+    <message>
+        <source>Bi Directional</source>
+        <translation>Dwukierunkowe</translation>
+    </message>
+</context>
+<context>
+    <name>InputRateUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>Wybierz jednostki</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekundy</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuty</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Godziny</translation>
+    </message>
+    <message>
+        <source>3 Hours</source>
+        <translation>3 godziny</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1208,29 @@ Ciśnienie musi być poniżej:
     <message>
         <source>Odd Parity</source>
         <translation>Parzystość nieparzysta</translation>
+    </message>
+</context>
+<context>
+    <name>InputTempUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>Wybierz jednostki</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>°R</source>
+        <translation>°R</translation>
     </message>
 </context>
 <context>

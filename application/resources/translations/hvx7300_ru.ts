@@ -688,6 +688,21 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>InputAsFoundLive</name>
+    <message>
+        <source>Select As Found/Live</source>
+        <translation>Выбор: найдено/текущие</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Как найдено</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Текущие</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>
@@ -776,6 +791,76 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>InputConfiguration</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Конфигурация</translation>
+    </message>
+    <message>
+        <source>Configuration 1</source>
+        <translation>Конфигурация 1</translation>
+    </message>
+    <message>
+        <source>Configuration 2</source>
+        <translation>Конфигурация 2</translation>
+    </message>
+    <message>
+        <source>Configuration 3</source>
+        <translation>Конфигурация 3</translation>
+    </message>
+    <message>
+        <source>Configuration 4</source>
+        <translation>Конфигурация 4</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>InputDevice</name>
+    <message>
+        <source>Head</source>
+        <translation>Головка</translation>
+    </message>
+    <message>
+        <source>Head Temp Probe</source>
+        <translation>Датчик температуры головки</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Давление окружающей среды</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Температура окружающей среды</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Относительная влажность</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Барометр</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Датчик вакуума</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Выбор устройства</translation>
+    </message>
+</context>
+<context>
     <name>InputDhcp</name>
     <message>
         <source>Select DHCP</source>
@@ -788,6 +873,21 @@ Pressure must be below:
     <message>
         <source>Off</source>
         <translation>Выкл</translation>
+    </message>
+</context>
+<context>
+    <name>InputDirection</name>
+    <message>
+        <source>Select Cal Direction</source>
+        <translation>Выбор направления кал.</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Вверх/Вниз</translation>
     </message>
 </context>
 <context>
@@ -851,6 +951,21 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>InputKnUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>Выбор единиц</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+</context>
+<context>
     <name>InputLanguage</name>
     <message>
         <source>Language</source>
@@ -882,6 +997,67 @@ Pressure must be below:
     <message>
         <source>Select Mass Units</source>
         <translation>Выбор единиц массы</translation>
+    </message>
+</context>
+<context>
+    <name>InputModel</name>
+    <message>
+        <source>Select Model</source>
+        <translation>Выбор модели</translation>
+    </message>
+    <message>
+        <source>Legacy 720</source>
+        <translation>Legacy 720</translation>
+    </message>
+    <message>
+        <source>Legacy 721</source>
+        <translation>Legacy 721</translation>
+    </message>
+    <message>
+        <source>Legacy 740</source>
+        <translation>Legacy 740</translation>
+    </message>
+    <message>
+        <source>Legacy 760</source>
+        <translation>Legacy 760</translation>
+    </message>
+    <message>
+        <source>KLT2600G</source>
+        <translation>KLT2600G</translation>
+    </message>
+    <message>
+        <source>KLT2600A</source>
+        <translation>KLT2600A</translation>
+    </message>
+</context>
+<context>
+    <name>InputMotorDirection</name>
+    <message>
+        <source>Select Motor Direction</source>
+        <translation>Выбор направления двигателя</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>По часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Counterclockwise</source>
+        <translation>Против часовой стрелки</translation>
+    </message>
+</context>
+<context>
+    <name>InputMotorType</name>
+    <message>
+        <source>Select Motor Type</source>
+        <translation>Выбор типа двигателя</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>Коллекторный</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Бесколлекторный</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1093,63 @@ Pressure must be below:
     <message>
         <source>ABORT</source>
         <translation>ПРЕРВАТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>InputOption</name>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл</translation>
+    </message>
+</context>
+<context>
+    <name>InputPressureType</name>
+    <message>
+        <source>Select Pressure Type</source>
+        <translation>Выбор типа давления</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Абсолютное</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Избыточное</translation>
+    </message>
+    <message>
+        <source>Bi Directional</source>
+        <translation>Двунаправленное</translation>
+    </message>
+</context>
+<context>
+    <name>InputRateUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>Выбор единиц</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунды</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Минуты</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Часы</translation>
+    </message>
+    <message>
+        <source>3 Hours</source>
+        <translation>3 часа</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1208,29 @@ Pressure must be below:
     <message>
         <source>Odd Parity</source>
         <translation>Нечётность</translation>
+    </message>
+</context>
+<context>
+    <name>InputTempUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>Выбор единиц</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>°R</source>
+        <translation>°R</translation>
     </message>
 </context>
 <context>

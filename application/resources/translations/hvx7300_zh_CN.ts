@@ -688,6 +688,21 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>InputAsFoundLive</name>
+    <message>
+        <source>Select As Found/Live</source>
+        <translation>选择原始/实时</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>原始状态</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>实时</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>
@@ -776,6 +791,76 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>InputConfiguration</name>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Configuration 1</source>
+        <translation>配置 1</translation>
+    </message>
+    <message>
+        <source>Configuration 2</source>
+        <translation>配置 2</translation>
+    </message>
+    <message>
+        <source>Configuration 3</source>
+        <translation>配置 3</translation>
+    </message>
+    <message>
+        <source>Configuration 4</source>
+        <translation>配置 4</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+</context>
+<context>
+    <name>InputDevice</name>
+    <message>
+        <source>Head</source>
+        <translation>测头</translation>
+    </message>
+    <message>
+        <source>Head Temp Probe</source>
+        <translation>测头温度探头</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>环境压力</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>相对湿度</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>气压计</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>真空传感器</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>选择设备</translation>
+    </message>
+</context>
+<context>
     <name>InputDhcp</name>
     <message>
         <source>Select DHCP</source>
@@ -788,6 +873,21 @@ Pressure must be below:
     <message>
         <source>Off</source>
         <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>InputDirection</name>
+    <message>
+        <source>Select Cal Direction</source>
+        <translation>选择校准方向</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>升压</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>升压/降压</translation>
     </message>
 </context>
 <context>
@@ -851,6 +951,21 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>InputKnUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>选择单位</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+</context>
+<context>
     <name>InputLanguage</name>
     <message>
         <source>Language</source>
@@ -882,6 +997,67 @@ Pressure must be below:
     <message>
         <source>Select Mass Units</source>
         <translation>选择质量单位</translation>
+    </message>
+</context>
+<context>
+    <name>InputModel</name>
+    <message>
+        <source>Select Model</source>
+        <translation>选择型号</translation>
+    </message>
+    <message>
+        <source>Legacy 720</source>
+        <translation>Legacy 720</translation>
+    </message>
+    <message>
+        <source>Legacy 721</source>
+        <translation>Legacy 721</translation>
+    </message>
+    <message>
+        <source>Legacy 740</source>
+        <translation>Legacy 740</translation>
+    </message>
+    <message>
+        <source>Legacy 760</source>
+        <translation>Legacy 760</translation>
+    </message>
+    <message>
+        <source>KLT2600G</source>
+        <translation>KLT2600G</translation>
+    </message>
+    <message>
+        <source>KLT2600A</source>
+        <translation>KLT2600A</translation>
+    </message>
+</context>
+<context>
+    <name>InputMotorDirection</name>
+    <message>
+        <source>Select Motor Direction</source>
+        <translation>选择电机方向</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>顺时针</translation>
+    </message>
+    <message>
+        <source>Counterclockwise</source>
+        <translation>逆时针</translation>
+    </message>
+</context>
+<context>
+    <name>InputMotorType</name>
+    <message>
+        <source>Select Motor Type</source>
+        <translation>选择电机类型</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>有刷</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>无刷</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1093,63 @@ Pressure must be below:
     <message>
         <source>ABORT</source>
         <translation>中止</translation>
+    </message>
+</context>
+<context>
+    <name>InputOption</name>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>InputPressureType</name>
+    <message>
+        <source>Select Pressure Type</source>
+        <translation>选择压力类型</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>绝压</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>表压</translation>
+    </message>
+    <message>
+        <source>Bi Directional</source>
+        <translation>双向</translation>
+    </message>
+</context>
+<context>
+    <name>InputRateUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>选择单位</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>3 Hours</source>
+        <translation>3小时</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1208,29 @@ Pressure must be below:
     <message>
         <source>Odd Parity</source>
         <translation>奇校验</translation>
+    </message>
+</context>
+<context>
+    <name>InputTempUnits</name>
+    <message>
+        <source>Select Units</source>
+        <translation>选择单位</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>°R</source>
+        <translation>°R</translation>
     </message>
 </context>
 <context>

@@ -69,10 +69,12 @@ void Build()
 
     sSimInstrumentOptions options;
     options.externalBarometer = true;
-    options.absoluteBase = true;
+    options.absoluteBase = cDialogInstrument::Shape().absoluteBase;
     built->sim = std::make_unique<cSimInstrument>(options);
     std::string failed;
     ASSERT_TRUE(built->sim->Open(failed)) << failed;
+    if (!cDialogInstrument::Shape().internalBarometer)
+        built->sim->Control("vanish barometer");
 
     built->powerOn = std::make_unique<cPowerOn>();
     ASSERT_TRUE(cPowerOn::SetupDatabase());
@@ -105,6 +107,12 @@ cDialogInstrument& cDialogInstrument::Get()
     if (built == nullptr)
         Build();
     return built->instrument;
+}
+
+cDialogInstrument::sShape& cDialogInstrument::Shape()
+{
+    static sShape shape;
+    return shape;
 }
 
 std::string cDialogInstrument::Stored(ePowerOn key, Ui::eDevice device)

@@ -24,6 +24,13 @@ public:
 
     // Built on first use (a few seconds), kept until the test program ends.
     static cDialogInstrument& Get();
+    // What the simulated instrument offers; a test program changes it before the first Get().
+    struct sShape
+    {
+        bool absoluteBase = true;      // the base's vacuum sensor answers
+        bool internalBarometer = true; // the internal barometer module is there at the start
+    };
+    static sShape& Shape();
 
     // What the settings store holds now under a key (of the active configuration); "" for none.
     static std::string Stored(ePowerOn key, Ui::eDevice device = Ui::DEVICE_HEAD);
