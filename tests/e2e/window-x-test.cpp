@@ -293,9 +293,12 @@ TEST(WindowXTest, RemoteScreenCommandsShowTheirScreensAndALockedOneIsRefusedWith
     const QImage still = s.x.Grab();
     EXPECT_TRUE(SameArea(still, APP_TITLE, settings)) << "the settings screen stays";
 
-    // The calibration overlay comes after the command's handler returned: its reply first.
-    EXPECT_EQ(s.run.Ask("TOUCHCAL", 500), "") << "a command answers nothing";
-    ASSERT_FALSE(s.run.Ask("CMDSET?").empty());
+    // The calibration overlay is queued by the command's handler: the client's next command is
+    // answered, then the overlay covers the display.
+    const std::string commandSet = s.run.Ask("CMDSET?");
+    ASSERT_FALSE(commandSet.empty());
+    ASSERT_TRUE(s.run.client.Send("TOUCHCAL\r\n"));
+    EXPECT_EQ(s.run.Ask("CMDSET?"), commandSet) << "the next command is answered, TOUCHCAL itself answers nothing";
     const QImage touch = s.x.GrabUntil([](const QImage& image) {
         return ColourNear(image.pixelColor(660, 300), SCREEN_BODY);
     });
