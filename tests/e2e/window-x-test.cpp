@@ -1,5 +1,6 @@
 // The program's window on a real X server of the test's own: it comes up 800x480 over the
-// simulated instrument, and Escape on the window ends the program with 0.
+// simulated instrument, and Escape on the window ends the program with 0; the status icons, the
+// remote view's clicks and the remote commands that change what it shows, seen in screenshots.
 #include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/x-server.h"
 #include "tests/e2e/instrument-process.h"
@@ -8,10 +9,18 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <set>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -25,6 +34,106 @@ bool Drawn(const QImage& image)
         for (int x = 0; x < image.width(); x += 16)
             colours.insert(image.pixel(x, y));
     return colours.size() > 2;
+}
+
+// The window's geometry: screens left of the panels, title strips across the top.
+const QRect TITLE_STRIP(0, 0, 800, 48);
+const QRect APP_BODY(0, 48, 528, 432);
+const QRect INPUT_BODY(528, 48, 272, 432);
+const QRect APP_TITLE(0, 0, 295, 48);
+const QRect INPUT_TITLE(584, 0, 216, 48);
+// The prompt panel's message and its buttons, in the panel column.
+const QRect PROMPT_TEXT(528, 50, 271, 301);
+const QRect PROMPT_BUTTONS(528 + 40, 390, 181, 51);
+const QColor SCREEN_BODY(16, 16, 80);
+const QColor BLACK(0, 0, 0);
+
+// A title strip is black 2 px inside its top and bottom border (the icons and titles lie
+// between), and in its first columns before a screen's title.
+::testing::AssertionResult TitleStripBlack(const QImage& image, const QRect& strip)
+{
+    const QRect inside = Inside(strip);
+    for (const QRect& area : {QRect(inside.left(), inside.top(), inside.width(), 1),
+                              QRect(inside.left(), inside.bottom(), inside.width(), 1),
+                              QRect(inside.left(), inside.top(), 10, inside.height())})
+        if (auto black = AreaOneColour(image, area, BLACK); !black)
+            return black << " (title strip)";
+    return ::testing::AssertionSuccess();
+}
+
+// A screen's body is one colour 2 px inside its border; its corners are rounded (radius 7), so
+// the check covers the body as a cross that leaves them out.
+::testing::AssertionResult BodyOneColour(const QImage& image, const QRect& body, QColor colour)
+{
+    const QRect inside = Inside(body);
+    for (const QRect& area : {inside.adjusted(7, 0, -7, 0), inside.adjusted(0, 7, 0, -7)})
+        if (auto plain = AreaOneColour(image, area, colour); !plain)
+            return plain << " (body)";
+    return ::testing::AssertionSuccess();
+}
+
+bool SameArea(const QImage& a, const QRect& area, const QImage& b)
+{
+    return !a.isNull() && !b.isNull() && a.copy(area) == b.copy(area);
+}
+
+// The bounding box of the pixels in area that are not black: a button drawn on the panel.
+QRect NotBlackBox(const QImage& image, const QRect& area)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (!ColourNear(image.pixelColor(x, y), BLACK, 24))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The instrument under an X server of the test's own, the remote gate open.
+struct sXRun
+{
+    cXServer x;
+    cInstrumentRun run;
+};
+
+bool StartUnderX(sXRun& s, bool withHead)
+{
+    std::string error;
+    if (!s.x.Start(error))
+    {
+        ADD_FAILURE() << error;
+        return false;
+    }
+    for (const auto& [name, value] : s.x.Environment())
+        ::setenv(name.c_str(), value.c_str(), 1);
+    if (!withHead && ::unlink((s.run.root.Path() + "/media/sdcard1/heads/headSIM1.hdf").c_str()) != 0)
+    {
+        ADD_FAILURE() << "no head file to remove: " << std::strerror(errno);
+        return false;
+    }
+    return s.run.StartSimulator() && s.run.StartInstrument() && s.run.WaitForGate();
+}
+
+// The remote view's device under the root: a FIFO of mode 0600, its writer's end once the
+// window has opened it for reading (it tries on every tick); -1 when it did not within 10 s.
+int OpenLiveView(const cTempRoot& root)
+{
+    const std::string device = root.Path() + "/dev/http_xy";
+    if (!root.WriteFile("/dev/.made", "") || ::mkfifo(device.c_str(), 0600) != 0 || ::chmod(device.c_str(), 0600) != 0)
+        return -1;
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+    {
+        const int writer = ::open(device.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0)
+            return writer;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return -1;
+}
+
+bool PromptShown(const QImage& image)
+{
+    return AreaNotOneColour(image, PROMPT_TEXT);
 }
 } // namespace
 
@@ -44,20 +153,11 @@ TEST(WindowXTest, TheWindowComesUpAndEscapeEndsTheProgramWithZero)
     const QImage screen = x.GrabUntil(Drawn);
     SaveScreenshot(screen, "window-start");
     ASSERT_TRUE(Drawn(screen));
-    // The home screen's title strip is black and its body the screens' dark blue; the menu's
-    // body is black.
-    const struct
-    {
-        int x, y;
-        QColor colour;
-    } rules[] = {{20, 24, QColor(0, 0, 0)}, {264, 300, QColor(16, 16, 80)}, {500, 400, QColor(16, 16, 80)},
-                 {660, 300, QColor(0, 0, 0)}};
-    for (const auto& rule : rules)
-    {
-        const QColor seen = screen.pixelColor(rule.x, rule.y);
-        EXPECT_TRUE(ColourNear(seen, rule.colour))
-            << rule.x << "," << rule.y << " is " << seen.name().toStdString();
-    }
+    // The title strips are black, the home screen's body the screens' dark blue and the menu's
+    // body black, each 2 px inside its borders.
+    EXPECT_TRUE(TitleStripBlack(screen, TITLE_STRIP));
+    EXPECT_TRUE(BodyOneColour(screen, APP_BODY, SCREEN_BODY));
+    EXPECT_TRUE(AreaOneColour(screen, Inside(INPUT_BODY), BLACK)) << "the menu's body";
     ASSERT_TRUE(x.Key("Escape"));
     EXPECT_EQ(run.instrument.Wait(20000), 0);
 }
@@ -125,4 +225,87 @@ TEST(WindowXTest, TheWarningIconStaysLitAfterTheRemoteQueueIsReadAndTheUpgradeIc
 
     run.instrument.Signal(SIGTERM);
     EXPECT_EQ(run.instrument.Wait(20000), 0);
+}
+
+TEST(WindowXTest, TheMotorButtonOnTheLiveViewWithoutAHeadPromptsInTheLanguageTheRemoteChose)
+{
+    if (!cXServer::Available())
+        GTEST_SKIP() << "no Xvfb or xdotool";
+    sXRun s;
+    ASSERT_TRUE(StartUnderX(s, false));
+    const QImage start = s.x.GrabUntil(Drawn);
+    ASSERT_FALSE(PromptShown(start)) << "the menu's body is plain";
+    const int writer = OpenLiveView(s.run.root);
+    ASSERT_GE(writer, 0) << "the window opened the live view";
+
+    // The motor button, clicked through the live view.
+    ASSERT_EQ(::write(writer, "398,24", 6), 6);
+    const QImage english = s.x.GrabUntil(PromptShown);
+    SaveScreenshot(english, "window-motor-without-head");
+    ASSERT_TRUE(PromptShown(english)) << "the prompt's message is shown";
+    EXPECT_TRUE(BodyOneColour(english, APP_BODY, SCREEN_BODY)) << "the screen stays";
+    const QRect ok = NotBlackBox(english, PROMPT_BUTTONS);
+    ASSERT_FALSE(ok.isEmpty()) << "the prompt shows its button";
+    EXPECT_LT(ok.width(), 100) << "one button, OK";
+
+    ASSERT_TRUE(s.x.Click(ok.center().x(), ok.center().y()));
+    const QImage menu = s.x.GrabUntil([&](const QImage& image) { return SameArea(image, INPUT_TITLE, start); });
+    SaveScreenshot(menu, "window-motor-prompt-ok");
+    EXPECT_TRUE(SameArea(menu, INPUT_TITLE, start)) << "the menu is back";
+    EXPECT_TRUE(AreaOneColour(menu, PROMPT_TEXT, BLACK)) << "and the prompt gone";
+
+    // German chosen by a remote client: the same prompt in German.
+    ASSERT_TRUE(s.run.Tell("LANGUAGE GERMAN"));
+    ASSERT_EQ(s.run.Ask("LANGUAGE?").substr(1), "GERMAN\r\n");
+    ASSERT_EQ(::write(writer, "398,24", 6), 6);
+    const QImage german = s.x.GrabUntil(PromptShown);
+    SaveScreenshot(german, "window-motor-without-head-german");
+    ASSERT_TRUE(PromptShown(german));
+    EXPECT_FALSE(SameArea(german, PROMPT_TEXT, english)) << "the message is no longer the English one";
+    ::close(writer);
+    s.run.instrument.Signal(SIGTERM);
+    EXPECT_EQ(s.run.instrument.Wait(20000), 0);
+}
+
+TEST(WindowXTest, RemoteScreenCommandsShowTheirScreensAndALockedOneIsRefusedWithError11)
+{
+    if (!cXServer::Available())
+        GTEST_SKIP() << "no Xvfb or xdotool";
+    sXRun s;
+    ASSERT_TRUE(StartUnderX(s, true));
+    s.run.DrainErrors();
+    const QImage home = s.x.GrabUntil(Drawn);
+    ASSERT_TRUE(Drawn(home));
+
+    ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 1"));
+    const QImage settings =
+        s.x.GrabUntil([&](const QImage& image) { return !SameArea(image, APP_TITLE, home); });
+    SaveScreenshot(settings, "window-remote-settings");
+    EXPECT_FALSE(SameArea(settings, APP_TITLE, home)) << "another screen's title";
+    EXPECT_TRUE(TitleStripBlack(settings, TITLE_STRIP));
+    EXPECT_TRUE(BodyOneColour(settings, APP_BODY, SCREEN_BODY));
+
+    // The head screen needs the calibration password, which no one gave: error 11, read back as
+    // its text (the remote set replies in capitals).
+    ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 4"));
+    const std::string error = s.run.Ask("ERROR?");
+    EXPECT_NE(error.find("FAILED COMMAND ERROR: CALIBRATION SCREEN LOCKED"), std::string::npos) << error;
+    const QImage still = s.x.Grab();
+    EXPECT_TRUE(SameArea(still, APP_TITLE, settings)) << "the settings screen stays";
+
+    // The calibration overlay is queued by the command's handler: the client's next command is
+    // answered, then the overlay covers the display.
+    const std::string commandSet = s.run.Ask("CMDSET?");
+    ASSERT_FALSE(commandSet.empty());
+    ASSERT_TRUE(s.run.client.Send("TOUCHCAL\r\n"));
+    EXPECT_EQ(s.run.Ask("CMDSET?"), commandSet) << "the next command is answered, TOUCHCAL itself answers nothing";
+    const QImage touch = s.x.GrabUntil([](const QImage& image) {
+        return ColourNear(image.pixelColor(660, 300), SCREEN_BODY);
+    });
+    SaveScreenshot(touch, "window-remote-touch-calibration");
+    EXPECT_TRUE(TitleStripBlack(touch, TITLE_STRIP));
+    EXPECT_TRUE(BodyOneColour(touch, QRect(0, 48, 800, 432), SCREEN_BODY)) << "the overlay covers the display";
+
+    s.run.instrument.Signal(SIGTERM);
+    EXPECT_EQ(s.run.instrument.Wait(20000), 0);
 }

@@ -212,7 +212,10 @@ bool cXServer::Start(std::string& error, int timeoutMs)
 
 std::map<std::string, std::string> cXServer::Environment() const
 {
-    std::map<std::string, std::string> env{{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}};
+    // No session bus, as on the instrument: without one named, libdbus tries to start one through
+    // the X display, fails, and leaks the reply it read (LeakSanitizer then fails the program).
+    std::map<std::string, std::string> env{
+        {"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}, {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}};
     // libxkbcommon-x11 copies X atom names, which carry no NUL, with strndup and their length:
     // correct, but AddressSanitizer's strict string check reads on for a NUL and reports an
     // overflow. The X children keep every other check.
