@@ -22,6 +22,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 #include <string>
@@ -690,5 +691,28 @@ TEST_F(UpgradeTest, ANameThatLeavesTheFolderIsNeitherListedNorTaken)
     EXPECT_TRUE(texts.empty());
     EXPECT_EQ(heads->GetNumberHeadFiles(), 1u);
     EXPECT_FALSE(instrument->getAllTouchesDisabled());
+}
+} // namespace
+
+namespace
+{
+TEST_F(UpgradeTest, ALanguageChangeRenamesTheButtonsAndKeepsTheVersions)
+{
+    screen->update_text();
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/translations/hvx7300_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QString instrumentText = ScreenButton("buttonInstrument")->text();
+    const QString eject = ScreenButton("buttonUnmount")->text();
+    const QString version = static_cast<MDualTextPushButton*>(ScreenButton("buttonInstrument"))->getRightText();
+    const QString title = panel->findChild<QLabel*>("labelSelectorText")->text();
+    QCoreApplication::removeTranslator(&german);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(instrumentText.toStdString(), "Gerät");
+    EXPECT_EQ(eject.toStdString(), "USB-Laufwerk auswerfen");
+    EXPECT_EQ(version.toStdString(), "1.8.0");
+    EXPECT_EQ(title.toStdString(), "Datei wählen");
+    EXPECT_EQ(ScreenButton("buttonInstrument")->text().toStdString(), "Instrument");
 }
 } // namespace
