@@ -15,12 +15,14 @@
 #include "application/dialogs/input-termination-char.h"
 #include "application/dialogs/input-units.h"
 #include "application/panels/input-alpha.h"
+#include "application/panels/input-files.h"
 #include "application/panels/input-information.h"
 #include "application/panels/input-keyboard.h"
 #include "application/panels/input-language.h"
 #include "application/panels/input-nag.h"
 #include "application/screens/app-installer-progress.h"
 #include "application/screens/app-service.h"
+#include "application/screens/app-upgrade.h"
 #include "application/window/placeholders.h"
 
 class QGroupBox;

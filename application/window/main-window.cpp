@@ -180,15 +180,14 @@ void MainWindow::MakeConnections()
     Wire({f.frameInputTempUnits, f.frameInputRateUnits}, display, f.frameAppHome, refresh);
     Wire({f.frameInputModel, f.frameInputKnUnits}, display, f.frameAppHead, refresh);
 
-    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
-          f.frameInputFiles, f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration},
+    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameAppCalData, f.frameInputMenu,
+          f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration},
          &P::change_app, this, &MainWindow::select_app);
     Wire({f.frameAppHome,        f.frameAppSettings,         f.frameAppDisplay,        f.frameAppHeadData,
           f.frameAppRemote,      f.frameAppCalibrate,
           f.frameAppMassCal,     f.frameAppHead,             f.frameAppCalData,        f.frameAppReferenceLevel,
           f.frameAppLoadCellService, f.frameAppUsage,        f.frameAppOptions,        f.frameInputOption,
-          f.frameAppUpgrade,     f.frameInputMenu,           f.frameInputDevice,
-          f.frameInputFiles,
+          f.frameInputMenu,      f.frameInputDevice,
           f.frameInputTempUnits,    f.frameInputRateUnits,
           f.frameInputModel,     f.frameInputKnUnits,        f.frameInputPressureType, f.frameInputHead,
           f.frameInputAuxiliary, f.frameAppEmmSettings,      f.frameInputMotorType,
@@ -221,8 +220,7 @@ void MainWindow::MakeConnections()
     Wire({f.frameAppHome}, &P::change_aux_input, this, &MainWindow::select_aux_input);
     Wire({f.frameAppHome, f.frameAppSettings, f.frameAppCalibrate}, &P::change_units_target, f.frameInputUnits,
          &InputUnits::set_units_target);
-    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameInputHead, f.frameAppMassCal, f.frameInputFiles,
-          f.frameAppUpgrade},
+    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameInputHead, f.frameAppMassCal},
          qOverload<std::string>(&P::information), info, text);
     Wire({f.frameAppHome}, qOverload<std::string, unsigned long, Ui::eInput>(&P::information), info, timedText);
     Wire({f.frameAppHome}, &P::set_timeout_signal, info, &InputInformation::set_timeout);
@@ -232,14 +230,20 @@ void MainWindow::MakeConnections()
     Wire({f.frameInputHead}, &P::reset_app, f.frameAppHead, &P::reset);
     Wire({f.frameInputMotorType, f.frameInputMotorDirection}, &P::redraw, f.frameAppHead, refresh);
     Wire({f.frameInputDevice}, &P::redraw, f.frameAppCalData, refresh);
-    Wire({f.frameAppUpgrade}, &P::set_file_type_signal, f.frameInputFiles, &P::set_file_type);
+    connect(f.frameAppUpgrade, &AppUpgrade::set_file_type, f.frameInputFiles, &InputFiles::set_file_type);
+    connect(f.frameAppUpgrade, &AppUpgrade::change_app, this, &MainWindow::select_app);
+    connect(f.frameAppUpgrade, &AppUpgrade::change_input, this, &MainWindow::select_input);
+    connect(f.frameAppUpgrade, &AppUpgrade::information, info, text);
+    connect(f.frameInputFiles, &InputFiles::change_app, this, &MainWindow::select_app);
+    connect(f.frameInputFiles, &InputFiles::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputFiles, &InputFiles::information, info, text);
+    connect(f.frameInputFiles, &InputFiles::reboot, this, &MainWindow::reboot);
     connect(f.frameInputBoolean, &InputBoolean::enable_bar_graph, f.frameAppHome, &P::enable_bar_graph);
     connect(f.frameInputBoolean, &InputBoolean::enable_tare, f.frameAppHome, &P::enable_tare);
     connect(f.frameInputBoolean, &InputBoolean::enable_uptime_clock, f.frameAppHome, &P::enable_uptime_clock);
     Wire({f.frameInputDevice}, &P::select_cal_device_signal, f.frameAppCalData, &P::select_cal_device);
     Wire({f.frameInputDevice}, &P::select_cal_device_signal, f.frameAppCalibrate, &P::select_cal_device);
     connect(f.frameInputLanguage, &InputLanguage::change_language, this, &MainWindow::select_language);
-    Wire({f.frameInputFiles}, &P::reboot, this, &MainWindow::reboot);
     Wire({f.frameInputHead}, &P::update_head, f.frameAppHome, refresh);
     Wire({f.frameInputHead}, &P::update_head, f.frameAppHead, &P::reset);
     Wire({f.frameInputHead}, &P::update_edit_mode, f.frameAppHead, &P::editMode);
