@@ -20,6 +20,7 @@
 #include "application/dialogs/input-termination-char.h"
 #include "application/dialogs/input-units.h"
 #include "application/panels/input-alpha.h"
+#include "application/panels/input-files.h"
 #include "application/panels/input-information.h"
 #include "application/panels/input-keyboard.h"
 #include "application/panels/input-language.h"
@@ -31,6 +32,7 @@
 #include "application/screens/app-service.h"
 #include "application/screens/app-touchscreen-calibration.h"
 #include "application/screens/app-usage.h"
+#include "application/screens/app-upgrade.h"
 #include "application/window/placeholders.h"
 
 class QGroupBox;

@@ -4,6 +4,8 @@
 #include "application/window/head-file-prompts.h"
 #include "application/window/main-window.h"
 
+#include "application/screens/usb-files.h"
+
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/periodic-work.h"
@@ -353,7 +355,8 @@ void MainWindow::update_upgrade_icon()
             icon->hide();
             icon->repaint();
         }
-        if (cObjects::currentApp == Ui::APP_UPGRADE)
+        // Not under a running copy or install: its last message stays in view.
+        if (cObjects::currentApp == Ui::APP_UPGRADE && !UsbFiles::cLongOperation::Running())
         {
             select_app(Ui::APP_HOME);
             select_input(Ui::INPUT_MENU);

@@ -182,13 +182,12 @@ void MainWindow::MakeConnections()
     connect(f.frameInputModel, &InputModel::update_display, f.frameAppHead, &AppHead::update_text);
     connect(f.frameInputKnUnits, &InputKnUnits::update_display, f.frameAppHead, &AppHead::update_text);
 
-    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
-          f.frameInputFiles},
+    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppCalData, f.frameInputMenu},
          &P::change_app, this, &MainWindow::select_app);
     Wire({f.frameAppHome,           f.frameAppSettings,        f.frameAppDisplay,     f.frameAppHeadData,
           f.frameAppRemote,         f.frameAppCalibrate,       f.frameAppMassCal,     f.frameAppCalData,
-          f.frameAppReferenceLevel, f.frameAppUpgrade,         f.frameInputMenu,      f.frameInputFiles,
-          f.frameInputHead,         f.frameInputAuxiliary,     f.frameAppEmmSettings},
+          f.frameAppReferenceLevel, f.frameInputMenu,          f.frameInputHead,      f.frameInputAuxiliary,
+          f.frameAppEmmSettings},
          &P::change_input, this, &MainWindow::select_input);
     // The screens and panels built so far, each with its own signals.
     connect(f.frameAppHead, &AppHead::change_app, this, &MainWindow::select_app);
@@ -237,8 +236,7 @@ void MainWindow::MakeConnections()
     Wire({f.frameAppHome, f.frameAppSettings, f.frameAppCalibrate}, &P::change_units_target, f.frameInputUnits,
          &InputUnits::set_units_target);
     connect(f.frameAppHead, &AppHead::information, info, text);
-    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameInputHead, f.frameAppMassCal, f.frameInputFiles,
-          f.frameAppUpgrade},
+    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameInputHead, f.frameAppMassCal},
          qOverload<std::string>(&P::information), info, text);
     Wire({f.frameAppHome}, qOverload<std::string, unsigned long, Ui::eInput>(&P::information), info, timedText);
     Wire({f.frameAppHome}, &P::set_timeout_signal, info, &InputInformation::set_timeout);
@@ -249,14 +247,20 @@ void MainWindow::MakeConnections()
     connect(f.frameInputMotorType, &InputMotorType::redraw, f.frameAppHead, &AppHead::update_text);
     connect(f.frameInputMotorDirection, &InputMotorDirection::redraw, f.frameAppHead, &AppHead::update_text);
     connect(f.frameInputDevice, &InputDevice::redraw, f.frameAppCalData, refresh);
-    Wire({f.frameAppUpgrade}, &P::set_file_type_signal, f.frameInputFiles, &P::set_file_type);
+    connect(f.frameAppUpgrade, &AppUpgrade::set_file_type, f.frameInputFiles, &InputFiles::set_file_type);
+    connect(f.frameAppUpgrade, &AppUpgrade::change_app, this, &MainWindow::select_app);
+    connect(f.frameAppUpgrade, &AppUpgrade::change_input, this, &MainWindow::select_input);
+    connect(f.frameAppUpgrade, &AppUpgrade::information, info, text);
+    connect(f.frameInputFiles, &InputFiles::change_app, this, &MainWindow::select_app);
+    connect(f.frameInputFiles, &InputFiles::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputFiles, &InputFiles::information, info, text);
+    connect(f.frameInputFiles, &InputFiles::reboot, this, &MainWindow::reboot);
     connect(f.frameInputBoolean, &InputBoolean::enable_bar_graph, f.frameAppHome, &P::enable_bar_graph);
     connect(f.frameInputBoolean, &InputBoolean::enable_tare, f.frameAppHome, &P::enable_tare);
     connect(f.frameInputBoolean, &InputBoolean::enable_uptime_clock, f.frameAppHome, &P::enable_uptime_clock);
     connect(f.frameInputDevice, &InputDevice::select_cal_device, f.frameAppCalData, &P::select_cal_device);
     connect(f.frameInputDevice, &InputDevice::select_cal_device, f.frameAppCalibrate, &P::select_cal_device);
     connect(f.frameInputLanguage, &InputLanguage::change_language, this, &MainWindow::select_language);
-    Wire({f.frameInputFiles}, &P::reboot, this, &MainWindow::reboot);
     Wire({f.frameInputHead}, &P::update_head, f.frameAppHome, refresh);
     connect(f.frameInputHead, &P::update_head, f.frameAppHead, &AppHead::reset);
     connect(f.frameInputHead, &P::update_edit_mode, f.frameAppHead, &AppHead::editMode);

@@ -20,11 +20,9 @@ struct AppMassCal : cPlaceholderPage { explicit AppMassCal(QWidget* parent) : cP
 struct AppreferenceLevel : cPlaceholderPage { explicit AppreferenceLevel(QWidget* parent) : cPlaceholderPage("AppreferenceLevel", parent) {} };
 struct AppCalData : cPlaceholderPage { explicit AppCalData(QWidget* parent) : cPlaceholderPage("AppCalData", parent) {} };
 struct AppData : cPlaceholderPage { explicit AppData(QWidget* parent) : cPlaceholderPage("AppData", parent) {} };
-struct AppUpgrade : cPlaceholderPage { explicit AppUpgrade(QWidget* parent) : cPlaceholderPage("AppUpgrade", parent) {} };
 struct InputMenu : cPlaceholderPage { explicit InputMenu(QWidget* parent) : cPlaceholderPage("InputMenu", parent) {} };
 struct InputAuxiliary : cPlaceholderPage { explicit InputAuxiliary(QWidget* parent) : cPlaceholderPage("InputAuxiliary", parent) {} };
 struct InputHead : cPlaceholderPage { explicit InputHead(QWidget* parent) : cPlaceholderPage("InputHead", parent) {} };
-struct InputFiles : cPlaceholderPage { explicit InputFiles(QWidget* parent) : cPlaceholderPage("InputFiles", parent) {} };
 } // namespace pending
 
 // The home screen exists as AppHome (application/screens); the window keeps its placeholder,
@@ -41,8 +39,6 @@ using pending::AppMassCal;
 using pending::AppreferenceLevel;
 using pending::AppCalData;
 using pending::AppData;
-using pending::AppUpgrade;
 using pending::InputMenu;
 using pending::InputAuxiliary;
 using pending::InputHead;
-using pending::InputFiles;

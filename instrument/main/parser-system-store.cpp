@@ -25,7 +25,7 @@ std::string cParser::installSoftware(std::string parameter)
     work = parameter;
     // Only the network connection can carry the installer's frames; from any other source the
     // command is ignored.
-    if (source != SOURCE_TCPIP)
+    if (source != SOURCE_TCPIP || !ScreensIdle())
         return NO_RESP;
     cRemoteMgr* mgr = remoteMgr != nullptr ? remoteMgr : cObjects::remoteMgr;
     // The port the command came on: the Ethernet port, unless a test serves the source with

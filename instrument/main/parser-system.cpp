@@ -639,8 +639,19 @@ std::string cParser::setActiveScreen(std::string parameter)
     return NO_RESP;
 }
 
+bool cParser::ScreensIdle()
+{
+    if (Instrument() == nullptr || !Instrument()->getAllTouchesDisabled())
+        return true;
+    error.SetError(ERR_FAILED_COMMAND, "Upgrade in progress", true);
+    error.Push();
+    return false;
+}
+
 std::string cParser::setTouchCal(std::string)
 {
+    if (!ScreensIdle())
+        return NO_RESP;
     ShowScreen(Ui::APP_TOUCHSCREEN_CALIBRATION);
     return NO_RESP;
 }

@@ -656,6 +656,9 @@ private:
     cRemoteMgr* Remote() const;
     std::string AutoZero(const char* value);
     bool MenuUnlocked(int need);
+    // False, with error 11 queued, while the screens run an upgrade or a copy with the touches
+    // off: an install or the touch calibration would cut into it.
+    bool ScreensIdle();
     // A boolean parameter into on; false (error 8 queued) when it is none.
     bool BoolParameter(const std::string& parameter, bool& on);
 

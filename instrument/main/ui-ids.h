@@ -98,4 +98,16 @@ enum eInput : int {
 };
 constexpr int LAST_INPUT = INPUT_BACK;
 
+// The kinds of file the upgrade screen hands to the file list: what it lists and what it does
+// with the chosen one.
+enum eFileType : int {
+    FILE_INSTRUMENT_SOFTWARE = 0,
+    FILE_GPIB_FIRMWARE = 1,
+    FILE_SENSOR_BOARD_FIRMWARE = 2,
+    FILE_BAROMETER_FIRMWARE = 3,
+    FILE_VACUUM_SENSOR_FIRMWARE = 4,
+    FILE_HEAD_TO_USB = 5,
+    FILE_USB_TO_HEAD = 6,
+};
+
 } // namespace Ui

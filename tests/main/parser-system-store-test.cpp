@@ -180,6 +180,16 @@ TEST_F(SystemCommands, InstallFromAnySourceButTheNetworkIsIgnored)
     }
 }
 
+TEST_F(SystemCommands, InstallWhileTheScreensUpgradeIsRefused)
+{
+    instrument->DisableAllTouches(true);
+    EXPECT_EQ(Send(tcp, "INSTALL"), "");
+    instrument->DisableAllTouches(false);
+    EXPECT_EQ(QueuedErrorTexts(), std::vector<std::string>{"Failed Command Error: Upgrade in progress"});
+    EXPECT_EQ(stops, std::vector<int>{});
+    EXPECT_EQ(tcp.TakeWritten(), "");
+}
+
 TEST_F(SystemCommands, StoreCommandsReplyNothingAndTellTheirOutcome)
 {
     Run(tcp, {

@@ -266,6 +266,12 @@ TEST_F(SystemCommands, ActiveScreenAndTouchCalibration)
     EXPECT_EQ(Send("TOUCHCAL"), "");
     EXPECT_EQ(shown, std::vector<int>{19}) << "shown at once, lock or not";
     EXPECT_FALSE(instrument->getChangeScreen());
+    // Not while an upgrade runs with the touches off.
+    instrument->DisableAllTouches(true);
+    EXPECT_EQ(Send("TOUCHCAL"), "");
+    instrument->DisableAllTouches(false);
+    EXPECT_EQ(shown, std::vector<int>{19});
+    EXPECT_EQ(Errors(), Errs{"Failed Command Error: Upgrade in progress"});
 
     // A restart locks the page again.
     instrument->setMenuUnlock(cInstrumentMgr::MENU_SERVICE);

@@ -688,6 +688,101 @@ Druck muss unter:
     </message>
 </context>
 <context>
+    <name>AppUpgrade</name>
+    <message>
+        <source>Instrument</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>GPIB</source>
+        <translation>GPIB</translation>
+    </message>
+    <message>
+        <source>Sensor Board</source>
+        <translation>Sensorplatine</translation>
+    </message>
+    <message>
+        <source>USB Drive &gt; Head Data</source>
+        <translation>USB-Laufwerk &gt; Kopfdaten</translation>
+    </message>
+    <message>
+        <source>Head Data &gt; USB Drive</source>
+        <translation>Kopfdaten &gt; USB-Laufwerk</translation>
+    </message>
+    <message>
+        <source>Eject USB Drive</source>
+        <translation>USB-Laufwerk auswerfen</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Writing to NTFS drives is not supported</source>
+        <translation>Schreiben auf NTFS-Laufwerke wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Cannot write to USB drive</source>
+        <translation>USB-Laufwerk nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>Copy all files from USB?</source>
+        <translation>Alle Dateien vom USB-Laufwerk kopieren?</translation>
+    </message>
+    <message>
+        <source>Copy all files to USB?</source>
+        <translation>Alle Dateien auf das USB-Laufwerk kopieren?</translation>
+    </message>
+    <message>
+        <source>Copying head files from instrument to USB.</source>
+        <translation>Kopfdateien werden vom Gerät auf das USB-Laufwerk kopiert.</translation>
+    </message>
+    <message>
+        <source>No USB drive found</source>
+        <translation>Kein USB-Laufwerk gefunden</translation>
+    </message>
+    <message>
+        <source>Copied %1 file(s), %2 failed</source>
+        <translation>%1 Datei(en) kopiert, %2 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Successfully copied %1 file(s)</source>
+        <translation>%1 Datei(en) erfolgreich kopiert</translation>
+    </message>
+    <message>
+        <source>No files to copy</source>
+        <translation>Keine Dateien zu kopieren</translation>
+    </message>
+    <message>
+        <source>Copying head files from USB to instrument.</source>
+        <translation>Kopfdateien werden vom USB-Laufwerk auf das Gerät kopiert.</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>Kalibrierung entsperren, um Kopfdateien vom USB-Laufwerk zu kopieren</translation>
+    </message>
+    <message>
+        <source>Unable to copy head files from USB.  Maximum allowed is %1</source>
+        <translation>Kopfdateien können nicht vom USB-Laufwerk kopiert werden.  Erlaubt sind höchstens %1</translation>
+    </message>
+    <message>
+        <source>No free head slot: copied %1 file(s)</source>
+        <translation>Kein freier Kopfplatz: %1 Datei(en) kopiert</translation>
+    </message>
+    <message>
+        <source>No valid head data files found</source>
+        <translation>Keine gültigen Kopfdatendateien gefunden</translation>
+    </message>
+    <message>
+        <source>Ejecting USB drive</source>
+        <translation>USB-Laufwerk wird ausgeworfen</translation>
+    </message>
+    <message>
+        <source>Unable to eject USB drive</source>
+        <translation>USB-Laufwerk kann nicht ausgeworfen werden</translation>
+    </message>
+</context>
+<context>
     <name>InputAsFoundLive</name>
     <message>
         <source>Select As Found/Live</source>
@@ -903,6 +998,49 @@ Druck muss unter:
     <message>
         <source>Off</source>
         <translation>Aus</translation>
+    </message>
+</context>
+<context>
+    <name>InputFiles</name>
+    <message>
+        <source>Select File</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>Copying head data file to USB.</source>
+        <translation>Kopfdatendatei wird auf das USB-Laufwerk kopiert.</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file to USB</source>
+        <translation>Eine Datei erfolgreich auf das USB-Laufwerk kopiert</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file to USB</source>
+        <translation>Fehler: Datei kann nicht auf das USB-Laufwerk kopiert werden</translation>
+    </message>
+    <message>
+        <source>Copying head data file from USB.</source>
+        <translation>Kopfdatendatei wird vom USB-Laufwerk kopiert.</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>Kalibrierung entsperren, um Kopfdateien vom USB-Laufwerk zu kopieren</translation>
+    </message>
+    <message>
+        <source>Error: head file version not recognized. File not copied</source>
+        <translation>Fehler: Version der Kopfdatei nicht erkannt. Datei nicht kopiert</translation>
+    </message>
+    <message>
+        <source>Error: invalid file selected. File not copied from USB</source>
+        <translation>Fehler: ungültige Datei gewählt. Datei nicht vom USB-Laufwerk kopiert</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file from USB</source>
+        <translation>Eine Datei erfolgreich vom USB-Laufwerk kopiert</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file from USB</source>
+        <translation>Fehler: Datei kann nicht vom USB-Laufwerk kopiert werden</translation>
     </message>
 </context>
 <context>

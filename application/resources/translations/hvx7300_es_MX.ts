@@ -688,6 +688,101 @@ La presión debe ser menor que:
     </message>
 </context>
 <context>
+    <name>AppUpgrade</name>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrumento</translation>
+    </message>
+    <message>
+        <source>GPIB</source>
+        <translation>GPIB</translation>
+    </message>
+    <message>
+        <source>Sensor Board</source>
+        <translation>Tarjeta de sensores</translation>
+    </message>
+    <message>
+        <source>USB Drive &gt; Head Data</source>
+        <translation>Unidad USB &gt; Datos de cabezal</translation>
+    </message>
+    <message>
+        <source>Head Data &gt; USB Drive</source>
+        <translation>Datos de cabezal &gt; Unidad USB</translation>
+    </message>
+    <message>
+        <source>Eject USB Drive</source>
+        <translation>Expulsar unidad USB</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Writing to NTFS drives is not supported</source>
+        <translation>No se admite escribir en unidades NTFS</translation>
+    </message>
+    <message>
+        <source>Cannot write to USB drive</source>
+        <translation>No se puede escribir en la unidad USB</translation>
+    </message>
+    <message>
+        <source>Copy all files from USB?</source>
+        <translation>¿Copiar todos los archivos desde USB?</translation>
+    </message>
+    <message>
+        <source>Copy all files to USB?</source>
+        <translation>¿Copiar todos los archivos a USB?</translation>
+    </message>
+    <message>
+        <source>Copying head files from instrument to USB.</source>
+        <translation>Copiando archivos de cabezal del instrumento a USB.</translation>
+    </message>
+    <message>
+        <source>No USB drive found</source>
+        <translation>No se encontró ninguna unidad USB</translation>
+    </message>
+    <message>
+        <source>Copied %1 file(s), %2 failed</source>
+        <translation>Se copiaron %1 archivo(s), %2 fallaron</translation>
+    </message>
+    <message>
+        <source>Successfully copied %1 file(s)</source>
+        <translation>Se copiaron correctamente %1 archivo(s)</translation>
+    </message>
+    <message>
+        <source>No files to copy</source>
+        <translation>No hay archivos que copiar</translation>
+    </message>
+    <message>
+        <source>Copying head files from USB to instrument.</source>
+        <translation>Copiando archivos de cabezal de USB al instrumento.</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>Desbloquee la calibración para copiar archivos de cabezal desde USB</translation>
+    </message>
+    <message>
+        <source>Unable to copy head files from USB.  Maximum allowed is %1</source>
+        <translation>No se pueden copiar archivos de cabezal desde USB.  El máximo permitido es %1</translation>
+    </message>
+    <message>
+        <source>No free head slot: copied %1 file(s)</source>
+        <translation>No hay lugar libre para cabezales: se copiaron %1 archivo(s)</translation>
+    </message>
+    <message>
+        <source>No valid head data files found</source>
+        <translation>No se encontraron archivos de datos de cabezal válidos</translation>
+    </message>
+    <message>
+        <source>Ejecting USB drive</source>
+        <translation>Expulsando unidad USB</translation>
+    </message>
+    <message>
+        <source>Unable to eject USB drive</source>
+        <translation>No se puede expulsar la unidad USB</translation>
+    </message>
+</context>
+<context>
     <name>InputAsFoundLive</name>
     <message>
         <source>Select As Found/Live</source>
@@ -903,6 +998,49 @@ La presión debe ser menor que:
     <message>
         <source>Off</source>
         <translation>Apagado</translation>
+    </message>
+</context>
+<context>
+    <name>InputFiles</name>
+    <message>
+        <source>Select File</source>
+        <translation>Seleccione archivo</translation>
+    </message>
+    <message>
+        <source>Copying head data file to USB.</source>
+        <translation>Copiando archivo de datos de cabezal a USB.</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file to USB</source>
+        <translation>Se copió correctamente un archivo a USB</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file to USB</source>
+        <translation>Error: no se puede copiar el archivo a USB</translation>
+    </message>
+    <message>
+        <source>Copying head data file from USB.</source>
+        <translation>Copiando archivo de datos de cabezal desde USB.</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>Desbloquee la calibración para copiar archivos de cabezal desde USB</translation>
+    </message>
+    <message>
+        <source>Error: head file version not recognized. File not copied</source>
+        <translation>Error: versión del archivo de cabezal no reconocida. Archivo no copiado</translation>
+    </message>
+    <message>
+        <source>Error: invalid file selected. File not copied from USB</source>
+        <translation>Error: archivo seleccionado no válido. Archivo no copiado desde USB</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file from USB</source>
+        <translation>Se copió correctamente un archivo desde USB</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file from USB</source>
+        <translation>Error: no se puede copiar el archivo desde USB</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,101 @@ La pression doit être inférieure à :
     </message>
 </context>
 <context>
+    <name>AppUpgrade</name>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>GPIB</source>
+        <translation>GPIB</translation>
+    </message>
+    <message>
+        <source>Sensor Board</source>
+        <translation>Carte capteurs</translation>
+    </message>
+    <message>
+        <source>USB Drive &gt; Head Data</source>
+        <translation>Clé USB &gt; Données de tête</translation>
+    </message>
+    <message>
+        <source>Head Data &gt; USB Drive</source>
+        <translation>Données de tête &gt; Clé USB</translation>
+    </message>
+    <message>
+        <source>Eject USB Drive</source>
+        <translation>Éjecter la clé USB</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Writing to NTFS drives is not supported</source>
+        <translation>L&apos;écriture sur les disques NTFS n&apos;est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>Cannot write to USB drive</source>
+        <translation>Impossible d&apos;écrire sur la clé USB</translation>
+    </message>
+    <message>
+        <source>Copy all files from USB?</source>
+        <translation>Copier tous les fichiers depuis la clé USB ?</translation>
+    </message>
+    <message>
+        <source>Copy all files to USB?</source>
+        <translation>Copier tous les fichiers vers la clé USB ?</translation>
+    </message>
+    <message>
+        <source>Copying head files from instrument to USB.</source>
+        <translation>Copie des fichiers de tête de l&apos;instrument vers la clé USB.</translation>
+    </message>
+    <message>
+        <source>No USB drive found</source>
+        <translation>Aucune clé USB trouvée</translation>
+    </message>
+    <message>
+        <source>Copied %1 file(s), %2 failed</source>
+        <translation>%1 fichier(s) copié(s), %2 en échec</translation>
+    </message>
+    <message>
+        <source>Successfully copied %1 file(s)</source>
+        <translation>%1 fichier(s) copié(s) avec succès</translation>
+    </message>
+    <message>
+        <source>No files to copy</source>
+        <translation>Aucun fichier à copier</translation>
+    </message>
+    <message>
+        <source>Copying head files from USB to instrument.</source>
+        <translation>Copie des fichiers de tête de la clé USB vers l&apos;instrument.</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>Déverrouillez l&apos;étalonnage pour copier des fichiers de tête depuis la clé USB</translation>
+    </message>
+    <message>
+        <source>Unable to copy head files from USB.  Maximum allowed is %1</source>
+        <translation>Impossible de copier les fichiers de tête depuis la clé USB.  Le maximum autorisé est %1</translation>
+    </message>
+    <message>
+        <source>No free head slot: copied %1 file(s)</source>
+        <translation>Aucun emplacement de tête libre : %1 fichier(s) copié(s)</translation>
+    </message>
+    <message>
+        <source>No valid head data files found</source>
+        <translation>Aucun fichier de données de tête valide trouvé</translation>
+    </message>
+    <message>
+        <source>Ejecting USB drive</source>
+        <translation>Éjection de la clé USB</translation>
+    </message>
+    <message>
+        <source>Unable to eject USB drive</source>
+        <translation>Impossible d&apos;éjecter la clé USB</translation>
+    </message>
+</context>
+<context>
     <name>InputAsFoundLive</name>
     <message>
         <source>Select As Found/Live</source>
@@ -903,6 +998,49 @@ La pression doit être inférieure à :
     <message>
         <source>Off</source>
         <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>InputFiles</name>
+    <message>
+        <source>Select File</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>Copying head data file to USB.</source>
+        <translation>Copie du fichier de données de tête vers la clé USB.</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file to USB</source>
+        <translation>Un fichier copié avec succès vers la clé USB</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file to USB</source>
+        <translation>Erreur : impossible de copier le fichier vers la clé USB</translation>
+    </message>
+    <message>
+        <source>Copying head data file from USB.</source>
+        <translation>Copie du fichier de données de tête depuis la clé USB.</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>Déverrouillez l&apos;étalonnage pour copier des fichiers de tête depuis la clé USB</translation>
+    </message>
+    <message>
+        <source>Error: head file version not recognized. File not copied</source>
+        <translation>Erreur : version du fichier de tête non reconnue. Fichier non copié</translation>
+    </message>
+    <message>
+        <source>Error: invalid file selected. File not copied from USB</source>
+        <translation>Erreur : fichier sélectionné non valide. Fichier non copié depuis la clé USB</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file from USB</source>
+        <translation>Un fichier copié avec succès depuis la clé USB</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file from USB</source>
+        <translation>Erreur : impossible de copier le fichier depuis la clé USB</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,101 @@ La pressione deve essere inferiore a:
     </message>
 </context>
 <context>
+    <name>AppUpgrade</name>
+    <message>
+        <source>Instrument</source>
+        <translation>Strumento</translation>
+    </message>
+    <message>
+        <source>GPIB</source>
+        <translation>GPIB</translation>
+    </message>
+    <message>
+        <source>Sensor Board</source>
+        <translation>Scheda sensori</translation>
+    </message>
+    <message>
+        <source>USB Drive &gt; Head Data</source>
+        <translation>Unità USB &gt; Dati testa</translation>
+    </message>
+    <message>
+        <source>Head Data &gt; USB Drive</source>
+        <translation>Dati testa &gt; Unità USB</translation>
+    </message>
+    <message>
+        <source>Eject USB Drive</source>
+        <translation>Espelli unità USB</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Writing to NTFS drives is not supported</source>
+        <translation>La scrittura su unità NTFS non è supportata</translation>
+    </message>
+    <message>
+        <source>Cannot write to USB drive</source>
+        <translation>Impossibile scrivere sull&apos;unità USB</translation>
+    </message>
+    <message>
+        <source>Copy all files from USB?</source>
+        <translation>Copiare tutti i file da USB?</translation>
+    </message>
+    <message>
+        <source>Copy all files to USB?</source>
+        <translation>Copiare tutti i file su USB?</translation>
+    </message>
+    <message>
+        <source>Copying head files from instrument to USB.</source>
+        <translation>Copia dei file testa dallo strumento a USB.</translation>
+    </message>
+    <message>
+        <source>No USB drive found</source>
+        <translation>Nessuna unità USB trovata</translation>
+    </message>
+    <message>
+        <source>Copied %1 file(s), %2 failed</source>
+        <translation>%1 file copiati, %2 non riusciti</translation>
+    </message>
+    <message>
+        <source>Successfully copied %1 file(s)</source>
+        <translation>%1 file copiati correttamente</translation>
+    </message>
+    <message>
+        <source>No files to copy</source>
+        <translation>Nessun file da copiare</translation>
+    </message>
+    <message>
+        <source>Copying head files from USB to instrument.</source>
+        <translation>Copia dei file testa da USB allo strumento.</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>Sbloccare la calibrazione per copiare file testa da USB</translation>
+    </message>
+    <message>
+        <source>Unable to copy head files from USB.  Maximum allowed is %1</source>
+        <translation>Impossibile copiare file testa da USB.  Il massimo consentito è %1</translation>
+    </message>
+    <message>
+        <source>No free head slot: copied %1 file(s)</source>
+        <translation>Nessuna posizione testa libera: %1 file copiati</translation>
+    </message>
+    <message>
+        <source>No valid head data files found</source>
+        <translation>Nessun file dati testa valido trovato</translation>
+    </message>
+    <message>
+        <source>Ejecting USB drive</source>
+        <translation>Espulsione unità USB</translation>
+    </message>
+    <message>
+        <source>Unable to eject USB drive</source>
+        <translation>Impossibile espellere l&apos;unità USB</translation>
+    </message>
+</context>
+<context>
     <name>InputAsFoundLive</name>
     <message>
         <source>Select As Found/Live</source>
@@ -903,6 +998,49 @@ La pressione deve essere inferiore a:
     <message>
         <source>Off</source>
         <translation>Disattivo</translation>
+    </message>
+</context>
+<context>
+    <name>InputFiles</name>
+    <message>
+        <source>Select File</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>Copying head data file to USB.</source>
+        <translation>Copia del file dati testa su USB.</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file to USB</source>
+        <translation>Un file copiato correttamente su USB</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file to USB</source>
+        <translation>Errore: impossibile copiare il file su USB</translation>
+    </message>
+    <message>
+        <source>Copying head data file from USB.</source>
+        <translation>Copia del file dati testa da USB.</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>Sbloccare la calibrazione per copiare file testa da USB</translation>
+    </message>
+    <message>
+        <source>Error: head file version not recognized. File not copied</source>
+        <translation>Errore: versione del file testa non riconosciuta. File non copiato</translation>
+    </message>
+    <message>
+        <source>Error: invalid file selected. File not copied from USB</source>
+        <translation>Errore: file selezionato non valido. File non copiato da USB</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file from USB</source>
+        <translation>Un file copiato correttamente da USB</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file from USB</source>
+        <translation>Errore: impossibile copiare il file da USB</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,101 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>AppUpgrade</name>
+    <message>
+        <source>Instrument</source>
+        <translation>本体</translation>
+    </message>
+    <message>
+        <source>GPIB</source>
+        <translation>GPIB</translation>
+    </message>
+    <message>
+        <source>Sensor Board</source>
+        <translation>センサーボード</translation>
+    </message>
+    <message>
+        <source>USB Drive &gt; Head Data</source>
+        <translation>USBドライブ &gt; ヘッドデータ</translation>
+    </message>
+    <message>
+        <source>Head Data &gt; USB Drive</source>
+        <translation>ヘッドデータ &gt; USBドライブ</translation>
+    </message>
+    <message>
+        <source>Eject USB Drive</source>
+        <translation>USBドライブを取り出す</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>アップグレード</translation>
+    </message>
+    <message>
+        <source>Writing to NTFS drives is not supported</source>
+        <translation>NTFSドライブへの書き込みはサポートされていません</translation>
+    </message>
+    <message>
+        <source>Cannot write to USB drive</source>
+        <translation>USBドライブに書き込めません</translation>
+    </message>
+    <message>
+        <source>Copy all files from USB?</source>
+        <translation>USBからすべてのファイルをコピーしますか?</translation>
+    </message>
+    <message>
+        <source>Copy all files to USB?</source>
+        <translation>USBにすべてのファイルをコピーしますか?</translation>
+    </message>
+    <message>
+        <source>Copying head files from instrument to USB.</source>
+        <translation>本体からUSBへヘッドファイルをコピーしています。</translation>
+    </message>
+    <message>
+        <source>No USB drive found</source>
+        <translation>USBドライブが見つかりません</translation>
+    </message>
+    <message>
+        <source>Copied %1 file(s), %2 failed</source>
+        <translation>%1 個のファイルをコピーしました、%2 個失敗しました</translation>
+    </message>
+    <message>
+        <source>Successfully copied %1 file(s)</source>
+        <translation>%1 個のファイルを正常にコピーしました</translation>
+    </message>
+    <message>
+        <source>No files to copy</source>
+        <translation>コピーするファイルがありません</translation>
+    </message>
+    <message>
+        <source>Copying head files from USB to instrument.</source>
+        <translation>USBから本体へヘッドファイルをコピーしています。</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>USBからヘッドファイルをコピーするには校正のロックを解除してください</translation>
+    </message>
+    <message>
+        <source>Unable to copy head files from USB.  Maximum allowed is %1</source>
+        <translation>USBからヘッドファイルをコピーできません。  許容される最大数は %1 です</translation>
+    </message>
+    <message>
+        <source>No free head slot: copied %1 file(s)</source>
+        <translation>空きヘッドスロットがありません: %1 個のファイルをコピーしました</translation>
+    </message>
+    <message>
+        <source>No valid head data files found</source>
+        <translation>有効なヘッドデータファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Ejecting USB drive</source>
+        <translation>USBドライブを取り出しています</translation>
+    </message>
+    <message>
+        <source>Unable to eject USB drive</source>
+        <translation>USBドライブを取り出せません</translation>
+    </message>
+</context>
+<context>
     <name>InputAsFoundLive</name>
     <message>
         <source>Select As Found/Live</source>
@@ -903,6 +998,49 @@ Pressure must be below:
     <message>
         <source>Off</source>
         <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>InputFiles</name>
+    <message>
+        <source>Select File</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Copying head data file to USB.</source>
+        <translation>ヘッドデータファイルをUSBへコピーしています。</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file to USB</source>
+        <translation>1 個のファイルをUSBへ正常にコピーしました</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file to USB</source>
+        <translation>エラー: ファイルをUSBへコピーできません</translation>
+    </message>
+    <message>
+        <source>Copying head data file from USB.</source>
+        <translation>ヘッドデータファイルをUSBからコピーしています。</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>USBからヘッドファイルをコピーするには校正のロックを解除してください</translation>
+    </message>
+    <message>
+        <source>Error: head file version not recognized. File not copied</source>
+        <translation>エラー: ヘッドファイルのバージョンを認識できません。ファイルはコピーされませんでした</translation>
+    </message>
+    <message>
+        <source>Error: invalid file selected. File not copied from USB</source>
+        <translation>エラー: 無効なファイルが選択されました。ファイルはUSBからコピーされませんでした</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file from USB</source>
+        <translation>1 個のファイルをUSBから正常にコピーしました</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file from USB</source>
+        <translation>エラー: ファイルをUSBからコピーできません</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,101 @@ Ciśnienie musi być poniżej:
     </message>
 </context>
 <context>
+    <name>AppUpgrade</name>
+    <message>
+        <source>Instrument</source>
+        <translation>Przyrząd</translation>
+    </message>
+    <message>
+        <source>GPIB</source>
+        <translation>GPIB</translation>
+    </message>
+    <message>
+        <source>Sensor Board</source>
+        <translation>Płyta czujników</translation>
+    </message>
+    <message>
+        <source>USB Drive &gt; Head Data</source>
+        <translation>Napęd USB &gt; Dane głowicy</translation>
+    </message>
+    <message>
+        <source>Head Data &gt; USB Drive</source>
+        <translation>Dane głowicy &gt; Napęd USB</translation>
+    </message>
+    <message>
+        <source>Eject USB Drive</source>
+        <translation>Wysuń napęd USB</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualizacja</translation>
+    </message>
+    <message>
+        <source>Writing to NTFS drives is not supported</source>
+        <translation>Zapis na dyskach NTFS nie jest obsługiwany</translation>
+    </message>
+    <message>
+        <source>Cannot write to USB drive</source>
+        <translation>Nie można zapisać na napędzie USB</translation>
+    </message>
+    <message>
+        <source>Copy all files from USB?</source>
+        <translation>Skopiować wszystkie pliki z USB?</translation>
+    </message>
+    <message>
+        <source>Copy all files to USB?</source>
+        <translation>Skopiować wszystkie pliki na USB?</translation>
+    </message>
+    <message>
+        <source>Copying head files from instrument to USB.</source>
+        <translation>Kopiowanie plików głowic z przyrządu na USB.</translation>
+    </message>
+    <message>
+        <source>No USB drive found</source>
+        <translation>Nie znaleziono napędu USB</translation>
+    </message>
+    <message>
+        <source>Copied %1 file(s), %2 failed</source>
+        <translation>Skopiowano plików: %1, nieudanych: %2</translation>
+    </message>
+    <message>
+        <source>Successfully copied %1 file(s)</source>
+        <translation>Pomyślnie skopiowano plików: %1</translation>
+    </message>
+    <message>
+        <source>No files to copy</source>
+        <translation>Brak plików do skopiowania</translation>
+    </message>
+    <message>
+        <source>Copying head files from USB to instrument.</source>
+        <translation>Kopiowanie plików głowic z USB do przyrządu.</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>Odblokuj kalibrację, aby kopiować pliki głowic z USB</translation>
+    </message>
+    <message>
+        <source>Unable to copy head files from USB.  Maximum allowed is %1</source>
+        <translation>Nie można skopiować plików głowic z USB.  Dozwolone maksimum to %1</translation>
+    </message>
+    <message>
+        <source>No free head slot: copied %1 file(s)</source>
+        <translation>Brak wolnego miejsca na głowicę: skopiowano plików: %1</translation>
+    </message>
+    <message>
+        <source>No valid head data files found</source>
+        <translation>Nie znaleziono prawidłowych plików danych głowicy</translation>
+    </message>
+    <message>
+        <source>Ejecting USB drive</source>
+        <translation>Wysuwanie napędu USB</translation>
+    </message>
+    <message>
+        <source>Unable to eject USB drive</source>
+        <translation>Nie można wysunąć napędu USB</translation>
+    </message>
+</context>
+<context>
     <name>InputAsFoundLive</name>
     <message>
         <source>Select As Found/Live</source>
@@ -903,6 +998,49 @@ Ciśnienie musi być poniżej:
     <message>
         <source>Off</source>
         <translation>Wyłączone</translation>
+    </message>
+</context>
+<context>
+    <name>InputFiles</name>
+    <message>
+        <source>Select File</source>
+        <translation>Wybierz plik</translation>
+    </message>
+    <message>
+        <source>Copying head data file to USB.</source>
+        <translation>Kopiowanie pliku danych głowicy na USB.</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file to USB</source>
+        <translation>Pomyślnie skopiowano jeden plik na USB</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file to USB</source>
+        <translation>Błąd: nie można skopiować pliku na USB</translation>
+    </message>
+    <message>
+        <source>Copying head data file from USB.</source>
+        <translation>Kopiowanie pliku danych głowicy z USB.</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>Odblokuj kalibrację, aby kopiować pliki głowic z USB</translation>
+    </message>
+    <message>
+        <source>Error: head file version not recognized. File not copied</source>
+        <translation>Błąd: nierozpoznana wersja pliku głowicy. Plik nie został skopiowany</translation>
+    </message>
+    <message>
+        <source>Error: invalid file selected. File not copied from USB</source>
+        <translation>Błąd: wybrano nieprawidłowy plik. Plik nie został skopiowany z USB</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file from USB</source>
+        <translation>Pomyślnie skopiowano jeden plik z USB</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file from USB</source>
+        <translation>Błąd: nie można skopiować pliku z USB</translation>
     </message>
 </context>
 <context>

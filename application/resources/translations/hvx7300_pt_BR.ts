@@ -688,6 +688,101 @@ A pressão deve ser inferior a:
     </message>
 </context>
 <context>
+    <name>AppUpgrade</name>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrumento</translation>
+    </message>
+    <message>
+        <source>GPIB</source>
+        <translation>GPIB</translation>
+    </message>
+    <message>
+        <source>Sensor Board</source>
+        <translation>Placa de sensores</translation>
+    </message>
+    <message>
+        <source>USB Drive &gt; Head Data</source>
+        <translation>Unidade USB &gt; Dados do cabeçote</translation>
+    </message>
+    <message>
+        <source>Head Data &gt; USB Drive</source>
+        <translation>Dados do cabeçote &gt; Unidade USB</translation>
+    </message>
+    <message>
+        <source>Eject USB Drive</source>
+        <translation>Ejetar unidade USB</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Atualização</translation>
+    </message>
+    <message>
+        <source>Writing to NTFS drives is not supported</source>
+        <translation>Gravação em unidades NTFS não é suportada</translation>
+    </message>
+    <message>
+        <source>Cannot write to USB drive</source>
+        <translation>Não é possível gravar na unidade USB</translation>
+    </message>
+    <message>
+        <source>Copy all files from USB?</source>
+        <translation>Copiar todos os arquivos do USB?</translation>
+    </message>
+    <message>
+        <source>Copy all files to USB?</source>
+        <translation>Copiar todos os arquivos para o USB?</translation>
+    </message>
+    <message>
+        <source>Copying head files from instrument to USB.</source>
+        <translation>Copiando arquivos de cabeçote do instrumento para o USB.</translation>
+    </message>
+    <message>
+        <source>No USB drive found</source>
+        <translation>Nenhuma unidade USB encontrada</translation>
+    </message>
+    <message>
+        <source>Copied %1 file(s), %2 failed</source>
+        <translation>%1 arquivo(s) copiado(s), %2 com falha</translation>
+    </message>
+    <message>
+        <source>Successfully copied %1 file(s)</source>
+        <translation>%1 arquivo(s) copiado(s) com sucesso</translation>
+    </message>
+    <message>
+        <source>No files to copy</source>
+        <translation>Nenhum arquivo para copiar</translation>
+    </message>
+    <message>
+        <source>Copying head files from USB to instrument.</source>
+        <translation>Copiando arquivos de cabeçote do USB para o instrumento.</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>Desbloqueie a calibração para copiar arquivos de cabeçote do USB</translation>
+    </message>
+    <message>
+        <source>Unable to copy head files from USB.  Maximum allowed is %1</source>
+        <translation>Não é possível copiar arquivos de cabeçote do USB.  O máximo permitido é %1</translation>
+    </message>
+    <message>
+        <source>No free head slot: copied %1 file(s)</source>
+        <translation>Nenhuma posição de cabeçote livre: %1 arquivo(s) copiado(s)</translation>
+    </message>
+    <message>
+        <source>No valid head data files found</source>
+        <translation>Nenhum arquivo de dados de cabeçote válido encontrado</translation>
+    </message>
+    <message>
+        <source>Ejecting USB drive</source>
+        <translation>Ejetando unidade USB</translation>
+    </message>
+    <message>
+        <source>Unable to eject USB drive</source>
+        <translation>Não é possível ejetar a unidade USB</translation>
+    </message>
+</context>
+<context>
     <name>InputAsFoundLive</name>
     <message>
         <source>Select As Found/Live</source>
@@ -903,6 +998,49 @@ A pressão deve ser inferior a:
     <message>
         <source>Off</source>
         <translation>Desligado</translation>
+    </message>
+</context>
+<context>
+    <name>InputFiles</name>
+    <message>
+        <source>Select File</source>
+        <translation>Selecionar arquivo</translation>
+    </message>
+    <message>
+        <source>Copying head data file to USB.</source>
+        <translation>Copiando arquivo de dados do cabeçote para o USB.</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file to USB</source>
+        <translation>Um arquivo copiado com sucesso para o USB</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file to USB</source>
+        <translation>Erro: não é possível copiar o arquivo para o USB</translation>
+    </message>
+    <message>
+        <source>Copying head data file from USB.</source>
+        <translation>Copiando arquivo de dados do cabeçote do USB.</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>Desbloqueie a calibração para copiar arquivos de cabeçote do USB</translation>
+    </message>
+    <message>
+        <source>Error: head file version not recognized. File not copied</source>
+        <translation>Erro: versão do arquivo de cabeçote não reconhecida. Arquivo não copiado</translation>
+    </message>
+    <message>
+        <source>Error: invalid file selected. File not copied from USB</source>
+        <translation>Erro: arquivo selecionado inválido. Arquivo não copiado do USB</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file from USB</source>
+        <translation>Um arquivo copiado com sucesso do USB</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file from USB</source>
+        <translation>Erro: não é possível copiar o arquivo do USB</translation>
     </message>
 </context>
 <context>

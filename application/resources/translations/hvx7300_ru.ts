@@ -688,6 +688,101 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>AppUpgrade</name>
+    <message>
+        <source>Instrument</source>
+        <translation>Прибор</translation>
+    </message>
+    <message>
+        <source>GPIB</source>
+        <translation>GPIB</translation>
+    </message>
+    <message>
+        <source>Sensor Board</source>
+        <translation>Плата датчиков</translation>
+    </message>
+    <message>
+        <source>USB Drive &gt; Head Data</source>
+        <translation>USB-накопитель &gt; Данные головки</translation>
+    </message>
+    <message>
+        <source>Head Data &gt; USB Drive</source>
+        <translation>Данные головки &gt; USB-накопитель</translation>
+    </message>
+    <message>
+        <source>Eject USB Drive</source>
+        <translation>Извлечь USB-накопитель</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>Writing to NTFS drives is not supported</source>
+        <translation>Запись на диски NTFS не поддерживается</translation>
+    </message>
+    <message>
+        <source>Cannot write to USB drive</source>
+        <translation>Невозможно записать на USB-накопитель</translation>
+    </message>
+    <message>
+        <source>Copy all files from USB?</source>
+        <translation>Копировать все файлы с USB?</translation>
+    </message>
+    <message>
+        <source>Copy all files to USB?</source>
+        <translation>Копировать все файлы на USB?</translation>
+    </message>
+    <message>
+        <source>Copying head files from instrument to USB.</source>
+        <translation>Копирование файлов головок с прибора на USB.</translation>
+    </message>
+    <message>
+        <source>No USB drive found</source>
+        <translation>USB-накопитель не найден</translation>
+    </message>
+    <message>
+        <source>Copied %1 file(s), %2 failed</source>
+        <translation>Скопировано файлов: %1, с ошибкой: %2</translation>
+    </message>
+    <message>
+        <source>Successfully copied %1 file(s)</source>
+        <translation>Успешно скопировано файлов: %1</translation>
+    </message>
+    <message>
+        <source>No files to copy</source>
+        <translation>Нет файлов для копирования</translation>
+    </message>
+    <message>
+        <source>Copying head files from USB to instrument.</source>
+        <translation>Копирование файлов головок с USB на прибор.</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>Разблокируйте калибровку, чтобы копировать файлы головок с USB</translation>
+    </message>
+    <message>
+        <source>Unable to copy head files from USB.  Maximum allowed is %1</source>
+        <translation>Невозможно скопировать файлы головок с USB.  Допустимый максимум: %1</translation>
+    </message>
+    <message>
+        <source>No free head slot: copied %1 file(s)</source>
+        <translation>Нет свободного места для головки: скопировано файлов: %1</translation>
+    </message>
+    <message>
+        <source>No valid head data files found</source>
+        <translation>Действительные файлы данных головки не найдены</translation>
+    </message>
+    <message>
+        <source>Ejecting USB drive</source>
+        <translation>Извлечение USB-накопителя</translation>
+    </message>
+    <message>
+        <source>Unable to eject USB drive</source>
+        <translation>Невозможно извлечь USB-накопитель</translation>
+    </message>
+</context>
+<context>
     <name>InputAsFoundLive</name>
     <message>
         <source>Select As Found/Live</source>
@@ -903,6 +998,49 @@ Pressure must be below:
     <message>
         <source>Off</source>
         <translation>Выкл</translation>
+    </message>
+</context>
+<context>
+    <name>InputFiles</name>
+    <message>
+        <source>Select File</source>
+        <translation>Выберите файл</translation>
+    </message>
+    <message>
+        <source>Copying head data file to USB.</source>
+        <translation>Копирование файла данных головки на USB.</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file to USB</source>
+        <translation>Один файл успешно скопирован на USB</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file to USB</source>
+        <translation>Ошибка: невозможно скопировать файл на USB</translation>
+    </message>
+    <message>
+        <source>Copying head data file from USB.</source>
+        <translation>Копирование файла данных головки с USB.</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>Разблокируйте калибровку, чтобы копировать файлы головок с USB</translation>
+    </message>
+    <message>
+        <source>Error: head file version not recognized. File not copied</source>
+        <translation>Ошибка: версия файла головки не распознана. Файл не скопирован</translation>
+    </message>
+    <message>
+        <source>Error: invalid file selected. File not copied from USB</source>
+        <translation>Ошибка: выбран недопустимый файл. Файл не скопирован с USB</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file from USB</source>
+        <translation>Один файл успешно скопирован с USB</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file from USB</source>
+        <translation>Ошибка: невозможно скопировать файл с USB</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,101 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>AppUpgrade</name>
+    <message>
+        <source>Instrument</source>
+        <translation>仪器</translation>
+    </message>
+    <message>
+        <source>GPIB</source>
+        <translation>GPIB</translation>
+    </message>
+    <message>
+        <source>Sensor Board</source>
+        <translation>传感器板</translation>
+    </message>
+    <message>
+        <source>USB Drive &gt; Head Data</source>
+        <translation>USB 驱动器 &gt; 测头数据</translation>
+    </message>
+    <message>
+        <source>Head Data &gt; USB Drive</source>
+        <translation>测头数据 &gt; USB 驱动器</translation>
+    </message>
+    <message>
+        <source>Eject USB Drive</source>
+        <translation>弹出 USB 驱动器</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Writing to NTFS drives is not supported</source>
+        <translation>不支持写入 NTFS 驱动器</translation>
+    </message>
+    <message>
+        <source>Cannot write to USB drive</source>
+        <translation>无法写入 USB 驱动器</translation>
+    </message>
+    <message>
+        <source>Copy all files from USB?</source>
+        <translation>从 USB 复制所有文件?</translation>
+    </message>
+    <message>
+        <source>Copy all files to USB?</source>
+        <translation>复制所有文件到 USB?</translation>
+    </message>
+    <message>
+        <source>Copying head files from instrument to USB.</source>
+        <translation>正在将测头文件从仪器复制到 USB。</translation>
+    </message>
+    <message>
+        <source>No USB drive found</source>
+        <translation>未找到 USB 驱动器</translation>
+    </message>
+    <message>
+        <source>Copied %1 file(s), %2 failed</source>
+        <translation>已复制 %1 个文件,%2 个失败</translation>
+    </message>
+    <message>
+        <source>Successfully copied %1 file(s)</source>
+        <translation>已成功复制 %1 个文件</translation>
+    </message>
+    <message>
+        <source>No files to copy</source>
+        <translation>没有要复制的文件</translation>
+    </message>
+    <message>
+        <source>Copying head files from USB to instrument.</source>
+        <translation>正在将测头文件从 USB 复制到仪器。</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>请解锁校准以从 USB 复制测头文件</translation>
+    </message>
+    <message>
+        <source>Unable to copy head files from USB.  Maximum allowed is %1</source>
+        <translation>无法从 USB 复制测头文件。  最多允许 %1 个</translation>
+    </message>
+    <message>
+        <source>No free head slot: copied %1 file(s)</source>
+        <translation>没有空闲的测头位置:已复制 %1 个文件</translation>
+    </message>
+    <message>
+        <source>No valid head data files found</source>
+        <translation>未找到有效的测头数据文件</translation>
+    </message>
+    <message>
+        <source>Ejecting USB drive</source>
+        <translation>正在弹出 USB 驱动器</translation>
+    </message>
+    <message>
+        <source>Unable to eject USB drive</source>
+        <translation>无法弹出 USB 驱动器</translation>
+    </message>
+</context>
+<context>
     <name>InputAsFoundLive</name>
     <message>
         <source>Select As Found/Live</source>
@@ -903,6 +998,49 @@ Pressure must be below:
     <message>
         <source>Off</source>
         <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>InputFiles</name>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Copying head data file to USB.</source>
+        <translation>正在将测头数据文件复制到 USB。</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file to USB</source>
+        <translation>已成功将一个文件复制到 USB</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file to USB</source>
+        <translation>错误:无法将文件复制到 USB</translation>
+    </message>
+    <message>
+        <source>Copying head data file from USB.</source>
+        <translation>正在从 USB 复制测头数据文件。</translation>
+    </message>
+    <message>
+        <source>Unlock calibration to copy head files from USB</source>
+        <translation>请解锁校准以从 USB 复制测头文件</translation>
+    </message>
+    <message>
+        <source>Error: head file version not recognized. File not copied</source>
+        <translation>错误:无法识别测头文件版本。文件未复制</translation>
+    </message>
+    <message>
+        <source>Error: invalid file selected. File not copied from USB</source>
+        <translation>错误:所选文件无效。文件未从 USB 复制</translation>
+    </message>
+    <message>
+        <source>Successfully copied one file from USB</source>
+        <translation>已成功从 USB 复制一个文件</translation>
+    </message>
+    <message>
+        <source>Error: unable to copy file from USB</source>
+        <translation>错误:无法从 USB 复制文件</translation>
     </message>
 </context>
 <context>
