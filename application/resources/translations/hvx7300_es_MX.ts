@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_MX">
 <context>
+    <name>AppDisplay</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>Gráfica de barras</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Uptime Clock</source>
+        <translation>Reloj de funcionamiento</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>Ajustes de pantalla</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Encendido</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>
@@ -33,6 +80,49 @@
     <message>
         <source>Locked, Press to Unlock</source>
         <translation>Bloqueado, presione para desbloquear</translation>
+    </message>
+</context>
+<context>
+    <name>AppSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>User 1 base units</source>
+        <translation>Unidad base de usuario 1</translation>
+    </message>
+    <message>
+        <source>User 1 multiplier</source>
+        <translation>Multiplicador de usuario 1</translation>
+    </message>
+    <message>
+        <source>User 2 base units</source>
+        <translation>Unidad base de usuario 2</translation>
+    </message>
+    <message>
+        <source>User 2 multiplier</source>
+        <translation>Multiplicador de usuario 2</translation>
+    </message>
+    <message>
+        <source>Barometric Pressure Units</source>
+        <translation>Unidades de presión barométrica</translation>
+    </message>
+    <message>
+        <source>Temperature Units</source>
+        <translation>Unidades de temperatura</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AppDisplay</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>Grafico a barre</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Uptime Clock</source>
+        <translation>Orologio di funzionamento</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>Impostazioni display</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Spento</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Acceso</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>
@@ -33,6 +80,49 @@
     <message>
         <source>Locked, Press to Unlock</source>
         <translation>Bloccato, premere per sbloccare</translation>
+    </message>
+</context>
+<context>
+    <name>AppSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>User 1 base units</source>
+        <translation>Unità base utente 1</translation>
+    </message>
+    <message>
+        <source>User 1 multiplier</source>
+        <translation>Moltiplicatore utente 1</translation>
+    </message>
+    <message>
+        <source>User 2 base units</source>
+        <translation>Unità base utente 2</translation>
+    </message>
+    <message>
+        <source>User 2 multiplier</source>
+        <translation>Moltiplicatore utente 2</translation>
+    </message>
+    <message>
+        <source>Barometric Pressure Units</source>
+        <translation>Unità pressione barometrica</translation>
+    </message>
+    <message>
+        <source>Temperature Units</source>
+        <translation>Unità di temperatura</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AppDisplay</name>
+    <message>
+        <source>Filter</source>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分解能</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>バーグラフ</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>風袋</translation>
+    </message>
+    <message>
+        <source>Uptime Clock</source>
+        <translation>稼働時間</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>表示設定</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>
@@ -33,6 +80,49 @@
     <message>
         <source>Locked, Press to Unlock</source>
         <translation>ロック中、押してロック解除</translation>
+    </message>
+</context>
+<context>
+    <name>AppSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>輝度</translation>
+    </message>
+    <message>
+        <source>User 1 base units</source>
+        <translation>ユーザー1基本単位</translation>
+    </message>
+    <message>
+        <source>User 1 multiplier</source>
+        <translation>ユーザー1倍率</translation>
+    </message>
+    <message>
+        <source>User 2 base units</source>
+        <translation>ユーザー2基本単位</translation>
+    </message>
+    <message>
+        <source>User 2 multiplier</source>
+        <translation>ユーザー2倍率</translation>
+    </message>
+    <message>
+        <source>Barometric Pressure Units</source>
+        <translation>大気圧単位</translation>
+    </message>
+    <message>
+        <source>Temperature Units</source>
+        <translation>温度単位</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>構成</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AppDisplay</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Rozdzielczość</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>Wykres słupkowy</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Uptime Clock</source>
+        <translation>Zegar czasu pracy</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>Ustawienia wyświetlacza</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niski</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalny</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wysoki</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Wł.</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>
@@ -33,6 +80,49 @@
     <message>
         <source>Locked, Press to Unlock</source>
         <translation>Zablokowane, naciśnij, aby odblokować</translation>
+    </message>
+</context>
+<context>
+    <name>AppSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>User 1 base units</source>
+        <translation>Jednostka bazowa użytkownika 1</translation>
+    </message>
+    <message>
+        <source>User 1 multiplier</source>
+        <translation>Mnożnik użytkownika 1</translation>
+    </message>
+    <message>
+        <source>User 2 base units</source>
+        <translation>Jednostka bazowa użytkownika 2</translation>
+    </message>
+    <message>
+        <source>User 2 multiplier</source>
+        <translation>Mnożnik użytkownika 2</translation>
+    </message>
+    <message>
+        <source>Barometric Pressure Units</source>
+        <translation>Jednostki ciśnienia barometrycznego</translation>
+    </message>
+    <message>
+        <source>Temperature Units</source>
+        <translation>Jednostki temperatury</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguracja</translation>
     </message>
 </context>
 <context>

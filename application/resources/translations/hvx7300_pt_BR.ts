@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AppDisplay</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>Gráfico de barras</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Uptime Clock</source>
+        <translation>Relógio de funcionamento</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>Configurações de exibição</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>
@@ -33,6 +80,49 @@
     <message>
         <source>Locked, Press to Unlock</source>
         <translation>Bloqueado, pressione para desbloquear</translation>
+    </message>
+</context>
+<context>
+    <name>AppSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>User 1 base units</source>
+        <translation>Unidade base do usuário 1</translation>
+    </message>
+    <message>
+        <source>User 1 multiplier</source>
+        <translation>Multiplicador do usuário 1</translation>
+    </message>
+    <message>
+        <source>User 2 base units</source>
+        <translation>Unidade base do usuário 2</translation>
+    </message>
+    <message>
+        <source>User 2 multiplier</source>
+        <translation>Multiplicador do usuário 2</translation>
+    </message>
+    <message>
+        <source>Barometric Pressure Units</source>
+        <translation>Unidades de pressão barométrica</translation>
+    </message>
+    <message>
+        <source>Temperature Units</source>
+        <translation>Unidades de temperatura</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuração</translation>
     </message>
 </context>
 <context>

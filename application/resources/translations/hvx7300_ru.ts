@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AppDisplay</name>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>Шкала</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>Тара</translation>
+    </message>
+    <message>
+        <source>Uptime Clock</source>
+        <translation>Время работы</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>Настройки экрана</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкий</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокий</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>
@@ -33,6 +80,49 @@
     <message>
         <source>Locked, Press to Unlock</source>
         <translation>Заблокировано, нажмите для разблокировки</translation>
+    </message>
+</context>
+<context>
+    <name>AppSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>User 1 base units</source>
+        <translation>Базовая единица польз. 1</translation>
+    </message>
+    <message>
+        <source>User 1 multiplier</source>
+        <translation>Множитель польз. 1</translation>
+    </message>
+    <message>
+        <source>User 2 base units</source>
+        <translation>Базовая единица польз. 2</translation>
+    </message>
+    <message>
+        <source>User 2 multiplier</source>
+        <translation>Множитель польз. 2</translation>
+    </message>
+    <message>
+        <source>Barometric Pressure Units</source>
+        <translation>Единицы барометрического давления</translation>
+    </message>
+    <message>
+        <source>Temperature Units</source>
+        <translation>Единицы температуры</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Конфигурация</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AppDisplay</name>
+    <message>
+        <source>Filter</source>
+        <translation>滤波</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>条形图</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>去皮</translation>
+    </message>
+    <message>
+        <source>Uptime Clock</source>
+        <translation>运行时间</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>显示设置</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>
@@ -33,6 +80,49 @@
     <message>
         <source>Locked, Press to Unlock</source>
         <translation>已锁定，按下解锁</translation>
+    </message>
+</context>
+<context>
+    <name>AppSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>User 1 base units</source>
+        <translation>用户1基本单位</translation>
+    </message>
+    <message>
+        <source>User 1 multiplier</source>
+        <translation>用户1倍数</translation>
+    </message>
+    <message>
+        <source>User 2 base units</source>
+        <translation>用户2基本单位</translation>
+    </message>
+    <message>
+        <source>User 2 multiplier</source>
+        <translation>用户2倍数</translation>
+    </message>
+    <message>
+        <source>Barometric Pressure Units</source>
+        <translation>大气压单位</translation>
+    </message>
+    <message>
+        <source>Temperature Units</source>
+        <translation>温度单位</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
     </message>
 </context>
 <context>
