@@ -56,6 +56,81 @@
     </message>
 </context>
 <context>
+    <name>AppRemote</name>
+    <message>
+        <source>Command Set</source>
+        <translation>Befehlssatz</translation>
+    </message>
+    <message>
+        <source>Termination Char</source>
+        <translation>Endezeichen</translation>
+    </message>
+    <message>
+        <source>GPIB Address</source>
+        <translation>GPIB-Adresse</translation>
+    </message>
+    <message>
+        <source>BAUD</source>
+        <translation>BAUD</translation>
+    </message>
+    <message>
+        <source>Serial Format</source>
+        <translation>Serielles Format</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Echo</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Netzmaske</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC-Adresse</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Fernsteuerung</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>KEINE</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>UNGERADE</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>GERADE</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>

@@ -56,6 +56,81 @@
     </message>
 </context>
 <context>
+    <name>AppRemote</name>
+    <message>
+        <source>Command Set</source>
+        <translation>Conjunto de comandos</translation>
+    </message>
+    <message>
+        <source>Termination Char</source>
+        <translation>Carácter de terminación</translation>
+    </message>
+    <message>
+        <source>GPIB Address</source>
+        <translation>Dirección GPIB</translation>
+    </message>
+    <message>
+        <source>BAUD</source>
+        <translation>BAUDIOS</translation>
+    </message>
+    <message>
+        <source>Serial Format</source>
+        <translation>Formato serie</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Eco</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Máscara de red</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Puerta de enlace</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Ajustes remotos</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NINGUNA</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>IMPAR</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>PAR</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>

@@ -56,6 +56,81 @@
     </message>
 </context>
 <context>
+    <name>AppRemote</name>
+    <message>
+        <source>Command Set</source>
+        <translation>Jeu de commandes</translation>
+    </message>
+    <message>
+        <source>Termination Char</source>
+        <translation>Caractère de fin</translation>
+    </message>
+    <message>
+        <source>GPIB Address</source>
+        <translation>Adresse GPIB</translation>
+    </message>
+    <message>
+        <source>BAUD</source>
+        <translation>BAUDS</translation>
+    </message>
+    <message>
+        <source>Serial Format</source>
+        <translation>Format série</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Écho</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Masque réseau</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Passerelle</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Adresse MAC</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Réglages distants</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>AUCUNE</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>IMPAIRE</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>PAIRE</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>

@@ -56,6 +56,81 @@
     </message>
 </context>
 <context>
+    <name>AppRemote</name>
+    <message>
+        <source>Command Set</source>
+        <translation>Set di comandi</translation>
+    </message>
+    <message>
+        <source>Termination Char</source>
+        <translation>Carattere di terminazione</translation>
+    </message>
+    <message>
+        <source>GPIB Address</source>
+        <translation>Indirizzo GPIB</translation>
+    </message>
+    <message>
+        <source>BAUD</source>
+        <translation>BAUD</translation>
+    </message>
+    <message>
+        <source>Serial Format</source>
+        <translation>Formato seriale</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Eco</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Maschera di rete</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Indirizzo MAC</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Impostazioni remote</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NESSUNA</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>DISPARI</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>PARI</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Acceso</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Spento</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>

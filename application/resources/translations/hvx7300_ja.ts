@@ -56,6 +56,81 @@
     </message>
 </context>
 <context>
+    <name>AppRemote</name>
+    <message>
+        <source>Command Set</source>
+        <translation>コマンドセット</translation>
+    </message>
+    <message>
+        <source>Termination Char</source>
+        <translation>終端文字</translation>
+    </message>
+    <message>
+        <source>GPIB Address</source>
+        <translation>GPIBアドレス</translation>
+    </message>
+    <message>
+        <source>BAUD</source>
+        <translation>ボーレート</translation>
+    </message>
+    <message>
+        <source>Serial Format</source>
+        <translation>シリアル形式</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>エコー</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>ネットマスク</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>ゲートウェイ</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MACアドレス</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>リモート設定</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>奇数</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>偶数</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>

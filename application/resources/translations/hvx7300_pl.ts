@@ -56,6 +56,81 @@
     </message>
 </context>
 <context>
+    <name>AppRemote</name>
+    <message>
+        <source>Command Set</source>
+        <translation>Zestaw poleceń</translation>
+    </message>
+    <message>
+        <source>Termination Char</source>
+        <translation>Znak końca</translation>
+    </message>
+    <message>
+        <source>GPIB Address</source>
+        <translation>Adres GPIB</translation>
+    </message>
+    <message>
+        <source>BAUD</source>
+        <translation>BAUD</translation>
+    </message>
+    <message>
+        <source>Serial Format</source>
+        <translation>Format szeregowy</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Echo</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Adres IP</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Maska sieci</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Brama</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Adres MAC</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Ustawienia zdalne</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>BRAK</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>NIEPARZYSTA</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>PARZYSTA</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Wł.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>

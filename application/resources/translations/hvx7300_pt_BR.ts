@@ -56,6 +56,81 @@
     </message>
 </context>
 <context>
+    <name>AppRemote</name>
+    <message>
+        <source>Command Set</source>
+        <translation>Conjunto de comandos</translation>
+    </message>
+    <message>
+        <source>Termination Char</source>
+        <translation>Caractere de terminação</translation>
+    </message>
+    <message>
+        <source>GPIB Address</source>
+        <translation>Endereço GPIB</translation>
+    </message>
+    <message>
+        <source>BAUD</source>
+        <translation>BAUD</translation>
+    </message>
+    <message>
+        <source>Serial Format</source>
+        <translation>Formato serial</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Eco</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Endereço IP</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Máscara de rede</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Endereço MAC</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Configurações remotas</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NENHUMA</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>ÍMPAR</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>PAR</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>

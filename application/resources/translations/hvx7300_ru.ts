@@ -56,6 +56,81 @@
     </message>
 </context>
 <context>
+    <name>AppRemote</name>
+    <message>
+        <source>Command Set</source>
+        <translation>Набор команд</translation>
+    </message>
+    <message>
+        <source>Termination Char</source>
+        <translation>Символ окончания</translation>
+    </message>
+    <message>
+        <source>GPIB Address</source>
+        <translation>Адрес GPIB</translation>
+    </message>
+    <message>
+        <source>BAUD</source>
+        <translation>БОД</translation>
+    </message>
+    <message>
+        <source>Serial Format</source>
+        <translation>Формат порта</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Эхо</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Маска сети</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Шлюз</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC-адрес</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Удалённое управление</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>НЕТ</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>НЕЧЁТ</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>ЧЁТ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>

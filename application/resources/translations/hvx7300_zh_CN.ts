@@ -56,6 +56,81 @@
     </message>
 </context>
 <context>
+    <name>AppRemote</name>
+    <message>
+        <source>Command Set</source>
+        <translation>命令集</translation>
+    </message>
+    <message>
+        <source>Termination Char</source>
+        <translation>终止符</translation>
+    </message>
+    <message>
+        <source>GPIB Address</source>
+        <translation>GPIB地址</translation>
+    </message>
+    <message>
+        <source>BAUD</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Serial Format</source>
+        <translation>串口格式</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>回显</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC地址</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>远程设置</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>奇</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>偶</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>
