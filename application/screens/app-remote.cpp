@@ -26,8 +26,6 @@
 
 namespace
 {
-const char* const DOT = ":/icons/circle.png";
-const char* const DOT_ACTIVE = ":/icons/circle_active.png";
 constexpr unsigned GPIB_EDIT_LENGTH = 2;
 constexpr unsigned PORT_EDIT_LENGTH = 5;
 
@@ -43,27 +41,6 @@ QVBoxLayout* BuildPage(QStackedWidget* stack, const char* pageName, const char* 
     column->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(page);
     return column;
-}
-
-QPushButton* PageButton(QWidget* parent, const char* name, const char* icon)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setFixedSize(60, 40);
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
-    button->setProperty("Tag", QStringList{QStringLiteral("ButtonApp"), QStringLiteral("ScrollButton")});
-    return button;
-}
-
-QLabel* PageDot(QWidget* parent, const char* name, const char* picture)
-{
-    auto* dot = new QLabel(parent);
-    dot->setObjectName(name);
-    dot->setFixedSize(16, 16);
-    dot->setScaledContents(true);
-    dot->setAlignment(Qt::AlignCenter);
-    dot->setPixmap(QPixmap(QString::fromLatin1(picture)));
-    return dot;
 }
 
 void Disable(MDualTextPushButton* button, bool invisible)
@@ -148,26 +125,10 @@ void AppRemote::BuildForm()
     groupRemoteButtons->setGeometry(0, 419, 528, 61);
     groupRemoteButtons->setMinimumSize(510, 40);
     groupRemoteButtons->setProperty("Tag", QStringList{QStringLiteral("FieldApp")});
-    auto* row = new QWidget(groupRemoteButtons);
-    row->setObjectName("horizontalLayoutWidget");
-    row->setGeometry(150, 17, 238, 42);
-    auto* rowLayout = new QHBoxLayout(row);
-    rowLayout->setObjectName("horizontalLayout");
-    rowLayout->setSizeConstraint(QLayout::SetFixedSize);
-    rowLayout->setContentsMargins(0, 0, 0, 0);
-    buttonRemotePageBack = PageButton(row, "buttonRemotePageBack", ":/icons/back.png");
-    rowLayout->addWidget(buttonRemotePageBack);
-    auto* dots = new QHBoxLayout();
-    dots->setObjectName("horizontalLayout_2");
-    dots->setSpacing(12);
-    dots->setContentsMargins(30, 0, 30, 0);
-    iconRemoteMenuPage1 = PageDot(row, "iconRemoteMenuPage1", DOT_ACTIVE);
-    iconRemoteMenuPage2 = PageDot(row, "iconRemoteMenuPage2", DOT);
-    dots->addWidget(iconRemoteMenuPage1);
-    dots->addWidget(iconRemoteMenuPage2);
-    rowLayout->addLayout(dots);
-    buttonRemotePageForward = PageButton(row, "buttonRemotePageForward", ":/icons/forward.png");
-    rowLayout->addWidget(buttonRemotePageForward);
+    pages = BuildPageRow(groupRemoteButtons, 150, 17,
+                         {"horizontalLayout", "horizontalLayout_2", "buttonRemotePageBack", "iconRemoteMenuPage1",
+                          "iconRemoteMenuPage2", "buttonRemotePageForward"},
+                         true);
 
     RetranslateForm();
     QMetaObject::connectSlotsByName(this);
@@ -193,8 +154,8 @@ void AppRemote::RetranslateForm()
     groupRemoteButtons->setTitle(QString());
     iconAppRemote->setText(QString());
     textAppRemote->setText(tr("Remote Settings"));
-    buttonRemotePageBack->setText(QString());
-    buttonRemotePageForward->setText(QString());
+    pages.back->setText(QString());
+    pages.forward->setText(QString());
 }
 
 void AppRemote::changeEvent(QEvent* event)
@@ -424,10 +385,7 @@ void AppRemote::previous_page()
 
 void AppRemote::update_icons()
 {
-    const QPixmap dot(QString::fromLatin1(DOT));
-    const QPixmap active(QString::fromLatin1(DOT_ACTIVE));
-    iconRemoteMenuPage1->setPixmap(page == 0 ? active : dot);
-    iconRemoteMenuPage2->setPixmap(page == 1 ? active : dot);
+    ShowPageDots(pages, page);
 }
 
 void AppRemote::on_buttonRemotePageForward_clicked()

@@ -5,6 +5,7 @@
 // keypad and handed to the remote manager and the Ethernet port, which check, apply and store
 // them. The screen holds no setting and no copy of their checks.
 #include "application/panels/keyboard-types.h"
+#include "application/screens/screen-form.h"
 #include "instrument/main/ui-ids.h"
 #include "instrument/utility/string-cvt.h"
 
@@ -91,10 +92,7 @@ private:
     QLabel* iconAppRemote = nullptr;
     QLabel* textAppRemote = nullptr;
     QGroupBox* groupRemoteButtons = nullptr;
-    QPushButton* buttonRemotePageBack = nullptr;
-    QPushButton* buttonRemotePageForward = nullptr;
-    QLabel* iconRemoteMenuPage1 = nullptr;
-    QLabel* iconRemoteMenuPage2 = nullptr;
+    sPageRow pages;
 
     MDualTextPushButton* buttonCommandSet = nullptr;
     MDualTextPushButton* buttonTerminationChar = nullptr;

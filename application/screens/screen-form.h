@@ -26,3 +26,27 @@ QVBoxLayout* BuildScreenColumn(QWidget* screen, const char* frameName, const cha
 
 // One checkable name/value button of the column, 512 x 40 at least, in the group.
 MDualTextPushButton* AddColumnButton(QVBoxLayout* column, QButtonGroup* group, const char* name);
+
+class QPushButton;
+
+// The paging row of a screen with two pages: back button, the two page dots, forward button.
+struct sPageRow
+{
+    QPushButton* back = nullptr;
+    QLabel* dot1 = nullptr;
+    QLabel* dot2 = nullptr;
+    QPushButton* forward = nullptr;
+};
+struct sPageRowNames
+{
+    const char* layout;
+    const char* inner;
+    const char* back;
+    const char* dot1;
+    const char* dot2;
+    const char* forward;
+};
+// In a 238 x 42 widget at x, y of the box; the dots are 16 x 16 (fixed, or at most).
+sPageRow BuildPageRow(QWidget* box, int x, int y, const sPageRowNames& names, bool fixedDots);
+// The active dot on the page shown (0 or 1), the plain one elsewhere.
+void ShowPageDots(const sPageRow& row, int page);

@@ -201,6 +201,21 @@
     </message>
 </context>
 <context>
+    <name>AppTroubleshoot</name>
+    <message>
+        <source>Error History</source>
+        <translation>Historique des erreurs</translation>
+    </message>
+    <message>
+        <source>Remote History</source>
+        <translation>Historique distant</translation>
+    </message>
+    <message>
+        <source>Troubleshoot</source>
+        <translation>Dépannage</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

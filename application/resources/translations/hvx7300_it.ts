@@ -201,6 +201,21 @@
     </message>
 </context>
 <context>
+    <name>AppTroubleshoot</name>
+    <message>
+        <source>Error History</source>
+        <translation>Cronologia errori</translation>
+    </message>
+    <message>
+        <source>Remote History</source>
+        <translation>Cronologia remota</translation>
+    </message>
+    <message>
+        <source>Troubleshoot</source>
+        <translation>Diagnostica</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

@@ -201,6 +201,21 @@
     </message>
 </context>
 <context>
+    <name>AppTroubleshoot</name>
+    <message>
+        <source>Error History</source>
+        <translation>エラー履歴</translation>
+    </message>
+    <message>
+        <source>Remote History</source>
+        <translation>リモート履歴</translation>
+    </message>
+    <message>
+        <source>Troubleshoot</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

@@ -201,6 +201,21 @@
     </message>
 </context>
 <context>
+    <name>AppTroubleshoot</name>
+    <message>
+        <source>Error History</source>
+        <translation>Historia błędów</translation>
+    </message>
+    <message>
+        <source>Remote History</source>
+        <translation>Historia zdalna</translation>
+    </message>
+    <message>
+        <source>Troubleshoot</source>
+        <translation>Diagnostyka</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

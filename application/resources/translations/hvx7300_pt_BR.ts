@@ -201,6 +201,21 @@
     </message>
 </context>
 <context>
+    <name>AppTroubleshoot</name>
+    <message>
+        <source>Error History</source>
+        <translation>Histórico de erros</translation>
+    </message>
+    <message>
+        <source>Remote History</source>
+        <translation>Histórico remoto</translation>
+    </message>
+    <message>
+        <source>Troubleshoot</source>
+        <translation>Diagnóstico</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

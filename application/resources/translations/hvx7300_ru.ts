@@ -201,6 +201,21 @@
     </message>
 </context>
 <context>
+    <name>AppTroubleshoot</name>
+    <message>
+        <source>Error History</source>
+        <translation>Журнал ошибок</translation>
+    </message>
+    <message>
+        <source>Remote History</source>
+        <translation>Журнал удалённых команд</translation>
+    </message>
+    <message>
+        <source>Troubleshoot</source>
+        <translation>Диагностика</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>

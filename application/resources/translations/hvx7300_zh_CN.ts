@@ -201,6 +201,21 @@
     </message>
 </context>
 <context>
+    <name>AppTroubleshoot</name>
+    <message>
+        <source>Error History</source>
+        <translation>错误历史</translation>
+    </message>
+    <message>
+        <source>Remote History</source>
+        <translation>远程历史</translation>
+    </message>
+    <message>
+        <source>Troubleshoot</source>
+        <translation>故障排除</translation>
+    </message>
+</context>
+<context>
     <name>InputBaud</name>
     <message>
         <source>BAUD Rate</source>
