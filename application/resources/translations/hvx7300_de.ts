@@ -49,6 +49,77 @@
     </message>
 </context>
 <context>
+    <name>AppInfo</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometer</translation>
+    </message>
+    <message>
+        <source>Head 2 bar absolute</source>
+        <translation>Kopf 2 bar absolut</translation>
+    </message>
+    <message>
+        <source>Example Instruments Inc.
+100 Sample Street
+Exampletown, ST 00000
+service@example.com
+www.example.com</source>
+        <translation>Example Instruments Inc.
+100 Sample Street
+Exampletown, ST 00000
+service@example.com
+www.example.com</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>HVX7000
+S/N: 41000000
+Mfg Date: 08/01/2017</source>
+        <translation>HVX7000
+S/N: 41000000
+Mfg Date: 08/01/2017</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Vakuumsensor</translation>
+    </message>
+    <message>
+        <source>Example Holding GmbH
+Service Department
+00000 Exampleburg
+Germany
++49 000 0000000
+service@example.org</source>
+        <translation>Example Holding GmbH
+Service Department
+00000 Exampleburg
+Germany
++49 000 0000000
+service@example.org</translation>
+    </message>
+    <message>
+        <source>Sample Distribution Ltd.
+1 Example Road
+00000
+Sampleville
++1 000 000 0000
+service@example.net</source>
+        <translation>Sample Distribution Ltd.
+1 Example Road
+00000
+Sampleville
++1 000 000 0000
+service@example.net</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>
