@@ -49,6 +49,59 @@
     </message>
 </context>
 <context>
+    <name>AppEmmSettings</name>
+    <message>
+        <source>Limits</source>
+        <translation>Grenzwerte</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Industrie</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Umgebungsdruck</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Kopftemperatur</translation>
+    </message>
+    <message>
+        <source>Pressure Stable</source>
+        <translation>Druck stabil</translation>
+    </message>
+    <message>
+        <source>Pressure Stable Delay</source>
+        <translation>Verzögerung Druck stabil</translation>
+    </message>
+    <message>
+        <source>Stable Vacuum</source>
+        <translation>Vakuum stabil</translation>
+    </message>
+    <message>
+        <source>Not every limit of this set
+could be applied</source>
+        <translation>Nicht jeder Grenzwert dieses Satzes
+konnte übernommen werden</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Information</source>

@@ -49,6 +49,59 @@
     </message>
 </context>
 <context>
+    <name>AppEmmSettings</name>
+    <message>
+        <source>Limits</source>
+        <translation>Límites</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precisión</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Industrial</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Presión ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Humedad relativa</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Temperatura del cabezal</translation>
+    </message>
+    <message>
+        <source>Pressure Stable</source>
+        <translation>Presión estable</translation>
+    </message>
+    <message>
+        <source>Pressure Stable Delay</source>
+        <translation>Retardo de presión estable</translation>
+    </message>
+    <message>
+        <source>Stable Vacuum</source>
+        <translation>Vacío estable</translation>
+    </message>
+    <message>
+        <source>Not every limit of this set
+could be applied</source>
+        <translation>No se pudieron aplicar
+todos los límites de este conjunto</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Information</source>

@@ -49,6 +49,59 @@
     </message>
 </context>
 <context>
+    <name>AppEmmSettings</name>
+    <message>
+        <source>Limits</source>
+        <translation>Limites</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Industriel</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Pression ambiante</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Température ambiante</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Humidité relative</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Température de la tête</translation>
+    </message>
+    <message>
+        <source>Pressure Stable</source>
+        <translation>Pression stable</translation>
+    </message>
+    <message>
+        <source>Pressure Stable Delay</source>
+        <translation>Délai de pression stable</translation>
+    </message>
+    <message>
+        <source>Stable Vacuum</source>
+        <translation>Vide stable</translation>
+    </message>
+    <message>
+        <source>Not every limit of this set
+could be applied</source>
+        <translation>Toutes les limites de ce jeu
+n&apos;ont pas pu être appliquées</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Information</source>

@@ -49,6 +49,59 @@
     </message>
 </context>
 <context>
+    <name>AppEmmSettings</name>
+    <message>
+        <source>Limits</source>
+        <translation>Limiti</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precisione</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Industriale</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Pressione ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Umidità relativa</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Temperatura testa</translation>
+    </message>
+    <message>
+        <source>Pressure Stable</source>
+        <translation>Pressione stabile</translation>
+    </message>
+    <message>
+        <source>Pressure Stable Delay</source>
+        <translation>Ritardo pressione stabile</translation>
+    </message>
+    <message>
+        <source>Stable Vacuum</source>
+        <translation>Vuoto stabile</translation>
+    </message>
+    <message>
+        <source>Not every limit of this set
+could be applied</source>
+        <translation>Non tutti i limiti di questo set
+sono stati applicati</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Information</source>

@@ -49,6 +49,59 @@
     </message>
 </context>
 <context>
+    <name>AppEmmSettings</name>
+    <message>
+        <source>Limits</source>
+        <translation>制限値</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>精密</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>工業用</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>周囲圧力</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>相対湿度</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>ヘッド温度</translation>
+    </message>
+    <message>
+        <source>Pressure Stable</source>
+        <translation>圧力安定</translation>
+    </message>
+    <message>
+        <source>Pressure Stable Delay</source>
+        <translation>圧力安定遅延</translation>
+    </message>
+    <message>
+        <source>Stable Vacuum</source>
+        <translation>真空安定</translation>
+    </message>
+    <message>
+        <source>Not every limit of this set
+could be applied</source>
+        <translation>このセットの制限値の一部を
+適用できませんでした</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Information</source>

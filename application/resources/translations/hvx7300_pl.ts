@@ -49,6 +49,59 @@
     </message>
 </context>
 <context>
+    <name>AppEmmSettings</name>
+    <message>
+        <source>Limits</source>
+        <translation>Limity</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precyzyjny</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Przemysłowy</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Własny</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Ciśnienie otoczenia</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Wilgotność względna</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Temperatura głowicy</translation>
+    </message>
+    <message>
+        <source>Pressure Stable</source>
+        <translation>Ciśnienie stabilne</translation>
+    </message>
+    <message>
+        <source>Pressure Stable Delay</source>
+        <translation>Opóźnienie stabilności ciśnienia</translation>
+    </message>
+    <message>
+        <source>Stable Vacuum</source>
+        <translation>Próżnia stabilna</translation>
+    </message>
+    <message>
+        <source>Not every limit of this set
+could be applied</source>
+        <translation>Nie wszystkie limity tego zestawu
+mogły zostać zastosowane</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Information</source>

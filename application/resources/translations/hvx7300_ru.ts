@@ -49,6 +49,59 @@
     </message>
 </context>
 <context>
+    <name>AppEmmSettings</name>
+    <message>
+        <source>Limits</source>
+        <translation>Пределы</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Точный</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Промышленный</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Давление среды</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Температура среды</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Отн. влажность</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Температура головки</translation>
+    </message>
+    <message>
+        <source>Pressure Stable</source>
+        <translation>Давление стабильно</translation>
+    </message>
+    <message>
+        <source>Pressure Stable Delay</source>
+        <translation>Задержка стабильности</translation>
+    </message>
+    <message>
+        <source>Stable Vacuum</source>
+        <translation>Вакуум стабилен</translation>
+    </message>
+    <message>
+        <source>Not every limit of this set
+could be applied</source>
+        <translation>Не все пределы этого набора
+удалось применить</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Information</source>

@@ -49,6 +49,59 @@
     </message>
 </context>
 <context>
+    <name>AppEmmSettings</name>
+    <message>
+        <source>Limits</source>
+        <translation>限值</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>精密</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>工业</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>环境压力</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>相对湿度</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>测头温度</translation>
+    </message>
+    <message>
+        <source>Pressure Stable</source>
+        <translation>压力稳定</translation>
+    </message>
+    <message>
+        <source>Pressure Stable Delay</source>
+        <translation>压力稳定延时</translation>
+    </message>
+    <message>
+        <source>Stable Vacuum</source>
+        <translation>真空稳定</translation>
+    </message>
+    <message>
+        <source>Not every limit of this set
+could be applied</source>
+        <translation>此组中并非所有限值
+都能应用</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Information</source>
