@@ -8,7 +8,7 @@
 #include "instrument/main/headmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/ui-ids.h"
-#include "tests/application/support/dialog-fixture.h"
+#include "tests/application/support/screen-test.h"
 #include "tests/application/support/style-sheet.h"
 
 #include <QApplication>
@@ -24,47 +24,13 @@
 
 namespace
 {
-class LimitsScreen : public DialogTest
+class LimitsScreen : public ScreenTest<AppEmmSettings, Ui::APP_EMM_SETTINGS>
 {
 protected:
-    void SetUp() override
-    {
-        DialogTest::SetUp();
-        qApp->setStyleSheet(ReadStyleSheet());
-        cObjects::currentApp = Ui::APP_EMM_SETTINGS;
-        screen.show();
-        QObject::connect(&screen, &AppEmmSettings::change_input,
-                         [this](Ui::eInput i) { emitted.push_back("input " + std::to_string(i)); });
-        QObject::connect(&screen, &AppEmmSettings::parameter_error, [this]() { emitted.push_back("error"); });
-    }
-    void TearDown() override
-    {
-        cObjects::currentApp = Ui::APP_EMM_SETTINGS;
-        DialogTest::TearDown();
-    }
-
-    MDualTextPushButton* Button(const char* name) { return screen.findChild<MDualTextPushButton*>(name); }
-    void Click(const char* name) { QTest::mouseClick(screen.findChild<QPushButton*>(name), Qt::LeftButton); }
-    QString Value(const char* name)
-    {
-        screen.update_text();
-        return Button(name)->getRightText();
-    }
-    QString Style(const char* name) { return Button(name)->property("Tag").toStringList().join(' '); }
-    // Opens the button's keypad and hands it the entry, as the keypad's Enter does.
-    void Enter(const char* button, const std::string& text)
-    {
-        screen.PullAllExcept(nullptr);
-        Click(button);
-        emitted.clear();
-        std::string value = text;
-        screen.keyboard_execute(value);
-    }
     cHeadMgr& Heads() { return *cObjects::headMgr; }
 
+    // The panel the screen's prompts go to.
     InputNag nag;
-    AppEmmSettings screen;
-    std::vector<std::string> emitted;
 };
 } // namespace
 

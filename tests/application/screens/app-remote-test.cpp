@@ -7,7 +7,7 @@
 #include "instrument/main/objects.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/utility/power-on-keys.h"
-#include "tests/application/support/dialog-fixture.h"
+#include "tests/application/support/screen-test.h"
 #include "tests/application/support/style-sheet.h"
 
 #include <QApplication>
@@ -22,51 +22,16 @@
 
 namespace
 {
-class RemoteScreen : public DialogTest
+class RemoteScreen : public ScreenTest<AppRemote, Ui::APP_REMOTE>
 {
 protected:
-    void SetUp() override
-    {
-        DialogTest::SetUp();
-        qApp->setStyleSheet(ReadStyleSheet());
-        cObjects::currentApp = Ui::APP_REMOTE;
-        screen.show();
-        QObject::connect(&screen, &AppRemote::change_input,
-                         [this](Ui::eInput i) { emitted.push_back("input " + std::to_string(i)); });
-        QObject::connect(&screen, &AppRemote::parameter_error, [this]() { emitted.push_back("error"); });
-    }
-    void TearDown() override
-    {
-        cObjects::currentApp = Ui::APP_REMOTE;
-        DialogTest::TearDown();
-    }
-
-    MDualTextPushButton* Button(const char* name) { return screen.findChild<MDualTextPushButton*>(name); }
-    void Click(const char* name) { QTest::mouseClick(screen.findChild<QPushButton*>(name), Qt::LeftButton); }
-    QString Value(const char* name)
-    {
-        screen.update_text();
-        return Button(name)->getRightText();
-    }
     void ToPage(int page)
     {
         while (screen.get_page() != page)
             Click("buttonRemotePageForward");
         emitted.clear();
     }
-    // Opens the keypad of the button and hands it the entry, as the keypad's Enter does.
-    void Enter(const char* button, const std::string& text)
-    {
-        screen.PullAllExcept(nullptr);
-        Click(button);
-        emitted.clear();
-        std::string value = text;
-        screen.keyboard_execute(value);
-    }
     cCommEthernet& Ethernet() { return *cObjects::remoteMgr->GetEthernet(); }
-
-    AppRemote screen;
-    std::vector<std::string> emitted;
 };
 } // namespace
 

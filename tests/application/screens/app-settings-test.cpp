@@ -8,7 +8,7 @@
 #include "instrument/main/objects.h"
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/utility/power-on-keys.h"
-#include "tests/application/support/dialog-fixture.h"
+#include "tests/application/support/screen-test.h"
 
 #include <QLabel>
 #include <QTest>
@@ -20,44 +20,22 @@
 
 namespace
 {
-class SettingsScreen : public DialogTest
+class SettingsScreen : public ScreenTest<AppSettings, Ui::APP_SETTINGS>
 {
 protected:
     void SetUp() override
     {
-        DialogTest::SetUp();
-        cObjects::currentApp = Ui::APP_SETTINGS;
-        screen.show();
-        QObject::connect(&screen, &AppSettings::change_input,
-                         [this](Ui::eInput i) { emitted.push_back("input " + std::to_string(i)); });
+        ScreenTest::SetUp();
         QObject::connect(&screen, &AppSettings::change_units_target,
                          [this](Ui::eUnitsTarget t) { emitted.push_back("target " + std::to_string(t)); });
-        QObject::connect(&screen, &AppSettings::parameter_error, [this]() { emitted.push_back("error"); });
         ASSERT_TRUE(cObjects::senMgr->User1Base(BAR));
         ASSERT_TRUE(cObjects::senMgr->User1Scale(1.0));
     }
-    void TearDown() override
-    {
-        cObjects::currentApp = Ui::APP_SETTINGS;
-        DialogTest::TearDown();
-    }
-
-    MDualTextPushButton* Button(const char* name) { return screen.findChild<MDualTextPushButton*>(name); }
-    QString Value(const char* name)
-    {
-        screen.update_text();
-        return Button(name)->getRightText();
-    }
-    void Click(const char* name) { QTest::mouseClick(Button(name), Qt::LeftButton); }
-    // Types the entry and hands it on as the keypad does.
     void Enter(const std::string& text)
     {
         std::string value = text;
         screen.keyboard_execute(value);
     }
-
-    AppSettings screen;
-    std::vector<std::string> emitted;
 };
 } // namespace
 
