@@ -56,8 +56,6 @@ public:
     static constexpr const char* NO_REMOTE_OWNER = "AVAILABLE";
     static constexpr const char* BACKLIGHT_FILE = "/sys/devices/platform/backlight/backlight/backlight/brightness";
     static constexpr const char* OS_VERSION_FILE = "/tovrak/.osversion";
-    // The screen whose counters refresh every minute.
-    static constexpr int APP_USAGE = 15;
     // PBKDF2-HMAC-SHA-256 of the passwords.
     static constexpr unsigned PASSWORD_ITERATIONS = 100000;
     static constexpr unsigned PASSWORD_SALT_BYTES = 16;
@@ -246,8 +244,6 @@ public:
     static const char* OptionName(eOption option);
 
     // ---- Configurations and the settings backup (instmgr-configuration.cpp) ---------------------
-    // The configuration panel, where the information texts of a save or load return to.
-    static constexpr int INPUT_CONFIGURATION = 16;
     static constexpr unsigned long CONFIGURATION_MESSAGE_MS = 2000;
     // The working configuration copied into a stored one (1..4).
     bool SaveConfiguration(eConfiguration configuration);

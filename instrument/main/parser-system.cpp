@@ -12,6 +12,7 @@
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr-board.h"
 #include "instrument/main/sensor-mgr.h"
+#include "instrument/main/ui-ids.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/software-version.h"
@@ -21,10 +22,6 @@
 
 namespace
 {
-// The screens numbered 0..20; 19 the touch-screen calibration overlay.
-constexpr unsigned LAST_SCREEN = 20;
-constexpr int TOUCHSCREEN_CALIBRATION = 19;
-
 // The module ports a client may tunnel to, by the name exactly as it is given.
 eCommPort TunnelPort(const std::string& name)
 {
@@ -634,7 +631,7 @@ std::string cParser::setActiveScreen(std::string parameter)
 {
     work = parameter;
     const unsigned screen = work.GetUnsigned(0); // no number: 0, the home screen
-    if (screen > LAST_SCREEN)
+    if (screen > static_cast<unsigned>(Ui::LAST_APP))
         return Refused(parameter);
     if (Instrument() == nullptr || !MenuUnlocked(Ui::ScreenUnlockNeeded(static_cast<int>(screen))))
         return NO_RESP;
@@ -644,7 +641,7 @@ std::string cParser::setActiveScreen(std::string parameter)
 
 std::string cParser::setTouchCal(std::string)
 {
-    ShowScreen(TOUCHSCREEN_CALIBRATION);
+    ShowScreen(Ui::APP_TOUCHSCREEN_CALIBRATION);
     return NO_RESP;
 }
 

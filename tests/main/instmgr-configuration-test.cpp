@@ -7,6 +7,7 @@
 
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr.h"
+#include "instrument/main/ui-ids.h"
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
 
@@ -123,7 +124,7 @@ TEST_F(Configurations, ALoadBringsBackWhatWasSavedAndTheWorkingCopyOutlivesARest
     EXPECT_TRUE(instrument->getUpdateInformation());
     EXPECT_EQ(instrument->getUpdateInformationText(), "Configuration 2 saved successfully");
     EXPECT_TRUE(instrument->getUpdateInformationHasDelay());
-    EXPECT_EQ(instrument->getUpdateInformationPreviousInput(), cInstrumentMgr::INPUT_CONFIGURATION);
+    EXPECT_EQ(instrument->getUpdateInformationPreviousInput(), Ui::INPUT_CONFIGURATION);
 
     Apply(changed);
     ASSERT_TRUE(Current() == changed);
@@ -134,7 +135,7 @@ TEST_F(Configurations, ALoadBringsBackWhatWasSavedAndTheWorkingCopyOutlivesARest
     ASSERT_TRUE(instrument->LoadConfiguration(CONFIGURATION_2));
     EXPECT_TRUE(Current() == saved) << "every manager reads its settings again";
     EXPECT_EQ(instrument->getUpdateInformationText(), "Configuration 2 loaded successfully");
-    EXPECT_EQ(instrument->getUpdateInformationPreviousInput(), cInstrumentMgr::INPUT_CONFIGURATION);
+    EXPECT_EQ(instrument->getUpdateInformationPreviousInput(), Ui::INPUT_CONFIGURATION);
     EXPECT_EQ(cPowerOn::GetConfigurationIndex(), CONFIGURATION_WORKING);
     ExpectNoStoreErrors();
 

@@ -941,5 +941,89 @@ service@example.net</translation>
         <source>Sanitize success. Please reboot the instrument</source>
         <translation>Löschen erfolgreich. Bitte das Gerät neu starten</translation>
     </message>
+    <message>
+        <source>File: </source>
+        <translation>Datei: </translation>
+    </message>
+    <message>
+        <source>has an invalid checksum</source>
+        <translation>hat eine ungültige Prüfsumme</translation>
+    </message>
+    <message>
+        <source>has invalid contents</source>
+        <translation>hat einen ungültigen Inhalt</translation>
+    </message>
+    <message>
+        <source>has an unrecognized version</source>
+        <translation>hat eine unbekannte Version</translation>
+    </message>
+    <message>
+        <source>doesn&apos;t have a problem</source>
+        <translation>hat kein Problem</translation>
+    </message>
+    <message>
+        <source>Would you like to delete it?</source>
+        <translation>Möchten Sie sie löschen?</translation>
+    </message>
+    <message>
+        <source> head files are out of sync.
+</source>
+        <translation> Kopfdateien stimmen nicht überein.
+</translation>
+    </message>
+    <message>
+        <source>Left is a smarthead.
+</source>
+        <translation>Links ist ein Smarthead.
+</translation>
+    </message>
+    <message>
+        <source>Right is a smarthead.
+</source>
+        <translation>Rechts ist ein Smarthead.
+</translation>
+    </message>
+    <message>
+        <source>Right is a USB file.
+</source>
+        <translation>Rechts ist eine USB-Datei.
+</translation>
+    </message>
+    <message>
+        <source>
+Which copy to keep?
+
+</source>
+        <translation>
+Welche Kopie behalten?
+
+</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source> more ...
+</source>
+        <translation> weitere ...
+</translation>
+    </message>
+    <message>
+        <source>Sync successful
+</source>
+        <translation>Abgleich erfolgreich
+</translation>
+    </message>
+    <message>
+        <source>Sync failed
+</source>
+        <translation>Abgleich fehlgeschlagen
+</translation>
+    </message>
+    <message>
+        <source>Please select a head before starting the motor.</source>
+        <translation>Bitte vor dem Start des Motors einen Kopf wählen.</translation>
+    </message>
 </context>
 </TS>

@@ -941,5 +941,89 @@ service@example.net</translation>
         <source>Sanitize success. Please reboot the instrument</source>
         <translation>Borrado exitoso. Reinicie el instrumento</translation>
     </message>
+    <message>
+        <source>File: </source>
+        <translation>Archivo: </translation>
+    </message>
+    <message>
+        <source>has an invalid checksum</source>
+        <translation>tiene una suma de verificación no válida</translation>
+    </message>
+    <message>
+        <source>has invalid contents</source>
+        <translation>tiene un contenido no válido</translation>
+    </message>
+    <message>
+        <source>has an unrecognized version</source>
+        <translation>tiene una versión no reconocida</translation>
+    </message>
+    <message>
+        <source>doesn&apos;t have a problem</source>
+        <translation>no tiene ningún problema</translation>
+    </message>
+    <message>
+        <source>Would you like to delete it?</source>
+        <translation>¿Desea eliminarlo?</translation>
+    </message>
+    <message>
+        <source> head files are out of sync.
+</source>
+        <translation> los archivos del cabezal no están sincronizados.
+</translation>
+    </message>
+    <message>
+        <source>Left is a smarthead.
+</source>
+        <translation>La izquierda es un cabezal inteligente.
+</translation>
+    </message>
+    <message>
+        <source>Right is a smarthead.
+</source>
+        <translation>La derecha es un cabezal inteligente.
+</translation>
+    </message>
+    <message>
+        <source>Right is a USB file.
+</source>
+        <translation>La derecha es un archivo USB.
+</translation>
+    </message>
+    <message>
+        <source>
+Which copy to keep?
+
+</source>
+        <translation>
+¿Qué copia conservar?
+
+</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source> more ...
+</source>
+        <translation> más ...
+</translation>
+    </message>
+    <message>
+        <source>Sync successful
+</source>
+        <translation>Sincronización correcta
+</translation>
+    </message>
+    <message>
+        <source>Sync failed
+</source>
+        <translation>Error de sincronización
+</translation>
+    </message>
+    <message>
+        <source>Please select a head before starting the motor.</source>
+        <translation>Seleccione un cabezal antes de arrancar el motor.</translation>
+    </message>
 </context>
 </TS>

@@ -941,5 +941,89 @@ service@example.net</translation>
         <source>Sanitize success. Please reboot the instrument</source>
         <translation>Effacement réussi. Veuillez redémarrer l&apos;instrument</translation>
     </message>
+    <message>
+        <source>File: </source>
+        <translation>Fichier : </translation>
+    </message>
+    <message>
+        <source>has an invalid checksum</source>
+        <translation>a une somme de contrôle non valide</translation>
+    </message>
+    <message>
+        <source>has invalid contents</source>
+        <translation>a un contenu non valide</translation>
+    </message>
+    <message>
+        <source>has an unrecognized version</source>
+        <translation>a une version non reconnue</translation>
+    </message>
+    <message>
+        <source>doesn&apos;t have a problem</source>
+        <translation>n&apos;a pas de problème</translation>
+    </message>
+    <message>
+        <source>Would you like to delete it?</source>
+        <translation>Voulez-vous le supprimer ?</translation>
+    </message>
+    <message>
+        <source> head files are out of sync.
+</source>
+        <translation> : les fichiers de tête ne sont pas synchronisés.
+</translation>
+    </message>
+    <message>
+        <source>Left is a smarthead.
+</source>
+        <translation>La gauche est une tête intelligente.
+</translation>
+    </message>
+    <message>
+        <source>Right is a smarthead.
+</source>
+        <translation>La droite est une tête intelligente.
+</translation>
+    </message>
+    <message>
+        <source>Right is a USB file.
+</source>
+        <translation>La droite est un fichier USB.
+</translation>
+    </message>
+    <message>
+        <source>
+Which copy to keep?
+
+</source>
+        <translation>
+Quelle copie conserver ?
+
+</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source> more ...
+</source>
+        <translation> de plus ...
+</translation>
+    </message>
+    <message>
+        <source>Sync successful
+</source>
+        <translation>Synchronisation réussie
+</translation>
+    </message>
+    <message>
+        <source>Sync failed
+</source>
+        <translation>Échec de la synchronisation
+</translation>
+    </message>
+    <message>
+        <source>Please select a head before starting the motor.</source>
+        <translation>Veuillez sélectionner une tête avant de démarrer le moteur.</translation>
+    </message>
 </context>
 </TS>

@@ -941,5 +941,89 @@ service@example.net</translation>
         <source>Sanitize success. Please reboot the instrument</source>
         <translation>Cancellazione riuscita. Riavviare lo strumento</translation>
     </message>
+    <message>
+        <source>File: </source>
+        <translation>File: </translation>
+    </message>
+    <message>
+        <source>has an invalid checksum</source>
+        <translation>ha un checksum non valido</translation>
+    </message>
+    <message>
+        <source>has invalid contents</source>
+        <translation>ha un contenuto non valido</translation>
+    </message>
+    <message>
+        <source>has an unrecognized version</source>
+        <translation>ha una versione non riconosciuta</translation>
+    </message>
+    <message>
+        <source>doesn&apos;t have a problem</source>
+        <translation>non ha problemi</translation>
+    </message>
+    <message>
+        <source>Would you like to delete it?</source>
+        <translation>Eliminarlo?</translation>
+    </message>
+    <message>
+        <source> head files are out of sync.
+</source>
+        <translation> i file della testa non sono sincronizzati.
+</translation>
+    </message>
+    <message>
+        <source>Left is a smarthead.
+</source>
+        <translation>A sinistra è una testa smart.
+</translation>
+    </message>
+    <message>
+        <source>Right is a smarthead.
+</source>
+        <translation>A destra è una testa smart.
+</translation>
+    </message>
+    <message>
+        <source>Right is a USB file.
+</source>
+        <translation>A destra è un file USB.
+</translation>
+    </message>
+    <message>
+        <source>
+Which copy to keep?
+
+</source>
+        <translation>
+Quale copia mantenere?
+
+</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e altre </translation>
+    </message>
+    <message>
+        <source> more ...
+</source>
+        <translation> ...
+</translation>
+    </message>
+    <message>
+        <source>Sync successful
+</source>
+        <translation>Sincronizzazione riuscita
+</translation>
+    </message>
+    <message>
+        <source>Sync failed
+</source>
+        <translation>Sincronizzazione non riuscita
+</translation>
+    </message>
+    <message>
+        <source>Please select a head before starting the motor.</source>
+        <translation>Selezionare una testa prima di avviare il motore.</translation>
+    </message>
 </context>
 </TS>

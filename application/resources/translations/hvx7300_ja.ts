@@ -941,5 +941,89 @@ service@example.net</translation>
         <source>Sanitize success. Please reboot the instrument</source>
         <translation>消去に成功しました。装置を再起動してください</translation>
     </message>
+    <message>
+        <source>File: </source>
+        <translation>ファイル: </translation>
+    </message>
+    <message>
+        <source>has an invalid checksum</source>
+        <translation>のチェックサムが無効です</translation>
+    </message>
+    <message>
+        <source>has invalid contents</source>
+        <translation>の内容が無効です</translation>
+    </message>
+    <message>
+        <source>has an unrecognized version</source>
+        <translation>のバージョンが認識できません</translation>
+    </message>
+    <message>
+        <source>doesn&apos;t have a problem</source>
+        <translation>に問題はありません</translation>
+    </message>
+    <message>
+        <source>Would you like to delete it?</source>
+        <translation>削除しますか?</translation>
+    </message>
+    <message>
+        <source> head files are out of sync.
+</source>
+        <translation> ヘッドファイルが一致していません。
+</translation>
+    </message>
+    <message>
+        <source>Left is a smarthead.
+</source>
+        <translation>左はスマートヘッドです。
+</translation>
+    </message>
+    <message>
+        <source>Right is a smarthead.
+</source>
+        <translation>右はスマートヘッドです。
+</translation>
+    </message>
+    <message>
+        <source>Right is a USB file.
+</source>
+        <translation>右はUSBファイルです。
+</translation>
+    </message>
+    <message>
+        <source>
+Which copy to keep?
+
+</source>
+        <translation>
+どちらのコピーを残しますか?
+
+</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> 他 </translation>
+    </message>
+    <message>
+        <source> more ...
+</source>
+        <translation> 件 ...
+</translation>
+    </message>
+    <message>
+        <source>Sync successful
+</source>
+        <translation>同期しました
+</translation>
+    </message>
+    <message>
+        <source>Sync failed
+</source>
+        <translation>同期に失敗しました
+</translation>
+    </message>
+    <message>
+        <source>Please select a head before starting the motor.</source>
+        <translation>モーターを始動する前にヘッドを選択してください。</translation>
+    </message>
 </context>
 </TS>

@@ -941,5 +941,89 @@ service@example.net</translation>
         <source>Sanitize success. Please reboot the instrument</source>
         <translation>Czyszczenie zakończone pomyślnie. Uruchom ponownie urządzenie</translation>
     </message>
+    <message>
+        <source>File: </source>
+        <translation>Plik: </translation>
+    </message>
+    <message>
+        <source>has an invalid checksum</source>
+        <translation>ma nieprawidłową sumę kontrolną</translation>
+    </message>
+    <message>
+        <source>has invalid contents</source>
+        <translation>ma nieprawidłową zawartość</translation>
+    </message>
+    <message>
+        <source>has an unrecognized version</source>
+        <translation>ma nierozpoznaną wersję</translation>
+    </message>
+    <message>
+        <source>doesn&apos;t have a problem</source>
+        <translation>nie ma problemu</translation>
+    </message>
+    <message>
+        <source>Would you like to delete it?</source>
+        <translation>Czy chcesz go usunąć?</translation>
+    </message>
+    <message>
+        <source> head files are out of sync.
+</source>
+        <translation> pliki głowicy nie są zsynchronizowane.
+</translation>
+    </message>
+    <message>
+        <source>Left is a smarthead.
+</source>
+        <translation>Lewa to głowica inteligentna.
+</translation>
+    </message>
+    <message>
+        <source>Right is a smarthead.
+</source>
+        <translation>Prawa to głowica inteligentna.
+</translation>
+    </message>
+    <message>
+        <source>Right is a USB file.
+</source>
+        <translation>Prawa to plik USB.
+</translation>
+    </message>
+    <message>
+        <source>
+Which copy to keep?
+
+</source>
+        <translation>
+Którą kopię zachować?
+
+</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source> more ...
+</source>
+        <translation> więcej ...
+</translation>
+    </message>
+    <message>
+        <source>Sync successful
+</source>
+        <translation>Synchronizacja udana
+</translation>
+    </message>
+    <message>
+        <source>Sync failed
+</source>
+        <translation>Synchronizacja nieudana
+</translation>
+    </message>
+    <message>
+        <source>Please select a head before starting the motor.</source>
+        <translation>Przed uruchomieniem silnika wybierz głowicę.</translation>
+    </message>
 </context>
 </TS>

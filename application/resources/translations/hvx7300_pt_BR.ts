@@ -941,5 +941,89 @@ service@example.net</translation>
         <source>Sanitize success. Please reboot the instrument</source>
         <translation>Limpeza concluída com sucesso. Reinicie o instrumento</translation>
     </message>
+    <message>
+        <source>File: </source>
+        <translation>Arquivo: </translation>
+    </message>
+    <message>
+        <source>has an invalid checksum</source>
+        <translation>tem uma soma de verificação inválida</translation>
+    </message>
+    <message>
+        <source>has invalid contents</source>
+        <translation>tem conteúdo inválido</translation>
+    </message>
+    <message>
+        <source>has an unrecognized version</source>
+        <translation>tem uma versão não reconhecida</translation>
+    </message>
+    <message>
+        <source>doesn&apos;t have a problem</source>
+        <translation>não tem problema</translation>
+    </message>
+    <message>
+        <source>Would you like to delete it?</source>
+        <translation>Deseja excluí-lo?</translation>
+    </message>
+    <message>
+        <source> head files are out of sync.
+</source>
+        <translation> os arquivos do cabeçote não estão sincronizados.
+</translation>
+    </message>
+    <message>
+        <source>Left is a smarthead.
+</source>
+        <translation>A esquerda é um cabeçote inteligente.
+</translation>
+    </message>
+    <message>
+        <source>Right is a smarthead.
+</source>
+        <translation>A direita é um cabeçote inteligente.
+</translation>
+    </message>
+    <message>
+        <source>Right is a USB file.
+</source>
+        <translation>A direita é um arquivo USB.
+</translation>
+    </message>
+    <message>
+        <source>
+Which copy to keep?
+
+</source>
+        <translation>
+Qual cópia manter?
+
+</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source> more ...
+</source>
+        <translation> mais ...
+</translation>
+    </message>
+    <message>
+        <source>Sync successful
+</source>
+        <translation>Sincronização concluída
+</translation>
+    </message>
+    <message>
+        <source>Sync failed
+</source>
+        <translation>Falha na sincronização
+</translation>
+    </message>
+    <message>
+        <source>Please select a head before starting the motor.</source>
+        <translation>Selecione um cabeçote antes de ligar o motor.</translation>
+    </message>
 </context>
 </TS>

@@ -941,5 +941,89 @@ service@example.net</translation>
         <source>Sanitize success. Please reboot the instrument</source>
         <translation>Очистка выполнена. Перезагрузите прибор</translation>
     </message>
+    <message>
+        <source>File: </source>
+        <translation>Файл: </translation>
+    </message>
+    <message>
+        <source>has an invalid checksum</source>
+        <translation>имеет неверную контрольную сумму</translation>
+    </message>
+    <message>
+        <source>has invalid contents</source>
+        <translation>имеет неверное содержимое</translation>
+    </message>
+    <message>
+        <source>has an unrecognized version</source>
+        <translation>имеет нераспознанную версию</translation>
+    </message>
+    <message>
+        <source>doesn&apos;t have a problem</source>
+        <translation>не имеет проблем</translation>
+    </message>
+    <message>
+        <source>Would you like to delete it?</source>
+        <translation>Удалить его?</translation>
+    </message>
+    <message>
+        <source> head files are out of sync.
+</source>
+        <translation> файлы головки не совпадают.
+</translation>
+    </message>
+    <message>
+        <source>Left is a smarthead.
+</source>
+        <translation>Слева интеллектуальная головка.
+</translation>
+    </message>
+    <message>
+        <source>Right is a smarthead.
+</source>
+        <translation>Справа интеллектуальная головка.
+</translation>
+    </message>
+    <message>
+        <source>Right is a USB file.
+</source>
+        <translation>Справа файл USB.
+</translation>
+    </message>
+    <message>
+        <source>
+Which copy to keep?
+
+</source>
+        <translation>
+Какую копию сохранить?
+
+</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и ещё </translation>
+    </message>
+    <message>
+        <source> more ...
+</source>
+        <translation> ...
+</translation>
+    </message>
+    <message>
+        <source>Sync successful
+</source>
+        <translation>Синхронизация выполнена
+</translation>
+    </message>
+    <message>
+        <source>Sync failed
+</source>
+        <translation>Ошибка синхронизации
+</translation>
+    </message>
+    <message>
+        <source>Please select a head before starting the motor.</source>
+        <translation>Перед запуском двигателя выберите головку.</translation>
+    </message>
 </context>
 </TS>

@@ -941,5 +941,89 @@ service@example.net</translation>
         <source>Sanitize success. Please reboot the instrument</source>
         <translation>清除成功。请重新启动仪器</translation>
     </message>
+    <message>
+        <source>File: </source>
+        <translation>文件：</translation>
+    </message>
+    <message>
+        <source>has an invalid checksum</source>
+        <translation>校验和无效</translation>
+    </message>
+    <message>
+        <source>has invalid contents</source>
+        <translation>内容无效</translation>
+    </message>
+    <message>
+        <source>has an unrecognized version</source>
+        <translation>版本无法识别</translation>
+    </message>
+    <message>
+        <source>doesn&apos;t have a problem</source>
+        <translation>没有问题</translation>
+    </message>
+    <message>
+        <source>Would you like to delete it?</source>
+        <translation>是否删除？</translation>
+    </message>
+    <message>
+        <source> head files are out of sync.
+</source>
+        <translation> 测头文件不同步。
+</translation>
+    </message>
+    <message>
+        <source>Left is a smarthead.
+</source>
+        <translation>左侧为智能测头。
+</translation>
+    </message>
+    <message>
+        <source>Right is a smarthead.
+</source>
+        <translation>右侧为智能测头。
+</translation>
+    </message>
+    <message>
+        <source>Right is a USB file.
+</source>
+        <translation>右侧为 USB 文件。
+</translation>
+    </message>
+    <message>
+        <source>
+Which copy to keep?
+
+</source>
+        <translation>
+保留哪个副本？
+
+</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> 以及另外 </translation>
+    </message>
+    <message>
+        <source> more ...
+</source>
+        <translation> 项 ...
+</translation>
+    </message>
+    <message>
+        <source>Sync successful
+</source>
+        <translation>同步成功
+</translation>
+    </message>
+    <message>
+        <source>Sync failed
+</source>
+        <translation>同步失败
+</translation>
+    </message>
+    <message>
+        <source>Please select a head before starting the motor.</source>
+        <translation>启动电机前请先选择测头。</translation>
+    </message>
 </context>
 </TS>
