@@ -21,6 +21,12 @@
 #include "application/panels/input-nag.h"
 #include "application/screens/app-installer-progress.h"
 #include "application/screens/app-service.h"
+#include "application/screens/app-display.h"
+#include "application/screens/app-emm-settings.h"
+#include "application/screens/app-info.h"
+#include "application/screens/app-remote.h"
+#include "application/screens/app-settings.h"
+#include "application/screens/app-troubleshoot.h"
 #include "application/window/placeholders.h"
 
 class QGroupBox;

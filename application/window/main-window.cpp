@@ -141,9 +141,10 @@ void MainWindow::MakeConnections()
     QObject::connect(modulesTimer, &QTimer::timeout, this, &MainWindow::update_modules);
     QObject::connect(emmTimer, &QTimer::timeout, this, &MainWindow::update_emm);
     QObject::connect(changesTimer, &QTimer::timeout, this, &MainWindow::update_changes);
-    for (cPlaceholderPage* screen : std::initializer_list<cPlaceholderPage*>{f.frameAppData, f.frameAppEmmSettings,
-                                                                             f.frameAppMassCal, f.frameAppCalibrate})
+    for (cPlaceholderPage* screen : std::initializer_list<cPlaceholderPage*>{f.frameAppData, f.frameAppMassCal,
+                                                                             f.frameAppCalibrate})
         QObject::connect(changesTimer, &QTimer::timeout, screen, &cPlaceholderPage::update_changes);
+    QObject::connect(changesTimer, &QTimer::timeout, f.frameAppEmmSettings, &AppEmmSettings::update_changes);
     QObject::connect(remoteTimer, &QTimer::timeout, this, &MainWindow::update_remote);
     QObject::connect(uptimeTimer, &QTimer::timeout, this, &MainWindow::increment_uptime);
 
@@ -174,8 +175,9 @@ void MainWindow::MakeConnections()
 
     const auto display = qOverload<>(&P::update_display);
     const auto displayFlag = qOverload<bool>(&P::update_display);
-    for (P* screen : std::initializer_list<P*>{f.frameAppHome, f.frameAppSettings, f.frameAppCalibrate})
+    for (P* screen : std::initializer_list<P*>{f.frameAppHome, f.frameAppCalibrate})
         connect(f.frameInputUnits, &InputUnits::update_display, screen, refresh);
+    connect(f.frameInputUnits, &InputUnits::update_display, f.frameAppSettings, &AppSettings::update_text);
     connect(f.frameInputMassUnits, &InputMassUnits::update_display, f.frameAppHome, refresh);
     Wire({f.frameInputTempUnits, f.frameInputRateUnits}, display, f.frameAppHome, refresh);
     Wire({f.frameInputModel, f.frameInputKnUnits}, display, f.frameAppHead, refresh);
@@ -183,19 +185,22 @@ void MainWindow::MakeConnections()
     Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
           f.frameInputFiles, f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration},
          &P::change_app, this, &MainWindow::select_app);
-    Wire({f.frameAppHome,        f.frameAppSettings,         f.frameAppDisplay,        f.frameAppHeadData,
-          f.frameAppRemote,      f.frameAppCalibrate,
+    Wire({f.frameAppHome,        f.frameAppHeadData,         f.frameAppCalibrate,
           f.frameAppMassCal,     f.frameAppHead,             f.frameAppCalData,        f.frameAppReferenceLevel,
           f.frameAppLoadCellService, f.frameAppUsage,        f.frameAppOptions,        f.frameInputOption,
           f.frameAppUpgrade,     f.frameInputMenu,           f.frameInputDevice,
           f.frameInputFiles,
           f.frameInputTempUnits,    f.frameInputRateUnits,
           f.frameInputModel,     f.frameInputKnUnits,        f.frameInputPressureType, f.frameInputHead,
-          f.frameInputAuxiliary, f.frameAppEmmSettings,      f.frameInputMotorType,
+          f.frameInputAuxiliary, f.frameInputMotorType,
           f.frameInputMotorDirection,
           f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration},
          &P::change_input, this, &MainWindow::select_input);
     // The screens and panels built so far, each with its own signals.
+    connect(f.frameAppSettings, &AppSettings::change_input, this, &MainWindow::select_input);
+    connect(f.frameAppDisplay, &AppDisplay::change_input, this, &MainWindow::select_input);
+    connect(f.frameAppRemote, &AppRemote::change_input, this, &MainWindow::select_input);
+    connect(f.frameAppEmmSettings, &AppEmmSettings::change_input, this, &MainWindow::select_input);
     connect(f.frameAppService, &AppService::change_input, this, &MainWindow::select_input);
     connect(f.frameAppInstallerProgress, &AppInstallerProgress::change_app, this, &MainWindow::select_app);
     connect(f.frameAppInstallerProgress, &AppInstallerProgress::change_input, this, &MainWindow::select_input);
@@ -219,8 +224,10 @@ void MainWindow::MakeConnections()
     connect(f.frameInputNag, &InputNag::change_input, this, &MainWindow::select_input);
     Wire({f.frameInputMenu}, &P::change_input, info, &InputInformation::select_input);
     Wire({f.frameAppHome}, &P::change_aux_input, this, &MainWindow::select_aux_input);
-    Wire({f.frameAppHome, f.frameAppSettings, f.frameAppCalibrate}, &P::change_units_target, f.frameInputUnits,
+    Wire({f.frameAppHome, f.frameAppCalibrate}, &P::change_units_target, f.frameInputUnits,
          &InputUnits::set_units_target);
+    connect(f.frameAppSettings, &AppSettings::change_units_target, f.frameInputUnits,
+            [units = f.frameInputUnits](Ui::eUnitsTarget target) { units->set_units_target(target); });
     Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameInputHead, f.frameAppMassCal, f.frameInputFiles,
           f.frameAppUpgrade},
          qOverload<std::string>(&P::information), info, text);
@@ -256,8 +263,11 @@ void MainWindow::MakeConnections()
     connect(f.frameInputAlpha, &InputAlpha::change_input, this, &MainWindow::select_input);
     for (P* screen : std::initializer_list<P*>{f.frameAppCalData, f.frameAppHead})
         connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, screen, execute);
-    for (P* screen : std::initializer_list<P*>{f.frameAppSettings, f.frameAppEmmSettings, f.frameAppHeadData,
-                                               f.frameAppRemote, f.frameAppHead, f.frameAppCalibrate,
+    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppSettings, &AppSettings::keyboard_execute);
+    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppEmmSettings,
+            &AppEmmSettings::keyboard_execute);
+    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppRemote, &AppRemote::keyboard_execute);
+    for (P* screen : std::initializer_list<P*>{f.frameAppHeadData, f.frameAppHead, f.frameAppCalibrate,
                                                f.frameAppMassCal, f.frameAppReferenceLevel, f.frameAppCalData,
                                                f.frameAppHome, f.frameAppLoadCellService})
         connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, screen, execute);
@@ -267,8 +277,12 @@ void MainWindow::MakeConnections()
             [this](int input) { select_input(static_cast<Ui::eInput>(input)); });
     connect(info, &InputInformation::timedout, this, &MainWindow::select_input);
     connect(info, &InputInformation::request_update_display, this, &MainWindow::request_update_display);
-    Wire({f.frameAppSettings, f.frameAppEmmSettings, f.frameAppDisplay, f.frameAppHeadData, f.frameAppRemote,
-          f.frameAppHead, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
+    connect(f.frameAppSettings, &AppSettings::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
+    connect(f.frameAppEmmSettings, &AppEmmSettings::parameter_error, f.frameInputKeyboard,
+            &InputKeyboard::parameter_error);
+    connect(f.frameAppDisplay, &AppDisplay::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
+    connect(f.frameAppRemote, &AppRemote::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
+    Wire({f.frameAppHeadData, f.frameAppHead, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
           f.frameAppCalData, f.frameAppHome, f.frameAppLoadCellService},
          &P::parameter_error_signal, f.frameInputKeyboard, &InputKeyboard::parameter_error);
 }
