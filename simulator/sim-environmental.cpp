@@ -100,6 +100,7 @@ void cSimEnvironmental::Reset()
     moduleIdentity = delivered.moduleIdentity;
     boardIdentity = delivered.boardIdentity;
     readings = delivered.readings;
+    headProbePresent = true;
     written = committed = delivered.written;
     commits = 0;
     decimalComma = false;
@@ -378,8 +379,17 @@ bool cSimEnvironmental::Command(const std::string& keyword, const std::string& v
     return true;
 }
 
+void cSimEnvironmental::SetHeadProbePresent(bool present)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    headProbePresent = present;
+}
+
 std::string cSimEnvironmental::Answer(const std::string& command)
 {
+    // Called under the module's lock.
+    if (!headProbePresent && command.compare(0, std::strlen(PREFIX[SIM_ENV_HEAD_TEMP]), PREFIX[SIM_ENV_HEAD_TEMP]) == 0)
+        return std::string();
     if (IsQuery(command))
         return command == sensorFaults.unansweredQuery ? std::string() : Query(command);
     const std::string keyword = KeywordText(command);

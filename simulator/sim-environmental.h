@@ -116,6 +116,8 @@ public:
     void SetDecimalComma(bool on);
 
     void SetSensorFaults(const sSimSensorFaults& f);
+    // No head temperature probe plugged in: its commands and queries ("RTD...") go unanswered.
+    void SetHeadProbePresent(bool present);
 
     // Whether a command is one of this module's (a board that holds it answers the rest).
     static bool Knows(const std::string& command);
@@ -138,6 +140,7 @@ private:
     std::string moduleIdentity = "TOVRAK,EMM,1000123,V1.08";
     std::string boardIdentity = "TOVRAK,SENSOR BOARD,2000456,V2.01";
     sSimEnvReadings readings;
+    bool headProbePresent = true;
     sSimEnvMemory written;
     sSimEnvMemory committed;
     unsigned commits = 0;

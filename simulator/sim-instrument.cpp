@@ -8,14 +8,21 @@
 #include "simulator/sim-sartorius.h"
 #include "simulator/sim-sensor-board.h"
 #include "simulator/sim-serial-device.h"
+#include "simulator/sim-smart-head.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 namespace
 {
 const char SARTORIUS_BOARD_IDENTITY[] = "TOVRAK,SARTORIUS,2000456,V2.01";
+// The weighing module's zero, and the loads beyond its range.
+constexpr int SARTORIUS_ZERO = 24;
+constexpr float SARTORIUS_CAPACITY_KG = 11.0f;
+constexpr float SARTORIUS_UNDERLOAD_KG = 0.5f;
 
 bool Number(const std::string& text, double& value)
 {
@@ -58,6 +65,9 @@ cSimInstrument::cSimInstrument(const sSimInstrumentOptions& o)
       vacuum(std::make_shared<cSimVacuumSensor>()), barometer(std::make_shared<cSimBarometer>())
 {
     vacuum->SetAbsoluteBase(options.absoluteBase);
+    smartHead = std::make_shared<cSimSmartHead>();
+    smartHead->SetPlugged(false);
+    board->SetSmartHead(smartHead);
     boardBus->Add(board);
     boardBus->Add(vacuum);
     barometerBus->Add(barometer);
@@ -75,6 +85,11 @@ cSimInstrument::cSimInstrument(const sSimInstrumentOptions& o)
     else
     {
         sartorius = std::make_shared<cSimSartorius>();
+        // A 10 kg platform: above 11 kg it reads overloaded, below -0.5 kg underloaded.
+        sSimSartoriusState s = sartorius->GetState();
+        s.capacity = SARTORIUS_CAPACITY_KG;
+        s.underload = SARTORIUS_UNDERLOAD_KG;
+        sartorius->SetState(s);
         sartorius->SetPowered(false);
         balanceDevice->Attach(sartorius);
         board->SetIdentity(SARTORIUS_BOARD_IDENTITY);
@@ -126,8 +141,11 @@ void cSimInstrument::Close()
 const char* cSimInstrument::Help()
 {
     return "mass <kg> | pressure <bar> | kn <bar/kg> | ambient <bar> | temperature <degC> | humidity <%> | headtemp <degC> | "
-           "barometer <mbar> | vacuum <mTorr> | silent <device> on|off | vanish <device> | "
-           "return <device>; devices: board, balance, barometer, external, vacuum (silent only)";
+           "barometer <mbar> | vacuum <mTorr> | motor plugged|unplugged | motor fault on|off | "
+           "headprobe present|absent | busyzero <s> | silent <device> on|off | vanish <device> | "
+           "return <device> | smarthead plug|pull|empty | smarthead live|backup <file> | "
+           "smarthead fault none|checksum|timeout|writeerror | motorack limit|speed on|off; "
+           "devices: board, balance, barometer, external, vacuum (silent only)";
 }
 
 std::string cSimInstrument::Control(const std::string& line)
@@ -138,11 +156,25 @@ std::string cSimInstrument::Control(const std::string& line)
     const std::string& word = words[0];
     if (word == "help")
         return Help();
+    if (word == "smarthead")
+        return SmartHeadWord(words);
+    if (word == "motorack")
+        return MotorAck(words);
     if (word == "silent" || word == "vanish" || word == "return")
     {
         if (words.size() != (word == "silent" ? 3u : 2u))
             return "error: " + word + " takes " + (word == "silent" ? "a device and on or off" : "a device");
         return Device(words[1], word, word == "silent" ? words[2] : "");
+    }
+
+    if (word == "motor")
+        return Motor(words);
+    if (word == "headprobe")
+    {
+        if (words.size() != 2 || (words[1] != "present" && words[1] != "absent"))
+            return "error: headprobe takes present or absent";
+        board->GetEnvironmental()->SetHeadProbePresent(words[1] == "present");
+        return "ok";
     }
 
     double value = 0.0;
@@ -183,6 +215,27 @@ std::string cSimInstrument::Control(const std::string& line)
         env->SetReadings(r);
         return "ok";
     }
+    if (word == "busyzero")
+    {
+        if (value < 0.0)
+            return "error: busyzero takes seconds, 0 or more";
+        const int64_t us = static_cast<int64_t>(value * 1e6);
+        if (sartorius)
+        {
+            sSimSartoriusFaults f;
+            f.lateFunction = us > 0 ? SARTORIUS_ZERO : -1;
+            f.lateUs = us;
+            sartorius->SetFaults(f);
+        }
+        else
+        {
+            // The Mettler's zero reply comes only ahead of the next reply.
+            sSimMettlerFaults f;
+            f.late = us > 0 ? "Z" : "";
+            mettler->SetFaults(f);
+        }
+        return "ok";
+    }
     if (word == "barometer")
     {
         if (value <= 0.0)
@@ -200,6 +253,25 @@ std::string cSimInstrument::Control(const std::string& line)
         return "ok";
     }
     return "error: unknown word " + word + " (help lists them)";
+}
+
+std::string cSimInstrument::Motor(const std::vector<std::string>& words)
+{
+    if (words.size() == 2 && (words[1] == "plugged" || words[1] == "unplugged"))
+    {
+        sSimBoardState s = board->GetState();
+        s.motorPlugged = words[1] == "plugged";
+        board->SetState(s);
+        return "ok";
+    }
+    if (words.size() == 3 && words[1] == "fault" && (words[2] == "on" || words[2] == "off"))
+    {
+        sSimBoardFaults f;
+        f.motorFault = words[2] == "on";
+        board->SetBoardFaults(f);
+        return "ok";
+    }
+    return "error: motor takes plugged, unplugged or fault on|off";
 }
 
 std::string cSimInstrument::Device(const std::string& name, const std::string& action, const std::string& value)
@@ -270,4 +342,54 @@ std::string cSimInstrument::Device(const std::string& name, const std::string& a
         return "ok";
     }
     return "error: unknown device " + name;
+}
+
+std::string cSimInstrument::SmartHeadWord(const std::vector<std::string>& words)
+{
+    if (words.size() == 2 && (words[1] == "plug" || words[1] == "pull"))
+    {
+        smartHead->SetPlugged(words[1] == "plug");
+        return "ok";
+    }
+    if (words.size() == 2 && words[1] == "empty")
+    {
+        smartHead->SetArea(1, "");
+        smartHead->SetArea(2, "");
+        return "ok";
+    }
+    if (words.size() == 3 && (words[1] == "live" || words[1] == "backup"))
+    {
+        std::ifstream in(words[2], std::ios::binary);
+        if (!in)
+            return "error: cannot read " + words[2];
+        std::ostringstream text;
+        text << in.rdbuf();
+        smartHead->SetArea(words[1] == "live" ? 1 : 2, text.str());
+        return "ok";
+    }
+    if (words.size() == 3 && words[1] == "fault")
+    {
+        sSimHeadFaults f;
+        if (words[2] == "checksum")
+            f.corruptByteAt = 100;
+        else if (words[2] == "timeout")
+            f.cutReadAt = 100;
+        else if (words[2] == "writeerror")
+            f.errorAtLine = 5;
+        else if (words[2] != "none")
+            return "error: smarthead fault takes none, checksum, timeout or writeerror";
+        smartHead->SetHeadFaults(f);
+        return "ok";
+    }
+    return "error: smarthead takes plug, pull, empty, live <file>, backup <file> or fault <kind>";
+}
+
+std::string cSimInstrument::MotorAck(const std::vector<std::string>& words)
+{
+    if (words.size() != 3 || (words[1] != "limit" && words[1] != "speed") || (words[2] != "on" && words[2] != "off"))
+        return "error: motorack takes limit or speed and on or off";
+    sSimBoardFaults f = board->GetBoardFaults();
+    (words[1] == "limit" ? f.noLimitAck : f.noSpeedAck) = words[2] == "off";
+    board->SetBoardFaults(f);
+    return "ok";
 }

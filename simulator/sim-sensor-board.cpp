@@ -109,6 +109,12 @@ void cSimSensorBoard::SetBoardFaults(const sSimBoardFaults& f)
     boardFaults = f;
 }
 
+sSimBoardFaults cSimSensorBoard::GetBoardFaults() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return boardFaults;
+}
+
 void cSimSensorBoard::SetTimeSource(std::function<int64_t()> microseconds)
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -319,7 +325,11 @@ std::string cSimSensorBoard::Answer(const std::string& command)
     {
         const std::string value = command.size() > keyword.size() ? command.substr(keyword.size() + 1) : std::string();
         if (Command(keyword, value))
+        {
+            if ((keyword == "DAC" && boardFaults.noLimitAck) || (keyword == "MSP" && boardFaults.noSpeedAck))
+                return "";
             return Ready();
+        }
     }
     return environmental->Receive(command).bytes;
 }

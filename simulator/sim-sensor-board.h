@@ -67,6 +67,8 @@ struct sSimBoardFaults
     bool leftValveStuck = false;  // the left valve stays where it is (both acknowledgements come)
     bool rightValveStuck = false; // likewise the right one
     bool noValves = false;        // no valves fitted: one acknowledgement, both bits clear
+    bool noLimitAck = false;      // "DAC" (the motor's current limit) carried out, never acknowledged
+    bool noSpeedAck = false;      // likewise "MSP" (its speed)
 };
 
 enum eSimPowerOutput
@@ -92,6 +94,7 @@ public:
     void SetState(const sSimBoardState& s);
     sSimBoardState GetState() const;
     void SetBoardFaults(const sSimBoardFaults& f);
+    sSimBoardFaults GetBoardFaults() const;
     void SetTimeSource(std::function<int64_t()> microseconds);
 
     // The hardware setting as written, and as committed by "SAVE".

@@ -19,6 +19,7 @@
 #include "application/panels/input-keyboard.h"
 #include "application/panels/input-language.h"
 #include "application/panels/input-nag.h"
+#include "application/screens/app-head.h"
 #include "application/screens/app-installer-progress.h"
 #include "application/screens/app-service.h"
 #include "application/screens/app-display.h"
@@ -50,7 +51,7 @@ struct Ui_MainWindow
     QLabel* iconMenu;
     QLabel* iconKeyLock;
 
-    AppHome* frameAppHome;
+    pending::AppHome* frameAppHome;
     AppSettings* frameAppSettings;
     AppCalibrate* frameAppCalibrate;
     AppDisplay* frameAppDisplay;

@@ -3,6 +3,7 @@
 #include "application/window/main-window.h"
 
 #include "application/screens/installer-display.h"
+#include "application/window/smart-head-prompts.h"
 #include "application/widgets/touch-event-filter.h"
 
 #include "instrument/main/instmgr.h"
@@ -164,10 +165,11 @@ void MainWindow::MakeConnections()
     connect(this, qOverload<std::string>(&MainWindow::information), info, text);
     connect(this, qOverload<std::string, unsigned long, Ui::eInput>(&MainWindow::information), info, timedText);
     connect(this, &MainWindow::progress_bar, f.frameInputNag, &InputNag::set_progress_bar);
-    for (P* page : std::initializer_list<P*>{f.frameAppCalData, f.frameAppCalibrate, f.frameAppHead, f.frameInputHead})
+    for (P* page : std::initializer_list<P*>{f.frameAppCalData, f.frameAppCalibrate, f.frameInputHead})
         connect(this, &MainWindow::smarthead_state, page, &P::update_smarthead);
+    connect(this, &MainWindow::smarthead_state, f.frameAppHead, &AppHead::update_smarthead);
     connect(this, &MainWindow::set_timeout, info, &InputInformation::set_timeout);
-    connect(this, &MainWindow::reset_head_data, f.frameAppHead, &P::reset);
+    connect(this, &MainWindow::reset_head_data, f.frameAppHead, &AppHead::reset);
     connect(this, &MainWindow::status, info, &InputInformation::set_secondary_text);
     connect(this, &MainWindow::new_input, f.frameInputNag, &InputNag::input_changed);
     connect(this, &MainWindow::select_cal_device, f.frameAppCalData, &P::select_cal_device);
@@ -180,13 +182,14 @@ void MainWindow::MakeConnections()
     connect(f.frameInputUnits, &InputUnits::update_display, f.frameAppSettings, &AppSettings::update_text);
     connect(f.frameInputMassUnits, &InputMassUnits::update_display, f.frameAppHome, refresh);
     Wire({f.frameInputTempUnits, f.frameInputRateUnits}, display, f.frameAppHome, refresh);
-    Wire({f.frameInputModel, f.frameInputKnUnits}, display, f.frameAppHead, refresh);
+    for (P* chooser : std::initializer_list<P*>{f.frameInputModel, f.frameInputKnUnits})
+        connect(chooser, display, f.frameAppHead, &AppHead::update_text);
 
-    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
+    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
           f.frameInputFiles, f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration},
          &P::change_app, this, &MainWindow::select_app);
     Wire({f.frameAppHome,        f.frameAppHeadData,         f.frameAppCalibrate,
-          f.frameAppMassCal,     f.frameAppHead,             f.frameAppCalData,        f.frameAppReferenceLevel,
+          f.frameAppMassCal,     f.frameAppCalData,          f.frameAppReferenceLevel,
           f.frameAppLoadCellService, f.frameAppUsage,        f.frameAppOptions,        f.frameInputOption,
           f.frameAppUpgrade,     f.frameInputMenu,           f.frameInputDevice,
           f.frameInputFiles,
@@ -201,6 +204,8 @@ void MainWindow::MakeConnections()
     connect(f.frameAppDisplay, &AppDisplay::change_input, this, &MainWindow::select_input);
     connect(f.frameAppRemote, &AppRemote::change_input, this, &MainWindow::select_input);
     connect(f.frameAppEmmSettings, &AppEmmSettings::change_input, this, &MainWindow::select_input);
+    connect(f.frameAppHead, &AppHead::change_app, this, &MainWindow::select_app);
+    connect(f.frameAppHead, &AppHead::change_input, this, &MainWindow::select_input);
     connect(f.frameAppService, &AppService::change_input, this, &MainWindow::select_input);
     connect(f.frameAppInstallerProgress, &AppInstallerProgress::change_app, this, &MainWindow::select_app);
     connect(f.frameAppInstallerProgress, &AppInstallerProgress::change_input, this, &MainWindow::select_input);
@@ -228,7 +233,8 @@ void MainWindow::MakeConnections()
          &InputUnits::set_units_target);
     connect(f.frameAppSettings, &AppSettings::change_units_target, f.frameInputUnits,
             [units = f.frameInputUnits](Ui::eUnitsTarget target) { units->set_units_target(target); });
-    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameInputHead, f.frameAppMassCal, f.frameInputFiles,
+    connect(f.frameAppHead, &AppHead::information, info, text);
+    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameInputHead, f.frameAppMassCal, f.frameInputFiles,
           f.frameAppUpgrade},
          qOverload<std::string>(&P::information), info, text);
     Wire({f.frameAppHome}, qOverload<std::string, unsigned long, Ui::eInput>(&P::information), info, timedText);
@@ -236,8 +242,9 @@ void MainWindow::MakeConnections()
     Wire({f.frameAppMassCal}, &P::status, info, &InputInformation::set_secondary_text);
     connect(f.frameAppService, &AppService::unlock_cal, f.frameInputMenu, &P::unlock_cal);
     connect(f.frameAppService, &AppService::unlock_service, f.frameInputMenu, &P::unlock_service);
-    Wire({f.frameInputHead}, &P::reset_app, f.frameAppHead, &P::reset);
-    Wire({f.frameInputMotorType, f.frameInputMotorDirection}, &P::redraw, f.frameAppHead, refresh);
+    connect(f.frameInputHead, &P::reset_app, f.frameAppHead, &AppHead::reset);
+    for (P* chooser : std::initializer_list<P*>{f.frameInputMotorType, f.frameInputMotorDirection})
+        connect(chooser, &P::redraw, f.frameAppHead, &AppHead::update_text);
     Wire({f.frameInputDevice}, &P::redraw, f.frameAppCalData, refresh);
     Wire({f.frameAppUpgrade}, &P::set_file_type_signal, f.frameInputFiles, &P::set_file_type);
     connect(f.frameInputBoolean, &InputBoolean::enable_bar_graph, f.frameAppHome, &P::enable_bar_graph);
@@ -248,12 +255,21 @@ void MainWindow::MakeConnections()
     connect(f.frameInputLanguage, &InputLanguage::change_language, this, &MainWindow::select_language);
     Wire({f.frameInputFiles}, &P::reboot, this, &MainWindow::reboot);
     Wire({f.frameInputHead}, &P::update_head, f.frameAppHome, refresh);
-    Wire({f.frameInputHead}, &P::update_head, f.frameAppHead, &P::reset);
-    Wire({f.frameInputHead}, &P::update_edit_mode, f.frameAppHead, &P::editMode);
+    connect(f.frameInputHead, &P::update_head, f.frameAppHead, &AppHead::reset);
+    connect(f.frameInputHead, &P::update_edit_mode, f.frameAppHead, &AppHead::editMode);
     for (P* chooser : std::initializer_list<P*>{f.frameInputModel, f.frameInputKnUnits, f.frameInputMotorType})
-        Wire({f.frameAppHead, f.frameInputMenu}, &P::update_pending_mode, chooser, &P::pendingMode);
-    Wire({f.frameInputModel, f.frameInputKnUnits, f.frameInputMotorType}, &P::update_pending, f.frameAppHead,
-         &P::set_pending);
+        Wire({f.frameInputMenu}, &P::update_pending_mode, chooser, &P::pendingMode);
+    // The editor puts each chooser into pending mode; the choice comes back to the editor only.
+    AppHead* head = f.frameAppHead;
+    connect(head, &AppHead::update_model_pending_mode, f.frameInputModel, &P::pendingMode);
+    connect(head, &AppHead::update_kn_units_pending_mode, f.frameInputKnUnits, &P::pendingMode);
+    connect(head, &AppHead::update_motor_type_pending_mode, f.frameInputMotorType, &P::pendingMode);
+    connect(f.frameInputModel, &P::update_pending, head,
+            [head](int model) { head->set_pending_model_type(static_cast<Ui::eModelType>(model)); });
+    connect(f.frameInputKnUnits, &P::update_pending, head,
+            [head](int units) { head->set_pending_kn_unit(static_cast<PressureUnits>(units)); });
+    connect(f.frameInputMotorType, &P::update_pending, head,
+            [head](int type) { head->set_pending_motor_type(static_cast<Ui::eMotorType>(type)); });
     Wire({f.frameInputPressureType}, displayFlag, f.frameAppHome, refresh);
     Wire({f.frameInputPressureType}, displayFlag, f.frameAppCalibrate, refreshFlag);
     Wire({f.frameInputPressureType}, displayFlag, f.frameAppCalData, refresh);
@@ -261,17 +277,19 @@ void MainWindow::MakeConnections()
     Wire({f.frameInputAuxiliary}, &P::update_auxiliary_signal, f.frameAppHome, &P::update_auxiliary);
     const auto execute = &P::keyboard_execute;
     connect(f.frameInputAlpha, &InputAlpha::change_input, this, &MainWindow::select_input);
-    for (P* screen : std::initializer_list<P*>{f.frameAppCalData, f.frameAppHead})
-        connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, screen, execute);
+    connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, f.frameAppCalData, execute);
+    connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, head, &AppHead::keyboard_execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppSettings, &AppSettings::keyboard_execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppEmmSettings,
             &AppEmmSettings::keyboard_execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppRemote, &AppRemote::keyboard_execute);
-    for (P* screen : std::initializer_list<P*>{f.frameAppHeadData, f.frameAppHead, f.frameAppCalibrate,
+    for (P* screen : std::initializer_list<P*>{f.frameAppHeadData, f.frameAppCalibrate,
                                                f.frameAppMassCal, f.frameAppReferenceLevel, f.frameAppCalData,
                                                f.frameAppHome, f.frameAppLoadCellService})
         connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, screen, execute);
+    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, head, &AppHead::keyboard_execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppService, &AppService::keyboard_execute);
+    connect(head, &AppHead::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
     connect(f.frameAppService, &AppService::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
     connect(f.frameInputKeyboard, &InputKeyboard::change_input, this,
             [this](int input) { select_input(static_cast<Ui::eInput>(input)); });
@@ -282,7 +300,7 @@ void MainWindow::MakeConnections()
             &InputKeyboard::parameter_error);
     connect(f.frameAppDisplay, &AppDisplay::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
     connect(f.frameAppRemote, &AppRemote::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
-    Wire({f.frameAppHeadData, f.frameAppHead, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
+    Wire({f.frameAppHeadData, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
           f.frameAppCalData, f.frameAppHome, f.frameAppLoadCellService},
          &P::parameter_error_signal, f.frameInputKeyboard, &InputKeyboard::parameter_error);
 }
@@ -291,6 +309,13 @@ void MainWindow::InstallWindowSteps()
 {
     sWindowHooks hooks;
     hooks.loadCellMessages = [this] { update_load_cell(); };
+    // First on the 15 ms tick, before the board's step: every step of a transfer is seen.
+    auto* smartHead = new cSmartHeadPrompts(this);
+    connect(smartHead, &cSmartHeadPrompts::smarthead_state, this, &MainWindow::smarthead_state);
+    connect(smartHead, &cSmartHeadPrompts::progress_bar, this, &MainWindow::progress_bar);
+    connect(smartHead, &cSmartHeadPrompts::reset_head_data, this, &MainWindow::reset_head_data);
+    connect(smartHead, &cSmartHeadPrompts::change_app, this, &MainWindow::select_app);
+    hooks.smartHeadPrompts = [smartHead] { smartHead->Update(); };
     hooks.upgradeIcon = [this] { update_upgrade_icon(); };
     hooks.gaugeAllowance = [this](bool allowed, bool switched) { GaugeAllowance(allowed, switched); };
     hooks.vacuumCrossedUsable = [this] { update_current_input_text(); };

@@ -8,7 +8,6 @@
 namespace pending
 {
 struct AppHome : cPlaceholderPage { explicit AppHome(QWidget* parent) : cPlaceholderPage("AppHome", parent) {} };
-struct AppHead : cPlaceholderPage { explicit AppHead(QWidget* parent) : cPlaceholderPage("AppHead", parent) {} };
 struct AppHeadData : cPlaceholderPage { explicit AppHeadData(QWidget* parent) : cPlaceholderPage("AppHeadData", parent) {} };
 struct AppCalibrate : cPlaceholderPage { explicit AppCalibrate(QWidget* parent) : cPlaceholderPage("AppCalibrate", parent) {} };
 struct AppMassCal : cPlaceholderPage { explicit AppMassCal(QWidget* parent) : cPlaceholderPage("AppMassCal", parent) {} };
@@ -38,8 +37,8 @@ struct InputDirection : cPlaceholderPage { explicit InputDirection(QWidget* pare
 struct InputOption : cPlaceholderPage { explicit InputOption(QWidget* parent) : cPlaceholderPage("InputOption", parent) {} };
 } // namespace pending
 
-using pending::AppHome;
-using pending::AppHead;
+// The home screen exists as AppHome (application/screens); the window keeps its placeholder,
+// named by its namespace, until it is wired to the screen.
 using pending::AppHeadData;
 using pending::AppCalibrate;
 using pending::AppMassCal;

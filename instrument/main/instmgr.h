@@ -10,6 +10,7 @@
 #include "instrument/main/instrument-mgr-link.h"
 #include "instrument/main/ui-ids.h"
 #include "instrument/modules/loadcell/display-update.h"
+#include "instrument/utility/auxiliary-fields.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/micro-second-timer.h"
 #include "instrument/utility/option.h"
@@ -18,34 +19,6 @@
 
 #include <array>
 #include <string>
-
-namespace Ui
-{
-// What a home-screen auxiliary field shows.
-enum eAuxiliaryDisplay : int
-{
-    AUX_DISPLAY_NONE = 0,
-    AUX_DISPLAY_UNCERTAINTY = 1,
-    AUX_DISPLAY_PEAK = 2,
-    AUX_DISPLAY_HEAD_TEMPERATURE = 3,
-    AUX_DISPLAY_AMBIENT_TEMPERATURE = 4,
-    AUX_DISPLAY_HUMIDITY = 5,
-    AUX_DISPLAY_AMBIENT_PRESSURE = 6,
-    AUX_DISPLAY_RESIDUAL_PRESSURE = 7,
-    AUX_DISPLAY_UNITS = 8,
-    AUX_DISPLAY_MASS = 9,
-    AUX_DISPLAY_GAS_DENSITY = 10,
-    AUX_DISPLAY_CORRECTION_DISTORTION = 11,
-    AUX_DISPLAY_CORRECTION_TEMPERATURE = 12,
-    AUX_DISPLAY_CORRECTION_GRAVITY = 13,
-    AUX_DISPLAY_CORRECTION_DENSITY = 14,
-    AUX_DISPLAY_PISTON_CYLINDER = 15,
-    AUX_DISPLAY_RATE = 16,
-    AUX_DISPLAY_EMM = 17,
-    AUX_DISPLAY_LINEARITY_DEBUG = 18,
-    AUX_DISPLAY_TIME_SINCE_ZERO = 19
-};
-} // namespace Ui
 
 class cInstrumentMgr : public cDisplayUpdate
 {

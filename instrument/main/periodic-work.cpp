@@ -13,7 +13,9 @@
 #include "instrument/modules/sensor/external-barometer.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/console.h"
+#include "instrument/utility/error.h"
 #include "instrument/utility/log.h"
+#include "instrument/utility/micro-second-timer.h"
 #include "instrument/utility/option.h"
 #include "instrument/utility/power-on.h"
 #include "instrument/utility/window-seam.h"
@@ -39,6 +41,9 @@ struct sTickState
     // Every barometer there is silent.
     bool baroAbsent = false;
     bool consoleAtEnd = false;
+    // Since the last tick on which the load cell was not above its range.
+    cMicroSecondTimer inRange;
+    bool overranged = false;
 };
 
 sTickState& State()
@@ -59,6 +64,23 @@ void FollowLoadCell(bool changed)
         cWindowSeam::Get().loadCellMessages();
     else if (changed && !initialising)
         cPeriodicWork::AfterLoadCellInitialised();
+}
+
+void WatchOverrange()
+{
+    sTickState& state = State();
+    const cLoadCell* cell = cObjects::loadCell;
+    if (cell == nullptr || cell->getStable() != cLoadCell::STABILITY_OVERLOAD)
+    {
+        state.inRange.Start();
+        state.overranged = false;
+        return;
+    }
+    if (state.overranged || state.inRange.GetSeconds() <= cPeriodicWork::OVERRANGE_S)
+        return;
+    state.overranged = true;
+    cError error;
+    error.Push(ERR_LC_OVERRANGE);
 }
 
 void UpdateBarometer()
@@ -167,6 +189,11 @@ void cPeriodicWork::StartTimers(QObject& parent)
     }
 }
 
+bool cPeriodicWork::LoadCellOverranged()
+{
+    return State().overranged;
+}
+
 void cPeriodicWork::Reset()
 {
     State() = sTickState();
@@ -176,6 +203,7 @@ void cPeriodicWork::UpdateModules()
 {
     const bool changed = cObjects::instrumentMgr != nullptr && cObjects::instrumentMgr->UpdateLoadCell();
     FollowLoadCell(changed);
+    WatchOverrange();
     UpdateBarometer();
     UpdateLubrication();
     cWindowSeam::Call(&sWindowHooks::upgradeIcon);

@@ -45,12 +45,18 @@ public:
     // is read once and then left alone: it is no key.
     static bool ConsoleKeyEnds(int fd);
 
+    // The load cell has stood above its range for longer than OVERRANGE_S without a reading in
+    // range (the 50 ms tick's watch, whatever screen is shown). Error 109 is raised once per such
+    // episode; the next reading that is not above range ends it.
+    static constexpr double OVERRANGE_S = 2.0;
+    static bool LoadCellOverranged();
+
     // What follows a completed load-cell initialisation in the core: the pressure type the head
     // manager finds appropriate (unless the boot option keeps the last one) and the completion
     // time.
     static void AfterLoadCellInitialised();
 
     // Back to the start state: the vacuum reading of the last tick unknown, the console not at
-    // its end (tests).
+    // its end, no over-range episode (tests).
     static void Reset();
 };

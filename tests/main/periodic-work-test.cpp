@@ -4,6 +4,7 @@
 #include "instrument/main/periodic-work.h"
 #include "instrument/utility/window-seam.h"
 #include "tests/support/bare-load-cell.h"
+#include "tests/support/paced-clock.h"
 #include "tests/support/recording-window.h"
 #include "tests/support/temp-root.h"
 
@@ -118,6 +119,65 @@ TEST_F(PeriodicWork, EachTickRunsTheWindowsStepsAtTheirPlace)
         t.run();
         EXPECT_EQ(calls, t.calls) << t.tick;
     }
+}
+
+// The over-range watch of the 50 ms tick runs whatever screen is shown: a load cell above its
+// range for more than 2 s since its last reading in range raises error 109 once per episode.
+TEST_F(PeriodicWork, AnOverloadLastingMoreThanTwoSecondsRaisesItsErrorOncePerEpisode)
+{
+    cPacedClock clock;
+    const cScopedClock scopedClock(clock);
+    cPeriodicWork::Reset(); // the watch's stopwatch on the test clock
+    const auto raised = [] {
+        int count = 0;
+        cError queue;
+        for (int i = 0; i < 100 && cError::size() > 0; ++i)
+            count += queue.Pop() == ERR_LC_OVERRANGE;
+        return count;
+    };
+    struct sStep
+    {
+        int stability;
+        int64_t afterMs; // the test clock moves this much before the tick
+        bool overranged;
+        int raised;
+    };
+    const struct
+    {
+        const char* name;
+        int app;
+        std::vector<sStep> steps;
+    } cases[] = {
+        {"1.9 s above range", 0, {{cLoadCell::STABILITY_STABLE, 0, false, 0}, {cLoadCell::STABILITY_OVERLOAD, 50, false, 0},
+                                  {cLoadCell::STABILITY_OVERLOAD, 1850, false, 0}}},
+        {"2.1 s, then minutes more", 0,
+         {{cLoadCell::STABILITY_STABLE, 0, false, 0}, {cLoadCell::STABILITY_OVERLOAD, 50, false, 0},
+          {cLoadCell::STABILITY_OVERLOAD, 2050, true, 1}, {cLoadCell::STABILITY_OVERLOAD, 60000, true, 0},
+          {cLoadCell::STABILITY_OVERLOAD, 240000, true, 0}}},
+        {"one reading in range ends the episode", 0,
+         {{cLoadCell::STABILITY_OVERLOAD, 2100, true, 1}, {cLoadCell::STABILITY_DYNAMIC, 50, false, 0},
+          {cLoadCell::STABILITY_OVERLOAD, 50, false, 0}, {cLoadCell::STABILITY_OVERLOAD, 2100, true, 1}}},
+        {"below range is no overload", 0, {{cLoadCell::STABILITY_UNDERLOAD, 5000, false, 0}}},
+        {"another screen shown", 10, {{cLoadCell::STABILITY_STABLE, 0, false, 0},
+                                      {cLoadCell::STABILITY_OVERLOAD, 2100, true, 1}}},
+    };
+    for (const auto& c : cases)
+    {
+        cObjects::currentApp = c.app;
+        cell.SetStability(cLoadCell::STABILITY_STABLE);
+        cPeriodicWork::UpdateModules();
+        cError::Clear();
+        for (size_t i = 0; i < c.steps.size(); ++i)
+        {
+            const sStep& step = c.steps[i];
+            clock.Advance(step.afterMs * 1000);
+            cell.SetStability(step.stability);
+            cPeriodicWork::UpdateModules();
+            EXPECT_EQ(cPeriodicWork::LoadCellOverranged(), step.overranged) << c.name << ", step " << i;
+            EXPECT_EQ(raised(), step.raised) << c.name << ", step " << i;
+        }
+    }
+    cObjects::currentApp = 0;
 }
 
 // The list the program and the step benchmark start: each of the five ticks reaches the window.

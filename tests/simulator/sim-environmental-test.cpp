@@ -325,3 +325,14 @@ TEST_F(SimEnvironmental, StaysSilentToWhatIsNotItsOwn)
     for (const char* command : {"MOT 1", "STAT?", "RTDXX?", "?", "RTDZC?X", "BAZC1.0"})
         EXPECT_EQ(line().Tell(command, 1, 100), "") << command;
 }
+
+TEST_F(SimEnvironmental, AnAbsentHeadProbeAnswersNoneOfItsCommands)
+{
+    module->SetHeadProbePresent(false);
+    EXPECT_EQ(line().Tell("RTDSC 2.0000000e+00", 1, 300), "");
+    EXPECT_EQ(line().Ask("RTDSC?", 300), "");
+    // The module's other sensors still answer.
+    EXPECT_EQ(line().Tell("BAZC 1.0000000e-02"), READY);
+    module->SetHeadProbePresent(true);
+    EXPECT_EQ(line().Tell("RTDSC 2.0000000e+00"), READY);
+}

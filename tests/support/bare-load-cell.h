@@ -19,4 +19,7 @@ public:
     Temperature getLoadCellTemperature() override { return Temperature(25.0, DEG_C); }
     bool isWithinTolerance(eLoadCellCalType) override { return true; }
     void setCalibrated(eLoadCellCalType) override {}
+
+    // The stability code of the last reply the module would have sent.
+    void SetStability(int code) { stable = code; }
 };

@@ -102,6 +102,450 @@ konnte übernommen werden</translation>
     </message>
 </context>
 <context>
+    <name>AppHead</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Head Settings</source>
+        <translation>Kopfeinstellungen</translation>
+    </message>
+    <message>
+        <source>Selected Head</source>
+        <translation>Gewählter Kopf</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Piston/Cylinder Serial Number</source>
+        <translation>Seriennummer Kolben/Zylinder</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Kn Units</source>
+        <translation>Kn-Einheiten</translation>
+    </message>
+    <message>
+        <source>Kn Absolute</source>
+        <translation>Kn absolut</translation>
+    </message>
+    <message>
+        <source>Kn Gauge</source>
+        <translation>Kn relativ</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Druckart</translation>
+    </message>
+    <message>
+        <source>Piston Temperature Coefficient</source>
+        <translation>Temperaturkoeffizient des Kolbens</translation>
+    </message>
+    <message>
+        <source>P/C Mass Density</source>
+        <translation>Massendichte K/Z</translation>
+    </message>
+    <message>
+        <source>Distortion Coefficient (λ)</source>
+        <translation>Verformungskoeffizient (λ)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>Motortyp</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Motorgrenze</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation>Motordrehzahl</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Lokale Schwerkraft</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Restore
+Backup</source>
+        <translation>Sicherung
+wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolut</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relativ</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>Mit Bürsten</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Bürstenlos</translation>
+    </message>
+    <message>
+        <source>A head with that serial number already exists</source>
+        <translation>Ein Kopf mit dieser Seriennummer ist bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>Changing the range will reset the linearity for this head.  Proceed?</source>
+        <translation>Eine Änderung des Bereichs setzt die Linearität dieses Kopfes zurück.  Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Save to smart head?</source>
+        <translation>In den Smart Head speichern?</translation>
+    </message>
+    <message>
+        <source>Create new head data file?</source>
+        <translation>Neue Kopfdatendatei anlegen?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Kopfdaten speichern?</translation>
+    </message>
+    <message>
+        <source>Smart head saved successfully</source>
+        <translation>Smart Head erfolgreich gespeichert</translation>
+    </message>
+    <message>
+        <source>Error saving to smart head</source>
+        <translation>Fehler beim Speichern in den Smart Head</translation>
+    </message>
+    <message>
+        <source>Head file created</source>
+        <translation>Kopfdatei angelegt</translation>
+    </message>
+    <message>
+        <source>Error creating file</source>
+        <translation>Fehler beim Anlegen der Datei</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Kopfdaten erfolgreich gespeichert</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Fehler beim Speichern der Kopfdaten</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists.  Overwrite?</source>
+        <translation>Eine Datei mit diesem Namen ist bereits vorhanden.  Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Restore Backup Smart Head?
+
+This will restore all factory data (calibration, Kn values, motor speed, motor limit, accuracy etc.)</source>
+        <translation>Sicherung des Smart Head wiederherstellen?
+
+Dabei werden alle Werksdaten wiederhergestellt (Kalibrierung, Kn-Werte, Motordrehzahl, Motorgrenze, Genauigkeit usw.)</translation>
+    </message>
+</context>
+<context>
+    <name>AppHome</name>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Unsicherheit</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Kopftemp.</translation>
+    </message>
+    <message>
+        <source>Ambient Temp</source>
+        <translation>Umgebungstemp.</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>Ambient Press</source>
+        <translation>Umgebungsdruck</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Restdruck</translation>
+    </message>
+    <message>
+        <source>Alt Units</source>
+        <translation>Alt. Einheit</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Gasdichte</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Temp Corr</source>
+        <translation>Temp.-Korr.</translation>
+    </message>
+    <message>
+        <source>Gravity Corr</source>
+        <translation>Schwerekorr.</translation>
+    </message>
+    <message>
+        <source>Density Corr</source>
+        <translation>Dichtekorr.</translation>
+    </message>
+    <message>
+        <source>P/C param</source>
+        <translation>K/Z-Param.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Kopflinearität</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Zeit seit Null</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+    <message>
+        <source>kg/m3</source>
+        <translation>kg/m3</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>FieldApp</source>
+        <translation>FieldApp</translation>
+    </message>
+    <message>
+        <source>ButtonAppTare</source>
+        <translation>ButtonAppTare</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell busy</source>
+        <translation>Nullung nicht möglich
+Wägezelle beschäftigt</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell unstable</source>
+        <translation>Nullung nicht möglich
+Wägezelle instabil</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Residual pressure too high</source>
+        <translation>Nullung nicht möglich
+Restdruck zu hoch</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell busy</source>
+        <translation>Spanne nicht möglich
+Wägezelle beschäftigt</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell unstable</source>
+        <translation>Spanne nicht möglich
+Wägezelle instabil</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running and load present on load cell.
+Continue?</source>
+        <translation>Achtung! Motor läuft nicht und Last auf der Wägezelle.
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running.
+Continue?</source>
+        <translation>Achtung! Motor läuft nicht.
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Warning! Load present on load cell.
+Continue?</source>
+        <translation>Achtung! Last auf der Wägezelle.
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Initializing BiDirectional process</source>
+        <translation>Bidirektionaler Ablauf wird gestartet</translation>
+    </message>
+    <message>
+        <source>Current Emulation Zero is valid</source>
+        <translation>Aktuelle emulierte Null ist gültig</translation>
+    </message>
+    <message>
+        <source>Pump down vacuum side to between 2 Pa and 20 Pa</source>
+        <translation>Vakuumseite auf 2 Pa bis 20 Pa abpumpen</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Span when vacuum stable</source>
+        <translation>Spanne der Wägezelle starten, wenn Vakuum stabil</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Span to complete</source>
+        <translation>Warten auf Ende der Wägezellen-Spanne</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Zero</source>
+        <translation>Nullung der Wägezelle starten</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Zero to complete</source>
+        <translation>Warten auf Ende der Wägezellen-Nullung</translation>
+    </message>
+    <message>
+        <source>Vent Pressure side to atmosphere</source>
+        <translation>Druckseite zur Atmosphäre entlüften</translation>
+    </message>
+    <message>
+        <source>Press Emulation Zero button when pressure stable</source>
+        <translation>Taste für emulierte Null drücken, wenn Druck stabil</translation>
+    </message>
+    <message>
+        <source>BiDirectional process success</source>
+        <translation>Bidirektionaler Ablauf erfolgreich</translation>
+    </message>
+    <message>
+        <source>BiDirectional process failed</source>
+        <translation>Bidirektionaler Ablauf fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>BiDirectional process aborted</source>
+        <translation>Bidirektionaler Ablauf abgebrochen</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell offline</source>
+        <translation>Nullung nicht möglich
+Wägezelle offline</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Check load cell</source>
+        <translation>Nullung nicht möglich
+Wägezelle prüfen</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell offline</source>
+        <translation>Spanne nicht möglich
+Wägezelle offline</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Check load cell</source>
+        <translation>Spanne nicht möglich
+Wägezelle prüfen</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Pressure must be below:
+</source>
+        <translation>Nullung nicht möglich
+Druck muss unter:
+</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolut</translation>
+    </message>
+    <message>
+        <source>Zero against the barometer?</source>
+        <translation>Gegen das Barometer nullen?</translation>
+    </message>
+    <message>
+        <source>Clear emulated zero?</source>
+        <translation>Emulierte Null löschen?</translation>
+    </message>
+    <message>
+        <source>Check head is vented to atmosphere</source>
+        <translation>Prüfen, ob der Kopf zur Atmosphäre entlüftet ist</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relativ</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidirektional</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometer</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before using.  Set value now?</source>
+        <translation>Bitte vor Gebrauch die örtliche Schwere einstellen.  Jetzt einstellen?</translation>
+    </message>
+    <message>
+        <source>NO HEAD SELECTED</source>
+        <translation>KEIN KOPF GEWÄHLT</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>UNGÜLTIG</translation>
+    </message>
+    <message>
+        <source>New head installed, would you like to reinitialize loadcell?</source>
+        <translation>Neuer Kopf eingesetzt. Wägezelle neu initialisieren?</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Information</source>
@@ -1024,6 +1468,72 @@ Welche Kopie behalten?
     <message>
         <source>Please select a head before starting the motor.</source>
         <translation>Bitte vor dem Start des Motors einen Kopf wählen.</translation>
+    </message>
+    <message>
+        <source>Verifying Smart Head</source>
+        <translation>Smart Head wird geprüft</translation>
+    </message>
+    <message>
+        <source>Smart head initialization</source>
+        <translation>Smart Head wird initialisiert</translation>
+    </message>
+    <message>
+        <source>Smart head initialization
+Stopping motor</source>
+        <translation>Smart Head wird initialisiert
+Motor wird angehalten</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head</source>
+        <translation>Smart Head wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading Smart Head Backup</source>
+        <translation>Sicherung des Smart Head wird gelesen</translation>
+    </message>
+    <message>
+        <source>Timeout while reading from Smart Head</source>
+        <translation>Zeitüberschreitung beim Lesen des Smart Head</translation>
+    </message>
+    <message>
+        <source>Finished verifying Smart Head</source>
+        <translation>Prüfung des Smart Head abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Finished reading from Smart Head</source>
+        <translation>Lesen des Smart Head abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Verifying from Smart Head Failed</source>
+        <translation>Prüfung des Smart Head fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head Failed</source>
+        <translation>Lesen des Smart Head fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Restoring last good data to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Letzte gültige Daten werden in den Smart Head zurückgeschrieben.
+
+Smart Head nicht abziehen und Stromversorgung nicht trennen.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Smart Head wird beschrieben.
+
+Smart Head nicht abziehen und Stromversorgung nicht trennen.</translation>
+    </message>
+    <message>
+        <source>Error while writing to Smart Head. Plug smart head back in and press OK.</source>
+        <translation>Fehler beim Beschreiben des Smart Head. Smart Head wieder einstecken und OK drücken.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head complete</source>
+        <translation>Beschreiben des Smart Head abgeschlossen</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,450 @@ todos los límites de este conjunto</translation>
     </message>
 </context>
 <context>
+    <name>AppHead</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Head Settings</source>
+        <translation>Configuración del cabezal</translation>
+    </message>
+    <message>
+        <source>Selected Head</source>
+        <translation>Cabezal seleccionado</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Piston/Cylinder Serial Number</source>
+        <translation>Número de serie pistón/cilindro</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>Kn Units</source>
+        <translation>Unidades de Kn</translation>
+    </message>
+    <message>
+        <source>Kn Absolute</source>
+        <translation>Kn absoluto</translation>
+    </message>
+    <message>
+        <source>Kn Gauge</source>
+        <translation>Kn manométrico</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Tipo de presión</translation>
+    </message>
+    <message>
+        <source>Piston Temperature Coefficient</source>
+        <translation>Coeficiente de temperatura del pistón</translation>
+    </message>
+    <message>
+        <source>P/C Mass Density</source>
+        <translation>Densidad de masa P/C</translation>
+    </message>
+    <message>
+        <source>Distortion Coefficient (λ)</source>
+        <translation>Coeficiente de distorsión (λ)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>Tipo de motor</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Límite del motor</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation>Velocidad del motor</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Gravedad local</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Restore
+Backup</source>
+        <translation>Restaurar
+respaldo</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Manométrica</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>Con escobillas</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Sin escobillas</translation>
+    </message>
+    <message>
+        <source>A head with that serial number already exists</source>
+        <translation>Ya existe un cabezal con ese número de serie</translation>
+    </message>
+    <message>
+        <source>Changing the range will reset the linearity for this head.  Proceed?</source>
+        <translation>Cambiar el rango restablece la linealidad de este cabezal.  ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Save to smart head?</source>
+        <translation>¿Guardar en el cabezal inteligente?</translation>
+    </message>
+    <message>
+        <source>Create new head data file?</source>
+        <translation>¿Crear un nuevo archivo de datos del cabezal?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>¿Guardar los datos del cabezal?</translation>
+    </message>
+    <message>
+        <source>Smart head saved successfully</source>
+        <translation>Cabezal inteligente guardado correctamente</translation>
+    </message>
+    <message>
+        <source>Error saving to smart head</source>
+        <translation>Error al guardar en el cabezal inteligente</translation>
+    </message>
+    <message>
+        <source>Head file created</source>
+        <translation>Archivo del cabezal creado</translation>
+    </message>
+    <message>
+        <source>Error creating file</source>
+        <translation>Error al crear el archivo</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Datos del cabezal guardados correctamente</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Error al guardar los datos del cabezal</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists.  Overwrite?</source>
+        <translation>Ya existe un archivo con ese nombre.  ¿Sobrescribir?</translation>
+    </message>
+    <message>
+        <source>Restore Backup Smart Head?
+
+This will restore all factory data (calibration, Kn values, motor speed, motor limit, accuracy etc.)</source>
+        <translation>¿Restaurar el respaldo del cabezal inteligente?
+
+Se restaurarán todos los datos de fábrica (calibración, valores de Kn, velocidad del motor, límite del motor, exactitud, etc.)</translation>
+    </message>
+</context>
+<context>
+    <name>AppHome</name>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Incertidumbre</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Temp. cabezal</translation>
+    </message>
+    <message>
+        <source>Ambient Temp</source>
+        <translation>Temp. ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Humedad ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Press</source>
+        <translation>Presión ambiente</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Presión residual</translation>
+    </message>
+    <message>
+        <source>Alt Units</source>
+        <translation>Unid. alt.</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Densidad gas</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Temp Corr</source>
+        <translation>Corr. temp.</translation>
+    </message>
+    <message>
+        <source>Gravity Corr</source>
+        <translation>Corr. gravedad</translation>
+    </message>
+    <message>
+        <source>Density Corr</source>
+        <translation>Corr. densidad</translation>
+    </message>
+    <message>
+        <source>P/C param</source>
+        <translation>Param. P/C</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tasa</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Linealidad cabezal</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Tiempo desde cero</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+    <message>
+        <source>kg/m3</source>
+        <translation>kg/m3</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>FieldApp</source>
+        <translation>FieldApp</translation>
+    </message>
+    <message>
+        <source>ButtonAppTare</source>
+        <translation>ButtonAppTare</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell busy</source>
+        <translation>No se puede poner a cero
+Celda de carga ocupada</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell unstable</source>
+        <translation>No se puede poner a cero
+Celda de carga inestable</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Residual pressure too high</source>
+        <translation>No se puede poner a cero
+Presión residual demasiado alta</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell busy</source>
+        <translation>No se puede ajustar el span
+Celda de carga ocupada</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell unstable</source>
+        <translation>No se puede ajustar el span
+Celda de carga inestable</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running and load present on load cell.
+Continue?</source>
+        <translation>¡Advertencia! Motor detenido y carga en la celda.
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running.
+Continue?</source>
+        <translation>¡Advertencia! Motor detenido.
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Warning! Load present on load cell.
+Continue?</source>
+        <translation>¡Advertencia! Carga en la celda.
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Initializing BiDirectional process</source>
+        <translation>Iniciando proceso bidireccional</translation>
+    </message>
+    <message>
+        <source>Current Emulation Zero is valid</source>
+        <translation>El cero emulado actual es válido</translation>
+    </message>
+    <message>
+        <source>Pump down vacuum side to between 2 Pa and 20 Pa</source>
+        <translation>Bombee el lado de vacío entre 2 Pa y 20 Pa</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Span when vacuum stable</source>
+        <translation>Inicie el span de la celda cuando el vacío sea estable</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Span to complete</source>
+        <translation>Esperando a que termine el span de la celda</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Zero</source>
+        <translation>Inicie el cero de la celda</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Zero to complete</source>
+        <translation>Esperando a que termine el cero de la celda</translation>
+    </message>
+    <message>
+        <source>Vent Pressure side to atmosphere</source>
+        <translation>Ventee el lado de presión a la atmósfera</translation>
+    </message>
+    <message>
+        <source>Press Emulation Zero button when pressure stable</source>
+        <translation>Pulse el botón de cero emulado cuando la presión sea estable</translation>
+    </message>
+    <message>
+        <source>BiDirectional process success</source>
+        <translation>Proceso bidireccional correcto</translation>
+    </message>
+    <message>
+        <source>BiDirectional process failed</source>
+        <translation>Proceso bidireccional fallido</translation>
+    </message>
+    <message>
+        <source>BiDirectional process aborted</source>
+        <translation>Proceso bidireccional cancelado</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell offline</source>
+        <translation>No se puede poner a cero
+Celda de carga fuera de línea</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Check load cell</source>
+        <translation>No se puede poner a cero
+Revise la celda de carga</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell offline</source>
+        <translation>No se puede ajustar el span
+Celda de carga fuera de línea</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Check load cell</source>
+        <translation>No se puede ajustar el span
+Revise la celda de carga</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Pressure must be below:
+</source>
+        <translation>No se puede poner a cero
+La presión debe ser menor que:
+</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>Zero against the barometer?</source>
+        <translation>¿Poner a cero respecto al barómetro?</translation>
+    </message>
+    <message>
+        <source>Clear emulated zero?</source>
+        <translation>¿Borrar el cero emulado?</translation>
+    </message>
+    <message>
+        <source>Check head is vented to atmosphere</source>
+        <translation>Verifique que el cabezal esté venteado a la atmósfera</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Manométrica</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidireccional</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Diferencial</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barómetro</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before using.  Set value now?</source>
+        <translation>Configure la gravedad local antes de usar.  ¿Configurar ahora?</translation>
+    </message>
+    <message>
+        <source>NO HEAD SELECTED</source>
+        <translation>NINGÚN CABEZAL SELECCIONADO</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>NO VÁLIDO</translation>
+    </message>
+    <message>
+        <source>New head installed, would you like to reinitialize loadcell?</source>
+        <translation>Cabezal nuevo instalado. ¿Reiniciar la celda de carga?</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Information</source>
@@ -1024,6 +1468,72 @@ Which copy to keep?
     <message>
         <source>Please select a head before starting the motor.</source>
         <translation>Seleccione un cabezal antes de arrancar el motor.</translation>
+    </message>
+    <message>
+        <source>Verifying Smart Head</source>
+        <translation>Verificando el cabezal inteligente</translation>
+    </message>
+    <message>
+        <source>Smart head initialization</source>
+        <translation>Inicialización del cabezal inteligente</translation>
+    </message>
+    <message>
+        <source>Smart head initialization
+Stopping motor</source>
+        <translation>Inicialización del cabezal inteligente
+Deteniendo el motor</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head</source>
+        <translation>Leyendo el cabezal inteligente</translation>
+    </message>
+    <message>
+        <source>Reading Smart Head Backup</source>
+        <translation>Leyendo el respaldo del cabezal inteligente</translation>
+    </message>
+    <message>
+        <source>Timeout while reading from Smart Head</source>
+        <translation>Tiempo agotado al leer el cabezal inteligente</translation>
+    </message>
+    <message>
+        <source>Finished verifying Smart Head</source>
+        <translation>Verificación del cabezal inteligente terminada</translation>
+    </message>
+    <message>
+        <source>Finished reading from Smart Head</source>
+        <translation>Lectura del cabezal inteligente terminada</translation>
+    </message>
+    <message>
+        <source>Verifying from Smart Head Failed</source>
+        <translation>Falló la verificación del cabezal inteligente</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head Failed</source>
+        <translation>Falló la lectura del cabezal inteligente</translation>
+    </message>
+    <message>
+        <source>Restoring last good data to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Restaurando los últimos datos válidos en el cabezal inteligente.
+
+No desconecte el cabezal inteligente ni la alimentación.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Escribiendo en el cabezal inteligente.
+
+No desconecte el cabezal inteligente ni la alimentación.</translation>
+    </message>
+    <message>
+        <source>Error while writing to Smart Head. Plug smart head back in and press OK.</source>
+        <translation>Error al escribir en el cabezal inteligente. Vuelva a conectar el cabezal inteligente y pulse OK.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head complete</source>
+        <translation>Escritura en el cabezal inteligente terminada</translation>
     </message>
 </context>
 </TS>

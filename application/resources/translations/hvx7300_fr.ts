@@ -102,6 +102,450 @@ n&apos;ont pas pu être appliquées</translation>
     </message>
 </context>
 <context>
+    <name>AppHead</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Head Settings</source>
+        <translation>Réglages de la tête</translation>
+    </message>
+    <message>
+        <source>Selected Head</source>
+        <translation>Tête sélectionnée</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Piston/Cylinder Serial Number</source>
+        <translation>Numéro de série piston/cylindre</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Étendue</translation>
+    </message>
+    <message>
+        <source>Kn Units</source>
+        <translation>Unités de Kn</translation>
+    </message>
+    <message>
+        <source>Kn Absolute</source>
+        <translation>Kn absolu</translation>
+    </message>
+    <message>
+        <source>Kn Gauge</source>
+        <translation>Kn relatif</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Type de pression</translation>
+    </message>
+    <message>
+        <source>Piston Temperature Coefficient</source>
+        <translation>Coefficient de température du piston</translation>
+    </message>
+    <message>
+        <source>P/C Mass Density</source>
+        <translation>Masse volumique P/C</translation>
+    </message>
+    <message>
+        <source>Distortion Coefficient (λ)</source>
+        <translation>Coefficient de déformation (λ)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>Type de moteur</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Limite du moteur</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation>Vitesse du moteur</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Gravité locale</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Restore
+Backup</source>
+        <translation>Restaurer
+la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolue</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relative</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>À balais</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Sans balais</translation>
+    </message>
+    <message>
+        <source>A head with that serial number already exists</source>
+        <translation>Une tête portant ce numéro de série existe déjà</translation>
+    </message>
+    <message>
+        <source>Changing the range will reset the linearity for this head.  Proceed?</source>
+        <translation>Modifier l&apos;étendue réinitialise la linéarité de cette tête.  Continuer ?</translation>
+    </message>
+    <message>
+        <source>Save to smart head?</source>
+        <translation>Enregistrer dans la tête intelligente ?</translation>
+    </message>
+    <message>
+        <source>Create new head data file?</source>
+        <translation>Créer un nouveau fichier de données de tête ?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Enregistrer les données de la tête ?</translation>
+    </message>
+    <message>
+        <source>Smart head saved successfully</source>
+        <translation>Tête intelligente enregistrée</translation>
+    </message>
+    <message>
+        <source>Error saving to smart head</source>
+        <translation>Erreur d&apos;enregistrement dans la tête intelligente</translation>
+    </message>
+    <message>
+        <source>Head file created</source>
+        <translation>Fichier de tête créé</translation>
+    </message>
+    <message>
+        <source>Error creating file</source>
+        <translation>Erreur de création du fichier</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Données de la tête enregistrées</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Erreur d&apos;enregistrement des données de la tête</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists.  Overwrite?</source>
+        <translation>Un fichier portant ce nom existe déjà.  L&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>Restore Backup Smart Head?
+
+This will restore all factory data (calibration, Kn values, motor speed, motor limit, accuracy etc.)</source>
+        <translation>Restaurer la sauvegarde de la tête intelligente ?
+
+Toutes les données d&apos;usine seront restaurées (étalonnage, valeurs de Kn, vitesse du moteur, limite du moteur, exactitude, etc.)</translation>
+    </message>
+</context>
+<context>
+    <name>AppHome</name>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Incertitude</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Crête</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Temp. tête</translation>
+    </message>
+    <message>
+        <source>Ambient Temp</source>
+        <translation>Temp. ambiante</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Humidité ambiante</translation>
+    </message>
+    <message>
+        <source>Ambient Press</source>
+        <translation>Press. ambiante</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Press. résiduelle</translation>
+    </message>
+    <message>
+        <source>Alt Units</source>
+        <translation>Autre unité</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Densité gaz</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Temp Corr</source>
+        <translation>Corr. temp.</translation>
+    </message>
+    <message>
+        <source>Gravity Corr</source>
+        <translation>Corr. gravité</translation>
+    </message>
+    <message>
+        <source>Density Corr</source>
+        <translation>Corr. densité</translation>
+    </message>
+    <message>
+        <source>P/C param</source>
+        <translation>Param. P/C</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Linéarité tête</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Temps depuis zéro</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinit.</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+    <message>
+        <source>kg/m3</source>
+        <translation>kg/m3</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>FieldApp</source>
+        <translation>FieldApp</translation>
+    </message>
+    <message>
+        <source>ButtonAppTare</source>
+        <translation>ButtonAppTare</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell busy</source>
+        <translation>Mise à zéro impossible
+Cellule de charge occupée</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell unstable</source>
+        <translation>Mise à zéro impossible
+Cellule de charge instable</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Residual pressure too high</source>
+        <translation>Mise à zéro impossible
+Pression résiduelle trop élevée</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell busy</source>
+        <translation>Étalonnage impossible
+Cellule de charge occupée</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell unstable</source>
+        <translation>Étalonnage impossible
+Cellule de charge instable</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running and load present on load cell.
+Continue?</source>
+        <translation>Attention ! Moteur à l&apos;arrêt et charge sur la cellule.
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running.
+Continue?</source>
+        <translation>Attention ! Moteur à l&apos;arrêt.
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>Warning! Load present on load cell.
+Continue?</source>
+        <translation>Attention ! Charge sur la cellule.
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>Initializing BiDirectional process</source>
+        <translation>Initialisation du processus bidirectionnel</translation>
+    </message>
+    <message>
+        <source>Current Emulation Zero is valid</source>
+        <translation>Le zéro émulé actuel est valide</translation>
+    </message>
+    <message>
+        <source>Pump down vacuum side to between 2 Pa and 20 Pa</source>
+        <translation>Pomper le côté vide entre 2 Pa et 20 Pa</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Span when vacuum stable</source>
+        <translation>Lancer l&apos;étalonnage de la cellule quand le vide est stable</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Span to complete</source>
+        <translation>Attente de la fin de l&apos;étalonnage de la cellule</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Zero</source>
+        <translation>Lancer le zéro de la cellule</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Zero to complete</source>
+        <translation>Attente de la fin du zéro de la cellule</translation>
+    </message>
+    <message>
+        <source>Vent Pressure side to atmosphere</source>
+        <translation>Mettre le côté pression à l&apos;atmosphère</translation>
+    </message>
+    <message>
+        <source>Press Emulation Zero button when pressure stable</source>
+        <translation>Appuyer sur le bouton zéro émulé quand la pression est stable</translation>
+    </message>
+    <message>
+        <source>BiDirectional process success</source>
+        <translation>Processus bidirectionnel réussi</translation>
+    </message>
+    <message>
+        <source>BiDirectional process failed</source>
+        <translation>Échec du processus bidirectionnel</translation>
+    </message>
+    <message>
+        <source>BiDirectional process aborted</source>
+        <translation>Processus bidirectionnel interrompu</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell offline</source>
+        <translation>Mise à zéro impossible
+Cellule de charge hors ligne</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Check load cell</source>
+        <translation>Mise à zéro impossible
+Vérifier la cellule de charge</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell offline</source>
+        <translation>Étalonnage impossible
+Cellule de charge hors ligne</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Check load cell</source>
+        <translation>Étalonnage impossible
+Vérifier la cellule de charge</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Pressure must be below:
+</source>
+        <translation>Mise à zéro impossible
+La pression doit être inférieure à :
+</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolu</translation>
+    </message>
+    <message>
+        <source>Zero against the barometer?</source>
+        <translation>Zéro par rapport au baromètre ?</translation>
+    </message>
+    <message>
+        <source>Clear emulated zero?</source>
+        <translation>Effacer le zéro émulé ?</translation>
+    </message>
+    <message>
+        <source>Check head is vented to atmosphere</source>
+        <translation>Vérifier que la tête est à l&apos;atmosphère</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relatif</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidirectionnel</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Différentiel</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Baromètre</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before using.  Set value now?</source>
+        <translation>Veuillez régler la gravité locale avant utilisation.  Régler maintenant ?</translation>
+    </message>
+    <message>
+        <source>NO HEAD SELECTED</source>
+        <translation>AUCUNE TÊTE SÉLECTIONNÉE</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>INVALIDE</translation>
+    </message>
+    <message>
+        <source>New head installed, would you like to reinitialize loadcell?</source>
+        <translation>Nouvelle tête installée. Réinitialiser la cellule de charge ?</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Information</source>
@@ -1024,6 +1468,72 @@ Quelle copie conserver ?
     <message>
         <source>Please select a head before starting the motor.</source>
         <translation>Veuillez sélectionner une tête avant de démarrer le moteur.</translation>
+    </message>
+    <message>
+        <source>Verifying Smart Head</source>
+        <translation>Vérification de la tête intelligente</translation>
+    </message>
+    <message>
+        <source>Smart head initialization</source>
+        <translation>Initialisation de la tête intelligente</translation>
+    </message>
+    <message>
+        <source>Smart head initialization
+Stopping motor</source>
+        <translation>Initialisation de la tête intelligente
+Arrêt du moteur</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head</source>
+        <translation>Lecture de la tête intelligente</translation>
+    </message>
+    <message>
+        <source>Reading Smart Head Backup</source>
+        <translation>Lecture de la sauvegarde de la tête intelligente</translation>
+    </message>
+    <message>
+        <source>Timeout while reading from Smart Head</source>
+        <translation>Délai dépassé pendant la lecture de la tête intelligente</translation>
+    </message>
+    <message>
+        <source>Finished verifying Smart Head</source>
+        <translation>Vérification de la tête intelligente terminée</translation>
+    </message>
+    <message>
+        <source>Finished reading from Smart Head</source>
+        <translation>Lecture de la tête intelligente terminée</translation>
+    </message>
+    <message>
+        <source>Verifying from Smart Head Failed</source>
+        <translation>Échec de la vérification de la tête intelligente</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head Failed</source>
+        <translation>Échec de la lecture de la tête intelligente</translation>
+    </message>
+    <message>
+        <source>Restoring last good data to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Restauration des dernières données valides dans la tête intelligente.
+
+Ne pas débrancher la tête intelligente ni couper l&apos;alimentation.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Écriture dans la tête intelligente.
+
+Ne pas débrancher la tête intelligente ni couper l&apos;alimentation.</translation>
+    </message>
+    <message>
+        <source>Error while writing to Smart Head. Plug smart head back in and press OK.</source>
+        <translation>Erreur d&apos;écriture dans la tête intelligente. Rebranchez la tête intelligente et appuyez sur OK.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head complete</source>
+        <translation>Écriture dans la tête intelligente terminée</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,450 @@ sono stati applicati</translation>
     </message>
 </context>
 <context>
+    <name>AppHead</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Head Settings</source>
+        <translation>Impostazioni testa</translation>
+    </message>
+    <message>
+        <source>Selected Head</source>
+        <translation>Testa selezionata</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Piston/Cylinder Serial Number</source>
+        <translation>Numero di serie pistone/cilindro</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Kn Units</source>
+        <translation>Unità Kn</translation>
+    </message>
+    <message>
+        <source>Kn Absolute</source>
+        <translation>Kn assoluto</translation>
+    </message>
+    <message>
+        <source>Kn Gauge</source>
+        <translation>Kn relativo</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Tipo di pressione</translation>
+    </message>
+    <message>
+        <source>Piston Temperature Coefficient</source>
+        <translation>Coefficiente di temperatura del pistone</translation>
+    </message>
+    <message>
+        <source>P/C Mass Density</source>
+        <translation>Densità di massa P/C</translation>
+    </message>
+    <message>
+        <source>Distortion Coefficient (λ)</source>
+        <translation>Coefficiente di distorsione (λ)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>Tipo di motore</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Limite del motore</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation>Velocità del motore</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Gravità locale</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Restore
+Backup</source>
+        <translation>Ripristina
+backup</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Assoluta</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relativa</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>Con spazzole</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Senza spazzole</translation>
+    </message>
+    <message>
+        <source>A head with that serial number already exists</source>
+        <translation>Esiste già una testa con questo numero di serie</translation>
+    </message>
+    <message>
+        <source>Changing the range will reset the linearity for this head.  Proceed?</source>
+        <translation>La modifica del campo azzera la linearità di questa testa.  Procedere?</translation>
+    </message>
+    <message>
+        <source>Save to smart head?</source>
+        <translation>Salvare nella smart head?</translation>
+    </message>
+    <message>
+        <source>Create new head data file?</source>
+        <translation>Creare un nuovo file dati della testa?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Salvare i dati della testa?</translation>
+    </message>
+    <message>
+        <source>Smart head saved successfully</source>
+        <translation>Smart head salvata correttamente</translation>
+    </message>
+    <message>
+        <source>Error saving to smart head</source>
+        <translation>Errore di salvataggio nella smart head</translation>
+    </message>
+    <message>
+        <source>Head file created</source>
+        <translation>File della testa creato</translation>
+    </message>
+    <message>
+        <source>Error creating file</source>
+        <translation>Errore nella creazione del file</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Dati della testa salvati correttamente</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Errore nel salvataggio dei dati della testa</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists.  Overwrite?</source>
+        <translation>Esiste già un file con questo nome.  Sovrascrivere?</translation>
+    </message>
+    <message>
+        <source>Restore Backup Smart Head?
+
+This will restore all factory data (calibration, Kn values, motor speed, motor limit, accuracy etc.)</source>
+        <translation>Ripristinare il backup della smart head?
+
+Verranno ripristinati tutti i dati di fabbrica (calibrazione, valori Kn, velocità del motore, limite del motore, accuratezza ecc.)</translation>
+    </message>
+</context>
+<context>
+    <name>AppHome</name>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Incertezza</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Picco</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Temp. testa</translation>
+    </message>
+    <message>
+        <source>Ambient Temp</source>
+        <translation>Temp. ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Umidità ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Press</source>
+        <translation>Press. ambiente</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Press. residua</translation>
+    </message>
+    <message>
+        <source>Alt Units</source>
+        <translation>Unità alt.</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Massa</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Densità gas</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Temp Corr</source>
+        <translation>Corr. temp.</translation>
+    </message>
+    <message>
+        <source>Gravity Corr</source>
+        <translation>Corr. gravità</translation>
+    </message>
+    <message>
+        <source>Density Corr</source>
+        <translation>Corr. densità</translation>
+    </message>
+    <message>
+        <source>P/C param</source>
+        <translation>Param. P/C</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Linearità testa</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Tempo dallo zero</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+    <message>
+        <source>kg/m3</source>
+        <translation>kg/m3</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>FieldApp</source>
+        <translation>FieldApp</translation>
+    </message>
+    <message>
+        <source>ButtonAppTare</source>
+        <translation>ButtonAppTare</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell busy</source>
+        <translation>Impossibile azzerare
+Cella di carico occupata</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell unstable</source>
+        <translation>Impossibile azzerare
+Cella di carico instabile</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Residual pressure too high</source>
+        <translation>Impossibile azzerare
+Pressione residua troppo alta</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell busy</source>
+        <translation>Impossibile tarare lo span
+Cella di carico occupata</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell unstable</source>
+        <translation>Impossibile tarare lo span
+Cella di carico instabile</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running and load present on load cell.
+Continue?</source>
+        <translation>Attenzione! Motore fermo e carico sulla cella.
+Continuare?</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running.
+Continue?</source>
+        <translation>Attenzione! Motore fermo.
+Continuare?</translation>
+    </message>
+    <message>
+        <source>Warning! Load present on load cell.
+Continue?</source>
+        <translation>Attenzione! Carico sulla cella.
+Continuare?</translation>
+    </message>
+    <message>
+        <source>Initializing BiDirectional process</source>
+        <translation>Avvio del processo bidirezionale</translation>
+    </message>
+    <message>
+        <source>Current Emulation Zero is valid</source>
+        <translation>Lo zero emulato attuale è valido</translation>
+    </message>
+    <message>
+        <source>Pump down vacuum side to between 2 Pa and 20 Pa</source>
+        <translation>Pompare il lato vuoto tra 2 Pa e 20 Pa</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Span when vacuum stable</source>
+        <translation>Avviare lo span della cella quando il vuoto è stabile</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Span to complete</source>
+        <translation>Attesa del completamento dello span della cella</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Zero</source>
+        <translation>Avviare lo zero della cella</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Zero to complete</source>
+        <translation>Attesa del completamento dello zero della cella</translation>
+    </message>
+    <message>
+        <source>Vent Pressure side to atmosphere</source>
+        <translation>Sfiatare il lato pressione all&apos;atmosfera</translation>
+    </message>
+    <message>
+        <source>Press Emulation Zero button when pressure stable</source>
+        <translation>Premere il tasto zero emulato quando la pressione è stabile</translation>
+    </message>
+    <message>
+        <source>BiDirectional process success</source>
+        <translation>Processo bidirezionale riuscito</translation>
+    </message>
+    <message>
+        <source>BiDirectional process failed</source>
+        <translation>Processo bidirezionale non riuscito</translation>
+    </message>
+    <message>
+        <source>BiDirectional process aborted</source>
+        <translation>Processo bidirezionale interrotto</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell offline</source>
+        <translation>Impossibile azzerare
+Cella di carico non in linea</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Check load cell</source>
+        <translation>Impossibile azzerare
+Controllare la cella di carico</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell offline</source>
+        <translation>Impossibile tarare lo span
+Cella di carico non in linea</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Check load cell</source>
+        <translation>Impossibile tarare lo span
+Controllare la cella di carico</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Pressure must be below:
+</source>
+        <translation>Impossibile azzerare
+La pressione deve essere inferiore a:
+</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Assoluta</translation>
+    </message>
+    <message>
+        <source>Zero against the barometer?</source>
+        <translation>Azzerare rispetto al barometro?</translation>
+    </message>
+    <message>
+        <source>Clear emulated zero?</source>
+        <translation>Cancellare lo zero emulato?</translation>
+    </message>
+    <message>
+        <source>Check head is vented to atmosphere</source>
+        <translation>Verificare che la testa sia sfiatata all&apos;atmosfera</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relativa</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidirezionale</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Differenziale</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometro</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before using.  Set value now?</source>
+        <translation>Impostare la gravità locale prima dell&apos;uso.  Impostarla ora?</translation>
+    </message>
+    <message>
+        <source>NO HEAD SELECTED</source>
+        <translation>NESSUNA TESTA SELEZIONATA</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>NON VALIDO</translation>
+    </message>
+    <message>
+        <source>New head installed, would you like to reinitialize loadcell?</source>
+        <translation>Nuova testa installata. Reinizializzare la cella di carico?</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Information</source>
@@ -1024,6 +1468,72 @@ Quale copia mantenere?
     <message>
         <source>Please select a head before starting the motor.</source>
         <translation>Selezionare una testa prima di avviare il motore.</translation>
+    </message>
+    <message>
+        <source>Verifying Smart Head</source>
+        <translation>Verifica della smart head</translation>
+    </message>
+    <message>
+        <source>Smart head initialization</source>
+        <translation>Inizializzazione della smart head</translation>
+    </message>
+    <message>
+        <source>Smart head initialization
+Stopping motor</source>
+        <translation>Inizializzazione della smart head
+Arresto del motore</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head</source>
+        <translation>Lettura dalla smart head</translation>
+    </message>
+    <message>
+        <source>Reading Smart Head Backup</source>
+        <translation>Lettura del backup della smart head</translation>
+    </message>
+    <message>
+        <source>Timeout while reading from Smart Head</source>
+        <translation>Timeout durante la lettura dalla smart head</translation>
+    </message>
+    <message>
+        <source>Finished verifying Smart Head</source>
+        <translation>Verifica della smart head completata</translation>
+    </message>
+    <message>
+        <source>Finished reading from Smart Head</source>
+        <translation>Lettura dalla smart head completata</translation>
+    </message>
+    <message>
+        <source>Verifying from Smart Head Failed</source>
+        <translation>Verifica della smart head non riuscita</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head Failed</source>
+        <translation>Lettura dalla smart head non riuscita</translation>
+    </message>
+    <message>
+        <source>Restoring last good data to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Ripristino degli ultimi dati validi nella smart head.
+
+Non scollegare la smart head né l&apos;alimentazione.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Scrittura nella smart head.
+
+Non scollegare la smart head né l&apos;alimentazione.</translation>
+    </message>
+    <message>
+        <source>Error while writing to Smart Head. Plug smart head back in and press OK.</source>
+        <translation>Errore di scrittura nella smart head. Ricollegare la smart head e premere OK.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head complete</source>
+        <translation>Scrittura nella smart head completata</translation>
     </message>
 </context>
 </TS>

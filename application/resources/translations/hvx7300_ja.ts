@@ -102,6 +102,450 @@ could be applied</source>
     </message>
 </context>
 <context>
+    <name>AppHead</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Head Settings</source>
+        <translation>ヘッド設定</translation>
+    </message>
+    <message>
+        <source>Selected Head</source>
+        <translation>選択中のヘッド</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Piston/Cylinder Serial Number</source>
+        <translation>ピストン/シリンダのシリアル番号</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>レンジ</translation>
+    </message>
+    <message>
+        <source>Kn Units</source>
+        <translation>Knの単位</translation>
+    </message>
+    <message>
+        <source>Kn Absolute</source>
+        <translation>Kn 絶対圧</translation>
+    </message>
+    <message>
+        <source>Kn Gauge</source>
+        <translation>Kn ゲージ圧</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>圧力の種類</translation>
+    </message>
+    <message>
+        <source>Piston Temperature Coefficient</source>
+        <translation>ピストンの温度係数</translation>
+    </message>
+    <message>
+        <source>P/C Mass Density</source>
+        <translation>P/C の質量密度</translation>
+    </message>
+    <message>
+        <source>Distortion Coefficient (λ)</source>
+        <translation>変形係数 (λ)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>モーターの種類</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>モーター制限</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation>モーター速度</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>現地の重力</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Restore
+Backup</source>
+        <translation>バックアップ
+を復元</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>絶対圧</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>ゲージ圧</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>ブラシ付き</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>ブラシレス</translation>
+    </message>
+    <message>
+        <source>A head with that serial number already exists</source>
+        <translation>このシリアル番号のヘッドは既にあります</translation>
+    </message>
+    <message>
+        <source>Changing the range will reset the linearity for this head.  Proceed?</source>
+        <translation>レンジを変更すると、このヘッドの直線性がリセットされます。  続行しますか?</translation>
+    </message>
+    <message>
+        <source>Save to smart head?</source>
+        <translation>スマートヘッドに保存しますか?</translation>
+    </message>
+    <message>
+        <source>Create new head data file?</source>
+        <translation>新しいヘッドデータファイルを作成しますか?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>ヘッドデータを保存しますか?</translation>
+    </message>
+    <message>
+        <source>Smart head saved successfully</source>
+        <translation>スマートヘッドを保存しました</translation>
+    </message>
+    <message>
+        <source>Error saving to smart head</source>
+        <translation>スマートヘッドへの保存エラー</translation>
+    </message>
+    <message>
+        <source>Head file created</source>
+        <translation>ヘッドファイルを作成しました</translation>
+    </message>
+    <message>
+        <source>Error creating file</source>
+        <translation>ファイル作成エラー</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>ヘッドデータを保存しました</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>ヘッドデータの保存エラー</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists.  Overwrite?</source>
+        <translation>同じ名前のファイルが既にあります。  上書きしますか?</translation>
+    </message>
+    <message>
+        <source>Restore Backup Smart Head?
+
+This will restore all factory data (calibration, Kn values, motor speed, motor limit, accuracy etc.)</source>
+        <translation>スマートヘッドのバックアップを復元しますか?
+
+工場出荷時のデータ (校正、Kn 値、モーター速度、モーター制限、精度など) がすべて復元されます</translation>
+    </message>
+</context>
+<context>
+    <name>AppHome</name>
+    <message>
+        <source>Uncertainty</source>
+        <translation>不確かさ</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>ピーク</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>ヘッド温度</translation>
+    </message>
+    <message>
+        <source>Ambient Temp</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>周囲湿度</translation>
+    </message>
+    <message>
+        <source>Ambient Press</source>
+        <translation>周囲圧力</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>残留圧力</translation>
+    </message>
+    <message>
+        <source>Alt Units</source>
+        <translation>別単位</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>質量</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>ガス密度</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Temp Corr</source>
+        <translation>温度補正</translation>
+    </message>
+    <message>
+        <source>Gravity Corr</source>
+        <translation>重力補正</translation>
+    </message>
+    <message>
+        <source>Density Corr</source>
+        <translation>密度補正</translation>
+    </message>
+    <message>
+        <source>P/C param</source>
+        <translation>P/C定数</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>変化率</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>ヘッド直線性</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>ゼロからの時間</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+    <message>
+        <source>kg/m3</source>
+        <translation>kg/m3</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>FieldApp</source>
+        <translation>FieldApp</translation>
+    </message>
+    <message>
+        <source>ButtonAppTare</source>
+        <translation>ButtonAppTare</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell busy</source>
+        <translation>ゼロ点調整できません
+ロードセル使用中</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell unstable</source>
+        <translation>ゼロ点調整できません
+ロードセル不安定</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Residual pressure too high</source>
+        <translation>ゼロ点調整できません
+残留圧力が高すぎます</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell busy</source>
+        <translation>スパン調整できません
+ロードセル使用中</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell unstable</source>
+        <translation>スパン調整できません
+ロードセル不安定</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running and load present on load cell.
+Continue?</source>
+        <translation>警告！モーター停止中でロードセルに荷重があります。
+続行しますか？</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running.
+Continue?</source>
+        <translation>警告！モーター停止中です。
+続行しますか？</translation>
+    </message>
+    <message>
+        <source>Warning! Load present on load cell.
+Continue?</source>
+        <translation>警告！ロードセルに荷重があります。
+続行しますか？</translation>
+    </message>
+    <message>
+        <source>Initializing BiDirectional process</source>
+        <translation>双方向処理を初期化中</translation>
+    </message>
+    <message>
+        <source>Current Emulation Zero is valid</source>
+        <translation>現在のエミュレーションゼロは有効です</translation>
+    </message>
+    <message>
+        <source>Pump down vacuum side to between 2 Pa and 20 Pa</source>
+        <translation>真空側を2 Paから20 Paに排気してください</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Span when vacuum stable</source>
+        <translation>真空が安定したらロードセルのスパンを開始してください</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Span to complete</source>
+        <translation>ロードセルのスパン完了を待っています</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Zero</source>
+        <translation>ロードセルのゼロ点調整を開始してください</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Zero to complete</source>
+        <translation>ロードセルのゼロ点調整完了を待っています</translation>
+    </message>
+    <message>
+        <source>Vent Pressure side to atmosphere</source>
+        <translation>圧力側を大気開放してください</translation>
+    </message>
+    <message>
+        <source>Press Emulation Zero button when pressure stable</source>
+        <translation>圧力が安定したらエミュレーションゼロボタンを押してください</translation>
+    </message>
+    <message>
+        <source>BiDirectional process success</source>
+        <translation>双方向処理成功</translation>
+    </message>
+    <message>
+        <source>BiDirectional process failed</source>
+        <translation>双方向処理失敗</translation>
+    </message>
+    <message>
+        <source>BiDirectional process aborted</source>
+        <translation>双方向処理中止</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell offline</source>
+        <translation>ゼロ点調整できません
+ロードセルがオフライン</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Check load cell</source>
+        <translation>ゼロ点調整できません
+ロードセルを確認してください</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell offline</source>
+        <translation>スパン調整できません
+ロードセルがオフライン</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Check load cell</source>
+        <translation>スパン調整できません
+ロードセルを確認してください</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Pressure must be below:
+</source>
+        <translation>ゼロ点調整できません
+圧力を次の値未満にしてください:
+</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>絶対圧</translation>
+    </message>
+    <message>
+        <source>Zero against the barometer?</source>
+        <translation>気圧計に対してゼロ点調整しますか？</translation>
+    </message>
+    <message>
+        <source>Clear emulated zero?</source>
+        <translation>エミュレーションゼロを解除しますか？</translation>
+    </message>
+    <message>
+        <source>Check head is vented to atmosphere</source>
+        <translation>ヘッドが大気開放されているか確認してください</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>ゲージ圧</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>双方向</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>差圧</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>気圧計</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before using.  Set value now?</source>
+        <translation>使用前に現地重力を設定してください。  今すぐ設定しますか？</translation>
+    </message>
+    <message>
+        <source>NO HEAD SELECTED</source>
+        <translation>ヘッド未選択</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>New head installed, would you like to reinitialize loadcell?</source>
+        <translation>新しいヘッドが取り付けられました。ロードセルを再初期化しますか？</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Information</source>
@@ -1024,6 +1468,72 @@ Which copy to keep?
     <message>
         <source>Please select a head before starting the motor.</source>
         <translation>モーターを始動する前にヘッドを選択してください。</translation>
+    </message>
+    <message>
+        <source>Verifying Smart Head</source>
+        <translation>スマートヘッドを検証中</translation>
+    </message>
+    <message>
+        <source>Smart head initialization</source>
+        <translation>スマートヘッドの初期化</translation>
+    </message>
+    <message>
+        <source>Smart head initialization
+Stopping motor</source>
+        <translation>スマートヘッドの初期化
+モーター停止中</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head</source>
+        <translation>スマートヘッドから読み込み中</translation>
+    </message>
+    <message>
+        <source>Reading Smart Head Backup</source>
+        <translation>スマートヘッドのバックアップを読み込み中</translation>
+    </message>
+    <message>
+        <source>Timeout while reading from Smart Head</source>
+        <translation>スマートヘッドの読み込みがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Finished verifying Smart Head</source>
+        <translation>スマートヘッドの検証が完了しました</translation>
+    </message>
+    <message>
+        <source>Finished reading from Smart Head</source>
+        <translation>スマートヘッドの読み込みが完了しました</translation>
+    </message>
+    <message>
+        <source>Verifying from Smart Head Failed</source>
+        <translation>スマートヘッドの検証に失敗しました</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head Failed</source>
+        <translation>スマートヘッドの読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>Restoring last good data to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>最後の正常なデータをスマートヘッドに復元中です。
+
+スマートヘッドを外したり、電源を切ったりしないでください。</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>スマートヘッドに書き込み中です。
+
+スマートヘッドを外したり、電源を切ったりしないでください。</translation>
+    </message>
+    <message>
+        <source>Error while writing to Smart Head. Plug smart head back in and press OK.</source>
+        <translation>スマートヘッドへの書き込みエラーです。スマートヘッドを差し直して OK を押してください。</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head complete</source>
+        <translation>スマートヘッドへの書き込みが完了しました</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,450 @@ mogły zostać zastosowane</translation>
     </message>
 </context>
 <context>
+    <name>AppHead</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Head Settings</source>
+        <translation>Ustawienia głowicy</translation>
+    </message>
+    <message>
+        <source>Selected Head</source>
+        <translation>Wybrana głowica</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Piston/Cylinder Serial Number</source>
+        <translation>Numer seryjny tłoka/cylindra</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Zakres</translation>
+    </message>
+    <message>
+        <source>Kn Units</source>
+        <translation>Jednostki Kn</translation>
+    </message>
+    <message>
+        <source>Kn Absolute</source>
+        <translation>Kn absolutne</translation>
+    </message>
+    <message>
+        <source>Kn Gauge</source>
+        <translation>Kn względne</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Rodzaj ciśnienia</translation>
+    </message>
+    <message>
+        <source>Piston Temperature Coefficient</source>
+        <translation>Współczynnik temperaturowy tłoka</translation>
+    </message>
+    <message>
+        <source>P/C Mass Density</source>
+        <translation>Gęstość masy T/C</translation>
+    </message>
+    <message>
+        <source>Distortion Coefficient (λ)</source>
+        <translation>Współczynnik odkształcenia (λ)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>Typ silnika</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Limit silnika</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation>Prędkość silnika</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Przyspieszenie lokalne</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Restore
+Backup</source>
+        <translation>Przywróć
+kopię</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolutne</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Względne</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>Szczotkowy</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Bezszczotkowy</translation>
+    </message>
+    <message>
+        <source>A head with that serial number already exists</source>
+        <translation>Głowica o tym numerze seryjnym już istnieje</translation>
+    </message>
+    <message>
+        <source>Changing the range will reset the linearity for this head.  Proceed?</source>
+        <translation>Zmiana zakresu wyzeruje liniowość tej głowicy.  Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Save to smart head?</source>
+        <translation>Zapisać w inteligentnej głowicy?</translation>
+    </message>
+    <message>
+        <source>Create new head data file?</source>
+        <translation>Utworzyć nowy plik danych głowicy?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Zapisać dane głowicy?</translation>
+    </message>
+    <message>
+        <source>Smart head saved successfully</source>
+        <translation>Inteligentna głowica zapisana</translation>
+    </message>
+    <message>
+        <source>Error saving to smart head</source>
+        <translation>Błąd zapisu w inteligentnej głowicy</translation>
+    </message>
+    <message>
+        <source>Head file created</source>
+        <translation>Utworzono plik głowicy</translation>
+    </message>
+    <message>
+        <source>Error creating file</source>
+        <translation>Błąd tworzenia pliku</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Dane głowicy zapisane</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Błąd zapisu danych głowicy</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists.  Overwrite?</source>
+        <translation>Plik o tej nazwie już istnieje.  Nadpisać?</translation>
+    </message>
+    <message>
+        <source>Restore Backup Smart Head?
+
+This will restore all factory data (calibration, Kn values, motor speed, motor limit, accuracy etc.)</source>
+        <translation>Przywrócić kopię inteligentnej głowicy?
+
+Zostaną przywrócone wszystkie dane fabryczne (kalibracja, wartości Kn, prędkość silnika, limit silnika, dokładność itp.)</translation>
+    </message>
+</context>
+<context>
+    <name>AppHome</name>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Niepewność</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Szczyt</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Temp. głowicy</translation>
+    </message>
+    <message>
+        <source>Ambient Temp</source>
+        <translation>Temp. otoczenia</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Wilgotność otoczenia</translation>
+    </message>
+    <message>
+        <source>Ambient Press</source>
+        <translation>Ciśn. otoczenia</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Ciśn. resztkowe</translation>
+    </message>
+    <message>
+        <source>Alt Units</source>
+        <translation>Inna jedn.</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Gęstość gazu</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Temp Corr</source>
+        <translation>Kor. temp.</translation>
+    </message>
+    <message>
+        <source>Gravity Corr</source>
+        <translation>Kor. grawitacji</translation>
+    </message>
+    <message>
+        <source>Density Corr</source>
+        <translation>Kor. gęstości</translation>
+    </message>
+    <message>
+        <source>P/C param</source>
+        <translation>Param. T/C</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Szybkość</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Liniowość głowicy</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Czas od zera</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+    <message>
+        <source>kg/m3</source>
+        <translation>kg/m3</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>FieldApp</source>
+        <translation>FieldApp</translation>
+    </message>
+    <message>
+        <source>ButtonAppTare</source>
+        <translation>ButtonAppTare</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell busy</source>
+        <translation>Nie można wyzerować
+Czujnik siły zajęty</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell unstable</source>
+        <translation>Nie można wyzerować
+Czujnik siły niestabilny</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Residual pressure too high</source>
+        <translation>Nie można wyzerować
+Zbyt wysokie ciśnienie resztkowe</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell busy</source>
+        <translation>Nie można wykonać zakresu
+Czujnik siły zajęty</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell unstable</source>
+        <translation>Nie można wykonać zakresu
+Czujnik siły niestabilny</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running and load present on load cell.
+Continue?</source>
+        <translation>Uwaga! Silnik nie pracuje, a czujnik siły jest obciążony.
+Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running.
+Continue?</source>
+        <translation>Uwaga! Silnik nie pracuje.
+Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Warning! Load present on load cell.
+Continue?</source>
+        <translation>Uwaga! Czujnik siły jest obciążony.
+Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Initializing BiDirectional process</source>
+        <translation>Inicjowanie procesu dwukierunkowego</translation>
+    </message>
+    <message>
+        <source>Current Emulation Zero is valid</source>
+        <translation>Bieżące zero emulowane jest ważne</translation>
+    </message>
+    <message>
+        <source>Pump down vacuum side to between 2 Pa and 20 Pa</source>
+        <translation>Odpompuj stronę próżni do 2–20 Pa</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Span when vacuum stable</source>
+        <translation>Uruchom zakres czujnika siły, gdy próżnia stabilna</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Span to complete</source>
+        <translation>Oczekiwanie na koniec zakresu czujnika siły</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Zero</source>
+        <translation>Uruchom zerowanie czujnika siły</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Zero to complete</source>
+        <translation>Oczekiwanie na koniec zerowania czujnika siły</translation>
+    </message>
+    <message>
+        <source>Vent Pressure side to atmosphere</source>
+        <translation>Odpowietrz stronę ciśnienia do atmosfery</translation>
+    </message>
+    <message>
+        <source>Press Emulation Zero button when pressure stable</source>
+        <translation>Naciśnij przycisk zera emulowanego, gdy ciśnienie stabilne</translation>
+    </message>
+    <message>
+        <source>BiDirectional process success</source>
+        <translation>Proces dwukierunkowy zakończony sukcesem</translation>
+    </message>
+    <message>
+        <source>BiDirectional process failed</source>
+        <translation>Proces dwukierunkowy nie powiódł się</translation>
+    </message>
+    <message>
+        <source>BiDirectional process aborted</source>
+        <translation>Proces dwukierunkowy przerwany</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell offline</source>
+        <translation>Nie można wyzerować
+Czujnik siły offline</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Check load cell</source>
+        <translation>Nie można wyzerować
+Sprawdź czujnik siły</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell offline</source>
+        <translation>Nie można wykonać zakresu
+Czujnik siły offline</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Check load cell</source>
+        <translation>Nie można wykonać zakresu
+Sprawdź czujnik siły</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Pressure must be below:
+</source>
+        <translation>Nie można wyzerować
+Ciśnienie musi być poniżej:
+</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolutne</translation>
+    </message>
+    <message>
+        <source>Zero against the barometer?</source>
+        <translation>Zerować względem barometru?</translation>
+    </message>
+    <message>
+        <source>Clear emulated zero?</source>
+        <translation>Usunąć zero emulowane?</translation>
+    </message>
+    <message>
+        <source>Check head is vented to atmosphere</source>
+        <translation>Sprawdź, czy głowica jest odpowietrzona do atmosfery</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Względne</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Dwukierunkowe</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Różnicowe</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometr</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before using.  Set value now?</source>
+        <translation>Ustaw lokalne przyspieszenie ziemskie przed użyciem.  Ustawić teraz?</translation>
+    </message>
+    <message>
+        <source>NO HEAD SELECTED</source>
+        <translation>NIE WYBRANO GŁOWICY</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>NIEWAŻNE</translation>
+    </message>
+    <message>
+        <source>New head installed, would you like to reinitialize loadcell?</source>
+        <translation>Zainstalowano nową głowicę. Zainicjować ponownie czujnik siły?</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Information</source>
@@ -1024,6 +1468,72 @@ Którą kopię zachować?
     <message>
         <source>Please select a head before starting the motor.</source>
         <translation>Przed uruchomieniem silnika wybierz głowicę.</translation>
+    </message>
+    <message>
+        <source>Verifying Smart Head</source>
+        <translation>Weryfikacja inteligentnej głowicy</translation>
+    </message>
+    <message>
+        <source>Smart head initialization</source>
+        <translation>Inicjalizacja inteligentnej głowicy</translation>
+    </message>
+    <message>
+        <source>Smart head initialization
+Stopping motor</source>
+        <translation>Inicjalizacja inteligentnej głowicy
+Zatrzymywanie silnika</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head</source>
+        <translation>Odczyt z inteligentnej głowicy</translation>
+    </message>
+    <message>
+        <source>Reading Smart Head Backup</source>
+        <translation>Odczyt kopii inteligentnej głowicy</translation>
+    </message>
+    <message>
+        <source>Timeout while reading from Smart Head</source>
+        <translation>Przekroczenie czasu odczytu z inteligentnej głowicy</translation>
+    </message>
+    <message>
+        <source>Finished verifying Smart Head</source>
+        <translation>Zakończono weryfikację inteligentnej głowicy</translation>
+    </message>
+    <message>
+        <source>Finished reading from Smart Head</source>
+        <translation>Zakończono odczyt z inteligentnej głowicy</translation>
+    </message>
+    <message>
+        <source>Verifying from Smart Head Failed</source>
+        <translation>Weryfikacja inteligentnej głowicy nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head Failed</source>
+        <translation>Odczyt z inteligentnej głowicy nie powiódł się</translation>
+    </message>
+    <message>
+        <source>Restoring last good data to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Przywracanie ostatnich poprawnych danych do inteligentnej głowicy.
+
+Nie odłączaj głowicy ani zasilania.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Zapis do inteligentnej głowicy.
+
+Nie odłączaj głowicy ani zasilania.</translation>
+    </message>
+    <message>
+        <source>Error while writing to Smart Head. Plug smart head back in and press OK.</source>
+        <translation>Błąd zapisu do inteligentnej głowicy. Podłącz głowicę ponownie i naciśnij OK.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head complete</source>
+        <translation>Zakończono zapis do inteligentnej głowicy</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,450 @@ puderam ser aplicados</translation>
     </message>
 </context>
 <context>
+    <name>AppHead</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Head Settings</source>
+        <translation>Configurações da cabeça</translation>
+    </message>
+    <message>
+        <source>Selected Head</source>
+        <translation>Cabeça selecionada</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Piston/Cylinder Serial Number</source>
+        <translation>Número de série pistão/cilindro</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Faixa</translation>
+    </message>
+    <message>
+        <source>Kn Units</source>
+        <translation>Unidades de Kn</translation>
+    </message>
+    <message>
+        <source>Kn Absolute</source>
+        <translation>Kn absoluto</translation>
+    </message>
+    <message>
+        <source>Kn Gauge</source>
+        <translation>Kn manométrico</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Tipo de pressão</translation>
+    </message>
+    <message>
+        <source>Piston Temperature Coefficient</source>
+        <translation>Coeficiente de temperatura do pistão</translation>
+    </message>
+    <message>
+        <source>P/C Mass Density</source>
+        <translation>Densidade de massa P/C</translation>
+    </message>
+    <message>
+        <source>Distortion Coefficient (λ)</source>
+        <translation>Coeficiente de distorção (λ)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>Tipo de motor</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Limite do motor</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation>Velocidade do motor</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Gravidade local</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Restore
+Backup</source>
+        <translation>Restaurar
+backup</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Manométrica</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>Com escovas</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Sem escovas</translation>
+    </message>
+    <message>
+        <source>A head with that serial number already exists</source>
+        <translation>Já existe uma cabeça com esse número de série</translation>
+    </message>
+    <message>
+        <source>Changing the range will reset the linearity for this head.  Proceed?</source>
+        <translation>Alterar a faixa redefine a linearidade desta cabeça.  Continuar?</translation>
+    </message>
+    <message>
+        <source>Save to smart head?</source>
+        <translation>Salvar na cabeça inteligente?</translation>
+    </message>
+    <message>
+        <source>Create new head data file?</source>
+        <translation>Criar novo arquivo de dados da cabeça?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Salvar os dados da cabeça?</translation>
+    </message>
+    <message>
+        <source>Smart head saved successfully</source>
+        <translation>Cabeça inteligente salva com sucesso</translation>
+    </message>
+    <message>
+        <source>Error saving to smart head</source>
+        <translation>Erro ao salvar na cabeça inteligente</translation>
+    </message>
+    <message>
+        <source>Head file created</source>
+        <translation>Arquivo da cabeça criado</translation>
+    </message>
+    <message>
+        <source>Error creating file</source>
+        <translation>Erro ao criar o arquivo</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Dados da cabeça salvos com sucesso</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Erro ao salvar os dados da cabeça</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists.  Overwrite?</source>
+        <translation>Já existe um arquivo com esse nome.  Sobrescrever?</translation>
+    </message>
+    <message>
+        <source>Restore Backup Smart Head?
+
+This will restore all factory data (calibration, Kn values, motor speed, motor limit, accuracy etc.)</source>
+        <translation>Restaurar o backup da cabeça inteligente?
+
+Isso restaura todos os dados de fábrica (calibração, valores de Kn, velocidade do motor, limite do motor, exatidão etc.)</translation>
+    </message>
+</context>
+<context>
+    <name>AppHome</name>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Incerteza</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Temp. cabeça</translation>
+    </message>
+    <message>
+        <source>Ambient Temp</source>
+        <translation>Temp. ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Umidade ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Press</source>
+        <translation>Pressão ambiente</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Pressão residual</translation>
+    </message>
+    <message>
+        <source>Alt Units</source>
+        <translation>Unid. alt.</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Massa</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Densidade gás</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Temp Corr</source>
+        <translation>Corr. temp.</translation>
+    </message>
+    <message>
+        <source>Gravity Corr</source>
+        <translation>Corr. gravidade</translation>
+    </message>
+    <message>
+        <source>Density Corr</source>
+        <translation>Corr. densidade</translation>
+    </message>
+    <message>
+        <source>P/C param</source>
+        <translation>Param. P/C</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Linearidade cabeça</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Tempo desde zero</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+    <message>
+        <source>kg/m3</source>
+        <translation>kg/m3</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>FieldApp</source>
+        <translation>FieldApp</translation>
+    </message>
+    <message>
+        <source>ButtonAppTare</source>
+        <translation>ButtonAppTare</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell busy</source>
+        <translation>Impossível zerar
+Célula de carga ocupada</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell unstable</source>
+        <translation>Impossível zerar
+Célula de carga instável</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Residual pressure too high</source>
+        <translation>Impossível zerar
+Pressão residual muito alta</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell busy</source>
+        <translation>Impossível ajustar span
+Célula de carga ocupada</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell unstable</source>
+        <translation>Impossível ajustar span
+Célula de carga instável</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running and load present on load cell.
+Continue?</source>
+        <translation>Atenção! Motor parado e carga na célula de carga.
+Continuar?</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running.
+Continue?</source>
+        <translation>Atenção! Motor parado.
+Continuar?</translation>
+    </message>
+    <message>
+        <source>Warning! Load present on load cell.
+Continue?</source>
+        <translation>Atenção! Carga na célula de carga.
+Continuar?</translation>
+    </message>
+    <message>
+        <source>Initializing BiDirectional process</source>
+        <translation>Iniciando processo bidirecional</translation>
+    </message>
+    <message>
+        <source>Current Emulation Zero is valid</source>
+        <translation>O zero emulado atual é válido</translation>
+    </message>
+    <message>
+        <source>Pump down vacuum side to between 2 Pa and 20 Pa</source>
+        <translation>Bombeie o lado de vácuo entre 2 Pa e 20 Pa</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Span when vacuum stable</source>
+        <translation>Inicie o span da célula quando o vácuo estiver estável</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Span to complete</source>
+        <translation>Aguardando o fim do span da célula</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Zero</source>
+        <translation>Inicie o zero da célula</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Zero to complete</source>
+        <translation>Aguardando o fim do zero da célula</translation>
+    </message>
+    <message>
+        <source>Vent Pressure side to atmosphere</source>
+        <translation>Ventile o lado de pressão para a atmosfera</translation>
+    </message>
+    <message>
+        <source>Press Emulation Zero button when pressure stable</source>
+        <translation>Pressione o botão de zero emulado quando a pressão estiver estável</translation>
+    </message>
+    <message>
+        <source>BiDirectional process success</source>
+        <translation>Processo bidirecional concluído</translation>
+    </message>
+    <message>
+        <source>BiDirectional process failed</source>
+        <translation>Processo bidirecional falhou</translation>
+    </message>
+    <message>
+        <source>BiDirectional process aborted</source>
+        <translation>Processo bidirecional cancelado</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell offline</source>
+        <translation>Impossível zerar
+Célula de carga offline</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Check load cell</source>
+        <translation>Impossível zerar
+Verifique a célula de carga</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell offline</source>
+        <translation>Impossível ajustar span
+Célula de carga offline</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Check load cell</source>
+        <translation>Impossível ajustar span
+Verifique a célula de carga</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Pressure must be below:
+</source>
+        <translation>Impossível zerar
+A pressão deve ser inferior a:
+</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>Zero against the barometer?</source>
+        <translation>Zerar em relação ao barômetro?</translation>
+    </message>
+    <message>
+        <source>Clear emulated zero?</source>
+        <translation>Limpar o zero emulado?</translation>
+    </message>
+    <message>
+        <source>Check head is vented to atmosphere</source>
+        <translation>Verifique se a cabeça está ventilada para a atmosfera</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Manométrica</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidirecional</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Diferencial</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barômetro</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before using.  Set value now?</source>
+        <translation>Defina a gravidade local antes de usar.  Definir agora?</translation>
+    </message>
+    <message>
+        <source>NO HEAD SELECTED</source>
+        <translation>NENHUMA CABEÇA SELECIONADA</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>INVÁLIDO</translation>
+    </message>
+    <message>
+        <source>New head installed, would you like to reinitialize loadcell?</source>
+        <translation>Nova cabeça instalada. Reinicializar a célula de carga?</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Information</source>
@@ -1024,6 +1468,72 @@ Qual cópia manter?
     <message>
         <source>Please select a head before starting the motor.</source>
         <translation>Selecione um cabeçote antes de ligar o motor.</translation>
+    </message>
+    <message>
+        <source>Verifying Smart Head</source>
+        <translation>Verificando a cabeça inteligente</translation>
+    </message>
+    <message>
+        <source>Smart head initialization</source>
+        <translation>Inicializando a cabeça inteligente</translation>
+    </message>
+    <message>
+        <source>Smart head initialization
+Stopping motor</source>
+        <translation>Inicializando a cabeça inteligente
+Parando o motor</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head</source>
+        <translation>Lendo a cabeça inteligente</translation>
+    </message>
+    <message>
+        <source>Reading Smart Head Backup</source>
+        <translation>Lendo o backup da cabeça inteligente</translation>
+    </message>
+    <message>
+        <source>Timeout while reading from Smart Head</source>
+        <translation>Tempo esgotado ao ler a cabeça inteligente</translation>
+    </message>
+    <message>
+        <source>Finished verifying Smart Head</source>
+        <translation>Verificação da cabeça inteligente concluída</translation>
+    </message>
+    <message>
+        <source>Finished reading from Smart Head</source>
+        <translation>Leitura da cabeça inteligente concluída</translation>
+    </message>
+    <message>
+        <source>Verifying from Smart Head Failed</source>
+        <translation>Falha na verificação da cabeça inteligente</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head Failed</source>
+        <translation>Falha na leitura da cabeça inteligente</translation>
+    </message>
+    <message>
+        <source>Restoring last good data to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Restaurando os últimos dados válidos na cabeça inteligente.
+
+Não desconecte a cabeça inteligente nem a alimentação.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Gravando na cabeça inteligente.
+
+Não desconecte a cabeça inteligente nem a alimentação.</translation>
+    </message>
+    <message>
+        <source>Error while writing to Smart Head. Plug smart head back in and press OK.</source>
+        <translation>Erro ao gravar na cabeça inteligente. Reconecte a cabeça inteligente e pressione OK.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head complete</source>
+        <translation>Gravação na cabeça inteligente concluída</translation>
     </message>
 </context>
 </TS>

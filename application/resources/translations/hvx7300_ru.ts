@@ -102,6 +102,450 @@ could be applied</source>
     </message>
 </context>
 <context>
+    <name>AppHead</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Head Settings</source>
+        <translation>Настройки головки</translation>
+    </message>
+    <message>
+        <source>Selected Head</source>
+        <translation>Выбранная головка</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Piston/Cylinder Serial Number</source>
+        <translation>Серийный номер поршня/цилиндра</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <source>Kn Units</source>
+        <translation>Единицы Kn</translation>
+    </message>
+    <message>
+        <source>Kn Absolute</source>
+        <translation>Kn абсолютное</translation>
+    </message>
+    <message>
+        <source>Kn Gauge</source>
+        <translation>Kn избыточное</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Тип давления</translation>
+    </message>
+    <message>
+        <source>Piston Temperature Coefficient</source>
+        <translation>Температурный коэффициент поршня</translation>
+    </message>
+    <message>
+        <source>P/C Mass Density</source>
+        <translation>Плотность П/Ц</translation>
+    </message>
+    <message>
+        <source>Distortion Coefficient (λ)</source>
+        <translation>Коэффициент деформации (λ)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>Тип двигателя</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Предел двигателя</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation>Скорость двигателя</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Местное ускорение свободного падения</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Restore
+Backup</source>
+        <translation>Восстановить
+копию</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Абсолютное</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Избыточное</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>Коллекторный</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Бесколлекторный</translation>
+    </message>
+    <message>
+        <source>A head with that serial number already exists</source>
+        <translation>Головка с этим серийным номером уже есть</translation>
+    </message>
+    <message>
+        <source>Changing the range will reset the linearity for this head.  Proceed?</source>
+        <translation>Изменение диапазона сбросит линейность этой головки.  Продолжить?</translation>
+    </message>
+    <message>
+        <source>Save to smart head?</source>
+        <translation>Сохранить в интеллектуальную головку?</translation>
+    </message>
+    <message>
+        <source>Create new head data file?</source>
+        <translation>Создать новый файл данных головки?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Сохранить данные головки?</translation>
+    </message>
+    <message>
+        <source>Smart head saved successfully</source>
+        <translation>Интеллектуальная головка сохранена</translation>
+    </message>
+    <message>
+        <source>Error saving to smart head</source>
+        <translation>Ошибка сохранения в интеллектуальную головку</translation>
+    </message>
+    <message>
+        <source>Head file created</source>
+        <translation>Файл головки создан</translation>
+    </message>
+    <message>
+        <source>Error creating file</source>
+        <translation>Ошибка создания файла</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Данные головки сохранены</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Ошибка сохранения данных головки</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists.  Overwrite?</source>
+        <translation>Файл с таким именем уже есть.  Перезаписать?</translation>
+    </message>
+    <message>
+        <source>Restore Backup Smart Head?
+
+This will restore all factory data (calibration, Kn values, motor speed, motor limit, accuracy etc.)</source>
+        <translation>Восстановить резервную копию интеллектуальной головки?
+
+Будут восстановлены все заводские данные (калибровка, значения Kn, скорость двигателя, предел двигателя, точность и т. д.)</translation>
+    </message>
+</context>
+<context>
+    <name>AppHome</name>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Неопределённость</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Пик</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Темп. головки</translation>
+    </message>
+    <message>
+        <source>Ambient Temp</source>
+        <translation>Темп. среды</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Влажность среды</translation>
+    </message>
+    <message>
+        <source>Ambient Press</source>
+        <translation>Давл. среды</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Остат. давл.</translation>
+    </message>
+    <message>
+        <source>Alt Units</source>
+        <translation>Доп. ед.</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Масса</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Плотн. газа</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Temp Corr</source>
+        <translation>Попр. темп.</translation>
+    </message>
+    <message>
+        <source>Gravity Corr</source>
+        <translation>Попр. тяжести</translation>
+    </message>
+    <message>
+        <source>Density Corr</source>
+        <translation>Попр. плотности</translation>
+    </message>
+    <message>
+        <source>P/C param</source>
+        <translation>Парам. П/Ц</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Линейность головки</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Время с нуля</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+    <message>
+        <source>kg/m3</source>
+        <translation>kg/m3</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>FieldApp</source>
+        <translation>FieldApp</translation>
+    </message>
+    <message>
+        <source>ButtonAppTare</source>
+        <translation>ButtonAppTare</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell busy</source>
+        <translation>Обнуление невозможно
+Датчик нагрузки занят</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell unstable</source>
+        <translation>Обнуление невозможно
+Датчик нагрузки нестабилен</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Residual pressure too high</source>
+        <translation>Обнуление невозможно
+Остаточное давление слишком высокое</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell busy</source>
+        <translation>Калибровка диапазона невозможна
+Датчик нагрузки занят</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell unstable</source>
+        <translation>Калибровка диапазона невозможна
+Датчик нагрузки нестабилен</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running and load present on load cell.
+Continue?</source>
+        <translation>Внимание! Двигатель не работает, на датчике нагрузка.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running.
+Continue?</source>
+        <translation>Внимание! Двигатель не работает.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Warning! Load present on load cell.
+Continue?</source>
+        <translation>Внимание! На датчике нагрузка.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Initializing BiDirectional process</source>
+        <translation>Запуск двунаправленного процесса</translation>
+    </message>
+    <message>
+        <source>Current Emulation Zero is valid</source>
+        <translation>Текущий эмулированный ноль действителен</translation>
+    </message>
+    <message>
+        <source>Pump down vacuum side to between 2 Pa and 20 Pa</source>
+        <translation>Откачайте вакуумную сторону до 2–20 Па</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Span when vacuum stable</source>
+        <translation>Запустите калибровку диапазона при стабильном вакууме</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Span to complete</source>
+        <translation>Ожидание завершения калибровки диапазона</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Zero</source>
+        <translation>Запустите обнуление датчика нагрузки</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Zero to complete</source>
+        <translation>Ожидание завершения обнуления</translation>
+    </message>
+    <message>
+        <source>Vent Pressure side to atmosphere</source>
+        <translation>Соедините сторону давления с атмосферой</translation>
+    </message>
+    <message>
+        <source>Press Emulation Zero button when pressure stable</source>
+        <translation>Нажмите кнопку эмулированного нуля при стабильном давлении</translation>
+    </message>
+    <message>
+        <source>BiDirectional process success</source>
+        <translation>Двунаправленный процесс успешен</translation>
+    </message>
+    <message>
+        <source>BiDirectional process failed</source>
+        <translation>Двунаправленный процесс не удался</translation>
+    </message>
+    <message>
+        <source>BiDirectional process aborted</source>
+        <translation>Двунаправленный процесс прерван</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell offline</source>
+        <translation>Обнуление невозможно
+Датчик нагрузки отключён</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Check load cell</source>
+        <translation>Обнуление невозможно
+Проверьте датчик нагрузки</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell offline</source>
+        <translation>Калибровка диапазона невозможна
+Датчик нагрузки отключён</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Check load cell</source>
+        <translation>Калибровка диапазона невозможна
+Проверьте датчик нагрузки</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Pressure must be below:
+</source>
+        <translation>Обнуление невозможно
+Давление должно быть ниже:
+</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Абсолютное</translation>
+    </message>
+    <message>
+        <source>Zero against the barometer?</source>
+        <translation>Обнулить по барометру?</translation>
+    </message>
+    <message>
+        <source>Clear emulated zero?</source>
+        <translation>Сбросить эмулированный ноль?</translation>
+    </message>
+    <message>
+        <source>Check head is vented to atmosphere</source>
+        <translation>Проверьте, что головка сообщена с атмосферой</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Избыточное</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Двунаправленное</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>Дифференциальное</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Барометр</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before using.  Set value now?</source>
+        <translation>Перед работой задайте местное ускорение свободного падения.  Задать сейчас?</translation>
+    </message>
+    <message>
+        <source>NO HEAD SELECTED</source>
+        <translation>ГОЛОВКА НЕ ВЫБРАНА</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>НЕДЕЙСТВ.</translation>
+    </message>
+    <message>
+        <source>New head installed, would you like to reinitialize loadcell?</source>
+        <translation>Установлена новая головка. Перезапустить датчик нагрузки?</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Information</source>
@@ -1024,6 +1468,72 @@ Which copy to keep?
     <message>
         <source>Please select a head before starting the motor.</source>
         <translation>Перед запуском двигателя выберите головку.</translation>
+    </message>
+    <message>
+        <source>Verifying Smart Head</source>
+        <translation>Проверка интеллектуальной головки</translation>
+    </message>
+    <message>
+        <source>Smart head initialization</source>
+        <translation>Инициализация интеллектуальной головки</translation>
+    </message>
+    <message>
+        <source>Smart head initialization
+Stopping motor</source>
+        <translation>Инициализация интеллектуальной головки
+Остановка двигателя</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head</source>
+        <translation>Чтение интеллектуальной головки</translation>
+    </message>
+    <message>
+        <source>Reading Smart Head Backup</source>
+        <translation>Чтение резервной копии интеллектуальной головки</translation>
+    </message>
+    <message>
+        <source>Timeout while reading from Smart Head</source>
+        <translation>Тайм-аут при чтении интеллектуальной головки</translation>
+    </message>
+    <message>
+        <source>Finished verifying Smart Head</source>
+        <translation>Проверка интеллектуальной головки завершена</translation>
+    </message>
+    <message>
+        <source>Finished reading from Smart Head</source>
+        <translation>Чтение интеллектуальной головки завершено</translation>
+    </message>
+    <message>
+        <source>Verifying from Smart Head Failed</source>
+        <translation>Ошибка проверки интеллектуальной головки</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head Failed</source>
+        <translation>Ошибка чтения интеллектуальной головки</translation>
+    </message>
+    <message>
+        <source>Restoring last good data to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Восстановление последних исправных данных в интеллектуальной головке.
+
+Не отсоединяйте головку и не отключайте питание.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Запись в интеллектуальную головку.
+
+Не отсоединяйте головку и не отключайте питание.</translation>
+    </message>
+    <message>
+        <source>Error while writing to Smart Head. Plug smart head back in and press OK.</source>
+        <translation>Ошибка записи в интеллектуальную головку. Подключите головку снова и нажмите OK.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head complete</source>
+        <translation>Запись в интеллектуальную головку завершена</translation>
     </message>
 </context>
 </TS>

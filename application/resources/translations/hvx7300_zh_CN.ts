@@ -102,6 +102,450 @@ could be applied</source>
     </message>
 </context>
 <context>
+    <name>AppHead</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Head Settings</source>
+        <translation>测头设置</translation>
+    </message>
+    <message>
+        <source>Selected Head</source>
+        <translation>所选测头</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Piston/Cylinder Serial Number</source>
+        <translation>活塞/缸体序列号</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>量程</translation>
+    </message>
+    <message>
+        <source>Kn Units</source>
+        <translation>Kn 单位</translation>
+    </message>
+    <message>
+        <source>Kn Absolute</source>
+        <translation>Kn 绝压</translation>
+    </message>
+    <message>
+        <source>Kn Gauge</source>
+        <translation>Kn 表压</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>压力类型</translation>
+    </message>
+    <message>
+        <source>Piston Temperature Coefficient</source>
+        <translation>活塞温度系数</translation>
+    </message>
+    <message>
+        <source>P/C Mass Density</source>
+        <translation>活塞/缸体质量密度</translation>
+    </message>
+    <message>
+        <source>Distortion Coefficient (λ)</source>
+        <translation>形变系数 (λ)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>电机类型</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>电机限值</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation>电机速度</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>当地重力</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Restore
+Backup</source>
+        <translation>恢复
+备份</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>绝压</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>表压</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>有刷</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>无刷</translation>
+    </message>
+    <message>
+        <source>A head with that serial number already exists</source>
+        <translation>已存在具有该序列号的测头</translation>
+    </message>
+    <message>
+        <source>Changing the range will reset the linearity for this head.  Proceed?</source>
+        <translation>更改量程将重置该测头的线性度。  是否继续?</translation>
+    </message>
+    <message>
+        <source>Save to smart head?</source>
+        <translation>保存到智能测头?</translation>
+    </message>
+    <message>
+        <source>Create new head data file?</source>
+        <translation>创建新的测头数据文件?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>保存测头数据?</translation>
+    </message>
+    <message>
+        <source>Smart head saved successfully</source>
+        <translation>智能测头已成功保存</translation>
+    </message>
+    <message>
+        <source>Error saving to smart head</source>
+        <translation>保存到智能测头时出错</translation>
+    </message>
+    <message>
+        <source>Head file created</source>
+        <translation>测头文件已创建</translation>
+    </message>
+    <message>
+        <source>Error creating file</source>
+        <translation>创建文件时出错</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>测头数据已成功保存</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>保存测头数据时出错</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists.  Overwrite?</source>
+        <translation>已存在同名文件。  是否覆盖?</translation>
+    </message>
+    <message>
+        <source>Restore Backup Smart Head?
+
+This will restore all factory data (calibration, Kn values, motor speed, motor limit, accuracy etc.)</source>
+        <translation>恢复智能测头备份?
+
+这将恢复所有出厂数据 (校准、Kn 值、电机速度、电机限值、准确度等)</translation>
+    </message>
+</context>
+<context>
+    <name>AppHome</name>
+    <message>
+        <source>Uncertainty</source>
+        <translation>不确定度</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>峰值</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>测头温度</translation>
+    </message>
+    <message>
+        <source>Ambient Temp</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>环境湿度</translation>
+    </message>
+    <message>
+        <source>Ambient Press</source>
+        <translation>环境压力</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>残余压力</translation>
+    </message>
+    <message>
+        <source>Alt Units</source>
+        <translation>备用单位</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>气体密度</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Temp Corr</source>
+        <translation>温度修正</translation>
+    </message>
+    <message>
+        <source>Gravity Corr</source>
+        <translation>重力修正</translation>
+    </message>
+    <message>
+        <source>Density Corr</source>
+        <translation>密度修正</translation>
+    </message>
+    <message>
+        <source>P/C param</source>
+        <translation>活塞/缸参数</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>速率</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>测头线性</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>距调零时间</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>%RH</source>
+        <translation>%RH</translation>
+    </message>
+    <message>
+        <source>kg/m3</source>
+        <translation>kg/m3</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <source>FieldApp</source>
+        <translation>FieldApp</translation>
+    </message>
+    <message>
+        <source>ButtonAppTare</source>
+        <translation>ButtonAppTare</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell busy</source>
+        <translation>无法调零
+称重传感器忙</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell unstable</source>
+        <translation>无法调零
+称重传感器不稳定</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Residual pressure too high</source>
+        <translation>无法调零
+残余压力过高</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell busy</source>
+        <translation>无法量程校准
+称重传感器忙</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell unstable</source>
+        <translation>无法量程校准
+称重传感器不稳定</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running and load present on load cell.
+Continue?</source>
+        <translation>警告！电机未运行且称重传感器上有负载。
+继续？</translation>
+    </message>
+    <message>
+        <source>Warning! Motor not running.
+Continue?</source>
+        <translation>警告！电机未运行。
+继续？</translation>
+    </message>
+    <message>
+        <source>Warning! Load present on load cell.
+Continue?</source>
+        <translation>警告！称重传感器上有负载。
+继续？</translation>
+    </message>
+    <message>
+        <source>Initializing BiDirectional process</source>
+        <translation>正在初始化双向流程</translation>
+    </message>
+    <message>
+        <source>Current Emulation Zero is valid</source>
+        <translation>当前仿真零点有效</translation>
+    </message>
+    <message>
+        <source>Pump down vacuum side to between 2 Pa and 20 Pa</source>
+        <translation>将真空侧抽至2 Pa到20 Pa之间</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Span when vacuum stable</source>
+        <translation>真空稳定后启动称重传感器量程校准</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Span to complete</source>
+        <translation>等待称重传感器量程校准完成</translation>
+    </message>
+    <message>
+        <source>Initiate Load Cell Zero</source>
+        <translation>启动称重传感器调零</translation>
+    </message>
+    <message>
+        <source>Waiting for Load Cell Zero to complete</source>
+        <translation>等待称重传感器调零完成</translation>
+    </message>
+    <message>
+        <source>Vent Pressure side to atmosphere</source>
+        <translation>将压力侧通大气</translation>
+    </message>
+    <message>
+        <source>Press Emulation Zero button when pressure stable</source>
+        <translation>压力稳定后按仿真零点按钮</translation>
+    </message>
+    <message>
+        <source>BiDirectional process success</source>
+        <translation>双向流程成功</translation>
+    </message>
+    <message>
+        <source>BiDirectional process failed</source>
+        <translation>双向流程失败</translation>
+    </message>
+    <message>
+        <source>BiDirectional process aborted</source>
+        <translation>双向流程已中止</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Load cell offline</source>
+        <translation>无法调零
+称重传感器离线</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Check load cell</source>
+        <translation>无法调零
+请检查称重传感器</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Load cell offline</source>
+        <translation>无法量程校准
+称重传感器离线</translation>
+    </message>
+    <message>
+        <source>Unable to span
+Check load cell</source>
+        <translation>无法量程校准
+请检查称重传感器</translation>
+    </message>
+    <message>
+        <source>Unable to zero
+Pressure must be below:
+</source>
+        <translation>无法调零
+压力必须低于：
+</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>绝压</translation>
+    </message>
+    <message>
+        <source>Zero against the barometer?</source>
+        <translation>相对气压计调零？</translation>
+    </message>
+    <message>
+        <source>Clear emulated zero?</source>
+        <translation>清除仿真零点？</translation>
+    </message>
+    <message>
+        <source>Check head is vented to atmosphere</source>
+        <translation>请检查测头已通大气</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>表压</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>双向</translation>
+    </message>
+    <message>
+        <source>Differential</source>
+        <translation>差压</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>气压计</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before using.  Set value now?</source>
+        <translation>使用前请设置当地重力。  现在设置？</translation>
+    </message>
+    <message>
+        <source>NO HEAD SELECTED</source>
+        <translation>未选择测头</translation>
+    </message>
+    <message>
+        <source>INVALID</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>New head installed, would you like to reinitialize loadcell?</source>
+        <translation>已安装新测头，是否重新初始化称重传感器？</translation>
+    </message>
+</context>
+<context>
     <name>AppInfo</name>
     <message>
         <source>Information</source>
@@ -1024,6 +1468,72 @@ Which copy to keep?
     <message>
         <source>Please select a head before starting the motor.</source>
         <translation>启动电机前请先选择测头。</translation>
+    </message>
+    <message>
+        <source>Verifying Smart Head</source>
+        <translation>正在校验智能测头</translation>
+    </message>
+    <message>
+        <source>Smart head initialization</source>
+        <translation>智能测头初始化</translation>
+    </message>
+    <message>
+        <source>Smart head initialization
+Stopping motor</source>
+        <translation>智能测头初始化
+正在停止电机</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head</source>
+        <translation>正在读取智能测头</translation>
+    </message>
+    <message>
+        <source>Reading Smart Head Backup</source>
+        <translation>正在读取智能测头备份</translation>
+    </message>
+    <message>
+        <source>Timeout while reading from Smart Head</source>
+        <translation>读取智能测头超时</translation>
+    </message>
+    <message>
+        <source>Finished verifying Smart Head</source>
+        <translation>智能测头校验完成</translation>
+    </message>
+    <message>
+        <source>Finished reading from Smart Head</source>
+        <translation>智能测头读取完成</translation>
+    </message>
+    <message>
+        <source>Verifying from Smart Head Failed</source>
+        <translation>智能测头校验失败</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head Failed</source>
+        <translation>智能测头读取失败</translation>
+    </message>
+    <message>
+        <source>Restoring last good data to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>正在将最后的有效数据恢复到智能测头。
+
+请勿断开智能测头或电源。</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>正在写入智能测头。
+
+请勿断开智能测头或电源。</translation>
+    </message>
+    <message>
+        <source>Error while writing to Smart Head. Plug smart head back in and press OK.</source>
+        <translation>写入智能测头时出错。请重新插入智能测头并按 OK。</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head complete</source>
+        <translation>智能测头写入完成</translation>
     </message>
 </context>
 </TS>

@@ -352,7 +352,9 @@ void cHead::checkReadingValidity()
     zeroOkState = rule;
     if (absoluteBase && nativePressureType == ABSOLUTE && currentPressureType != GAUGE)
     {
-        if (residualPressure.get_double(PA) > ZERO_RESIDUAL_PA)
+        // An unknown residual (silent vacuum sensor) is no proof of a vacuum: refused as too high.
+        const double residualPa = residualPressure.get_double(PA);
+        if (!(residualPa <= ZERO_RESIDUAL_PA))
             zeroOkState = Ui::ZERO_RESIDUAL_PRESSURE_TOO_HIGH;
         else if (pressure.get_double(knUnits) >= maxAbsZeroPressure.get_double(knUnits))
             zeroOkState = Ui::ZERO_PRESSURE_TOO_HIGH;

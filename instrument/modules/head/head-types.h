@@ -1,6 +1,8 @@
 #pragma once
 // Numbers of the head record that the head manager, the screens and the remote commands share.
 // They are stored in head data files and reported remotely, so a number never changes meaning.
+#include "instrument/utility/auxiliary-fields.h"
+
 namespace Ui
 {
 enum eModelType : int
@@ -12,13 +14,6 @@ enum eModelType : int
     MODEL_KLT2600G = 4,
     MODEL_KLT2600A = 5,
     MODEL_NONE = 6
-};
-
-enum eAuxiliaryField : int
-{
-    AUX_FIELD_1 = 0,
-    AUX_FIELD_2 = 1,
-    AUX_FIELD_3 = 2
 };
 
 // The head gives 0 to 4; the head manager adds the motor and load answers.

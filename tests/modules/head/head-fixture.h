@@ -21,7 +21,6 @@ public:
         found = true;
         stable = STABILITY_STABLE;
     }
-    void SetStability(int code) { stable = code; }
     void SetFound(bool f) { found = f; }
     void SetKilograms(double kg) { SetLoadCellMass(kg); }
 };

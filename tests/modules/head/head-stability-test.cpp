@@ -161,9 +161,14 @@ TEST_F(HeadStability, ValidityOfAnAbsoluteZero)
     cell.SetStability(cLoadCell::STABILITY_DYNAMIC);
     Tick();
     EXPECT_EQ(head->okToZero(), Ui::ZERO_LOAD_CELL_UNSTABLE);
-    // An unknown residual leaves the load-cell rule.
+    // An unknown residual is no vacuum: refused as too high, whatever the load cell says.
     head->setResidualPressure(Pressure());
     cell.SetStability(cLoadCell::STABILITY_STABLE);
+    Tick();
+    EXPECT_EQ(head->okToZero(), Ui::ZERO_RESIDUAL_PRESSURE_TOO_HIGH);
+    EXPECT_EQ(head->okToSpan(), Ui::SPAN_OK);
+    head->setResidualPressure(Pressure(15.0, PA, ABSOLUTE));
+    cell.SetKilograms(0.0);
     Tick();
     EXPECT_EQ(head->okToZero(), Ui::ZERO_OK);
 }
