@@ -33,6 +33,12 @@
 #include "application/screens/app-touchscreen-calibration.h"
 #include "application/screens/app-usage.h"
 #include "application/screens/app-upgrade.h"
+#include "application/screens/app-display.h"
+#include "application/screens/app-emm-settings.h"
+#include "application/screens/app-info.h"
+#include "application/screens/app-remote.h"
+#include "application/screens/app-settings.h"
+#include "application/screens/app-troubleshoot.h"
 #include "application/window/placeholders.h"
 
 class QGroupBox;

@@ -142,9 +142,10 @@ void MainWindow::MakeConnections()
     QObject::connect(modulesTimer, &QTimer::timeout, this, &MainWindow::update_modules);
     QObject::connect(emmTimer, &QTimer::timeout, this, &MainWindow::update_emm);
     QObject::connect(changesTimer, &QTimer::timeout, this, &MainWindow::update_changes);
-    for (cPlaceholderPage* screen : std::initializer_list<cPlaceholderPage*>{f.frameAppData, f.frameAppEmmSettings,
-                                                                             f.frameAppMassCal, f.frameAppCalibrate})
+    for (cPlaceholderPage* screen : std::initializer_list<cPlaceholderPage*>{f.frameAppData, f.frameAppMassCal,
+                                                                             f.frameAppCalibrate})
         QObject::connect(changesTimer, &QTimer::timeout, screen, &cPlaceholderPage::update_changes);
+    QObject::connect(changesTimer, &QTimer::timeout, f.frameAppEmmSettings, &AppEmmSettings::update_changes);
     QObject::connect(remoteTimer, &QTimer::timeout, this, &MainWindow::update_remote);
     QObject::connect(uptimeTimer, &QTimer::timeout, this, &MainWindow::increment_uptime);
 
@@ -174,8 +175,9 @@ void MainWindow::MakeConnections()
     connect(this, &MainWindow::select_cal_device, f.frameAppCalData, &P::select_cal_device);
     connect(this, &MainWindow::select_cal_device, f.frameAppCalibrate, &P::select_cal_device);
 
-    for (P* screen : std::initializer_list<P*>{f.frameAppHome, f.frameAppSettings, f.frameAppCalibrate})
+    for (P* screen : std::initializer_list<P*>{f.frameAppHome, f.frameAppCalibrate})
         connect(f.frameInputUnits, &InputUnits::update_display, screen, refresh);
+    connect(f.frameInputUnits, &InputUnits::update_display, f.frameAppSettings, &AppSettings::update_text);
     connect(f.frameInputMassUnits, &InputMassUnits::update_display, f.frameAppHome, refresh);
     connect(f.frameInputTempUnits, &InputTempUnits::update_display, f.frameAppHome, refresh);
     connect(f.frameInputRateUnits, &InputRateUnits::update_display, f.frameAppHome, refresh);
@@ -184,12 +186,15 @@ void MainWindow::MakeConnections()
 
     Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppCalData, f.frameInputMenu},
          &P::change_app, this, &MainWindow::select_app);
-    Wire({f.frameAppHome,           f.frameAppSettings,        f.frameAppDisplay,     f.frameAppHeadData,
-          f.frameAppRemote,         f.frameAppCalibrate,       f.frameAppMassCal,     f.frameAppCalData,
-          f.frameAppReferenceLevel, f.frameInputMenu,          f.frameInputHead,      f.frameInputAuxiliary,
-          f.frameAppEmmSettings},
+    Wire({f.frameAppHome,           f.frameAppHeadData,        f.frameAppCalibrate,   f.frameAppMassCal,
+          f.frameAppCalData,        f.frameAppReferenceLevel,  f.frameInputMenu,      f.frameInputHead,
+          f.frameInputAuxiliary},
          &P::change_input, this, &MainWindow::select_input);
     // The screens and panels built so far, each with its own signals.
+    connect(f.frameAppSettings, &AppSettings::change_input, this, &MainWindow::select_input);
+    connect(f.frameAppDisplay, &AppDisplay::change_input, this, &MainWindow::select_input);
+    connect(f.frameAppRemote, &AppRemote::change_input, this, &MainWindow::select_input);
+    connect(f.frameAppEmmSettings, &AppEmmSettings::change_input, this, &MainWindow::select_input);
     connect(f.frameAppHead, &AppHead::change_app, this, &MainWindow::select_app);
     connect(f.frameAppHead, &AppHead::change_input, this, &MainWindow::select_input);
     connect(f.frameAppService, &AppService::change_input, this, &MainWindow::select_input);
@@ -233,8 +238,10 @@ void MainWindow::MakeConnections()
     connect(f.frameInputNag, &InputNag::change_input, this, &MainWindow::select_input);
     Wire({f.frameInputMenu}, &P::change_input, info, &InputInformation::select_input);
     Wire({f.frameAppHome}, &P::change_aux_input, this, &MainWindow::select_aux_input);
-    Wire({f.frameAppHome, f.frameAppSettings, f.frameAppCalibrate}, &P::change_units_target, f.frameInputUnits,
+    Wire({f.frameAppHome, f.frameAppCalibrate}, &P::change_units_target, f.frameInputUnits,
          &InputUnits::set_units_target);
+    connect(f.frameAppSettings, &AppSettings::change_units_target, f.frameInputUnits,
+            [units = f.frameInputUnits](Ui::eUnitsTarget target) { units->set_units_target(target); });
     connect(f.frameAppHead, &AppHead::information, info, text);
     Wire({f.frameAppHome, f.frameAppCalibrate, f.frameInputHead, f.frameAppMassCal},
          qOverload<std::string>(&P::information), info, text);
@@ -287,8 +294,11 @@ void MainWindow::MakeConnections()
     connect(f.frameInputAlpha, &InputAlpha::change_input, this, &MainWindow::select_input);
     connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, f.frameAppCalData, execute);
     connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, head, &AppHead::keyboard_execute);
-    for (P* screen : std::initializer_list<P*>{f.frameAppSettings, f.frameAppEmmSettings, f.frameAppHeadData,
-                                               f.frameAppRemote, f.frameAppCalibrate,
+    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppSettings, &AppSettings::keyboard_execute);
+    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppEmmSettings,
+            &AppEmmSettings::keyboard_execute);
+    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppRemote, &AppRemote::keyboard_execute);
+    for (P* screen : std::initializer_list<P*>{f.frameAppHeadData, f.frameAppCalibrate,
                                                f.frameAppMassCal, f.frameAppReferenceLevel, f.frameAppCalData,
                                                f.frameAppHome})
         connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, screen, execute);
@@ -304,8 +314,12 @@ void MainWindow::MakeConnections()
             [this](int input) { select_input(static_cast<Ui::eInput>(input)); });
     connect(info, &InputInformation::timedout, this, &MainWindow::select_input);
     connect(info, &InputInformation::request_update_display, this, &MainWindow::request_update_display);
-    Wire({f.frameAppSettings, f.frameAppEmmSettings, f.frameAppDisplay, f.frameAppHeadData, f.frameAppRemote,
-          f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
+    connect(f.frameAppSettings, &AppSettings::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
+    connect(f.frameAppEmmSettings, &AppEmmSettings::parameter_error, f.frameInputKeyboard,
+            &InputKeyboard::parameter_error);
+    connect(f.frameAppDisplay, &AppDisplay::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
+    connect(f.frameAppRemote, &AppRemote::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
+    Wire({f.frameAppHeadData, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
           f.frameAppCalData, f.frameAppHome},
          &P::parameter_error_signal, f.frameInputKeyboard, &InputKeyboard::parameter_error);
 }

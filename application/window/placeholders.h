@@ -8,12 +8,6 @@
 namespace pending
 {
 struct AppHome : cPlaceholderPage { explicit AppHome(QWidget* parent) : cPlaceholderPage("AppHome", parent) {} };
-struct AppSettings : cPlaceholderPage { explicit AppSettings(QWidget* parent) : cPlaceholderPage("AppSettings", parent) {} };
-struct AppEmmSettings : cPlaceholderPage { explicit AppEmmSettings(QWidget* parent) : cPlaceholderPage("AppEmmSettings", parent) {} };
-struct AppDisplay : cPlaceholderPage { explicit AppDisplay(QWidget* parent) : cPlaceholderPage("AppDisplay", parent) {} };
-struct AppInfo : cPlaceholderPage { explicit AppInfo(QWidget* parent) : cPlaceholderPage("AppInfo", parent) {} };
-struct AppRemote : cPlaceholderPage { explicit AppRemote(QWidget* parent) : cPlaceholderPage("AppRemote", parent) {} };
-struct AppTroubleshoot : cPlaceholderPage { explicit AppTroubleshoot(QWidget* parent) : cPlaceholderPage("AppTroubleshoot", parent) {} };
 struct AppHeadData : cPlaceholderPage { explicit AppHeadData(QWidget* parent) : cPlaceholderPage("AppHeadData", parent) {} };
 struct AppCalibrate : cPlaceholderPage { explicit AppCalibrate(QWidget* parent) : cPlaceholderPage("AppCalibrate", parent) {} };
 struct AppMassCal : cPlaceholderPage { explicit AppMassCal(QWidget* parent) : cPlaceholderPage("AppMassCal", parent) {} };
@@ -27,12 +21,6 @@ struct InputHead : cPlaceholderPage { explicit InputHead(QWidget* parent) : cPla
 
 // The home screen exists as AppHome (application/screens); the window keeps its placeholder,
 // named by its namespace, until it is wired to the screen.
-using pending::AppSettings;
-using pending::AppEmmSettings;
-using pending::AppDisplay;
-using pending::AppInfo;
-using pending::AppRemote;
-using pending::AppTroubleshoot;
 using pending::AppHeadData;
 using pending::AppCalibrate;
 using pending::AppMassCal;

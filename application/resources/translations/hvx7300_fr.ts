@@ -2,6 +2,106 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AppDisplay</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>Bargraphe</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Uptime Clock</source>
+        <translation>Horloge de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>Réglages d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+</context>
+<context>
+    <name>AppEmmSettings</name>
+    <message>
+        <source>Limits</source>
+        <translation>Limites</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Industriel</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Pression ambiante</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Température ambiante</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Humidité relative</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Température de la tête</translation>
+    </message>
+    <message>
+        <source>Pressure Stable</source>
+        <translation>Pression stable</translation>
+    </message>
+    <message>
+        <source>Pressure Stable Delay</source>
+        <translation>Délai de pression stable</translation>
+    </message>
+    <message>
+        <source>Stable Vacuum</source>
+        <translation>Vide stable</translation>
+    </message>
+    <message>
+        <source>Not every limit of this set
+could be applied</source>
+        <translation>Toutes les limites de ce jeu
+n&apos;ont pas pu être appliquées</translation>
+    </message>
+</context>
+<context>
     <name>AppHead</name>
     <message>
         <source>Form</source>
@@ -446,6 +546,77 @@ La pression doit être inférieure à :
     </message>
 </context>
 <context>
+    <name>AppInfo</name>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Baromètre</translation>
+    </message>
+    <message>
+        <source>Head 2 bar absolute</source>
+        <translation>Tête 2 bar absolue</translation>
+    </message>
+    <message>
+        <source>Example Instruments Inc.
+100 Sample Street
+Exampletown, ST 00000
+service@example.com
+www.example.com</source>
+        <translation>Example Instruments Inc.
+100 Sample Street
+Exampletown, ST 00000
+service@example.com
+www.example.com</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>HVX7000
+S/N: 41000000
+Mfg Date: 08/01/2017</source>
+        <translation>HVX7000
+S/N: 41000000
+Mfg Date: 08/01/2017</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Capteur de vide</translation>
+    </message>
+    <message>
+        <source>Example Holding GmbH
+Service Department
+00000 Exampleburg
+Germany
++49 000 0000000
+service@example.org</source>
+        <translation>Example Holding GmbH
+Service Department
+00000 Exampleburg
+Germany
++49 000 0000000
+service@example.org</translation>
+    </message>
+    <message>
+        <source>Sample Distribution Ltd.
+1 Example Road
+00000
+Sampleville
++1 000 000 0000
+service@example.net</source>
+        <translation>Sample Distribution Ltd.
+1 Example Road
+00000
+Sampleville
++1 000 000 0000
+service@example.net</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>
@@ -634,6 +805,81 @@ La pression doit être inférieure à :
     </message>
 </context>
 <context>
+    <name>AppRemote</name>
+    <message>
+        <source>Command Set</source>
+        <translation>Jeu de commandes</translation>
+    </message>
+    <message>
+        <source>Termination Char</source>
+        <translation>Caractère de fin</translation>
+    </message>
+    <message>
+        <source>GPIB Address</source>
+        <translation>Adresse GPIB</translation>
+    </message>
+    <message>
+        <source>BAUD</source>
+        <translation>BAUDS</translation>
+    </message>
+    <message>
+        <source>Serial Format</source>
+        <translation>Format série</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Écho</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Masque réseau</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Passerelle</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Adresse MAC</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Réglages distants</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>AUCUNE</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>IMPAIRE</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>PAIRE</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>
@@ -661,6 +907,49 @@ La pression doit être inférieure à :
     </message>
 </context>
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>User 1 base units</source>
+        <translation>Unité de base utilisateur 1</translation>
+    </message>
+    <message>
+        <source>User 1 multiplier</source>
+        <translation>Multiplicateur utilisateur 1</translation>
+    </message>
+    <message>
+        <source>User 2 base units</source>
+        <translation>Unité de base utilisateur 2</translation>
+    </message>
+    <message>
+        <source>User 2 multiplier</source>
+        <translation>Multiplicateur utilisateur 2</translation>
+    </message>
+    <message>
+        <source>Barometric Pressure Units</source>
+        <translation>Unités de pression barométrique</translation>
+    </message>
+    <message>
+        <source>Temperature Units</source>
+        <translation>Unités de température</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+</context>
+<context>
     <name>AppTouchscreenCalibration</name>
     <message>
         <source>Form</source>
@@ -685,6 +974,21 @@ La pression doit être inférieure à :
     <message>
         <source>Touchscreen calibration failed</source>
         <translation>Échec de l&apos;étalonnage de l&apos;écran tactile</translation>
+    </message>
+</context>
+<context>
+    <name>AppTroubleshoot</name>
+    <message>
+        <source>Error History</source>
+        <translation>Historique des erreurs</translation>
+    </message>
+    <message>
+        <source>Remote History</source>
+        <translation>Historique distant</translation>
+    </message>
+    <message>
+        <source>Troubleshoot</source>
+        <translation>Dépannage</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,106 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AppDisplay</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>Grafico a barre</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Uptime Clock</source>
+        <translation>Orologio di funzionamento</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>Impostazioni display</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Spento</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Acceso</translation>
+    </message>
+</context>
+<context>
+    <name>AppEmmSettings</name>
+    <message>
+        <source>Limits</source>
+        <translation>Limiti</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precisione</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Industriale</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Pressione ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Umidità relativa</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Temperatura testa</translation>
+    </message>
+    <message>
+        <source>Pressure Stable</source>
+        <translation>Pressione stabile</translation>
+    </message>
+    <message>
+        <source>Pressure Stable Delay</source>
+        <translation>Ritardo pressione stabile</translation>
+    </message>
+    <message>
+        <source>Stable Vacuum</source>
+        <translation>Vuoto stabile</translation>
+    </message>
+    <message>
+        <source>Not every limit of this set
+could be applied</source>
+        <translation>Non tutti i limiti di questo set
+sono stati applicati</translation>
+    </message>
+</context>
+<context>
     <name>AppHead</name>
     <message>
         <source>Form</source>
@@ -446,6 +546,77 @@ La pressione deve essere inferiore a:
     </message>
 </context>
 <context>
+    <name>AppInfo</name>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometro</translation>
+    </message>
+    <message>
+        <source>Head 2 bar absolute</source>
+        <translation>Testa 2 bar assoluta</translation>
+    </message>
+    <message>
+        <source>Example Instruments Inc.
+100 Sample Street
+Exampletown, ST 00000
+service@example.com
+www.example.com</source>
+        <translation>Example Instruments Inc.
+100 Sample Street
+Exampletown, ST 00000
+service@example.com
+www.example.com</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>HVX7000
+S/N: 41000000
+Mfg Date: 08/01/2017</source>
+        <translation>HVX7000
+S/N: 41000000
+Mfg Date: 08/01/2017</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Sensore di vuoto</translation>
+    </message>
+    <message>
+        <source>Example Holding GmbH
+Service Department
+00000 Exampleburg
+Germany
++49 000 0000000
+service@example.org</source>
+        <translation>Example Holding GmbH
+Service Department
+00000 Exampleburg
+Germany
++49 000 0000000
+service@example.org</translation>
+    </message>
+    <message>
+        <source>Sample Distribution Ltd.
+1 Example Road
+00000
+Sampleville
++1 000 000 0000
+service@example.net</source>
+        <translation>Sample Distribution Ltd.
+1 Example Road
+00000
+Sampleville
++1 000 000 0000
+service@example.net</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>
@@ -634,6 +805,81 @@ La pressione deve essere inferiore a:
     </message>
 </context>
 <context>
+    <name>AppRemote</name>
+    <message>
+        <source>Command Set</source>
+        <translation>Set di comandi</translation>
+    </message>
+    <message>
+        <source>Termination Char</source>
+        <translation>Carattere di terminazione</translation>
+    </message>
+    <message>
+        <source>GPIB Address</source>
+        <translation>Indirizzo GPIB</translation>
+    </message>
+    <message>
+        <source>BAUD</source>
+        <translation>BAUD</translation>
+    </message>
+    <message>
+        <source>Serial Format</source>
+        <translation>Formato seriale</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Eco</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Maschera di rete</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Indirizzo MAC</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Impostazioni remote</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NESSUNA</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>DISPARI</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>PARI</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Acceso</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Spento</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>
@@ -661,6 +907,49 @@ La pressione deve essere inferiore a:
     </message>
 </context>
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>User 1 base units</source>
+        <translation>Unità base utente 1</translation>
+    </message>
+    <message>
+        <source>User 1 multiplier</source>
+        <translation>Moltiplicatore utente 1</translation>
+    </message>
+    <message>
+        <source>User 2 base units</source>
+        <translation>Unità base utente 2</translation>
+    </message>
+    <message>
+        <source>User 2 multiplier</source>
+        <translation>Moltiplicatore utente 2</translation>
+    </message>
+    <message>
+        <source>Barometric Pressure Units</source>
+        <translation>Unità pressione barometrica</translation>
+    </message>
+    <message>
+        <source>Temperature Units</source>
+        <translation>Unità di temperatura</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
+    </message>
+</context>
+<context>
     <name>AppTouchscreenCalibration</name>
     <message>
         <source>Form</source>
@@ -685,6 +974,21 @@ La pressione deve essere inferiore a:
     <message>
         <source>Touchscreen calibration failed</source>
         <translation>Calibrazione del touchscreen non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>AppTroubleshoot</name>
+    <message>
+        <source>Error History</source>
+        <translation>Cronologia errori</translation>
+    </message>
+    <message>
+        <source>Remote History</source>
+        <translation>Cronologia remota</translation>
+    </message>
+    <message>
+        <source>Troubleshoot</source>
+        <translation>Diagnostica</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,106 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AppDisplay</name>
+    <message>
+        <source>Filter</source>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分解能</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>バーグラフ</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>風袋</translation>
+    </message>
+    <message>
+        <source>Uptime Clock</source>
+        <translation>稼働時間</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>表示設定</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+</context>
+<context>
+    <name>AppEmmSettings</name>
+    <message>
+        <source>Limits</source>
+        <translation>制限値</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>精密</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>工業用</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>周囲圧力</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>相対湿度</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>ヘッド温度</translation>
+    </message>
+    <message>
+        <source>Pressure Stable</source>
+        <translation>圧力安定</translation>
+    </message>
+    <message>
+        <source>Pressure Stable Delay</source>
+        <translation>圧力安定遅延</translation>
+    </message>
+    <message>
+        <source>Stable Vacuum</source>
+        <translation>真空安定</translation>
+    </message>
+    <message>
+        <source>Not every limit of this set
+could be applied</source>
+        <translation>このセットの制限値の一部を
+適用できませんでした</translation>
+    </message>
+</context>
+<context>
     <name>AppHead</name>
     <message>
         <source>Form</source>
@@ -446,6 +546,77 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>AppInfo</name>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>気圧計</translation>
+    </message>
+    <message>
+        <source>Head 2 bar absolute</source>
+        <translation>ヘッド 2 bar 絶対圧</translation>
+    </message>
+    <message>
+        <source>Example Instruments Inc.
+100 Sample Street
+Exampletown, ST 00000
+service@example.com
+www.example.com</source>
+        <translation>Example Instruments Inc.
+100 Sample Street
+Exampletown, ST 00000
+service@example.com
+www.example.com</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>HVX7000
+S/N: 41000000
+Mfg Date: 08/01/2017</source>
+        <translation>HVX7000
+S/N: 41000000
+Mfg Date: 08/01/2017</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>真空センサー</translation>
+    </message>
+    <message>
+        <source>Example Holding GmbH
+Service Department
+00000 Exampleburg
+Germany
++49 000 0000000
+service@example.org</source>
+        <translation>Example Holding GmbH
+Service Department
+00000 Exampleburg
+Germany
++49 000 0000000
+service@example.org</translation>
+    </message>
+    <message>
+        <source>Sample Distribution Ltd.
+1 Example Road
+00000
+Sampleville
++1 000 000 0000
+service@example.net</source>
+        <translation>Sample Distribution Ltd.
+1 Example Road
+00000
+Sampleville
++1 000 000 0000
+service@example.net</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>
@@ -634,6 +805,81 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>AppRemote</name>
+    <message>
+        <source>Command Set</source>
+        <translation>コマンドセット</translation>
+    </message>
+    <message>
+        <source>Termination Char</source>
+        <translation>終端文字</translation>
+    </message>
+    <message>
+        <source>GPIB Address</source>
+        <translation>GPIBアドレス</translation>
+    </message>
+    <message>
+        <source>BAUD</source>
+        <translation>ボーレート</translation>
+    </message>
+    <message>
+        <source>Serial Format</source>
+        <translation>シリアル形式</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>エコー</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>ネットマスク</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>ゲートウェイ</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MACアドレス</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>リモート設定</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>奇数</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>偶数</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>
@@ -661,6 +907,49 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>輝度</translation>
+    </message>
+    <message>
+        <source>User 1 base units</source>
+        <translation>ユーザー1基本単位</translation>
+    </message>
+    <message>
+        <source>User 1 multiplier</source>
+        <translation>ユーザー1倍率</translation>
+    </message>
+    <message>
+        <source>User 2 base units</source>
+        <translation>ユーザー2基本単位</translation>
+    </message>
+    <message>
+        <source>User 2 multiplier</source>
+        <translation>ユーザー2倍率</translation>
+    </message>
+    <message>
+        <source>Barometric Pressure Units</source>
+        <translation>大気圧単位</translation>
+    </message>
+    <message>
+        <source>Temperature Units</source>
+        <translation>温度単位</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>構成</translation>
+    </message>
+</context>
+<context>
     <name>AppTouchscreenCalibration</name>
     <message>
         <source>Form</source>
@@ -685,6 +974,21 @@ Pressure must be below:
     <message>
         <source>Touchscreen calibration failed</source>
         <translation>タッチスクリーンの校正に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>AppTroubleshoot</name>
+    <message>
+        <source>Error History</source>
+        <translation>エラー履歴</translation>
+    </message>
+    <message>
+        <source>Remote History</source>
+        <translation>リモート履歴</translation>
+    </message>
+    <message>
+        <source>Troubleshoot</source>
+        <translation>トラブルシューティング</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,106 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AppDisplay</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Rozdzielczość</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>Wykres słupkowy</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Uptime Clock</source>
+        <translation>Zegar czasu pracy</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>Ustawienia wyświetlacza</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niski</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalny</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wysoki</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Wł.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEmmSettings</name>
+    <message>
+        <source>Limits</source>
+        <translation>Limity</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precyzyjny</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Przemysłowy</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Własny</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Ciśnienie otoczenia</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Wilgotność względna</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Temperatura głowicy</translation>
+    </message>
+    <message>
+        <source>Pressure Stable</source>
+        <translation>Ciśnienie stabilne</translation>
+    </message>
+    <message>
+        <source>Pressure Stable Delay</source>
+        <translation>Opóźnienie stabilności ciśnienia</translation>
+    </message>
+    <message>
+        <source>Stable Vacuum</source>
+        <translation>Próżnia stabilna</translation>
+    </message>
+    <message>
+        <source>Not every limit of this set
+could be applied</source>
+        <translation>Nie wszystkie limity tego zestawu
+mogły zostać zastosowane</translation>
+    </message>
+</context>
+<context>
     <name>AppHead</name>
     <message>
         <source>Form</source>
@@ -446,6 +546,77 @@ Ciśnienie musi być poniżej:
     </message>
 </context>
 <context>
+    <name>AppInfo</name>
+    <message>
+        <source>Information</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometr</translation>
+    </message>
+    <message>
+        <source>Head 2 bar absolute</source>
+        <translation>Głowica 2 bar absolutna</translation>
+    </message>
+    <message>
+        <source>Example Instruments Inc.
+100 Sample Street
+Exampletown, ST 00000
+service@example.com
+www.example.com</source>
+        <translation>Example Instruments Inc.
+100 Sample Street
+Exampletown, ST 00000
+service@example.com
+www.example.com</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>HVX7000
+S/N: 41000000
+Mfg Date: 08/01/2017</source>
+        <translation>HVX7000
+S/N: 41000000
+Mfg Date: 08/01/2017</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Czujnik próżni</translation>
+    </message>
+    <message>
+        <source>Example Holding GmbH
+Service Department
+00000 Exampleburg
+Germany
++49 000 0000000
+service@example.org</source>
+        <translation>Example Holding GmbH
+Service Department
+00000 Exampleburg
+Germany
++49 000 0000000
+service@example.org</translation>
+    </message>
+    <message>
+        <source>Sample Distribution Ltd.
+1 Example Road
+00000
+Sampleville
++1 000 000 0000
+service@example.net</source>
+        <translation>Sample Distribution Ltd.
+1 Example Road
+00000
+Sampleville
++1 000 000 0000
+service@example.net</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>
@@ -634,6 +805,81 @@ Ciśnienie musi być poniżej:
     </message>
 </context>
 <context>
+    <name>AppRemote</name>
+    <message>
+        <source>Command Set</source>
+        <translation>Zestaw poleceń</translation>
+    </message>
+    <message>
+        <source>Termination Char</source>
+        <translation>Znak końca</translation>
+    </message>
+    <message>
+        <source>GPIB Address</source>
+        <translation>Adres GPIB</translation>
+    </message>
+    <message>
+        <source>BAUD</source>
+        <translation>BAUD</translation>
+    </message>
+    <message>
+        <source>Serial Format</source>
+        <translation>Format szeregowy</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Echo</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Adres IP</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Maska sieci</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Brama</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Adres MAC</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Ustawienia zdalne</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>BRAK</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>NIEPARZYSTA</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>PARZYSTA</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Wł.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>
@@ -661,6 +907,49 @@ Ciśnienie musi być poniżej:
     </message>
 </context>
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>User 1 base units</source>
+        <translation>Jednostka bazowa użytkownika 1</translation>
+    </message>
+    <message>
+        <source>User 1 multiplier</source>
+        <translation>Mnożnik użytkownika 1</translation>
+    </message>
+    <message>
+        <source>User 2 base units</source>
+        <translation>Jednostka bazowa użytkownika 2</translation>
+    </message>
+    <message>
+        <source>User 2 multiplier</source>
+        <translation>Mnożnik użytkownika 2</translation>
+    </message>
+    <message>
+        <source>Barometric Pressure Units</source>
+        <translation>Jednostki ciśnienia barometrycznego</translation>
+    </message>
+    <message>
+        <source>Temperature Units</source>
+        <translation>Jednostki temperatury</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguracja</translation>
+    </message>
+</context>
+<context>
     <name>AppTouchscreenCalibration</name>
     <message>
         <source>Form</source>
@@ -685,6 +974,21 @@ Ciśnienie musi być poniżej:
     <message>
         <source>Touchscreen calibration failed</source>
         <translation>Kalibracja ekranu dotykowego nie powiodła się</translation>
+    </message>
+</context>
+<context>
+    <name>AppTroubleshoot</name>
+    <message>
+        <source>Error History</source>
+        <translation>Historia błędów</translation>
+    </message>
+    <message>
+        <source>Remote History</source>
+        <translation>Historia zdalna</translation>
+    </message>
+    <message>
+        <source>Troubleshoot</source>
+        <translation>Diagnostyka</translation>
     </message>
 </context>
 <context>

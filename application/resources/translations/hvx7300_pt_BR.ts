@@ -2,6 +2,106 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AppDisplay</name>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>Gráfico de barras</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Uptime Clock</source>
+        <translation>Relógio de funcionamento</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>Configurações de exibição</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+</context>
+<context>
+    <name>AppEmmSettings</name>
+    <message>
+        <source>Limits</source>
+        <translation>Limites</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precisão</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Industrial</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Pressão ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Umidade relativa</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Temperatura da cabeça</translation>
+    </message>
+    <message>
+        <source>Pressure Stable</source>
+        <translation>Pressão estável</translation>
+    </message>
+    <message>
+        <source>Pressure Stable Delay</source>
+        <translation>Atraso de pressão estável</translation>
+    </message>
+    <message>
+        <source>Stable Vacuum</source>
+        <translation>Vácuo estável</translation>
+    </message>
+    <message>
+        <source>Not every limit of this set
+could be applied</source>
+        <translation>Nem todos os limites deste conjunto
+puderam ser aplicados</translation>
+    </message>
+</context>
+<context>
     <name>AppHead</name>
     <message>
         <source>Form</source>
@@ -446,6 +546,77 @@ A pressão deve ser inferior a:
     </message>
 </context>
 <context>
+    <name>AppInfo</name>
+    <message>
+        <source>Information</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barômetro</translation>
+    </message>
+    <message>
+        <source>Head 2 bar absolute</source>
+        <translation>Cabeça 2 bar absoluta</translation>
+    </message>
+    <message>
+        <source>Example Instruments Inc.
+100 Sample Street
+Exampletown, ST 00000
+service@example.com
+www.example.com</source>
+        <translation>Example Instruments Inc.
+100 Sample Street
+Exampletown, ST 00000
+service@example.com
+www.example.com</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>HVX7000
+S/N: 41000000
+Mfg Date: 08/01/2017</source>
+        <translation>HVX7000
+S/N: 41000000
+Mfg Date: 08/01/2017</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Sensor de vácuo</translation>
+    </message>
+    <message>
+        <source>Example Holding GmbH
+Service Department
+00000 Exampleburg
+Germany
++49 000 0000000
+service@example.org</source>
+        <translation>Example Holding GmbH
+Service Department
+00000 Exampleburg
+Germany
++49 000 0000000
+service@example.org</translation>
+    </message>
+    <message>
+        <source>Sample Distribution Ltd.
+1 Example Road
+00000
+Sampleville
++1 000 000 0000
+service@example.net</source>
+        <translation>Sample Distribution Ltd.
+1 Example Road
+00000
+Sampleville
++1 000 000 0000
+service@example.net</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>
@@ -634,6 +805,81 @@ A pressão deve ser inferior a:
     </message>
 </context>
 <context>
+    <name>AppRemote</name>
+    <message>
+        <source>Command Set</source>
+        <translation>Conjunto de comandos</translation>
+    </message>
+    <message>
+        <source>Termination Char</source>
+        <translation>Caractere de terminação</translation>
+    </message>
+    <message>
+        <source>GPIB Address</source>
+        <translation>Endereço GPIB</translation>
+    </message>
+    <message>
+        <source>BAUD</source>
+        <translation>BAUD</translation>
+    </message>
+    <message>
+        <source>Serial Format</source>
+        <translation>Formato serial</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Eco</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>Endereço IP</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Máscara de rede</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Endereço MAC</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Configurações remotas</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NENHUMA</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>ÍMPAR</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>PAR</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>
@@ -661,6 +907,49 @@ A pressão deve ser inferior a:
     </message>
 </context>
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>User 1 base units</source>
+        <translation>Unidade base do usuário 1</translation>
+    </message>
+    <message>
+        <source>User 1 multiplier</source>
+        <translation>Multiplicador do usuário 1</translation>
+    </message>
+    <message>
+        <source>User 2 base units</source>
+        <translation>Unidade base do usuário 2</translation>
+    </message>
+    <message>
+        <source>User 2 multiplier</source>
+        <translation>Multiplicador do usuário 2</translation>
+    </message>
+    <message>
+        <source>Barometric Pressure Units</source>
+        <translation>Unidades de pressão barométrica</translation>
+    </message>
+    <message>
+        <source>Temperature Units</source>
+        <translation>Unidades de temperatura</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuração</translation>
+    </message>
+</context>
+<context>
     <name>AppTouchscreenCalibration</name>
     <message>
         <source>Form</source>
@@ -685,6 +974,21 @@ A pressão deve ser inferior a:
     <message>
         <source>Touchscreen calibration failed</source>
         <translation>Falha na calibração da tela sensível ao toque</translation>
+    </message>
+</context>
+<context>
+    <name>AppTroubleshoot</name>
+    <message>
+        <source>Error History</source>
+        <translation>Histórico de erros</translation>
+    </message>
+    <message>
+        <source>Remote History</source>
+        <translation>Histórico remoto</translation>
+    </message>
+    <message>
+        <source>Troubleshoot</source>
+        <translation>Diagnóstico</translation>
     </message>
 </context>
 <context>

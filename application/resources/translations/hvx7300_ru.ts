@@ -2,6 +2,106 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AppDisplay</name>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>Шкала</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>Тара</translation>
+    </message>
+    <message>
+        <source>Uptime Clock</source>
+        <translation>Время работы</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>Настройки экрана</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкий</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокий</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEmmSettings</name>
+    <message>
+        <source>Limits</source>
+        <translation>Пределы</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Точный</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>Промышленный</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свой</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Давление среды</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Температура среды</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Отн. влажность</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Температура головки</translation>
+    </message>
+    <message>
+        <source>Pressure Stable</source>
+        <translation>Давление стабильно</translation>
+    </message>
+    <message>
+        <source>Pressure Stable Delay</source>
+        <translation>Задержка стабильности</translation>
+    </message>
+    <message>
+        <source>Stable Vacuum</source>
+        <translation>Вакуум стабилен</translation>
+    </message>
+    <message>
+        <source>Not every limit of this set
+could be applied</source>
+        <translation>Не все пределы этого набора
+удалось применить</translation>
+    </message>
+</context>
+<context>
     <name>AppHead</name>
     <message>
         <source>Form</source>
@@ -446,6 +546,77 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>AppInfo</name>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Барометр</translation>
+    </message>
+    <message>
+        <source>Head 2 bar absolute</source>
+        <translation>Головка 2 бар абс.</translation>
+    </message>
+    <message>
+        <source>Example Instruments Inc.
+100 Sample Street
+Exampletown, ST 00000
+service@example.com
+www.example.com</source>
+        <translation>Example Instruments Inc.
+100 Sample Street
+Exampletown, ST 00000
+service@example.com
+www.example.com</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>HVX7000
+S/N: 41000000
+Mfg Date: 08/01/2017</source>
+        <translation>HVX7000
+S/N: 41000000
+Mfg Date: 08/01/2017</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Датчик вакуума</translation>
+    </message>
+    <message>
+        <source>Example Holding GmbH
+Service Department
+00000 Exampleburg
+Germany
++49 000 0000000
+service@example.org</source>
+        <translation>Example Holding GmbH
+Service Department
+00000 Exampleburg
+Germany
++49 000 0000000
+service@example.org</translation>
+    </message>
+    <message>
+        <source>Sample Distribution Ltd.
+1 Example Road
+00000
+Sampleville
++1 000 000 0000
+service@example.net</source>
+        <translation>Sample Distribution Ltd.
+1 Example Road
+00000
+Sampleville
++1 000 000 0000
+service@example.net</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>
@@ -634,6 +805,81 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>AppRemote</name>
+    <message>
+        <source>Command Set</source>
+        <translation>Набор команд</translation>
+    </message>
+    <message>
+        <source>Termination Char</source>
+        <translation>Символ окончания</translation>
+    </message>
+    <message>
+        <source>GPIB Address</source>
+        <translation>Адрес GPIB</translation>
+    </message>
+    <message>
+        <source>BAUD</source>
+        <translation>БОД</translation>
+    </message>
+    <message>
+        <source>Serial Format</source>
+        <translation>Формат порта</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Эхо</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>Маска сети</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Шлюз</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC-адрес</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>Удалённое управление</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>НЕТ</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>НЕЧЁТ</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>ЧЁТ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>
@@ -661,6 +907,49 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>User 1 base units</source>
+        <translation>Базовая единица польз. 1</translation>
+    </message>
+    <message>
+        <source>User 1 multiplier</source>
+        <translation>Множитель польз. 1</translation>
+    </message>
+    <message>
+        <source>User 2 base units</source>
+        <translation>Базовая единица польз. 2</translation>
+    </message>
+    <message>
+        <source>User 2 multiplier</source>
+        <translation>Множитель польз. 2</translation>
+    </message>
+    <message>
+        <source>Barometric Pressure Units</source>
+        <translation>Единицы барометрического давления</translation>
+    </message>
+    <message>
+        <source>Temperature Units</source>
+        <translation>Единицы температуры</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Конфигурация</translation>
+    </message>
+</context>
+<context>
     <name>AppTouchscreenCalibration</name>
     <message>
         <source>Form</source>
@@ -685,6 +974,21 @@ Pressure must be below:
     <message>
         <source>Touchscreen calibration failed</source>
         <translation>Калибровка сенсорного экрана не выполнена</translation>
+    </message>
+</context>
+<context>
+    <name>AppTroubleshoot</name>
+    <message>
+        <source>Error History</source>
+        <translation>Журнал ошибок</translation>
+    </message>
+    <message>
+        <source>Remote History</source>
+        <translation>Журнал удалённых команд</translation>
+    </message>
+    <message>
+        <source>Troubleshoot</source>
+        <translation>Диагностика</translation>
     </message>
 </context>
 <context>

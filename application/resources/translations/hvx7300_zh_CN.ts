@@ -2,6 +2,106 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AppDisplay</name>
+    <message>
+        <source>Filter</source>
+        <translation>滤波</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Bar Graph</source>
+        <translation>条形图</translation>
+    </message>
+    <message>
+        <source>Tare</source>
+        <translation>去皮</translation>
+    </message>
+    <message>
+        <source>Uptime Clock</source>
+        <translation>运行时间</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>显示设置</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+</context>
+<context>
+    <name>AppEmmSettings</name>
+    <message>
+        <source>Limits</source>
+        <translation>限值</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>精密</translation>
+    </message>
+    <message>
+        <source>Industrial</source>
+        <translation>工业</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>环境压力</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>相对湿度</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>测头温度</translation>
+    </message>
+    <message>
+        <source>Pressure Stable</source>
+        <translation>压力稳定</translation>
+    </message>
+    <message>
+        <source>Pressure Stable Delay</source>
+        <translation>压力稳定延时</translation>
+    </message>
+    <message>
+        <source>Stable Vacuum</source>
+        <translation>真空稳定</translation>
+    </message>
+    <message>
+        <source>Not every limit of this set
+could be applied</source>
+        <translation>此组中并非所有限值
+都能应用</translation>
+    </message>
+</context>
+<context>
     <name>AppHead</name>
     <message>
         <source>Form</source>
@@ -446,6 +546,77 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>AppInfo</name>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>气压计</translation>
+    </message>
+    <message>
+        <source>Head 2 bar absolute</source>
+        <translation>测头 2 bar 绝压</translation>
+    </message>
+    <message>
+        <source>Example Instruments Inc.
+100 Sample Street
+Exampletown, ST 00000
+service@example.com
+www.example.com</source>
+        <translation>Example Instruments Inc.
+100 Sample Street
+Exampletown, ST 00000
+service@example.com
+www.example.com</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>HVX7000
+S/N: 41000000
+Mfg Date: 08/01/2017</source>
+        <translation>HVX7000
+S/N: 41000000
+Mfg Date: 08/01/2017</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>真空传感器</translation>
+    </message>
+    <message>
+        <source>Example Holding GmbH
+Service Department
+00000 Exampleburg
+Germany
++49 000 0000000
+service@example.org</source>
+        <translation>Example Holding GmbH
+Service Department
+00000 Exampleburg
+Germany
++49 000 0000000
+service@example.org</translation>
+    </message>
+    <message>
+        <source>Sample Distribution Ltd.
+1 Example Road
+00000
+Sampleville
++1 000 000 0000
+service@example.net</source>
+        <translation>Sample Distribution Ltd.
+1 Example Road
+00000
+Sampleville
++1 000 000 0000
+service@example.net</translation>
+    </message>
+</context>
+<context>
     <name>AppInstallerProgress</name>
     <message>
         <source>Form</source>
@@ -634,6 +805,81 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>AppRemote</name>
+    <message>
+        <source>Command Set</source>
+        <translation>命令集</translation>
+    </message>
+    <message>
+        <source>Termination Char</source>
+        <translation>终止符</translation>
+    </message>
+    <message>
+        <source>GPIB Address</source>
+        <translation>GPIB地址</translation>
+    </message>
+    <message>
+        <source>BAUD</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Serial Format</source>
+        <translation>串口格式</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>回显</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC地址</translation>
+    </message>
+    <message>
+        <source>Remote Settings</source>
+        <translation>远程设置</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>奇</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>偶</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
     <name>AppService</name>
     <message>
         <source>Service</source>
@@ -661,6 +907,49 @@ Pressure must be below:
     </message>
 </context>
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>User 1 base units</source>
+        <translation>用户1基本单位</translation>
+    </message>
+    <message>
+        <source>User 1 multiplier</source>
+        <translation>用户1倍数</translation>
+    </message>
+    <message>
+        <source>User 2 base units</source>
+        <translation>用户2基本单位</translation>
+    </message>
+    <message>
+        <source>User 2 multiplier</source>
+        <translation>用户2倍数</translation>
+    </message>
+    <message>
+        <source>Barometric Pressure Units</source>
+        <translation>大气压单位</translation>
+    </message>
+    <message>
+        <source>Temperature Units</source>
+        <translation>温度单位</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+</context>
+<context>
     <name>AppTouchscreenCalibration</name>
     <message>
         <source>Form</source>
@@ -685,6 +974,21 @@ Pressure must be below:
     <message>
         <source>Touchscreen calibration failed</source>
         <translation>触摸屏校准失败</translation>
+    </message>
+</context>
+<context>
+    <name>AppTroubleshoot</name>
+    <message>
+        <source>Error History</source>
+        <translation>错误历史</translation>
+    </message>
+    <message>
+        <source>Remote History</source>
+        <translation>远程历史</translation>
+    </message>
+    <message>
+        <source>Troubleshoot</source>
+        <translation>故障排除</translation>
     </message>
 </context>
 <context>

@@ -188,12 +188,10 @@ TEST_F(Window, TheWarningIconIsLitWhileTheDisplayQueueHoldsErrorsButNotOnTheErro
     EXPECT_EQ(cObjects::currentInput, Ui::INPUT_MENU);
     EXPECT_FALSE(Form().iconWarning->isEnabled()) << "dark on the error list itself";
     EXPECT_EQ(Form().iconWarning->property("iconName").toString(), ":/icons/blank.png");
+    // Shown, the error list took the entry out of the display's queue: back home the icon stays
+    // dark.
+    EXPECT_EQ(cError::sizeLocal(), 0u);
     Win().select_app(Ui::APP_HOME);
-    EXPECT_TRUE(Form().iconWarning->isEnabled());
-
-    // The error list read the display's queue empty.
-    while (cError::sizeLocal() > 0)
-        cError::PopLocal();
     ASSERT_TRUE(WaitFor([] { return !Form().iconWarning->isEnabled(); }));
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+// Form pieces shared by the menu's list screens: the title box with its icon and the column of
+// name/value buttons.
+#include <QString>
+
+class MDualTextPushButton;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
+struct sScreenTitle
+{
+    QGroupBox* box = nullptr;
+    QLabel* text = nullptr;
+    QLabel* icon = nullptr;
+};
+
+// The 528 x 48 title box at the screen's top with the title label and the icon scaled into it.
+sScreenTitle BuildScreenTitle(QWidget* screen, const char* boxName, const char* iconPath);
+
+// The plain "FieldApp" frame below the title and the column inside it (5 pixels from the left, 10
+// from the top, 514 wide, the given height) whose layout gets the buttons.
+QVBoxLayout* BuildScreenColumn(QWidget* screen, const char* frameName, const char* fieldName, int fieldHeight);
+
+// One checkable name/value button of the column, 512 x 40 at least, in the group.
+MDualTextPushButton* AddColumnButton(QVBoxLayout* column, QButtonGroup* group, const char* name);
+
+class QPushButton;
+
+// The paging row of a screen with two pages: back button, the two page dots, forward button.
+struct sPageRow
+{
+    QPushButton* back = nullptr;
+    QLabel* dot1 = nullptr;
+    QLabel* dot2 = nullptr;
+    QPushButton* forward = nullptr;
+};
+struct sPageRowNames
+{
+    const char* layout;
+    const char* inner;
+    const char* back;
+    const char* dot1;
+    const char* dot2;
+    const char* forward;
+};
+// In a 238 x 42 widget at x, y of the box; the dots are 16 x 16 (fixed, or at most).
+sPageRow BuildPageRow(QWidget* box, int x, int y, const sPageRowNames& names, bool fixedDots);
+// The active dot on the page shown (0 or 1), the plain one elsewhere.
+void ShowPageDots(const sPageRow& row, int page);
