@@ -127,7 +127,7 @@ const char* cSimInstrument::Help()
 {
     return "mass <kg> | pressure <bar> | kn <bar/kg> | ambient <bar> | temperature <degC> | humidity <%> | headtemp <degC> | "
            "barometer <mbar> | vacuum <mTorr> | silent <device> on|off | vanish <device> | "
-           "return <device>; devices: board, balance, barometer, external, vacuum (silent only)";
+           "return <device> | fault motorlimit on|off; devices: board, balance, barometer, external, vacuum (silent only)";
 }
 
 std::string cSimInstrument::Control(const std::string& line)
@@ -143,6 +143,16 @@ std::string cSimInstrument::Control(const std::string& line)
         if (words.size() != (word == "silent" ? 3u : 2u))
             return "error: " + word + " takes " + (word == "silent" ? "a device and on or off" : "a device");
         return Device(words[1], word, word == "silent" ? words[2] : "");
+    }
+
+    if (word == "fault")
+    {
+        if (words.size() != 3 || words[1] != "motorlimit" || (words[2] != "on" && words[2] != "off"))
+            return "error: fault takes motorlimit and on or off";
+        sSimBoardFaults f = board->GetBoardFaults();
+        f.motorLimitUnacknowledged = words[2] == "on";
+        board->SetBoardFaults(f);
+        return "ok";
     }
 
     double value = 0.0;

@@ -58,6 +58,7 @@ public:
     //   silent <device> on|off  the module stops answering, or answers again
     //   vanish <device>         the device is taken away (the instrument sees a hang-up)
     //   return <device>         it comes back at its path
+    //   fault motorlimit on|off the board leaves a motor limit unacknowledged (and untaken)
     //   help                    this list
     // where <device> is board, balance, barometer or external, and for silent also vacuum.
     std::string Control(const std::string& line);

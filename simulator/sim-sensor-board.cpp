@@ -109,6 +109,12 @@ void cSimSensorBoard::SetBoardFaults(const sSimBoardFaults& f)
     boardFaults = f;
 }
 
+sSimBoardFaults cSimSensorBoard::GetBoardFaults() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return boardFaults;
+}
+
 void cSimSensorBoard::SetTimeSource(std::function<int64_t()> microseconds)
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -318,6 +324,8 @@ std::string cSimSensorBoard::Answer(const std::string& command)
     if (!IsQuery(command) && (command.size() == keyword.size() || command[keyword.size()] == ' '))
     {
         const std::string value = command.size() > keyword.size() ? command.substr(keyword.size() + 1) : std::string();
+        if (keyword == "DAC" && boardFaults.motorLimitUnacknowledged)
+            return std::string();
         if (Command(keyword, value))
             return Ready();
     }

@@ -67,6 +67,7 @@ struct sSimBoardFaults
     bool leftValveStuck = false;  // the left valve stays where it is (both acknowledgements come)
     bool rightValveStuck = false; // likewise the right one
     bool noValves = false;        // no valves fitted: one acknowledgement, both bits clear
+    bool motorLimitUnacknowledged = false; // "DAC" gets no answer and the limit stays as it was
 };
 
 enum eSimPowerOutput
@@ -92,6 +93,7 @@ public:
     void SetState(const sSimBoardState& s);
     sSimBoardState GetState() const;
     void SetBoardFaults(const sSimBoardFaults& f);
+    sSimBoardFaults GetBoardFaults() const;
     void SetTimeSource(std::function<int64_t()> microseconds);
 
     // The hardware setting as written, and as committed by "SAVE".

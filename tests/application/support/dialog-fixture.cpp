@@ -7,6 +7,7 @@
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/power-on-keys.h"
 #include "simulator/sim-instrument.h"
+#include "tests/application/support/head-files.h"
 #include "tests/support/tcp-client.h"
 #include "tests/support/temp-root.h"
 
@@ -29,24 +30,6 @@ struct sBuilt
 };
 sBuilt* built = nullptr;
 
-void WriteHeadFile()
-{
-    cHead head;
-    head.setModelType(Ui::MODEL_KLT2600G);
-    head.setSerialNumber(cDialogInstrument::HEAD_SERIAL);
-    head.setKnUnits(BAR);
-    head.setMotorType(Ui::MOTOR_BRUSHLESS);
-    head.setMotorLimit(200);
-    head.setMotorSpeed(80);
-    ASSERT_TRUE(head.setRange(Pressure(100.0, BAR, DIFFERENTIAL)) && head.setKn(GAUGE, 10.0) &&
-                head.setKn(ABSOLUTE, 10.0));
-    const std::string folder = cPathRoot::Resolve(cHeadMgr::HEAD_DATA_DIRECTORY);
-    ASSERT_TRUE(cPathRoot::MakeDirectories(folder));
-    ASSERT_TRUE(built->root.WriteFile(std::string(cHeadMgr::HEAD_DATA_DIRECTORY) +
-                                          cHeadMgr::getFilenameFromSN(cDialogInstrument::HEAD_SERIAL),
-                                      cFileSystem::getMD5ChecksumString(cHeadMgr::GetHeadData(head))));
-}
-
 void Build()
 {
     built = new sBuilt;
@@ -58,7 +41,7 @@ void Build()
     ASSERT_TRUE(instrument.rs232.LinkAt("/dev/ttyS3"));
     ASSERT_TRUE(instrument.usb.LinkAt("/dev/ttyS0"));
     built->network = std::make_unique<cScopedNetworkConfig>(instrument.net);
-    WriteHeadFile();
+    ASSERT_TRUE(cHeadFiles::Write({cDialogInstrument::HEAD_SERIAL}));
 
     sSimInstrumentOptions options;
     options.externalBarometer = true;
@@ -117,6 +100,11 @@ bool cDialogInstrument::ServeRemoteUntil(const std::function<bool()>& done)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return done();
+}
+
+std::string cDialogInstrument::SimControl(const std::string& line)
+{
+    return built->sim->Control(line);
 }
 
 std::string cDialogInstrument::TakeBacklight()

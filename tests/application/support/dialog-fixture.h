@@ -26,6 +26,8 @@ public:
     static std::string Stored(ePowerOn key, Ui::eDevice device = Ui::DEVICE_HEAD);
     // Runs the remote manager's 5 ms step until done() holds, at most 3 s; done() at the end.
     static bool ServeRemoteUntil(const std::function<bool()>& done);
+    // One control line to the simulated instrument; its answer ("ok", a value or "error: ...").
+    static std::string SimControl(const std::string& line);
     // The backlight file as the instrument wrote it since the last call, which empties it.
     static std::string TakeBacklight();
 
