@@ -9,6 +9,7 @@
 #include "instrument/main/objects.h"
 #include "tests/application/support/dialog-fixture.h"
 #include "tests/application/support/head-files.h"
+#include "tests/application/support/keypad-driver.h"
 #include "tests/application/support/prompt-watch.h"
 #include "tests/application/support/style-sheet.h"
 
@@ -40,7 +41,6 @@ protected:
         cObjects::currentApp = Ui::APP_HEAD_DATA;
         screen.resize(528, 480);
         screen.show();
-        keypad.resize(272, 480);
         QObject::connect(&keypad, &InputKeyboard::new_keyboard_value, &screen, &AppHeadData::keyboard_execute);
         QObject::connect(&screen, &AppHeadData::parameter_error, &keypad, &InputKeyboard::parameter_error);
         QObject::connect(&screen, &AppHeadData::change_input, [this](int input) {
@@ -106,20 +106,15 @@ protected:
     void EnterMotorLimit(const std::string& keys)
     {
         QTest::mouseClick(Button("buttonMotorLimit"), Qt::LeftButton);
-        for (char key : keys)
-            QTest::mouseClick(keypad.findChild<QAbstractButton*>(QString("pushButton_") + key), Qt::LeftButton);
-        QTest::mouseClick(keypad.findChild<QAbstractButton*>("pushButton_ok"), Qt::LeftButton);
+        typing.Type(keys);
     }
 
-    bool KeypadShowsError()
-    {
-        QLabel* edit = keypad.findChild<QLabel*>("labelKeyboardEdit");
-        return edit != nullptr && edit->property("Tag").toStringList().contains("LabelKeyboardError");
-    }
+    bool KeypadShowsError() { return typing.ShowsError(); }
 
     cPromptWatch prompts;
     AppHeadData screen;
-    InputKeyboard keypad;
+    cKeypadDriver typing;
+    InputKeyboard& keypad = typing.keypad;
     std::vector<int> inputs;
 };
 
