@@ -58,6 +58,16 @@ cSimInstrument::cSimInstrument(const sSimInstrumentOptions& o)
       vacuum(std::make_shared<cSimVacuumSensor>()), barometer(std::make_shared<cSimBarometer>())
 {
     vacuum->SetAbsoluteBase(options.absoluteBase);
+    if (!options.environmental)
+    {
+        // Neither its identity nor its readings: the instrument takes the module for absent.
+        sSimSensorFaults f;
+        f.unansweredQuery = "MSID?";
+        board->GetEnvironmental()->SetSensorFaults(f);
+        sSimBoardFaults b;
+        b.noEnv = true;
+        board->SetBoardFaults(b);
+    }
     boardBus->Add(board);
     boardBus->Add(vacuum);
     barometerBus->Add(barometer);

@@ -25,6 +25,7 @@ struct sSimInstrumentOptions
     bool mettler = false;           // the Mettler weighing module in place of the Sartorius one
     bool externalBarometer = false; // an external barometer (maker's dialect) on its port
     bool absoluteBase = false;      // the base's vacuum sensor answers
+    bool environmental = true;      // the board's environmental module answers its identity query
 };
 
 class cSimInstrument

@@ -29,6 +29,7 @@ struct sBuilt
     std::unique_ptr<sProgramObjects> objects;
 };
 sBuilt* built = nullptr;
+sDialogInstrumentOptions configured;
 
 void Build()
 {
@@ -45,7 +46,8 @@ void Build()
 
     sSimInstrumentOptions options;
     options.externalBarometer = true;
-    options.absoluteBase = true;
+    options.absoluteBase = configured.vacuumSensor;
+    options.environmental = configured.environmental;
     built->sim = std::make_unique<cSimInstrument>(options);
     std::string failed;
     ASSERT_TRUE(built->sim->Open(failed)) << failed;
@@ -75,6 +77,12 @@ public:
 };
 ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new cDialogEnvironment);
 } // namespace
+
+bool cDialogInstrument::Configure(const sDialogInstrumentOptions& options)
+{
+    configured = options;
+    return true;
+}
 
 cDialogInstrument& cDialogInstrument::Get()
 {

@@ -14,10 +14,20 @@
 #include <functional>
 #include <string>
 
+// What the simulated instrument has; a test program that wants less says so before the first Get.
+struct sDialogInstrumentOptions
+{
+    bool vacuumSensor = true;  // the vacuum sensor of an absolute base
+    bool environmental = true; // the board's environmental module
+};
+
 class cDialogInstrument
 {
 public:
     static constexpr const char* HEAD_SERIAL = "SIM1";
+
+    // Before the first Get (e.g. from a static initialiser of the test program); true.
+    static bool Configure(const sDialogInstrumentOptions& options);
 
     // Built on first use (a few seconds), kept until the test program ends.
     static cDialogInstrument& Get();
