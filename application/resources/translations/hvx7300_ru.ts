@@ -80,6 +80,41 @@
     </message>
 </context>
 <context>
+    <name>InputNag</name>
+    <message>
+        <source>Do not show this again</source>
+        <translation>Больше не показывать</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>ВЛЕВО</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>ВПРАВО</translation>
+    </message>
+    <message>
+        <source>ABORT</source>
+        <translation>ПРЕРВАТЬ</translation>
+    </message>
+</context>
+<context>
     <name>InputResolution</name>
     <message>
         <source>Select Resolution</source>
