@@ -61,16 +61,6 @@ enum eChoice
     CHOICE_SPARE_2 = 15,
 };
 
-QPushButton* PagingButton(QWidget* parent, const char* name, int x, const char* icon, const char* direction)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(x, 435, 62, 42);
-    button->setIcon(QIcon(icon));
-    button->setProperty("Tag", QStringList{"ButtonInput", "ScrollButton", direction});
-    return button;
-}
-
 QString Translated(const char* text)
 {
     return text != nullptr ? QCoreApplication::translate("InputAuxiliary", text) : QString();
@@ -132,7 +122,7 @@ public:
             buttons[i] = button;
         }
 
-        buttonPageBack = PagingButton(panel, "buttonPageBack", 5, ":/icons/back.png", "ScrollInputBack");
+        buttonPageBack = NewPageButton(panel, false);
         pages_widget = new QWidget(panel);
         pages_widget->setObjectName("pages_widget");
         pages_widget->setGeometry(70, 435, 132, 42);
@@ -147,7 +137,7 @@ public:
             iconPage[i]->setPixmap(QPixmap(i == 0 ? ":/icons/circle_active.png" : ":/icons/circle.png"));
             dots->addWidget(iconPage[i], 0, Qt::AlignCenter);
         }
-        buttonPageForward = PagingButton(panel, "buttonPageForward", 205, ":/icons/forward.png", "ScrollInputForward");
+        buttonPageForward = NewPageButton(panel, true);
         inputAuxiliaryField->setCurrentIndex(1);
         retranslateUi();
         QMetaObject::connectSlotsByName(panel);

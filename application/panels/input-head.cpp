@@ -29,16 +29,6 @@ namespace
 // Below this residual pressure the base is under vacuum and gauge heads are refused.
 constexpr double USABLE_VACUUM_MTORR = 1000.0;
 
-QPushButton* PagingButton(QWidget* parent, const char* name, int x, const char* icon, const char* direction)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(x, 435, 62, 42);
-    button->setIcon(QIcon(icon));
-    button->setProperty("Tag", QStringList{"ButtonInput", "ScrollButton", direction});
-    return button;
-}
-
 bool InEditorContext()
 {
     return cObjects::currentApp == Ui::APP_HEAD;
@@ -111,7 +101,7 @@ public:
         horizontalLayout->addWidget(buttonCreate);
         horizontalLayout->addWidget(buttonDelete);
 
-        buttonPageBack = PagingButton(panel, "buttonPageBack", 5, ":/icons/back.png", "ScrollInputBack");
+        buttonPageBack = NewPageButton(panel, false);
         pages_widget = new QWidget(panel);
         pages_widget->setObjectName("pages_widget");
         pages_widget->setGeometry(70, 435, 132, 42);
@@ -131,7 +121,7 @@ public:
             dots[i] = dot;
         }
         gridLayout->addLayout(horizontalLayout_PageIndicator, 0, 0);
-        buttonPageForward = PagingButton(panel, "buttonPageForward", 205, ":/icons/forward.png", "ScrollInputForward");
+        buttonPageForward = NewPageButton(panel, true);
 
         headSelector->setCurrentIndex(0);
         retranslateUi();
