@@ -58,6 +58,8 @@ cSimInstrument::cSimInstrument(const sSimInstrumentOptions& o)
       vacuum(std::make_shared<cSimVacuumSensor>()), barometer(std::make_shared<cSimBarometer>())
 {
     vacuum->SetAbsoluteBase(options.absoluteBase);
+    if (!options.boardIdentity.empty())
+        board->SetIdentity(options.boardIdentity);
     if (!options.environmental)
     {
         // Neither its identity nor its readings: the instrument takes the module for absent.

@@ -14,7 +14,14 @@
 
 namespace
 {
-const bool configured = cDialogInstrument::Configure({false, false});
+sDialogInstrumentOptions Bare()
+{
+    sDialogInstrumentOptions options;
+    options.vacuumSensor = false;
+    options.environmental = false;
+    return options;
+}
+const bool configured = cDialogInstrument::Configure(Bare());
 
 class BareDataTable : public DialogTest
 {

@@ -29,7 +29,12 @@ struct sBuilt
     std::unique_ptr<sProgramObjects> objects;
 };
 sBuilt* built = nullptr;
-sDialogInstrumentOptions configured;
+// Set from other files' static initialisers: built on first use, whatever the order.
+sDialogInstrumentOptions& Configured()
+{
+    static sDialogInstrumentOptions options;
+    return options;
+}
 
 void Build()
 {
@@ -46,8 +51,10 @@ void Build()
 
     sSimInstrumentOptions options;
     options.externalBarometer = true;
-    options.absoluteBase = configured.vacuumSensor;
-    options.environmental = configured.environmental;
+    options.absoluteBase = Configured().vacuumSensor;
+    options.environmental = Configured().environmental;
+    options.mettler = Configured().mettler;
+    options.boardIdentity = Configured().boardIdentity;
     built->sim = std::make_unique<cSimInstrument>(options);
     std::string failed;
     ASSERT_TRUE(built->sim->Open(failed)) << failed;
@@ -80,7 +87,7 @@ public:
 
 bool cDialogInstrument::Configure(const sDialogInstrumentOptions& options)
 {
-    configured = options;
+    Configured() = options;
     return true;
 }
 

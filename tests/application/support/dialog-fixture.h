@@ -19,6 +19,8 @@ struct sDialogInstrumentOptions
 {
     bool vacuumSensor = true;  // the vacuum sensor of an absolute base
     bool environmental = true; // the board's environmental module
+    bool mettler = false;      // the Mettler weighing module in place of the Sartorius one
+    std::string boardIdentity; // with the Mettler module, the board's identity; empty for the usual one
 };
 
 class cDialogInstrument
