@@ -1,5 +1,7 @@
-// The instrument program: start-up, the five timers on the event loop, and the way down.
+// The instrument program: start-up, the main window with its five timers on the event loop, and
+// the way down.
 #include "application/end-signals.h"
+#include "application/window/main-window.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
@@ -14,9 +16,15 @@
 #include "instrument/utility/software-version.h"
 #include "instrument/utility/system-call.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTranslator>
 
 #include <cerrno>
 #include <csignal>
@@ -32,6 +40,10 @@ constexpr int VERSION_BUILD = 11;
 constexpr const char* QT_LIBRARY_VERSION = "5.6.1";
 // Signals taken from the self-pipe in one go at most.
 constexpr int SIGNALS_PER_WAKE = 16;
+
+constexpr const char* STYLE_SHEET = ":/stylesheets/hvx7300.qss";
+constexpr const char* FONTS[] = {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf", ":/fonts/DejaVuSansMono.ttf",
+                                 ":/fonts/DejaVuSansMono-Bold.ttf", ":/fonts/NotoSansCJKsc-Regular.otf"};
 
 int signalPipe[2] = {-1, -1};
 
@@ -73,6 +85,19 @@ void LogVersion(const char* prefix)
                 sSoftwareVersion::MAJOR, sSoftwareVersion::MINOR, sSoftwareVersion::PATCH, VERSION_SUFFIX, VERSION_BUILD);
 }
 
+// The style sheet up to its first NUL byte; without the sheet the program runs unstyled.
+void ApplyStyleSheet(QApplication& app)
+{
+    QFile sheet(STYLE_SHEET);
+    if (!sheet.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QByteArray text = sheet.readAll();
+    const int nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    app.setStyleSheet(QString::fromLatin1(text));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,7 +115,7 @@ int main(int argc, char** argv)
     cPowerOn::SetupDatabase();
     int exitCode = 0;
     {
-        QCoreApplication app(argc, argv);
+        QApplication app(argc, argv);
 
         // Installed before the long start-up steps: a signal during them is kept in the pipe and
         // ends the program as soon as the event loop runs.
@@ -105,16 +130,30 @@ int main(int argc, char** argv)
             app.exit(0);
         });
 
-        ConstructProgramData();
+        // A font that is not there is skipped.
+        for (const char* font : FONTS)
+            QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+        QApplication::setOverrideCursor(Qt::BlankCursor);
+        ApplyStyleSheet(app);
+        QTranslator qtTranslator;
+        (void)qtTranslator.load("qt_" + QLocale::system().name(), QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+        app.installTranslator(&qtTranslator);
+        QTranslator applicationTranslator;
 
-        // Without a window the program's timers are the application's.
-        cPeriodicWork::StartTimers(app);
+        exitCode = [&] {
+            // The window builds the managers' data and starts the timers.
+            MainWindow window;
+            window.set_translator(&app, &applicationTranslator);
 
-        // Tells whatever watches that the instrument software is up; a failure changes nothing.
-        cSystemCall::Execute("touch", QStringList{QString::fromStdString(cPathRoot::Resolve("/dev/boot_complete"))});
+            // Tells whatever watches that the instrument software is up; a failure changes nothing.
+            cSystemCall::Execute("touch",
+                                 QStringList{QString::fromStdString(cPathRoot::Resolve("/dev/boot_complete"))});
 
-        exitCode = app.exec();
-        LogVersion("Exiting ");
+            window.show();
+            const int code = app.exec();
+            LogVersion("Exiting ");
+            return code;
+        }();
     }
     powerOn.reset();
     cPowerOn::CloseDatabase();

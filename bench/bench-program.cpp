@@ -1,7 +1,9 @@
 // The instrument program as it runs on a desktop against the simulated instrument: the time from
 // start to the remote port listening and to the gate open, its resident memory, its processor
 // time while idle (gate open, no client), and a remote query answered through it over TCP
-// against a bare echo server polled on the same 5 ms tick in the same run.
+// against a bare echo server polled on the same 5 ms tick in the same run; on an X server of its
+// own (Xvfb), the time from start to the window's first painted frame without a head.
+#include "tests/application/support/x-server.h"
 #include "tests/support/child-process.h"
 #include "tests/support/tcp-client.h"
 #include "tests/support/temp-root.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -147,6 +150,8 @@ sFigures EchoBaseline(cTempRoot& root)
 
 static void BM_Program(benchmark::State& state)
 {
+    // The program opens its window; without a display it draws offscreen.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     for (auto _ : state)
     {
         cTempRoot root;
@@ -218,3 +223,58 @@ static void BM_Program(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Program)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From the start to the first screen that shows the window drawn, found by grabbing the screen
+// over and over (each grab takes a few tens of ms, so the figure is an upper bound).
+static void BM_FirstFrameOnX(benchmark::State& state)
+{
+    if (!cXServer::Available())
+    {
+        state.SkipWithError("no Xvfb or xdotool");
+        return;
+    }
+    for (auto _ : state)
+    {
+        cXServer x;
+        std::string error;
+        if (!x.Start(error))
+        {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        cTempRoot root;
+        root.WriteFile("/media/sdcard1/nvmem/.ifconfig", "port=" + std::to_string(FreeTcpPort()) + "\n");
+        cChildProcess sim;
+        sim.Start(HVX7300_SIM_PROGRAM, {}, root.Path(), root.Path() + "/sim.out", true);
+        for (int i = 0; i < 500 && root.ReadFile("/sim.out").find("ready") == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const char* platform = std::getenv("QT_QPA_PLATFORM");
+        const std::string before = platform != nullptr ? platform : "";
+        for (const auto& [name, value] : x.Environment())
+            ::setenv(name.c_str(), value.c_str(), 1);
+        cChildProcess program;
+        const Clock::time_point start = Clock::now();
+        program.Start(HVX7300_PROGRAM, {}, root.Path(), root.Path() + "/program.out", false);
+        // The window's pages differ from the bare server's black screen.
+        const QImage frame = x.GrabUntil(
+            [](const QImage& image) {
+                if (image.isNull())
+                    return false;
+                for (int y = 0; y < image.height(); y += 8)
+                    for (int x = 0; x < image.width(); x += 8)
+                        if (qRed(image.pixel(x, y)) + qGreen(image.pixel(x, y)) + qBlue(image.pixel(x, y)) > 60)
+                            return true;
+                return false;
+            },
+            20000);
+        const double firstFrameMs = MsSince(start);
+        ::setenv("QT_QPA_PLATFORM", before.empty() ? "offscreen" : before.c_str(), 1);
+        ::unsetenv("DISPLAY");
+        state.counters["first_frame_ms"] = frame.isNull() ? -1 : firstFrameMs;
+        program.Signal(SIGTERM);
+        program.Wait(10000);
+        sim.Signal(SIGTERM);
+        sim.Wait(10000);
+    }
+}
+BENCHMARK(BM_FirstFrameOnX)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -3,7 +3,6 @@
 #include "application/dialogs/selector-form.h"
 #include "instrument/main/objects.h"
 
-#include <QEvent>
 #include <QPushButton>
 
 namespace
@@ -20,14 +19,9 @@ public:
     Ui_InputBoolean() : cSelectorForm(SHAPE) {}
 };
 
-InputBoolean::InputBoolean(QWidget* parent) : QWidget(parent), ui(new Ui_InputBoolean)
+InputBoolean::InputBoolean(QWidget* parent) : cSelectorPanel(parent), ui(new Ui_InputBoolean)
 {
-    ui->setupUi(this);
-}
-
-InputBoolean::~InputBoolean()
-{
-    delete ui;
+    Adopt(ui);
 }
 
 void InputBoolean::set_boolean_signal(int k)
@@ -41,13 +35,6 @@ void InputBoolean::update_text(bool on)
         return;
     const cUpdatesOff off(this);
     ui->Button(on ? "buttonOn" : "buttonOff")->setChecked(true);
-}
-
-void InputBoolean::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi();
-    QWidget::changeEvent(event);
 }
 
 void InputBoolean::Choose(bool on)

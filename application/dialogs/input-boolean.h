@@ -2,11 +2,9 @@
 // The on/off panel (inputs 23, 24 and 25) of the home screen's three display flags: bar graph,
 // tare button and uptime clock. The main window names the flag before it shows the panel and
 // hands the flag's state to update_text; the home screen's slots set and store it.
+#include "application/dialogs/selector-form.h"
 #include "instrument/main/ui-ids.h"
 
-#include <QWidget>
-
-class QEvent;
 class Ui_InputBoolean;
 
 namespace Ui
@@ -19,20 +17,18 @@ enum eBooleanSignal : int
 };
 } // namespace Ui
 
-class InputBoolean : public QWidget
+class InputBoolean : public cSelectorPanel
 {
     Q_OBJECT
 
 public:
     explicit InputBoolean(QWidget* parent = nullptr);
-    ~InputBoolean() override;
 
 public slots:
     // Which flag the next choice sets (Ui::eBooleanSignal); another number sets none.
     void set_boolean_signal(int kind);
     // Checks On or Off; nothing unless one of the three inputs is current.
     void update_text(bool on);
-    void changeEvent(QEvent* event) override;
 
 signals:
     void change_input(Ui::eInput input);
@@ -47,6 +43,6 @@ private slots:
 private:
     void Choose(bool on);
 
-    Ui_InputBoolean* ui;
+    Ui_InputBoolean* ui; // owned by the base
     int kind = Ui::BOOLEAN_BAR_GRAPH;
 };

@@ -4,7 +4,6 @@
 #include "instrument/main/objects.h"
 #include "instrument/main/sensor-mgr.h"
 
-#include <QEvent>
 #include <QPushButton>
 
 namespace
@@ -31,14 +30,9 @@ public:
     Ui_InputFilter() : cSelectorForm(SHAPE) {}
 };
 
-InputFilter::InputFilter(QWidget* parent) : QWidget(parent), ui(new Ui_InputFilter)
+InputFilter::InputFilter(QWidget* parent) : cSelectorPanel(parent), ui(new Ui_InputFilter)
 {
-    ui->setupUi(this);
-}
-
-InputFilter::~InputFilter()
-{
-    delete ui;
+    Adopt(ui);
 }
 
 void InputFilter::update_text()
@@ -50,13 +44,6 @@ void InputFilter::update_text()
     const int level = cObjects::senMgr->GetFilterLevel(Ui::DEVICE_HEAD);
     if (level >= FILTER_OFF && level <= FILTER_HIGH)
         ui->Button(names[level])->setChecked(true);
-}
-
-void InputFilter::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi();
-    QWidget::changeEvent(event);
 }
 
 void InputFilter::SetFilterLevel(eFilterLevel level)

@@ -1,26 +1,22 @@
 #pragma once
 // The reading filter panel (input 13): one level for the head and every sensor, then back to
 // the display screen, closed.
+#include "application/dialogs/selector-form.h"
 #include "instrument/main/ui-ids.h"
 #include "instrument/utility/filter.h"
 
-#include <QWidget>
-
-class QEvent;
 class Ui_InputFilter;
 
-class InputFilter : public QWidget
+class InputFilter : public cSelectorPanel
 {
     Q_OBJECT
 
 public:
     explicit InputFilter(QWidget* parent = nullptr);
-    ~InputFilter() override;
 
 public slots:
     // Checks the head's level; nothing while another panel is current.
     void update_text();
-    void changeEvent(QEvent* event) override;
 
 signals:
     void change_app(Ui::eApp app);
@@ -35,5 +31,5 @@ private slots:
 private:
     void SetFilterLevel(eFilterLevel level);
 
-    Ui_InputFilter* ui;
+    Ui_InputFilter* ui; // owned by the base
 };

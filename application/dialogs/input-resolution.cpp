@@ -5,7 +5,6 @@
 #include "instrument/main/objects.h"
 #include "instrument/main/sensor-mgr.h"
 
-#include <QEvent>
 #include <QPushButton>
 
 namespace
@@ -25,14 +24,9 @@ public:
     Ui_InputResolution() : cSelectorForm(SHAPE) {}
 };
 
-InputResolution::InputResolution(QWidget* parent) : QWidget(parent), ui(new Ui_InputResolution)
+InputResolution::InputResolution(QWidget* parent) : cSelectorPanel(parent), ui(new Ui_InputResolution)
 {
-    ui->setupUi(this);
-}
-
-InputResolution::~InputResolution()
-{
-    delete ui;
+    Adopt(ui);
 }
 
 void InputResolution::update_text()
@@ -44,13 +38,6 @@ void InputResolution::update_text()
     const unsigned digits = cObjects::headMgr->GetResolution();
     if (digits >= 5 && digits <= 8)
         ui->Button(names[digits - 5])->setChecked(true);
-}
-
-void InputResolution::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi();
-    QWidget::changeEvent(event);
 }
 
 void InputResolution::SetResolution(unsigned digits)

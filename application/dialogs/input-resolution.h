@@ -1,25 +1,21 @@
 #pragma once
 // The displayed resolution panel (input 14): 5 to 8 digits for the head and the barometers, then
 // back to the display screen, closed.
+#include "application/dialogs/selector-form.h"
 #include "instrument/main/ui-ids.h"
 
-#include <QWidget>
-
-class QEvent;
 class Ui_InputResolution;
 
-class InputResolution : public QWidget
+class InputResolution : public cSelectorPanel
 {
     Q_OBJECT
 
 public:
     explicit InputResolution(QWidget* parent = nullptr);
-    ~InputResolution() override;
 
 public slots:
     // Checks the head's resolution; nothing while another panel is current.
     void update_text();
-    void changeEvent(QEvent* event) override;
 
 signals:
     void change_app(Ui::eApp app);
@@ -34,5 +30,5 @@ private slots:
 private:
     void SetResolution(unsigned digits);
 
-    Ui_InputResolution* ui;
+    Ui_InputResolution* ui; // owned by the base
 };

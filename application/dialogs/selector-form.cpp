@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
@@ -141,6 +142,48 @@ QPushButton* cSelectorForm::Button(const char* name) const
         if (std::strcmp(shape.rows[i].name, name) == 0)
             return buttons[i];
     return nullptr;
+}
+
+void BuildMenuTitle(QWidget* panel, int y, QGroupBox*& box, QLabel*& label)
+{
+    box = new QGroupBox(panel);
+    box->setObjectName(QStringLiteral("groupBoxMenuTitle"));
+    box->setGeometry(52, y, 220, 48);
+    SetFormTag(box, "FieldTitle");
+    label = new QLabel(box);
+    label->setObjectName(QStringLiteral("labelInputMenuText"));
+    label->setGeometry(4, 0, 216, 48);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(16);
+    font.setWeight(QFont::Normal);
+    label->setFont(font);
+}
+
+QPushButton* BuildUnitButton(QWidget* parent, const char* name, QSize minimum)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    button->setMinimumSize(minimum);
+    QFont font = button->font();
+    font.setPointSize(16);
+    button->setFont(font);
+    return button;
+}
+
+cSelectorPanel::~cSelectorPanel() = default;
+
+void cSelectorPanel::Adopt(cSelectorForm* built)
+{
+    form.reset(built);
+    form->setupUi(this);
+}
+
+void cSelectorPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && form)
+        form->retranslateUi();
+    QWidget::changeEvent(event);
 }
 
 bool IsCurrentInput(Ui::eInput own)

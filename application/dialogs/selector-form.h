@@ -7,6 +7,9 @@
 #include "instrument/main/ui-ids.h"
 
 #include <QSize>
+#include <QWidget>
+
+#include <memory>
 
 #include <vector>
 
@@ -14,8 +17,8 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QEvent;
 class QVBoxLayout;
-class QWidget;
 
 // One row of the column, top to bottom.
 struct sSelectorRow
@@ -77,6 +80,34 @@ public:
 private:
     const sSelectorShape& shape;
 };
+
+// What the panels of the selector form share: they own their form, which their constructor
+// hands over once the panel's own class is in place (so that its click slots are found by name),
+// and set its texts again on a language change.
+class cSelectorPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ~cSelectorPanel() override;
+
+public slots:
+    void changeEvent(QEvent* event) override;
+
+protected:
+    explicit cSelectorPanel(QWidget* parent) : QWidget(parent) {}
+    // Takes the form, builds it on this panel and binds the click slots.
+    void Adopt(cSelectorForm* form);
+
+private:
+    std::unique_ptr<cSelectorForm> form;
+};
+
+// The title box of the units forms (groupBoxMenuTitle holding labelInputMenuText) at y; the label
+// in "DejaVu Sans", 16 points.
+void BuildMenuTitle(QWidget* panel, int y, QGroupBox*& box, QLabel*& label);
+// A choice button of the units forms: fixed size policy at least that size, 16 points.
+QPushButton* BuildUnitButton(QWidget* parent, const char* name, QSize minimum);
 
 // The steps every panel's refresh shares: nothing unless the panel is the current input, and
 // the panel's repainting off for the refresh, on again on every way out.

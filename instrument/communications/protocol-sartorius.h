@@ -233,28 +233,28 @@ private:
     public:
         void push_back(const cXBPIFunction& f)
         {
-            if (count == slots.size())
+            if (count == ring.size())
             {
-                std::rotate(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(head), slots.end());
+                std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(head), ring.end());
                 head = 0;
-                slots.push_back(f);
+                ring.push_back(f);
             }
             else
-                slots[(head + count) % slots.size()] = f;
+                ring[(head + count) % ring.size()] = f;
             ++count;
         }
-        const cXBPIFunction& front() const { return slots[head]; }
+        const cXBPIFunction& front() const { return ring[head]; }
         void pop_front()
         {
-            head = --count == 0 ? 0 : (head + 1) % slots.size();
+            head = --count == 0 ? 0 : (head + 1) % ring.size();
         }
-        const cXBPIFunction& operator[](size_t i) const { return slots[(head + i) % slots.size()]; }
+        const cXBPIFunction& operator[](size_t i) const { return ring[(head + i) % ring.size()]; }
         void clear() { head = count = 0; }
         bool empty() const { return count == 0; }
         size_t size() const { return count; }
 
     private:
-        std::vector<cXBPIFunction> slots;
+        std::vector<cXBPIFunction> ring;
         size_t head = 0;
         size_t count = 0;
     };

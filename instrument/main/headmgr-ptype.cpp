@@ -3,13 +3,13 @@
 // start and abort.
 #include "instrument/main/headmgr.h"
 #include "instrument/main/objects.h"
+#include "instrument/main/ui-ids.h"
 #include "instrument/modules/loadcell/display-update.h"
 #include "instrument/utility/log.h"
 #include "instrument/utility/power-on-keys.h"
 
 namespace
 {
-constexpr int APP_CALIBRATION = 10;
 constexpr double STD_ATM_BAR = 1.01325;
 } // namespace
 
@@ -64,7 +64,7 @@ bool cHeadMgr::SetCurrentPressureType(eHead head, PType type)
     if (!isValidHead(head))
         return false;
     bool withBaro = true;
-    if (cObjects::currentApp == APP_CALIBRATION)
+    if (cObjects::currentApp == Ui::APP_CALIBRATE)
     {
         cHead& current = getCurrentHead();
         const bool absoluteNative = current.hasAbsoluteBase() && current.getNativePressureType() == ABSOLUTE;

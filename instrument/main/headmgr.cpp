@@ -2,6 +2,7 @@
 
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
+#include "instrument/main/ui-ids.h"
 #include "instrument/modules/loadcell/display-update.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/utility/clock.h"
@@ -10,9 +11,6 @@
 
 namespace
 {
-// The screens the selection and the pressure type treat apart.
-constexpr int APP_HEAD = 4;
-
 PType NativeOrStored(const cHead& head, bool known, unsigned stored)
 {
     const PType type = static_cast<PType>(stored);
@@ -223,7 +221,7 @@ bool cHeadMgr::setCurrentHead(eHead head, bool force, bool useDefaults)
         return true;
     if (head > LAST_HEAD || !isValidHead(head))
         return false;
-    if (cObjects::currentApp != APP_HEAD && !isValidHeadAndPType(head))
+    if (cObjects::currentApp != Ui::APP_HEAD && !isValidHeadAndPType(head))
         return false;
 
     cHead& record = heads[head];

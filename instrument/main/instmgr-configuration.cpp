@@ -8,6 +8,7 @@
 #include "instrument/main/objects.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr.h"
+#include "instrument/main/ui-ids.h"
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/power-on-keys.h"
 
@@ -47,7 +48,7 @@ bool cInstrumentMgr::ReportConfiguration(bool succeeded, eConfiguration configur
         error.Push();
         return false;
     }
-    setUpdateInformationText("Configuration " + number + " " + success, CONFIGURATION_MESSAGE_MS, INPUT_CONFIGURATION);
+    setUpdateInformationText("Configuration " + number + " " + success, CONFIGURATION_MESSAGE_MS, Ui::INPUT_CONFIGURATION);
     setUpdateInformation(true);
     return true;
 }

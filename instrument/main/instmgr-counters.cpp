@@ -3,6 +3,7 @@
 #include "instrument/main/headmgr-links.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
+#include "instrument/main/ui-ids.h"
 #include "instrument/utility/power-on-keys.h"
 
 #include <cstdio>
@@ -49,7 +50,7 @@ void cInstrumentMgr::CountMinute(ePowerOn totalKey, unsigned& total, ePowerOn cu
     powerOn.Store(totalKey, total);
     ++current;
     powerOn.Store(currentKey, current);
-    if (cObjects::currentApp == APP_USAGE)
+    if (cObjects::currentApp == Ui::APP_USAGE)
         setUpdateDisplay(true);
 }
 

@@ -1,6 +1,6 @@
-// The calibration and service passwords: stored as PBKDF2-HMAC-SHA-256 of the password with a
-// random salt, compared in constant time, never given back. A key still on its default (the
-// text the instrument ships with) is compared as that text until a password is set.
+// The calibration and service passwords and the access codes: stored as PBKDF2-HMAC-SHA-256 of
+// the text with a random salt, compared in constant time, never given back. A password key still
+// on its default (the text the instrument ships with) is compared as that text until one is set.
 #include "instrument/main/instmgr.h"
 
 #include "instrument/utility/hex-text.h"
@@ -13,15 +13,36 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace
 {
 constexpr const char* HASH_PREFIX = "pbkdf2-sha256$";
 constexpr std::size_t HASH_BYTES = 32;
-// Iteration counts outside this window are not taken from a stored text.
+// Iteration counts outside this window are not taken from a stored text: a doctored card naming
+// more than ten times what this program writes would stall the event loop at every entry.
 constexpr unsigned long MIN_ITERATIONS = 1000;
-constexpr unsigned long MAX_ITERATIONS = 10000000;
+constexpr unsigned long MAX_ITERATIONS = 10ul * cInstrumentMgr::PASSWORD_ITERATIONS;
+
+unsigned long derivations = 0;
+
+struct sAccessCode
+{
+    ePowerOn key;
+    unsigned digits;
+};
+// By eAccessCode.
+const sAccessCode ACCESS_CODES[cInstrumentMgr::ACCESS_CODE_COUNT] = {
+    {ePowerOn::SCREENSHOT_CODE, 7}, {ePowerOn::REMOTE_VIEW_CODE, 10},       {ePowerOn::SERVICE_ACCESS_CODE, 4},
+    {ePowerOn::CAL_ACCESS_CODE, 4}, {ePowerOn::FACTORY_CAL_ACCESS_CODE, 5},
+};
+
+const sAccessCode* AccessCode(cInstrumentMgr::eAccessCode code)
+{
+    const unsigned index = static_cast<unsigned>(code);
+    return index < cInstrumentMgr::ACCESS_CODE_COUNT ? &ACCESS_CODES[index] : nullptr;
+}
 
 bool FromHex(const std::string& text, std::vector<unsigned char>& bytes)
 {
@@ -52,19 +73,24 @@ bool Derive(const std::string& password, const std::vector<unsigned char>& salt,
             std::vector<unsigned char>& out)
 {
     out.assign(HASH_BYTES, 0);
+    ++derivations;
     return PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
                              static_cast<int>(salt.size()), static_cast<int>(iterations), EVP_sha256(),
                              static_cast<int>(out.size()), out.data()) == 1;
+}
+
+bool HasHashPrefix(const std::string& stored)
+{
+    return stored.compare(0, std::char_traits<char>::length(HASH_PREFIX), HASH_PREFIX) == 0;
 }
 
 // The parts of a stored hash; false when the text is not one.
 bool Parse(const std::string& stored, unsigned long& iterations, std::vector<unsigned char>& salt,
            std::vector<unsigned char>& hash)
 {
-    const std::string prefix = HASH_PREFIX;
-    if (stored.compare(0, prefix.size(), prefix) != 0)
+    if (!HasHashPrefix(stored))
         return false;
-    const std::size_t a = prefix.size();
+    const std::size_t a = std::char_traits<char>::length(HASH_PREFIX);
     const std::size_t b = stored.find('$', a);
     if (b == std::string::npos)
         return false;
@@ -75,8 +101,9 @@ bool Parse(const std::string& stored, unsigned long& iterations, std::vector<uns
     if (count.empty() || count.size() > 8 || count.find_first_not_of("0123456789") != std::string::npos)
         return false;
     iterations = std::strtoul(count.c_str(), nullptr, 10);
-    return iterations >= MIN_ITERATIONS && iterations <= MAX_ITERATIONS && FromHex(stored.substr(b + 1, c - b - 1), salt) &&
-           FromHex(stored.substr(c + 1), hash) && hash.size() == HASH_BYTES;
+    return iterations >= MIN_ITERATIONS && iterations <= MAX_ITERATIONS &&
+           FromHex(stored.substr(b + 1, c - b - 1), salt) && FromHex(stored.substr(c + 1), hash) &&
+           hash.size() == HASH_BYTES;
 }
 
 bool SameBytes(const void* a, const void* b, std::size_t n)
@@ -93,7 +120,8 @@ std::string cInstrumentMgr::HashPassword(const std::string& password)
     std::vector<unsigned char> hash;
     if (!Derive(password, salt, PASSWORD_ITERATIONS, hash))
         return "";
-    return std::string(HASH_PREFIX) + std::to_string(PASSWORD_ITERATIONS) + "$" + HexText(salt.data(), salt.size(), eHexCase::LOWER) + "$" +
+    return std::string(HASH_PREFIX) + std::to_string(PASSWORD_ITERATIONS) + "$" +
+           HexText(salt.data(), salt.size(), eHexCase::LOWER) + "$" +
            HexText(hash.data(), hash.size(), eHexCase::LOWER);
 }
 
@@ -115,8 +143,10 @@ bool cInstrumentMgr::CheckPassword(const std::string& stored, const std::string&
         std::vector<unsigned char> candidate;
         return Derive(text, salt, iterations, candidate) && SameBytes(candidate.data(), hash.data(), HASH_BYTES);
     }
-    // A text that is no hash is on its default; an empty one never matches.
-    return !stored.empty() && stored.size() == text.size() && SameBytes(stored.data(), text.data(), text.size());
+    // A text that is no hash is on its default; an empty one never matches, nor does a hash this
+    // program cannot use.
+    return !stored.empty() && !HasHashPrefix(stored) && stored.size() == text.size() &&
+           SameBytes(stored.data(), text.data(), text.size());
 }
 
 void cInstrumentMgr::HashStoredPasswords()
@@ -132,7 +162,7 @@ void cInstrumentMgr::HashStoredPasswords()
         for (ePowerOn key : {ePowerOn::CAL_PASSWORD, ePowerOn::SERVICE_PASSWORD})
         {
             std::string stored;
-            if (!cPowerOn::RestoreStoredText(key, &stored) || stored.empty() || IsPasswordHash(stored))
+            if (!cPowerOn::RestoreStoredText(key, &stored) || stored.empty() || HasHashPrefix(stored))
                 continue;
             const std::string hash = HashPassword(stored);
             if (hash.empty() || !powerOn.Store(key, hash))
@@ -182,4 +212,40 @@ bool cInstrumentMgr::checkCalPassword(const std::string& text) const
 bool cInstrumentMgr::checkServicePassword(const std::string& text) const
 {
     return CheckPassword(servicePassword, text);
+}
+
+unsigned long cInstrumentMgr::PasswordDerivations()
+{
+    return derivations;
+}
+
+unsigned cInstrumentMgr::AccessCodeDigits(eAccessCode code)
+{
+    const sAccessCode* entry = AccessCode(code);
+    return entry != nullptr ? entry->digits : 0;
+}
+
+bool cInstrumentMgr::IsAccessCodeText(eAccessCode code, const std::string& text)
+{
+    const sAccessCode* entry = AccessCode(code);
+    return entry != nullptr && text.size() == entry->digits &&
+           text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+bool cInstrumentMgr::CheckAccessCode(eAccessCode code, const std::string& text)
+{
+    if (!IsAccessCodeText(code, text))
+        return false;
+    std::string stored;
+    return cPowerOn::RestoreStoredText(AccessCode(code)->key, &stored) && IsPasswordHash(stored) &&
+           CheckPassword(stored, text);
+}
+
+bool cInstrumentMgr::StoreAccessCode(eAccessCode code, const std::string& digits)
+{
+    if (!IsAccessCodeText(code, digits))
+        return false;
+    const std::string hash = HashPassword(digits);
+    cPowerOn store;
+    return !hash.empty() && store.Store(AccessCode(code)->key, hash);
 }

@@ -8,6 +8,7 @@
 // It is the display-refresh receiver of the modules below it and the error register's uptime
 // source once built. Everything runs on the event-loop thread.
 #include "instrument/main/instrument-mgr-link.h"
+#include "instrument/main/ui-ids.h"
 #include "instrument/modules/loadcell/display-update.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/micro-second-timer.h"
@@ -55,8 +56,6 @@ public:
     static constexpr const char* NO_REMOTE_OWNER = "AVAILABLE";
     static constexpr const char* BACKLIGHT_FILE = "/sys/devices/platform/backlight/backlight/backlight/brightness";
     static constexpr const char* OS_VERSION_FILE = "/tovrak/.osversion";
-    // The screen whose counters refresh every minute.
-    static constexpr int APP_USAGE = 15;
     // PBKDF2-HMAC-SHA-256 of the passwords.
     static constexpr unsigned PASSWORD_ITERATIONS = 100000;
     static constexpr unsigned PASSWORD_SALT_BYTES = 16;
@@ -103,6 +102,30 @@ public:
     static bool CheckPassword(const std::string& stored, const std::string& text);
     static bool IsPasswordHash(const std::string& stored);
 
+    // The service screen's access codes: fixed-length digit codes of each instrument, provisioned
+    // (hvx7300-access-codes) as salted hashes beside the identity, so a sanitize keeps them. A code
+    // never provisioned, or stored as anything but a hash, matches nothing.
+    enum eAccessCode : int
+    {
+        ACCESS_SCREENSHOTS = 0,
+        ACCESS_REMOTE_VIEW = 1,
+        ACCESS_SERVICE = 2,
+        ACCESS_CALIBRATION = 3,
+        ACCESS_FACTORY_CALIBRATION = 4
+    };
+    static constexpr unsigned ACCESS_CODE_COUNT = 5;
+    // 7, 10, 4, 4 and 5 digits.
+    static unsigned AccessCodeDigits(eAccessCode code);
+    // Only decimal digits, as many as the code has.
+    static bool IsAccessCodeText(eAccessCode code, const std::string& text);
+    // An entry IsAccessCodeText refuses is not derived: it cannot match.
+    static bool CheckAccessCode(eAccessCode code, const std::string& text);
+    // Stores the code's hash at once; false, nothing stored, for a text of the wrong form or a
+    // store that cannot be written.
+    static bool StoreAccessCode(eAccessCode code, const std::string& digits);
+    // How many hash derivations this process has made (what checking an entry costs).
+    static unsigned long PasswordDerivations();
+
     // ---- Display and language -------------------------------------------------------------------
     bool getDisplayBarGraph() const { return displayBarGraph; }
     void setDisplayBarGraph(bool on);
@@ -142,12 +165,10 @@ public:
     // The menu's third page as the service screen opened it with a password: its screens (and the
     // remote commands that reach them) are for calibration or for service only. Not stored: every
     // start is locked.
-    enum eMenuUnlock : int
-    {
-        MENU_LOCKED = 0,
-        MENU_CALIBRATION = 1,
-        MENU_SERVICE = 2
-    };
+    using eMenuUnlock = Ui::eMenuUnlock;
+    static constexpr eMenuUnlock MENU_LOCKED = Ui::MENU_LOCKED;
+    static constexpr eMenuUnlock MENU_CALIBRATION = Ui::MENU_CALIBRATION;
+    static constexpr eMenuUnlock MENU_SERVICE = Ui::MENU_SERVICE;
     void setMenuUnlock(eMenuUnlock state) { menuUnlock = state; }
     eMenuUnlock getMenuUnlock() const { return menuUnlock; }
     bool GetLocalGravityWarning() const { return localGravityWarning; }
@@ -223,8 +244,6 @@ public:
     static const char* OptionName(eOption option);
 
     // ---- Configurations and the settings backup (instmgr-configuration.cpp) ---------------------
-    // The configuration panel, where the information texts of a save or load return to.
-    static constexpr int INPUT_CONFIGURATION = 16;
     static constexpr unsigned long CONFIGURATION_MESSAGE_MS = 2000;
     // The working configuration copied into a stored one (1..4).
     bool SaveConfiguration(eConfiguration configuration);

@@ -12,6 +12,7 @@
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr-board.h"
 #include "instrument/main/sensor-mgr.h"
+#include "instrument/main/ui-ids.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/software-version.h"
@@ -21,34 +22,6 @@
 
 namespace
 {
-// The screens numbered 0..20; 19 the touch-screen calibration overlay.
-constexpr unsigned LAST_SCREEN = 20;
-constexpr int TOUCHSCREEN_CALIBRATION = 19;
-
-// Which opening of the menu's third page a screen needs (the screens the page offers once the
-// service screen has taken the calibration or the service password).
-cInstrumentMgr::eMenuUnlock ScreenNeeds(unsigned screen)
-{
-    switch (screen)
-    {
-    case 4:  // head editor
-    case 10: // calibration
-    case 11: // mass calibration
-    case 12: // reference level
-    case 13: // calibration data
-        return cInstrumentMgr::MENU_CALIBRATION;
-    case 14: // data
-    case 15: // usage
-    case 16: // software options
-    case 17: // load-cell service
-        return cInstrumentMgr::MENU_SERVICE;
-    default:
-        // The touch-screen calibration stays open: TOUCHCAL shows it, and it is the way back to
-        // the password when a misaligned screen misreads every touch.
-        return cInstrumentMgr::MENU_LOCKED;
-    }
-}
-
 // The module ports a client may tunnel to, by the name exactly as it is given.
 eCommPort TunnelPort(const std::string& name)
 {
@@ -658,9 +631,9 @@ std::string cParser::setActiveScreen(std::string parameter)
 {
     work = parameter;
     const unsigned screen = work.GetUnsigned(0); // no number: 0, the home screen
-    if (screen > LAST_SCREEN)
+    if (screen > static_cast<unsigned>(Ui::LAST_APP))
         return Refused(parameter);
-    if (Instrument() == nullptr || !MenuUnlocked(ScreenNeeds(screen)))
+    if (Instrument() == nullptr || !MenuUnlocked(Ui::ScreenUnlockNeeded(static_cast<int>(screen))))
         return NO_RESP;
     Instrument()->setChangeScreen(static_cast<int>(screen));
     return NO_RESP;
@@ -668,7 +641,7 @@ std::string cParser::setActiveScreen(std::string parameter)
 
 std::string cParser::setTouchCal(std::string)
 {
-    ShowScreen(TOUCHSCREEN_CALIBRATION);
+    ShowScreen(Ui::APP_TOUCHSCREEN_CALIBRATION);
     return NO_RESP;
 }
 

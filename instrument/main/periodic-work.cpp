@@ -6,6 +6,7 @@
 #include "instrument/main/parser.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr.h"
+#include "instrument/main/ui-ids.h"
 #include "instrument/modules/head/head.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensor/barometer.h"
@@ -94,7 +95,7 @@ void UpdateLubrication()
     cHeadMgr* heads = cObjects::headMgr;
     if (cell == nullptr || board == nullptr || heads == nullptr)
         return;
-    if (cell->getState() != cLoadCell::LOADCELL_UPDATE || cObjects::currentApp == cPeriodicWork::APP_LOAD_CELL_SERVICE)
+    if (cell->getState() != cLoadCell::LOADCELL_UPDATE || cObjects::currentApp == Ui::APP_LOAD_CELL_SERVICE)
         return;
     board->UpdateLubrication(Pressure(heads->GetPressure(BAR), BAR, heads->GetCurrentPressureType()));
 }
@@ -108,7 +109,7 @@ void WatchVacuum(cSensorBoard& board)
     cHeadMgr* heads = cObjects::headMgr;
 
     const bool onCalibration =
-        cObjects::currentApp == cPeriodicWork::APP_CALIBRATE || cObjects::currentApp == cPeriodicWork::APP_CAL_DATA;
+        cObjects::currentApp == Ui::APP_CALIBRATE || cObjects::currentApp == Ui::APP_CAL_DATA;
     // A silent vacuum sensor gives no residual pressure.
     const bool silent = vacuum.IsSilent();
     const Pressure now = silent ? Pressure(std::numeric_limits<double>::quiet_NaN(), PA, ABSOLUTE) : vacuum.getPressure();

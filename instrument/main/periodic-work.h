@@ -31,12 +31,6 @@ public:
     // Starts the five as children of parent (the window, or the application without one).
     static void StartTimers(QObject& parent);
 
-    // The screen that drives the lubrication valves itself.
-    static constexpr int APP_LOAD_CELL_SERVICE = 17;
-    // The calibration screens, on which gauge stays allowed on an absolute base.
-    static constexpr int APP_CALIBRATE = 10;
-    static constexpr int APP_CAL_DATA = 13;
-
     // The ticks.
     static void UpdateModules();
     static void UpdateEmm();

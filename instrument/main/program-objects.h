@@ -2,8 +2,9 @@
 // The program-wide objects in the order they are built; destroyed in the reverse order. Each
 // one's cObjects pointer is set as soon as it exists, so the ones after it can reach it while
 // they are built, and cleared before it goes. The program holds one table for its whole run
-// (built before main, application/program-objects.cpp); the step benchmark builds one under its
-// own path root. Both then start the five timers of cPeriodicWork::StartTimers.
+// (built before main, application/program-objects.cpp), whose window then starts the five timers;
+// the step benchmark builds one under its own path root and starts them with
+// cPeriodicWork::StartTimers.
 #include "instrument/communications/communications-mgr.h"
 #include "instrument/main/active-load-cell.h"
 #include "instrument/main/headmgr.h"
@@ -83,10 +84,9 @@ struct sProgramObjects
     tProgramObject<cInstrumentMgr> instrumentMgr{cObjects::instrumentMgr};
 };
 
-// What the window's constructor does before its form, in this order, then the sensor board's
-// initialisation when it is not initialised yet. The stored language is restored before the
-// remote port opens, so LANGUAGE? answers it from the first command on, window or not.
-inline void ConstructProgramData()
+// What the window's constructor does before its form, in this order. The stored language is
+// restored before the remote port opens, so LANGUAGE? answers it from the first command on.
+inline void ConstructProgramManagers()
 {
     cObjects::instrumentMgr->ConstructData();
     cObjects::instrumentMgr->initializeLanguage();
@@ -94,7 +94,19 @@ inline void ConstructProgramData()
     cObjects::senMgr->ConstructData();
     cObjects::remoteMgr->ConstructData();
     cObjects::instrumentMgr->LoadNvMem();
+}
 
+// The sensor board's initialisation, which chooses the active load cell; the window does it
+// after its form and connections, just before its timers start.
+inline void InitialiseSensorBoard()
+{
     if (!cObjects::sensorBoard->isInitialized())
         cObjects::sensorBoard->initialize();
+}
+
+// Both, for whoever runs the core without a window (the step benchmark, tests).
+inline void ConstructProgramData()
+{
+    ConstructProgramManagers();
+    InitialiseSensorBoard();
 }

@@ -30,6 +30,32 @@ enum eApp : int {
 };
 constexpr int LAST_APP = APP_INSTALLER_PROGRESS;
 
+// The menu's third page as the service screen opened it with a password: its screens are for
+// calibration or for service only.
+enum eMenuUnlock : int {
+    MENU_LOCKED = 0,
+    MENU_CALIBRATION = 1,
+    MENU_SERVICE = 2,
+};
+
+// Which opening of the third page a screen needs, whoever asks for it (the menu, a screen, a
+// remote command): the one table every path checks. MENU_LOCKED: the screen is always open, and
+// so is a number that is no screen (the callers refuse it for that).
+constexpr eMenuUnlock ScreenUnlockNeeded(int screen)
+{
+    // By eApp. The touch-screen calibration (19) stays open: a remote command shows it, and it
+    // is the way back to the password when a misaligned screen misreads every touch.
+    constexpr eMenuUnlock needs[LAST_APP + 1] = {
+        MENU_LOCKED,      MENU_LOCKED,      MENU_LOCKED,      MENU_LOCKED,      // home, settings, emm, display
+        MENU_CALIBRATION, MENU_LOCKED,      MENU_LOCKED,      MENU_LOCKED,      // head, info, remote, troubleshoot
+        MENU_LOCKED,      MENU_LOCKED,                                          // service, head data
+        MENU_CALIBRATION, MENU_CALIBRATION, MENU_CALIBRATION, MENU_CALIBRATION, // calibrate .. cal data
+        MENU_SERVICE,     MENU_SERVICE,     MENU_SERVICE,     MENU_SERVICE,     // data, usage, options, load cell
+        MENU_LOCKED,      MENU_LOCKED,      MENU_LOCKED,                        // upgrade, touch cal, installer
+    };
+    return screen >= 0 && screen <= LAST_APP ? needs[screen] : MENU_LOCKED;
+}
+
 // The panels of the input stack; 23 to 25 share one on/off panel, 30 is the keyboard overlay and
 // 35 is no panel: it goes back to the remembered one.
 enum eInput : int {

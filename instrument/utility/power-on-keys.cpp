@@ -11,7 +11,9 @@
 //   which stores values in range.
 // - The filter percent, window, frequency and length have no default: the right value depends
 //   on the device and its range, so a sensor keeps its factory value until one is stored.
-// - The passwords' defaults are provisioning values, to be replaced at the factory.
+// - The passwords' defaults are provisioning values, to be replaced at the factory. The access
+//   codes have none: each instrument gets its own (hvx7300-access-codes), until then they match
+//   nothing.
 #include "instrument/utility/power-on-keys.h"
 
 namespace
@@ -194,6 +196,11 @@ const std::vector<sPowerOnKey>& KeyTable()
     {ePowerOn(181), "FILTER_WINDOW", T::DEVICE, false, true, nullptr},
     {ePowerOn(182), "FILTER_FREQ", T::DEVICE, false, true, nullptr},
     {ePowerOn(183), "FILTER_LEN", T::DEVICE, false, true, nullptr},
+    {ePowerOn(184), "SCREENSHOT_CODE", T::RESTRICTED, false, false, nullptr},
+    {ePowerOn(185), "REMOTE_VIEW_CODE", T::RESTRICTED, false, false, nullptr},
+    {ePowerOn(186), "SERVICE_ACCESS_CODE", T::RESTRICTED, false, false, nullptr},
+    {ePowerOn(187), "CAL_ACCESS_CODE", T::RESTRICTED, false, false, nullptr},
+    {ePowerOn(188), "FACTORY_CAL_ACCESS_CODE", T::RESTRICTED, false, false, nullptr},
     };
     return keys;
 }

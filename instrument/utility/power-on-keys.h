@@ -124,5 +124,13 @@ enum class ePowerOn : unsigned
     FILTER_FREQ = 182,
     FILTER_LEN = 183,
 
-    POWER_ON_END = 184 // one past the last key number
+    // rstc_db again: the service screen's access codes, provisioned per instrument as salted
+    // hashes and kept by a sanitize like the identity
+    SCREENSHOT_CODE = 184,
+    REMOTE_VIEW_CODE = 185,
+    SERVICE_ACCESS_CODE = 186,
+    CAL_ACCESS_CODE = 187,
+    FACTORY_CAL_ACCESS_CODE = 188,
+
+    POWER_ON_END = 189 // one past the last key number
 };

@@ -23,6 +23,8 @@ int64_t MsSince(Clock::time_point start)
 
 cInstrumentRun::cInstrumentRun() : port(FreeTcpPort())
 {
+    // The program opens its window; without a display of the test's own it draws offscreen.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     root.WriteFile("/media/sdcard1/nvmem/.ifconfig", "port=" + std::to_string(port) + "\n");
     cChildProcess head;
     head.Start(HVX7300_HEAD_FILE_PROGRAM, {"SIM1", "10", "100"}, root.Path(), root.Path() + "/head-file.out", false);

@@ -7,6 +7,7 @@
 
 #include "instrument/main/remmgr.h"
 #include "instrument/main/sensor-mgr.h"
+#include "instrument/main/ui-ids.h"
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
 
@@ -123,7 +124,7 @@ TEST_F(Configurations, ALoadBringsBackWhatWasSavedAndTheWorkingCopyOutlivesARest
     EXPECT_TRUE(instrument->getUpdateInformation());
     EXPECT_EQ(instrument->getUpdateInformationText(), "Configuration 2 saved successfully");
     EXPECT_TRUE(instrument->getUpdateInformationHasDelay());
-    EXPECT_EQ(instrument->getUpdateInformationPreviousInput(), cInstrumentMgr::INPUT_CONFIGURATION);
+    EXPECT_EQ(instrument->getUpdateInformationPreviousInput(), Ui::INPUT_CONFIGURATION);
 
     Apply(changed);
     ASSERT_TRUE(Current() == changed);
@@ -134,7 +135,7 @@ TEST_F(Configurations, ALoadBringsBackWhatWasSavedAndTheWorkingCopyOutlivesARest
     ASSERT_TRUE(instrument->LoadConfiguration(CONFIGURATION_2));
     EXPECT_TRUE(Current() == saved) << "every manager reads its settings again";
     EXPECT_EQ(instrument->getUpdateInformationText(), "Configuration 2 loaded successfully");
-    EXPECT_EQ(instrument->getUpdateInformationPreviousInput(), cInstrumentMgr::INPUT_CONFIGURATION);
+    EXPECT_EQ(instrument->getUpdateInformationPreviousInput(), Ui::INPUT_CONFIGURATION);
     EXPECT_EQ(cPowerOn::GetConfigurationIndex(), CONFIGURATION_WORKING);
     ExpectNoStoreErrors();
 
@@ -238,7 +239,7 @@ TEST_F(Configurations, SanitizeKeepsTheIdentityAndCountersAndResetsTheRest)
         keptTexts.push_back(std::to_string(100 + static_cast<unsigned>(key)));
         ASSERT_TRUE(store.Store(key, keptTexts.back()));
     }
-    ASSERT_EQ(keptTexts.size(), 14u);
+    ASSERT_EQ(keptTexts.size(), 19u);
     ASSERT_TRUE(instrument->setLanguage(Ui::LANGUAGE_GERMAN));
     Apply({true, Ui::AUX_DISPLAY_PEAK, 3, OUTPUT_TERM_LF, 6, "B2"});
     ASSERT_TRUE(instrument->SaveConfiguration(CONFIGURATION_2));

@@ -167,7 +167,8 @@ TEST_F(PowerOn, KeysCallersUseByNumberHaveTheirNumbers)
         {132, "SERIAL_PARITY"}, {133, "SERIAL_ECHO"}, {137, "AUX_DISPLAY1"}, {139, "AUX_DISPLAY3"},
         {145, "DISPLAY_BAR_GRAPH"}, {146, "DISPLAY_TARE"}, {147, "DISPLAY_UPTIME_CLOCK"}, {148, "DISPLAY_BRIGHT"},
         {149, "ASSET_TAG"}, {150, "TERM_CHAR"}, {151, "RESET_TIME"}, {152, "RESET_MOTOR_TIME"},
-        {153, "MOTOR_DIRECTION"}, {170, "LOAD_CELL_MASS_UNITS"},
+        {153, "MOTOR_DIRECTION"}, {170, "LOAD_CELL_MASS_UNITS"}, {184, "SCREENSHOT_CODE"}, {185, "REMOTE_VIEW_CODE"},
+        {186, "SERVICE_ACCESS_CODE"}, {187, "CAL_ACCESS_CODE"}, {188, "FACTORY_CAL_ACCESS_CODE"},
     };
     for (const auto& key : fixed)
     {
@@ -509,7 +510,7 @@ TEST_F(PowerOn, SanitizeKeepsExactlyTheRestrictedKeys)
                 << key.name << " in configuration " << configuration;
         }
     }
-    EXPECT_EQ(cPowerOn::SanitizeKeptKeys().size(), 14u);
+    EXPECT_EQ(cPowerOn::SanitizeKeptKeys().size(), 19u);
 }
 
 TEST_F(PowerOn, SanitizeOfTheFileSystemKeepsIdentityAndWipesTheRestFromTheFile)

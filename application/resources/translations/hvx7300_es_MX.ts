@@ -164,6 +164,40 @@ El cabezal y la base deben calibrarse como par para que la incertidumbre &quot;P
     </message>
 </context>
 <context>
+    <name>AppInstallerProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+</context>
+<context>
+    <name>AppService</name>
+    <message>
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Enter Password</source>
+        <translation>Bloqueado, presione para ingresar la contraseña</translation>
+    </message>
+    <message>
+        <source>Unlocked, Press to Lock</source>
+        <translation>Desbloqueado, presione para bloquear</translation>
+    </message>
+    <message>
+        <source>Change Calibration Password</source>
+        <translation>Cambiar contraseña de calibración</translation>
+    </message>
+    <message>
+        <source>Change Service Password</source>
+        <translation>Cambiar contraseña de servicio</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Unlock</source>
+        <translation>Bloqueado, presione para desbloquear</translation>
+    </message>
+</context>
+<context>
     <name>AppreferenceLevel</name>
     <message>
         <source>Reference Level</source>
@@ -270,6 +304,53 @@ El cabezal y la base deben calibrarse como par para que la incertidumbre &quot;P
     </message>
 </context>
 <context>
+    <name>InputBaud</name>
+    <message>
+        <source>BAUD Rate</source>
+        <translation>Velocidad en baudios</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+</context>
+<context>
     <name>InputBoolean</name>
     <message>
         <source>On</source>
@@ -293,6 +374,51 @@ El cabezal y la base deben calibrarse como par para que la incertidumbre &quot;P
     <message>
         <source>QSlider</source>
         <translation>QSlider</translation>
+    </message>
+</context>
+<context>
+    <name>InputCommandSet</name>
+    <message>
+        <source>Select Command Set</source>
+        <translation>Seleccionar conjunto de comandos</translation>
+    </message>
+    <message>
+        <source>Tovrak</source>
+        <translation>Tovrak</translation>
+    </message>
+    <message>
+        <source>HVX7000</source>
+        <translation>HVX7000</translation>
+    </message>
+</context>
+<context>
+    <name>InputDhcp</name>
+    <message>
+        <source>Select DHCP</source>
+        <translation>Seleccionar DHCP</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+</context>
+<context>
+    <name>InputEcho</name>
+    <message>
+        <source>Select Echo</source>
+        <translation>Seleccionar eco</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
     </message>
 </context>
 <context>
@@ -391,6 +517,33 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>InputMassUnits</name>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogramos</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Gramos</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Libras</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Onzas</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>Select Mass Units</source>
+        <translation>Seleccionar unidad de masa</translation>
+    </message>
+</context>
+<context>
     <name>InputNag</name>
     <message>
         <source>Do not show this again</source>
@@ -446,6 +599,243 @@ Continue?</source>
     <message>
         <source>5 Digits</source>
         <translation>5 dígitos</translation>
+    </message>
+</context>
+<context>
+    <name>InputSerialFormat</name>
+    <message>
+        <source>Select Serial Format</source>
+        <translation>Seleccionar formato serie</translation>
+    </message>
+    <message>
+        <source>8 Data Bits</source>
+        <translation>8 bits de datos</translation>
+    </message>
+    <message>
+        <source>7 Data Bits</source>
+        <translation>7 bits de datos</translation>
+    </message>
+    <message>
+        <source>2 Stop Bits</source>
+        <translation>2 bits de parada</translation>
+    </message>
+    <message>
+        <source>1 Stop Bit</source>
+        <translation>1 bit de parada</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>Sin paridad</translation>
+    </message>
+    <message>
+        <source>Even Parity</source>
+        <translation>Paridad par</translation>
+    </message>
+    <message>
+        <source>Odd Parity</source>
+        <translation>Paridad impar</translation>
+    </message>
+</context>
+<context>
+    <name>InputTerminationChar</name>
+    <message>
+        <source>Select Termination</source>
+        <translation>Seleccionar terminación</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;&lt;lf&gt;</source>
+        <translation>&lt;cr&gt;&lt;lf&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;</source>
+        <translation>&lt;cr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;lf&gt;</source>
+        <translation>&lt;lf&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>InputUnits</name>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>mbar</source>
+        <translation>mbar</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>hPa</source>
+        <translation>hPa</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 4C</source>
+        <translation>mm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 4C</source>
+        <translation>cm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 4C</source>
+        <translation>m H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 20C</source>
+        <translation>mm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 20C</source>
+        <translation>cm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 20C</source>
+        <translation>m H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m Sea Water</source>
+        <translation>m agua de mar</translation>
+    </message>
+    <message>
+        <source>mm Hg @ 0C</source>
+        <translation>mm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>cm Hg @ 0C</source>
+        <translation>cm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>m Hg @ 0C</source>
+        <translation>m Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>torr</source>
+        <translation>torr</translation>
+    </message>
+    <message>
+        <source>mtorr</source>
+        <translation>mtorr</translation>
+    </message>
+    <message>
+        <source>dynes/cm²</source>
+        <translation>dinas/cm²</translation>
+    </message>
+    <message>
+        <source>grams/cm²</source>
+        <translation>gramos/cm²</translation>
+    </message>
+    <message>
+        <source>kg/cm²</source>
+        <translation>kg/cm²</translation>
+    </message>
+    <message>
+        <source>kg/m²</source>
+        <translation>kg/m²</translation>
+    </message>
+    <message>
+        <source>μHg @0C</source>
+        <translation>μHg @0C</translation>
+    </message>
+    <message>
+        <source>User 1</source>
+        <translation>Usuario 1</translation>
+    </message>
+    <message>
+        <source>User 2</source>
+        <translation>Usuario 2</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>inHg @ 0C</source>
+        <translation>inHg @ 0C</translation>
+    </message>
+    <message>
+        <source>inHg @ 60F</source>
+        <translation>inHg @ 60F</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 4C</source>
+        <translation>inH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 20C</source>
+        <translation>inH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 60F</source>
+        <translation>inH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 4C</source>
+        <translation>ftH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 20C</source>
+        <translation>ftH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 60F</source>
+        <translation>ftH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>in Sea Water</source>
+        <translation>in agua de mar</translation>
+    </message>
+    <message>
+        <source>osi</source>
+        <translation>osi</translation>
+    </message>
+    <message>
+        <source>psf</source>
+        <translation>psf</translation>
+    </message>
+    <message>
+        <source>tsi</source>
+        <translation>tsi</translation>
+    </message>
+    <message>
+        <source>tsf</source>
+        <translation>tsf</translation>
+    </message>
+    <message>
+        <source>atm</source>
+        <translation>atm</translation>
+    </message>
+    <message>
+        <source>ft Sea Water</source>
+        <translation>ft agua de mar</translation>
+    </message>
+    <message>
+        <source>% Full Scale</source>
+        <translation>% escala completa</translation>
+    </message>
+    <message>
+        <source>Select Units</source>
+        <translation>Seleccionar unidades</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Imperial</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrico</translation>
     </message>
 </context>
 <context>
@@ -557,6 +947,90 @@ Continue?</source>
     <message>
         <source>Sanitize success. Please reboot the instrument</source>
         <translation>Borrado exitoso. Reinicie el instrumento</translation>
+    </message>
+    <message>
+        <source>File: </source>
+        <translation>Archivo: </translation>
+    </message>
+    <message>
+        <source>has an invalid checksum</source>
+        <translation>tiene una suma de verificación no válida</translation>
+    </message>
+    <message>
+        <source>has invalid contents</source>
+        <translation>tiene un contenido no válido</translation>
+    </message>
+    <message>
+        <source>has an unrecognized version</source>
+        <translation>tiene una versión no reconocida</translation>
+    </message>
+    <message>
+        <source>doesn&apos;t have a problem</source>
+        <translation>no tiene ningún problema</translation>
+    </message>
+    <message>
+        <source>Would you like to delete it?</source>
+        <translation>¿Desea eliminarlo?</translation>
+    </message>
+    <message>
+        <source> head files are out of sync.
+</source>
+        <translation> los archivos del cabezal no están sincronizados.
+</translation>
+    </message>
+    <message>
+        <source>Left is a smarthead.
+</source>
+        <translation>La izquierda es un cabezal inteligente.
+</translation>
+    </message>
+    <message>
+        <source>Right is a smarthead.
+</source>
+        <translation>La derecha es un cabezal inteligente.
+</translation>
+    </message>
+    <message>
+        <source>Right is a USB file.
+</source>
+        <translation>La derecha es un archivo USB.
+</translation>
+    </message>
+    <message>
+        <source>
+Which copy to keep?
+
+</source>
+        <translation>
+¿Qué copia conservar?
+
+</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source> more ...
+</source>
+        <translation> más ...
+</translation>
+    </message>
+    <message>
+        <source>Sync successful
+</source>
+        <translation>Sincronización correcta
+</translation>
+    </message>
+    <message>
+        <source>Sync failed
+</source>
+        <translation>Error de sincronización
+</translation>
+    </message>
+    <message>
+        <source>Please select a head before starting the motor.</source>
+        <translation>Seleccione un cabezal antes de arrancar el motor.</translation>
     </message>
 </context>
 </TS>

@@ -164,6 +164,40 @@ Testa e base devono essere tarate come coppia perché l&apos;incertezza &quot;Pr
     </message>
 </context>
 <context>
+    <name>AppInstallerProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+</context>
+<context>
+    <name>AppService</name>
+    <message>
+        <source>Service</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Enter Password</source>
+        <translation>Bloccato, premere per inserire la password</translation>
+    </message>
+    <message>
+        <source>Unlocked, Press to Lock</source>
+        <translation>Sbloccato, premere per bloccare</translation>
+    </message>
+    <message>
+        <source>Change Calibration Password</source>
+        <translation>Modifica password di calibrazione</translation>
+    </message>
+    <message>
+        <source>Change Service Password</source>
+        <translation>Modifica password di assistenza</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Unlock</source>
+        <translation>Bloccato, premere per sbloccare</translation>
+    </message>
+</context>
+<context>
     <name>AppreferenceLevel</name>
     <message>
         <source>Reference Level</source>
@@ -270,6 +304,53 @@ Testa e base devono essere tarate come coppia perché l&apos;incertezza &quot;Pr
     </message>
 </context>
 <context>
+    <name>InputBaud</name>
+    <message>
+        <source>BAUD Rate</source>
+        <translation>Velocità baud</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+</context>
+<context>
     <name>InputBoolean</name>
     <message>
         <source>On</source>
@@ -293,6 +374,51 @@ Testa e base devono essere tarate come coppia perché l&apos;incertezza &quot;Pr
     <message>
         <source>QSlider</source>
         <translation>QSlider</translation>
+    </message>
+</context>
+<context>
+    <name>InputCommandSet</name>
+    <message>
+        <source>Select Command Set</source>
+        <translation>Seleziona set di comandi</translation>
+    </message>
+    <message>
+        <source>Tovrak</source>
+        <translation>Tovrak</translation>
+    </message>
+    <message>
+        <source>HVX7000</source>
+        <translation>HVX7000</translation>
+    </message>
+</context>
+<context>
+    <name>InputDhcp</name>
+    <message>
+        <source>Select DHCP</source>
+        <translation>Seleziona DHCP</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivo</translation>
+    </message>
+</context>
+<context>
+    <name>InputEcho</name>
+    <message>
+        <source>Select Echo</source>
+        <translation>Seleziona eco</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivo</translation>
     </message>
 </context>
 <context>
@@ -391,6 +517,33 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>InputMassUnits</name>
+    <message>
+        <source>Kilograms</source>
+        <translation>Chilogrammi</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Grammi</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Libbre</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Conteggi</translation>
+    </message>
+    <message>
+        <source>Select Mass Units</source>
+        <translation>Seleziona unità di massa</translation>
+    </message>
+</context>
+<context>
     <name>InputNag</name>
     <message>
         <source>Do not show this again</source>
@@ -446,6 +599,243 @@ Continuare?</translation>
     <message>
         <source>5 Digits</source>
         <translation>5 cifre</translation>
+    </message>
+</context>
+<context>
+    <name>InputSerialFormat</name>
+    <message>
+        <source>Select Serial Format</source>
+        <translation>Seleziona formato seriale</translation>
+    </message>
+    <message>
+        <source>8 Data Bits</source>
+        <translation>8 bit di dati</translation>
+    </message>
+    <message>
+        <source>7 Data Bits</source>
+        <translation>7 bit di dati</translation>
+    </message>
+    <message>
+        <source>2 Stop Bits</source>
+        <translation>2 bit di stop</translation>
+    </message>
+    <message>
+        <source>1 Stop Bit</source>
+        <translation>1 bit di stop</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>Nessuna parità</translation>
+    </message>
+    <message>
+        <source>Even Parity</source>
+        <translation>Parità pari</translation>
+    </message>
+    <message>
+        <source>Odd Parity</source>
+        <translation>Parità dispari</translation>
+    </message>
+</context>
+<context>
+    <name>InputTerminationChar</name>
+    <message>
+        <source>Select Termination</source>
+        <translation>Seleziona terminazione</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;&lt;lf&gt;</source>
+        <translation>&lt;cr&gt;&lt;lf&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;</source>
+        <translation>&lt;cr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;lf&gt;</source>
+        <translation>&lt;lf&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>InputUnits</name>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>mbar</source>
+        <translation>mbar</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>hPa</source>
+        <translation>hPa</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 4C</source>
+        <translation>mm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 4C</source>
+        <translation>cm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 4C</source>
+        <translation>m H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 20C</source>
+        <translation>mm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 20C</source>
+        <translation>cm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 20C</source>
+        <translation>m H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m Sea Water</source>
+        <translation>m acqua di mare</translation>
+    </message>
+    <message>
+        <source>mm Hg @ 0C</source>
+        <translation>mm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>cm Hg @ 0C</source>
+        <translation>cm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>m Hg @ 0C</source>
+        <translation>m Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>torr</source>
+        <translation>torr</translation>
+    </message>
+    <message>
+        <source>mtorr</source>
+        <translation>mtorr</translation>
+    </message>
+    <message>
+        <source>dynes/cm²</source>
+        <translation>dine/cm²</translation>
+    </message>
+    <message>
+        <source>grams/cm²</source>
+        <translation>grammi/cm²</translation>
+    </message>
+    <message>
+        <source>kg/cm²</source>
+        <translation>kg/cm²</translation>
+    </message>
+    <message>
+        <source>kg/m²</source>
+        <translation>kg/m²</translation>
+    </message>
+    <message>
+        <source>μHg @0C</source>
+        <translation>μHg @0C</translation>
+    </message>
+    <message>
+        <source>User 1</source>
+        <translation>Utente 1</translation>
+    </message>
+    <message>
+        <source>User 2</source>
+        <translation>Utente 2</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>inHg @ 0C</source>
+        <translation>inHg @ 0C</translation>
+    </message>
+    <message>
+        <source>inHg @ 60F</source>
+        <translation>inHg @ 60F</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 4C</source>
+        <translation>inH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 20C</source>
+        <translation>inH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 60F</source>
+        <translation>inH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 4C</source>
+        <translation>ftH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 20C</source>
+        <translation>ftH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 60F</source>
+        <translation>ftH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>in Sea Water</source>
+        <translation>in acqua di mare</translation>
+    </message>
+    <message>
+        <source>osi</source>
+        <translation>osi</translation>
+    </message>
+    <message>
+        <source>psf</source>
+        <translation>psf</translation>
+    </message>
+    <message>
+        <source>tsi</source>
+        <translation>tsi</translation>
+    </message>
+    <message>
+        <source>tsf</source>
+        <translation>tsf</translation>
+    </message>
+    <message>
+        <source>atm</source>
+        <translation>atm</translation>
+    </message>
+    <message>
+        <source>ft Sea Water</source>
+        <translation>ft acqua di mare</translation>
+    </message>
+    <message>
+        <source>% Full Scale</source>
+        <translation>% fondo scala</translation>
+    </message>
+    <message>
+        <source>Select Units</source>
+        <translation>Seleziona unità</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Imperiale</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metrico</translation>
     </message>
 </context>
 <context>
@@ -557,6 +947,90 @@ Continuare?</translation>
     <message>
         <source>Sanitize success. Please reboot the instrument</source>
         <translation>Cancellazione riuscita. Riavviare lo strumento</translation>
+    </message>
+    <message>
+        <source>File: </source>
+        <translation>File: </translation>
+    </message>
+    <message>
+        <source>has an invalid checksum</source>
+        <translation>ha un checksum non valido</translation>
+    </message>
+    <message>
+        <source>has invalid contents</source>
+        <translation>ha un contenuto non valido</translation>
+    </message>
+    <message>
+        <source>has an unrecognized version</source>
+        <translation>ha una versione non riconosciuta</translation>
+    </message>
+    <message>
+        <source>doesn&apos;t have a problem</source>
+        <translation>non ha problemi</translation>
+    </message>
+    <message>
+        <source>Would you like to delete it?</source>
+        <translation>Eliminarlo?</translation>
+    </message>
+    <message>
+        <source> head files are out of sync.
+</source>
+        <translation> i file della testa non sono sincronizzati.
+</translation>
+    </message>
+    <message>
+        <source>Left is a smarthead.
+</source>
+        <translation>A sinistra è una testa smart.
+</translation>
+    </message>
+    <message>
+        <source>Right is a smarthead.
+</source>
+        <translation>A destra è una testa smart.
+</translation>
+    </message>
+    <message>
+        <source>Right is a USB file.
+</source>
+        <translation>A destra è un file USB.
+</translation>
+    </message>
+    <message>
+        <source>
+Which copy to keep?
+
+</source>
+        <translation>
+Quale copia mantenere?
+
+</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e altre </translation>
+    </message>
+    <message>
+        <source> more ...
+</source>
+        <translation> ...
+</translation>
+    </message>
+    <message>
+        <source>Sync successful
+</source>
+        <translation>Sincronizzazione riuscita
+</translation>
+    </message>
+    <message>
+        <source>Sync failed
+</source>
+        <translation>Sincronizzazione non riuscita
+</translation>
+    </message>
+    <message>
+        <source>Please select a head before starting the motor.</source>
+        <translation>Selezionare una testa prima di avviare il motore.</translation>
     </message>
 </context>
 </TS>

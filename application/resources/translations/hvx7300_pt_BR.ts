@@ -164,6 +164,40 @@ Cabeçote e base devem ser calibrados como par para que a incerteza &quot;Premiu
     </message>
 </context>
 <context>
+    <name>AppInstallerProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+</context>
+<context>
+    <name>AppService</name>
+    <message>
+        <source>Service</source>
+        <translation>Serviço</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Enter Password</source>
+        <translation>Bloqueado, pressione para inserir a senha</translation>
+    </message>
+    <message>
+        <source>Unlocked, Press to Lock</source>
+        <translation>Desbloqueado, pressione para bloquear</translation>
+    </message>
+    <message>
+        <source>Change Calibration Password</source>
+        <translation>Alterar senha de calibração</translation>
+    </message>
+    <message>
+        <source>Change Service Password</source>
+        <translation>Alterar senha de serviço</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Unlock</source>
+        <translation>Bloqueado, pressione para desbloquear</translation>
+    </message>
+</context>
+<context>
     <name>AppreferenceLevel</name>
     <message>
         <source>Reference Level</source>
@@ -270,6 +304,53 @@ Cabeçote e base devem ser calibrados como par para que a incerteza &quot;Premiu
     </message>
 </context>
 <context>
+    <name>InputBaud</name>
+    <message>
+        <source>BAUD Rate</source>
+        <translation>Taxa de baud</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+</context>
+<context>
     <name>InputBoolean</name>
     <message>
         <source>On</source>
@@ -293,6 +374,51 @@ Cabeçote e base devem ser calibrados como par para que a incerteza &quot;Premiu
     <message>
         <source>QSlider</source>
         <translation>QSlider</translation>
+    </message>
+</context>
+<context>
+    <name>InputCommandSet</name>
+    <message>
+        <source>Select Command Set</source>
+        <translation>Selecionar conjunto de comandos</translation>
+    </message>
+    <message>
+        <source>Tovrak</source>
+        <translation>Tovrak</translation>
+    </message>
+    <message>
+        <source>HVX7000</source>
+        <translation>HVX7000</translation>
+    </message>
+</context>
+<context>
+    <name>InputDhcp</name>
+    <message>
+        <source>Select DHCP</source>
+        <translation>Selecionar DHCP</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+</context>
+<context>
+    <name>InputEcho</name>
+    <message>
+        <source>Select Echo</source>
+        <translation>Selecionar eco</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
     </message>
 </context>
 <context>
@@ -391,6 +517,33 @@ Continuar?</translation>
     </message>
 </context>
 <context>
+    <name>InputMassUnits</name>
+    <message>
+        <source>Kilograms</source>
+        <translation>Quilogramas</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Gramas</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Libras</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Onças</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Contagens</translation>
+    </message>
+    <message>
+        <source>Select Mass Units</source>
+        <translation>Selecionar unidade de massa</translation>
+    </message>
+</context>
+<context>
     <name>InputNag</name>
     <message>
         <source>Do not show this again</source>
@@ -446,6 +599,243 @@ Continuar?</translation>
     <message>
         <source>5 Digits</source>
         <translation>5 dígitos</translation>
+    </message>
+</context>
+<context>
+    <name>InputSerialFormat</name>
+    <message>
+        <source>Select Serial Format</source>
+        <translation>Selecionar formato serial</translation>
+    </message>
+    <message>
+        <source>8 Data Bits</source>
+        <translation>8 bits de dados</translation>
+    </message>
+    <message>
+        <source>7 Data Bits</source>
+        <translation>7 bits de dados</translation>
+    </message>
+    <message>
+        <source>2 Stop Bits</source>
+        <translation>2 bits de parada</translation>
+    </message>
+    <message>
+        <source>1 Stop Bit</source>
+        <translation>1 bit de parada</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>Sem paridade</translation>
+    </message>
+    <message>
+        <source>Even Parity</source>
+        <translation>Paridade par</translation>
+    </message>
+    <message>
+        <source>Odd Parity</source>
+        <translation>Paridade ímpar</translation>
+    </message>
+</context>
+<context>
+    <name>InputTerminationChar</name>
+    <message>
+        <source>Select Termination</source>
+        <translation>Selecionar terminação</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;&lt;lf&gt;</source>
+        <translation>&lt;cr&gt;&lt;lf&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;</source>
+        <translation>&lt;cr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;lf&gt;</source>
+        <translation>&lt;lf&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>InputUnits</name>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>mbar</source>
+        <translation>mbar</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>hPa</source>
+        <translation>hPa</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 4C</source>
+        <translation>mm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 4C</source>
+        <translation>cm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 4C</source>
+        <translation>m H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 20C</source>
+        <translation>mm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 20C</source>
+        <translation>cm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 20C</source>
+        <translation>m H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m Sea Water</source>
+        <translation>m água do mar</translation>
+    </message>
+    <message>
+        <source>mm Hg @ 0C</source>
+        <translation>mm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>cm Hg @ 0C</source>
+        <translation>cm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>m Hg @ 0C</source>
+        <translation>m Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>torr</source>
+        <translation>torr</translation>
+    </message>
+    <message>
+        <source>mtorr</source>
+        <translation>mtorr</translation>
+    </message>
+    <message>
+        <source>dynes/cm²</source>
+        <translation>dinas/cm²</translation>
+    </message>
+    <message>
+        <source>grams/cm²</source>
+        <translation>gramas/cm²</translation>
+    </message>
+    <message>
+        <source>kg/cm²</source>
+        <translation>kg/cm²</translation>
+    </message>
+    <message>
+        <source>kg/m²</source>
+        <translation>kg/m²</translation>
+    </message>
+    <message>
+        <source>μHg @0C</source>
+        <translation>μHg @0C</translation>
+    </message>
+    <message>
+        <source>User 1</source>
+        <translation>Usuário 1</translation>
+    </message>
+    <message>
+        <source>User 2</source>
+        <translation>Usuário 2</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>inHg @ 0C</source>
+        <translation>inHg @ 0C</translation>
+    </message>
+    <message>
+        <source>inHg @ 60F</source>
+        <translation>inHg @ 60F</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 4C</source>
+        <translation>inH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 20C</source>
+        <translation>inH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 60F</source>
+        <translation>inH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 4C</source>
+        <translation>ftH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 20C</source>
+        <translation>ftH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 60F</source>
+        <translation>ftH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>in Sea Water</source>
+        <translation>in água do mar</translation>
+    </message>
+    <message>
+        <source>osi</source>
+        <translation>osi</translation>
+    </message>
+    <message>
+        <source>psf</source>
+        <translation>psf</translation>
+    </message>
+    <message>
+        <source>tsi</source>
+        <translation>tsi</translation>
+    </message>
+    <message>
+        <source>tsf</source>
+        <translation>tsf</translation>
+    </message>
+    <message>
+        <source>atm</source>
+        <translation>atm</translation>
+    </message>
+    <message>
+        <source>ft Sea Water</source>
+        <translation>ft água do mar</translation>
+    </message>
+    <message>
+        <source>% Full Scale</source>
+        <translation>% fundo de escala</translation>
+    </message>
+    <message>
+        <source>Select Units</source>
+        <translation>Selecionar unidades</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Imperial</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrico</translation>
     </message>
 </context>
 <context>
@@ -557,6 +947,90 @@ Continuar?</translation>
     <message>
         <source>Sanitize success. Please reboot the instrument</source>
         <translation>Limpeza concluída com sucesso. Reinicie o instrumento</translation>
+    </message>
+    <message>
+        <source>File: </source>
+        <translation>Arquivo: </translation>
+    </message>
+    <message>
+        <source>has an invalid checksum</source>
+        <translation>tem uma soma de verificação inválida</translation>
+    </message>
+    <message>
+        <source>has invalid contents</source>
+        <translation>tem conteúdo inválido</translation>
+    </message>
+    <message>
+        <source>has an unrecognized version</source>
+        <translation>tem uma versão não reconhecida</translation>
+    </message>
+    <message>
+        <source>doesn&apos;t have a problem</source>
+        <translation>não tem problema</translation>
+    </message>
+    <message>
+        <source>Would you like to delete it?</source>
+        <translation>Deseja excluí-lo?</translation>
+    </message>
+    <message>
+        <source> head files are out of sync.
+</source>
+        <translation> os arquivos do cabeçote não estão sincronizados.
+</translation>
+    </message>
+    <message>
+        <source>Left is a smarthead.
+</source>
+        <translation>A esquerda é um cabeçote inteligente.
+</translation>
+    </message>
+    <message>
+        <source>Right is a smarthead.
+</source>
+        <translation>A direita é um cabeçote inteligente.
+</translation>
+    </message>
+    <message>
+        <source>Right is a USB file.
+</source>
+        <translation>A direita é um arquivo USB.
+</translation>
+    </message>
+    <message>
+        <source>
+Which copy to keep?
+
+</source>
+        <translation>
+Qual cópia manter?
+
+</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source> more ...
+</source>
+        <translation> mais ...
+</translation>
+    </message>
+    <message>
+        <source>Sync successful
+</source>
+        <translation>Sincronização concluída
+</translation>
+    </message>
+    <message>
+        <source>Sync failed
+</source>
+        <translation>Falha na sincronização
+</translation>
+    </message>
+    <message>
+        <source>Please select a head before starting the motor.</source>
+        <translation>Selecione um cabeçote antes de ligar o motor.</translation>
     </message>
 </context>
 </TS>

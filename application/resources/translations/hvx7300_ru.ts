@@ -164,6 +164,40 @@ Head and base must be calibrated as a matched pair for the &quot;Premium&quot; u
     </message>
 </context>
 <context>
+    <name>AppInstallerProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+</context>
+<context>
+    <name>AppService</name>
+    <message>
+        <source>Service</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Enter Password</source>
+        <translation>Заблокировано, нажмите для ввода пароля</translation>
+    </message>
+    <message>
+        <source>Unlocked, Press to Lock</source>
+        <translation>Разблокировано, нажмите для блокировки</translation>
+    </message>
+    <message>
+        <source>Change Calibration Password</source>
+        <translation>Изменить пароль калибровки</translation>
+    </message>
+    <message>
+        <source>Change Service Password</source>
+        <translation>Изменить сервисный пароль</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Unlock</source>
+        <translation>Заблокировано, нажмите для разблокировки</translation>
+    </message>
+</context>
+<context>
     <name>AppreferenceLevel</name>
     <message>
         <source>Reference Level</source>
@@ -270,6 +304,53 @@ Head and base must be calibrated as a matched pair for the &quot;Premium&quot; u
     </message>
 </context>
 <context>
+    <name>InputBaud</name>
+    <message>
+        <source>BAUD Rate</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+</context>
+<context>
     <name>InputBoolean</name>
     <message>
         <source>On</source>
@@ -293,6 +374,51 @@ Head and base must be calibrated as a matched pair for the &quot;Premium&quot; u
     <message>
         <source>QSlider</source>
         <translation>QSlider</translation>
+    </message>
+</context>
+<context>
+    <name>InputCommandSet</name>
+    <message>
+        <source>Select Command Set</source>
+        <translation>Выбор набора команд</translation>
+    </message>
+    <message>
+        <source>Tovrak</source>
+        <translation>Tovrak</translation>
+    </message>
+    <message>
+        <source>HVX7000</source>
+        <translation>HVX7000</translation>
+    </message>
+</context>
+<context>
+    <name>InputDhcp</name>
+    <message>
+        <source>Select DHCP</source>
+        <translation>Выбор DHCP</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл</translation>
+    </message>
+</context>
+<context>
+    <name>InputEcho</name>
+    <message>
+        <source>Select Echo</source>
+        <translation>Выбор эха</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл</translation>
     </message>
 </context>
 <context>
@@ -391,6 +517,33 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>InputMassUnits</name>
+    <message>
+        <source>Kilograms</source>
+        <translation>Килограммы</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Граммы</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Фунты</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Унции</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Отсчёты</translation>
+    </message>
+    <message>
+        <source>Select Mass Units</source>
+        <translation>Выбор единиц массы</translation>
+    </message>
+</context>
+<context>
     <name>InputNag</name>
     <message>
         <source>Do not show this again</source>
@@ -446,6 +599,243 @@ Continue?</source>
     <message>
         <source>5 Digits</source>
         <translation>5 цифр</translation>
+    </message>
+</context>
+<context>
+    <name>InputSerialFormat</name>
+    <message>
+        <source>Select Serial Format</source>
+        <translation>Выбор формата порта</translation>
+    </message>
+    <message>
+        <source>8 Data Bits</source>
+        <translation>8 бит данных</translation>
+    </message>
+    <message>
+        <source>7 Data Bits</source>
+        <translation>7 бит данных</translation>
+    </message>
+    <message>
+        <source>2 Stop Bits</source>
+        <translation>2 стоп-бита</translation>
+    </message>
+    <message>
+        <source>1 Stop Bit</source>
+        <translation>1 стоп-бит</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>Без чётности</translation>
+    </message>
+    <message>
+        <source>Even Parity</source>
+        <translation>Чётность</translation>
+    </message>
+    <message>
+        <source>Odd Parity</source>
+        <translation>Нечётность</translation>
+    </message>
+</context>
+<context>
+    <name>InputTerminationChar</name>
+    <message>
+        <source>Select Termination</source>
+        <translation>Выбор окончания</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;&lt;lf&gt;</source>
+        <translation>&lt;cr&gt;&lt;lf&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;</source>
+        <translation>&lt;cr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;lf&gt;</source>
+        <translation>&lt;lf&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>InputUnits</name>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>mbar</source>
+        <translation>mbar</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>hPa</source>
+        <translation>hPa</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 4C</source>
+        <translation>mm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 4C</source>
+        <translation>cm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 4C</source>
+        <translation>m H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 20C</source>
+        <translation>mm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 20C</source>
+        <translation>cm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 20C</source>
+        <translation>m H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m Sea Water</source>
+        <translation>m морской воды</translation>
+    </message>
+    <message>
+        <source>mm Hg @ 0C</source>
+        <translation>mm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>cm Hg @ 0C</source>
+        <translation>cm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>m Hg @ 0C</source>
+        <translation>m Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>torr</source>
+        <translation>torr</translation>
+    </message>
+    <message>
+        <source>mtorr</source>
+        <translation>mtorr</translation>
+    </message>
+    <message>
+        <source>dynes/cm²</source>
+        <translation>дин/см²</translation>
+    </message>
+    <message>
+        <source>grams/cm²</source>
+        <translation>граммы/см²</translation>
+    </message>
+    <message>
+        <source>kg/cm²</source>
+        <translation>kg/cm²</translation>
+    </message>
+    <message>
+        <source>kg/m²</source>
+        <translation>kg/m²</translation>
+    </message>
+    <message>
+        <source>μHg @0C</source>
+        <translation>μHg @0C</translation>
+    </message>
+    <message>
+        <source>User 1</source>
+        <translation>Пользоват. 1</translation>
+    </message>
+    <message>
+        <source>User 2</source>
+        <translation>Пользоват. 2</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>inHg @ 0C</source>
+        <translation>inHg @ 0C</translation>
+    </message>
+    <message>
+        <source>inHg @ 60F</source>
+        <translation>inHg @ 60F</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 4C</source>
+        <translation>inH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 20C</source>
+        <translation>inH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 60F</source>
+        <translation>inH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 4C</source>
+        <translation>ftH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 20C</source>
+        <translation>ftH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 60F</source>
+        <translation>ftH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>in Sea Water</source>
+        <translation>in морской воды</translation>
+    </message>
+    <message>
+        <source>osi</source>
+        <translation>osi</translation>
+    </message>
+    <message>
+        <source>psf</source>
+        <translation>psf</translation>
+    </message>
+    <message>
+        <source>tsi</source>
+        <translation>tsi</translation>
+    </message>
+    <message>
+        <source>tsf</source>
+        <translation>tsf</translation>
+    </message>
+    <message>
+        <source>atm</source>
+        <translation>atm</translation>
+    </message>
+    <message>
+        <source>ft Sea Water</source>
+        <translation>ft морской воды</translation>
+    </message>
+    <message>
+        <source>% Full Scale</source>
+        <translation>% от шкалы</translation>
+    </message>
+    <message>
+        <source>Select Units</source>
+        <translation>Выбор единиц</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Британские</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Метрические</translation>
     </message>
 </context>
 <context>
@@ -557,6 +947,90 @@ Continue?</source>
     <message>
         <source>Sanitize success. Please reboot the instrument</source>
         <translation>Очистка выполнена. Перезагрузите прибор</translation>
+    </message>
+    <message>
+        <source>File: </source>
+        <translation>Файл: </translation>
+    </message>
+    <message>
+        <source>has an invalid checksum</source>
+        <translation>имеет неверную контрольную сумму</translation>
+    </message>
+    <message>
+        <source>has invalid contents</source>
+        <translation>имеет неверное содержимое</translation>
+    </message>
+    <message>
+        <source>has an unrecognized version</source>
+        <translation>имеет нераспознанную версию</translation>
+    </message>
+    <message>
+        <source>doesn&apos;t have a problem</source>
+        <translation>не имеет проблем</translation>
+    </message>
+    <message>
+        <source>Would you like to delete it?</source>
+        <translation>Удалить его?</translation>
+    </message>
+    <message>
+        <source> head files are out of sync.
+</source>
+        <translation> файлы головки не совпадают.
+</translation>
+    </message>
+    <message>
+        <source>Left is a smarthead.
+</source>
+        <translation>Слева интеллектуальная головка.
+</translation>
+    </message>
+    <message>
+        <source>Right is a smarthead.
+</source>
+        <translation>Справа интеллектуальная головка.
+</translation>
+    </message>
+    <message>
+        <source>Right is a USB file.
+</source>
+        <translation>Справа файл USB.
+</translation>
+    </message>
+    <message>
+        <source>
+Which copy to keep?
+
+</source>
+        <translation>
+Какую копию сохранить?
+
+</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и ещё </translation>
+    </message>
+    <message>
+        <source> more ...
+</source>
+        <translation> ...
+</translation>
+    </message>
+    <message>
+        <source>Sync successful
+</source>
+        <translation>Синхронизация выполнена
+</translation>
+    </message>
+    <message>
+        <source>Sync failed
+</source>
+        <translation>Ошибка синхронизации
+</translation>
+    </message>
+    <message>
+        <source>Please select a head before starting the motor.</source>
+        <translation>Перед запуском двигателя выберите головку.</translation>
     </message>
 </context>
 </TS>

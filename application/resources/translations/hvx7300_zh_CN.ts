@@ -164,6 +164,40 @@ Head and base must be calibrated as a matched pair for the &quot;Premium&quot; u
     </message>
 </context>
 <context>
+    <name>AppInstallerProgress</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>AppService</name>
+    <message>
+        <source>Service</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Enter Password</source>
+        <translation>已锁定，按下输入密码</translation>
+    </message>
+    <message>
+        <source>Unlocked, Press to Lock</source>
+        <translation>已解锁，按下锁定</translation>
+    </message>
+    <message>
+        <source>Change Calibration Password</source>
+        <translation>更改校准密码</translation>
+    </message>
+    <message>
+        <source>Change Service Password</source>
+        <translation>更改服务密码</translation>
+    </message>
+    <message>
+        <source>Locked, Press to Unlock</source>
+        <translation>已锁定，按下解锁</translation>
+    </message>
+</context>
+<context>
     <name>AppreferenceLevel</name>
     <message>
         <source>Reference Level</source>
@@ -270,6 +304,53 @@ Head and base must be calibrated as a matched pair for the &quot;Premium&quot; u
     </message>
 </context>
 <context>
+    <name>InputBaud</name>
+    <message>
+        <source>BAUD Rate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>115200</source>
+        <translation>115200</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+</context>
+<context>
     <name>InputBoolean</name>
     <message>
         <source>On</source>
@@ -293,6 +374,51 @@ Head and base must be calibrated as a matched pair for the &quot;Premium&quot; u
     <message>
         <source>QSlider</source>
         <translation>QSlider</translation>
+    </message>
+</context>
+<context>
+    <name>InputCommandSet</name>
+    <message>
+        <source>Select Command Set</source>
+        <translation>选择命令集</translation>
+    </message>
+    <message>
+        <source>Tovrak</source>
+        <translation>Tovrak</translation>
+    </message>
+    <message>
+        <source>HVX7000</source>
+        <translation>HVX7000</translation>
+    </message>
+</context>
+<context>
+    <name>InputDhcp</name>
+    <message>
+        <source>Select DHCP</source>
+        <translation>选择 DHCP</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>InputEcho</name>
+    <message>
+        <source>Select Echo</source>
+        <translation>选择回显</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
     </message>
 </context>
 <context>
@@ -391,6 +517,33 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>InputMassUnits</name>
+    <message>
+        <source>Kilograms</source>
+        <translation>千克</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>克</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>磅</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>盎司</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>计数</translation>
+    </message>
+    <message>
+        <source>Select Mass Units</source>
+        <translation>选择质量单位</translation>
+    </message>
+</context>
+<context>
     <name>InputNag</name>
     <message>
         <source>Do not show this again</source>
@@ -446,6 +599,243 @@ Continue?</source>
     <message>
         <source>5 Digits</source>
         <translation>5 位</translation>
+    </message>
+</context>
+<context>
+    <name>InputSerialFormat</name>
+    <message>
+        <source>Select Serial Format</source>
+        <translation>选择串口格式</translation>
+    </message>
+    <message>
+        <source>8 Data Bits</source>
+        <translation>8 位数据位</translation>
+    </message>
+    <message>
+        <source>7 Data Bits</source>
+        <translation>7 位数据位</translation>
+    </message>
+    <message>
+        <source>2 Stop Bits</source>
+        <translation>2 位停止位</translation>
+    </message>
+    <message>
+        <source>1 Stop Bit</source>
+        <translation>1 位停止位</translation>
+    </message>
+    <message>
+        <source>No Parity</source>
+        <translation>无校验</translation>
+    </message>
+    <message>
+        <source>Even Parity</source>
+        <translation>偶校验</translation>
+    </message>
+    <message>
+        <source>Odd Parity</source>
+        <translation>奇校验</translation>
+    </message>
+</context>
+<context>
+    <name>InputTerminationChar</name>
+    <message>
+        <source>Select Termination</source>
+        <translation>选择终止符</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;&lt;lf&gt;</source>
+        <translation>&lt;cr&gt;&lt;lf&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;cr&gt;</source>
+        <translation>&lt;cr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;lf&gt;</source>
+        <translation>&lt;lf&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>InputUnits</name>
+    <message>
+        <source>bar</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>mbar</source>
+        <translation>mbar</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>hPa</source>
+        <translation>hPa</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>MPa</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 4C</source>
+        <translation>mm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 4C</source>
+        <translation>cm H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 4C</source>
+        <translation>m H₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>mm H₂O @ 20C</source>
+        <translation>mm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>cm H₂O @ 20C</source>
+        <translation>cm H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m H₂O @ 20C</source>
+        <translation>m H₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>m Sea Water</source>
+        <translation>m 海水</translation>
+    </message>
+    <message>
+        <source>mm Hg @ 0C</source>
+        <translation>mm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>cm Hg @ 0C</source>
+        <translation>cm Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>m Hg @ 0C</source>
+        <translation>m Hg @ 0C</translation>
+    </message>
+    <message>
+        <source>torr</source>
+        <translation>torr</translation>
+    </message>
+    <message>
+        <source>mtorr</source>
+        <translation>mtorr</translation>
+    </message>
+    <message>
+        <source>dynes/cm²</source>
+        <translation>达因/cm²</translation>
+    </message>
+    <message>
+        <source>grams/cm²</source>
+        <translation>克/cm²</translation>
+    </message>
+    <message>
+        <source>kg/cm²</source>
+        <translation>kg/cm²</translation>
+    </message>
+    <message>
+        <source>kg/m²</source>
+        <translation>kg/m²</translation>
+    </message>
+    <message>
+        <source>μHg @0C</source>
+        <translation>μHg @0C</translation>
+    </message>
+    <message>
+        <source>User 1</source>
+        <translation>用户 1</translation>
+    </message>
+    <message>
+        <source>User 2</source>
+        <translation>用户 2</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>inHg @ 0C</source>
+        <translation>inHg @ 0C</translation>
+    </message>
+    <message>
+        <source>inHg @ 60F</source>
+        <translation>inHg @ 60F</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 4C</source>
+        <translation>inH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 20C</source>
+        <translation>inH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>inH₂O @ 60F</source>
+        <translation>inH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 4C</source>
+        <translation>ftH₂O @ 4C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 20C</source>
+        <translation>ftH₂O @ 20C</translation>
+    </message>
+    <message>
+        <source>ftH₂O @ 60F</source>
+        <translation>ftH₂O @ 60F</translation>
+    </message>
+    <message>
+        <source>in Sea Water</source>
+        <translation>in 海水</translation>
+    </message>
+    <message>
+        <source>osi</source>
+        <translation>osi</translation>
+    </message>
+    <message>
+        <source>psf</source>
+        <translation>psf</translation>
+    </message>
+    <message>
+        <source>tsi</source>
+        <translation>tsi</translation>
+    </message>
+    <message>
+        <source>tsf</source>
+        <translation>tsf</translation>
+    </message>
+    <message>
+        <source>atm</source>
+        <translation>atm</translation>
+    </message>
+    <message>
+        <source>ft Sea Water</source>
+        <translation>ft 海水</translation>
+    </message>
+    <message>
+        <source>% Full Scale</source>
+        <translation>% 满量程</translation>
+    </message>
+    <message>
+        <source>Select Units</source>
+        <translation>选择单位</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>英制</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>公制</translation>
     </message>
 </context>
 <context>
@@ -557,6 +947,90 @@ Continue?</source>
     <message>
         <source>Sanitize success. Please reboot the instrument</source>
         <translation>清除成功。请重新启动仪器</translation>
+    </message>
+    <message>
+        <source>File: </source>
+        <translation>文件：</translation>
+    </message>
+    <message>
+        <source>has an invalid checksum</source>
+        <translation>校验和无效</translation>
+    </message>
+    <message>
+        <source>has invalid contents</source>
+        <translation>内容无效</translation>
+    </message>
+    <message>
+        <source>has an unrecognized version</source>
+        <translation>版本无法识别</translation>
+    </message>
+    <message>
+        <source>doesn&apos;t have a problem</source>
+        <translation>没有问题</translation>
+    </message>
+    <message>
+        <source>Would you like to delete it?</source>
+        <translation>是否删除？</translation>
+    </message>
+    <message>
+        <source> head files are out of sync.
+</source>
+        <translation> 测头文件不同步。
+</translation>
+    </message>
+    <message>
+        <source>Left is a smarthead.
+</source>
+        <translation>左侧为智能测头。
+</translation>
+    </message>
+    <message>
+        <source>Right is a smarthead.
+</source>
+        <translation>右侧为智能测头。
+</translation>
+    </message>
+    <message>
+        <source>Right is a USB file.
+</source>
+        <translation>右侧为 USB 文件。
+</translation>
+    </message>
+    <message>
+        <source>
+Which copy to keep?
+
+</source>
+        <translation>
+保留哪个副本？
+
+</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> 以及另外 </translation>
+    </message>
+    <message>
+        <source> more ...
+</source>
+        <translation> 项 ...
+</translation>
+    </message>
+    <message>
+        <source>Sync successful
+</source>
+        <translation>同步成功
+</translation>
+    </message>
+    <message>
+        <source>Sync failed
+</source>
+        <translation>同步失败
+</translation>
+    </message>
+    <message>
+        <source>Please select a head before starting the motor.</source>
+        <translation>启动电机前请先选择测头。</translation>
     </message>
 </context>
 </TS>

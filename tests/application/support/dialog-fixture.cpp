@@ -3,6 +3,7 @@
 #include "instrument/main/program-objects.h"
 #include "instrument/main/ui-ids.h"
 #include "instrument/modules/head/head.h"
+#include "instrument/utility/error.h"
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/power-on-keys.h"
@@ -133,6 +134,8 @@ void DialogTest::SetUp()
 {
     ASSERT_NE(cObjects::instrumentMgr, nullptr) << "the instrument was not built";
     cObjects::currentInput = Ui::INPUT_MENU;
+    // Replies without the error mark of the start's queued errors (modules not simulated).
+    cError::Clear();
     cObjects::instrumentMgr->getUpdateDisplay();
     cObjects::instrumentMgr->setKeyLockEnabled(false);
     cObjects::instrumentMgr->DisableAllTouches(false);

@@ -1,0 +1,557 @@
+// The window's construction, the switching between screens and panels, the physical keys and
+// the wiring between screens, panels and the window.
+#include "application/window/main-window.h"
+
+#include "application/screens/installer-display.h"
+#include "application/widgets/touch-event-filter.h"
+
+#include "instrument/main/instmgr.h"
+#include "instrument/main/objects.h"
+#include "instrument/main/periodic-work.h"
+#include "instrument/main/program-objects.h"
+#include "instrument/modules/loadcell/load-cell.h"
+#include "instrument/utility/log.h"
+#include "instrument/utility/window-seam.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include <initializer_list>
+
+MainWindow* MainWindow::last_instance = nullptr;
+
+namespace
+{
+// One connection from each sender to the receiver's slot, direct: the slot has run when the
+// emitting call returns.
+template <class Signal, class Receiver, class Slot>
+void Wire(std::initializer_list<cPlaceholderPage*> senders, Signal signal, Receiver* receiver, Slot slot)
+{
+    for (cPlaceholderPage* sender : senders)
+        QObject::connect(sender, signal, receiver, slot, Qt::DirectConnection);
+}
+// A page's refresh slot, whatever its class; every screen and panel has one.
+void Refresh(QWidget* page)
+{
+    if (page != nullptr)
+        QMetaObject::invokeMethod(page, "update_text", Qt::DirectConnection);
+}
+
+// Releases the screen's pressed buttons (a page still to come has none).
+void ReleaseButtons(QWidget* page)
+{
+    if (auto* placeholder = qobject_cast<cPlaceholderPage*>(page))
+        placeholder->PullAllExcept(nullptr);
+}
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), touchFilter(new QTouchEventFilter(false, this)), ui(std::make_unique<Ui_MainWindow>()), modulesTimer(new QTimer(this)),
+      emmTimer(new QTimer(this)), changesTimer(new QTimer(this)), remoteTimer(new QTimer(this)),
+      uptimeTimer(new QTimer(this))
+{
+    ConstructProgramManagers();
+    ui->setupUi(this);
+    last_instance = this;
+
+    setFocusPolicy(Qt::StrongFocus);
+    grabKeyboard();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    registerTouchEventFilters();
+
+    MakeConnections();
+    InstallWindowSteps();
+
+    selectingApp = false;
+    rememberedInput = Ui::INPUT_MENU;
+    select_input(Ui::INPUT_MENU);
+    select_app(Ui::APP_HOME);
+    update_field(8);
+    update_field(4);
+    // The errors of the start so far.
+    update_field(9);
+
+    // The signal handlers are main's, installed before the slow steps of the start.
+    InitialiseSensorBoard();
+
+    modulesTimer->start(cPeriodicWork::MODULES_MS);
+    emmTimer->start(cPeriodicWork::EMM_MS);
+    changesTimer->start(cPeriodicWork::CHANGES_MS);
+    remoteTimer->start(cPeriodicWork::REMOTE_MS);
+    uptimeTimer->start(cPeriodicWork::UPTIME_MS);
+}
+
+MainWindow::~MainWindow()
+{
+    cWindowSeam::Install(sWindowHooks());
+    if (last_instance == this)
+        last_instance = nullptr;
+    releaseKeyboard();
+}
+
+void MainWindow::set_translator(QApplication* app, QTranslator* appTranslator)
+{
+    application = app;
+    translator = appTranslator;
+    language.SetTranslator(app, appTranslator);
+    if (cObjects::instrumentMgr != nullptr)
+    {
+        cObjects::instrumentMgr->initializeLanguage();
+        select_language(static_cast<Ui::eLanguage>(cObjects::instrumentMgr->getLanguage()));
+    }
+}
+
+void MainWindow::select_language(Ui::eLanguage chosen)
+{
+    language.Select(chosen);
+    currentLanguage = chosen;
+}
+
+void MainWindow::switch_app(Ui::eApp app)
+{
+    if (last_instance != nullptr)
+        last_instance->select_app(app);
+}
+
+void MainWindow::reboot()
+{
+    QCoreApplication::exit(1);
+}
+
+void MainWindow::registerTouchEventFilters()
+{
+    // The overlays lie outside these three and keep their touches.
+    for (QWidget* area : std::initializer_list<QWidget*>{ui->iconStatusBox, ui->frameApp, ui->frameInput})
+        for (QPushButton* button : area->findChildren<QPushButton*>())
+            button->installEventFilter(touchFilter);
+}
+
+void MainWindow::MakeConnections()
+{
+    Ui_MainWindow& f = *ui;
+    QObject::connect(modulesTimer, &QTimer::timeout, this, &MainWindow::update_modules);
+    QObject::connect(emmTimer, &QTimer::timeout, this, &MainWindow::update_emm);
+    QObject::connect(changesTimer, &QTimer::timeout, this, &MainWindow::update_changes);
+    for (cPlaceholderPage* screen : std::initializer_list<cPlaceholderPage*>{f.frameAppData, f.frameAppEmmSettings,
+                                                                             f.frameAppMassCal, f.frameAppCalibrate})
+        QObject::connect(changesTimer, &QTimer::timeout, screen, &cPlaceholderPage::update_changes);
+    QObject::connect(remoteTimer, &QTimer::timeout, this, &MainWindow::update_remote);
+    QObject::connect(uptimeTimer, &QTimer::timeout, this, &MainWindow::increment_uptime);
+
+    // By object, not by name: a page's own button of the same name stays its own.
+    connect(f.iconUpgrade, &QPushButton::clicked, this, &MainWindow::on_iconUpgrade_clicked);
+    connect(f.iconMotor, &QPushButton::clicked, this, &MainWindow::on_iconMotor_clicked);
+    connect(f.iconWarning, &QPushButton::clicked, this, &MainWindow::on_iconWarning_clicked);
+    connect(f.buttonMenu, &QPushButton::clicked, this, &MainWindow::on_buttonMenu_clicked);
+
+    using P = cPlaceholderPage;
+    const auto text = qOverload<const std::string&>(&InputInformation::set_text);
+    const auto timedText = qOverload<const std::string&, unsigned long, Ui::eInput>(&InputInformation::set_text);
+    const auto refresh = qOverload<>(&P::update_text);
+    const auto refreshFlag = qOverload<bool>(&P::update_text);
+    InputInformation* info = f.frameInputInformation;
+
+    connect(this, qOverload<std::string>(&MainWindow::information), info, text);
+    connect(this, qOverload<std::string, unsigned long, Ui::eInput>(&MainWindow::information), info, timedText);
+    connect(this, &MainWindow::progress_bar, f.frameInputNag, &InputNag::set_progress_bar);
+    for (P* page : std::initializer_list<P*>{f.frameAppCalData, f.frameAppCalibrate, f.frameAppHead, f.frameInputHead})
+        connect(this, &MainWindow::smarthead_state, page, &P::update_smarthead);
+    connect(this, &MainWindow::set_timeout, info, &InputInformation::set_timeout);
+    connect(this, &MainWindow::reset_head_data, f.frameAppHead, &P::reset);
+    connect(this, &MainWindow::status, info, &InputInformation::set_secondary_text);
+    connect(this, &MainWindow::new_input, f.frameInputNag, &InputNag::input_changed);
+    connect(this, &MainWindow::select_cal_device, f.frameAppCalData, &P::select_cal_device);
+    connect(this, &MainWindow::select_cal_device, f.frameAppCalibrate, &P::select_cal_device);
+
+    const auto display = qOverload<>(&P::update_display);
+    const auto displayFlag = qOverload<bool>(&P::update_display);
+    for (P* screen : std::initializer_list<P*>{f.frameAppHome, f.frameAppSettings, f.frameAppCalibrate})
+        connect(f.frameInputUnits, &InputUnits::update_display, screen, refresh);
+    connect(f.frameInputMassUnits, &InputMassUnits::update_display, f.frameAppHome, refresh);
+    Wire({f.frameInputTempUnits, f.frameInputRateUnits}, display, f.frameAppHome, refresh);
+    Wire({f.frameInputModel, f.frameInputKnUnits}, display, f.frameAppHead, refresh);
+
+    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
+          f.frameInputFiles, f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration},
+         &P::change_app, this, &MainWindow::select_app);
+    Wire({f.frameAppHome,        f.frameAppSettings,         f.frameAppDisplay,        f.frameAppHeadData,
+          f.frameAppRemote,      f.frameAppCalibrate,
+          f.frameAppMassCal,     f.frameAppHead,             f.frameAppCalData,        f.frameAppReferenceLevel,
+          f.frameAppLoadCellService, f.frameAppUsage,        f.frameAppOptions,        f.frameInputOption,
+          f.frameAppUpgrade,     f.frameInputMenu,           f.frameInputDevice,
+          f.frameInputFiles,
+          f.frameInputTempUnits,    f.frameInputRateUnits,
+          f.frameInputModel,     f.frameInputKnUnits,        f.frameInputPressureType, f.frameInputHead,
+          f.frameInputAuxiliary, f.frameAppEmmSettings,      f.frameInputMotorType,
+          f.frameInputMotorDirection,
+          f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration},
+         &P::change_input, this, &MainWindow::select_input);
+    // The screens and panels built so far, each with its own signals.
+    connect(f.frameAppService, &AppService::change_input, this, &MainWindow::select_input);
+    connect(f.frameAppInstallerProgress, &AppInstallerProgress::change_app, this, &MainWindow::select_app);
+    connect(f.frameAppInstallerProgress, &AppInstallerProgress::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputFilter, &InputFilter::change_app, this, &MainWindow::select_app);
+    connect(f.frameInputResolution, &InputResolution::change_app, this, &MainWindow::select_app);
+    connect(f.frameInputBrightness, &InputBrightness::change_app, this, &MainWindow::select_app);
+    connect(f.frameInputBoolean, &InputBoolean::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputFilter, &InputFilter::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputResolution, &InputResolution::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputUnits, &InputUnits::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputMassUnits, &InputMassUnits::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputCommandSet, &InputCommandSet::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputBaud, &InputBaud::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputSerialFormat, &InputSerialFormat::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputEcho, &InputEcho::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputTerminationChar, &InputTerminationChar::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputDhcp, &InputDhcp::change_input, this, &MainWindow::select_input);
+    // After the window's switch, as the menu's row has it.
+    connect(f.frameInputLanguage, &InputLanguage::change_app, this, &MainWindow::select_app);
+    connect(f.frameInputLanguage, &InputLanguage::change_input, this, &MainWindow::select_input);
+    connect(f.frameInputNag, &InputNag::change_input, this, &MainWindow::select_input);
+    Wire({f.frameInputMenu}, &P::change_input, info, &InputInformation::select_input);
+    Wire({f.frameAppHome}, &P::change_aux_input, this, &MainWindow::select_aux_input);
+    Wire({f.frameAppHome, f.frameAppSettings, f.frameAppCalibrate}, &P::change_units_target, f.frameInputUnits,
+         &InputUnits::set_units_target);
+    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameInputHead, f.frameAppMassCal, f.frameInputFiles,
+          f.frameAppUpgrade},
+         qOverload<std::string>(&P::information), info, text);
+    Wire({f.frameAppHome}, qOverload<std::string, unsigned long, Ui::eInput>(&P::information), info, timedText);
+    Wire({f.frameAppHome}, &P::set_timeout_signal, info, &InputInformation::set_timeout);
+    Wire({f.frameAppMassCal}, &P::status, info, &InputInformation::set_secondary_text);
+    connect(f.frameAppService, &AppService::unlock_cal, f.frameInputMenu, &P::unlock_cal);
+    connect(f.frameAppService, &AppService::unlock_service, f.frameInputMenu, &P::unlock_service);
+    Wire({f.frameInputHead}, &P::reset_app, f.frameAppHead, &P::reset);
+    Wire({f.frameInputMotorType, f.frameInputMotorDirection}, &P::redraw, f.frameAppHead, refresh);
+    Wire({f.frameInputDevice}, &P::redraw, f.frameAppCalData, refresh);
+    Wire({f.frameAppUpgrade}, &P::set_file_type_signal, f.frameInputFiles, &P::set_file_type);
+    connect(f.frameInputBoolean, &InputBoolean::enable_bar_graph, f.frameAppHome, &P::enable_bar_graph);
+    connect(f.frameInputBoolean, &InputBoolean::enable_tare, f.frameAppHome, &P::enable_tare);
+    connect(f.frameInputBoolean, &InputBoolean::enable_uptime_clock, f.frameAppHome, &P::enable_uptime_clock);
+    Wire({f.frameInputDevice}, &P::select_cal_device_signal, f.frameAppCalData, &P::select_cal_device);
+    Wire({f.frameInputDevice}, &P::select_cal_device_signal, f.frameAppCalibrate, &P::select_cal_device);
+    connect(f.frameInputLanguage, &InputLanguage::change_language, this, &MainWindow::select_language);
+    Wire({f.frameInputFiles}, &P::reboot, this, &MainWindow::reboot);
+    Wire({f.frameInputHead}, &P::update_head, f.frameAppHome, refresh);
+    Wire({f.frameInputHead}, &P::update_head, f.frameAppHead, &P::reset);
+    Wire({f.frameInputHead}, &P::update_edit_mode, f.frameAppHead, &P::editMode);
+    for (P* chooser : std::initializer_list<P*>{f.frameInputModel, f.frameInputKnUnits, f.frameInputMotorType})
+        Wire({f.frameAppHead, f.frameInputMenu}, &P::update_pending_mode, chooser, &P::pendingMode);
+    Wire({f.frameInputModel, f.frameInputKnUnits, f.frameInputMotorType}, &P::update_pending, f.frameAppHead,
+         &P::set_pending);
+    Wire({f.frameInputPressureType}, displayFlag, f.frameAppHome, refresh);
+    Wire({f.frameInputPressureType}, displayFlag, f.frameAppCalibrate, refreshFlag);
+    Wire({f.frameInputPressureType}, displayFlag, f.frameAppCalData, refresh);
+    Wire({f.frameInputAsFoundLive, f.frameInputCalDirection}, displayFlag, f.frameAppCalibrate, refreshFlag);
+    Wire({f.frameInputAuxiliary}, &P::update_auxiliary_signal, f.frameAppHome, &P::update_auxiliary);
+    const auto execute = &P::keyboard_execute;
+    connect(f.frameInputAlpha, &InputAlpha::change_input, this, &MainWindow::select_input);
+    for (P* screen : std::initializer_list<P*>{f.frameAppCalData, f.frameAppHead})
+        connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, screen, execute);
+    for (P* screen : std::initializer_list<P*>{f.frameAppSettings, f.frameAppEmmSettings, f.frameAppHeadData,
+                                               f.frameAppRemote, f.frameAppHead, f.frameAppCalibrate,
+                                               f.frameAppMassCal, f.frameAppReferenceLevel, f.frameAppCalData,
+                                               f.frameAppHome, f.frameAppLoadCellService})
+        connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, screen, execute);
+    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppService, &AppService::keyboard_execute);
+    connect(f.frameAppService, &AppService::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
+    connect(f.frameInputKeyboard, &InputKeyboard::change_input, this,
+            [this](int input) { select_input(static_cast<Ui::eInput>(input)); });
+    connect(info, &InputInformation::timedout, this, &MainWindow::select_input);
+    connect(info, &InputInformation::request_update_display, this, &MainWindow::request_update_display);
+    Wire({f.frameAppSettings, f.frameAppEmmSettings, f.frameAppDisplay, f.frameAppHeadData, f.frameAppRemote,
+          f.frameAppHead, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
+          f.frameAppCalData, f.frameAppHome, f.frameAppLoadCellService},
+         &P::parameter_error_signal, f.frameInputKeyboard, &InputKeyboard::parameter_error);
+}
+
+void MainWindow::InstallWindowSteps()
+{
+    sWindowHooks hooks;
+    hooks.loadCellMessages = [this] { update_load_cell(); };
+    hooks.upgradeIcon = [this] { update_upgrade_icon(); };
+    hooks.gaugeAllowance = [this](bool allowed, bool switched) { GaugeAllowance(allowed, switched); };
+    hooks.vacuumCrossedUsable = [this] { update_current_input_text(); };
+    hooks.changes = [this] { WindowChanges(); };
+    hooks.remoteIndications = [this] { RemoteIndications(); };
+    hooks.changeScreen = [this](int app) { select_app(static_cast<Ui::eApp>(app)); };
+    hooks.uptimeClock = [this] { ui->frameAppHome->update_uptime(); };
+    // A remote command asks for it from inside the remote manager's step: the switch and the
+    // screen's work wait for the event loop, so no screen runs inside a command's handler.
+    hooks.showScreen = [this](int app) {
+        QMetaObject::invokeMethod(
+            this, [this, app] { select_app(static_cast<Ui::eApp>(app)); }, Qt::QueuedConnection);
+    };
+    cInstallerDisplay([this](int app) { select_app(static_cast<Ui::eApp>(app)); }).Fill(hooks);
+    cWindowSeam::Install(std::move(hooks));
+}
+
+void MainWindow::select_app(Ui::eApp app)
+{
+    // A number no screen has is ignored, whoever sends it.
+    if (selectingApp || app < 0 || app > Ui::LAST_APP)
+        return;
+    selectingApp = true;
+    const int previous = cObjects::currentApp;
+    const bool headEditorLeft = previous == Ui::APP_HEAD && app != Ui::APP_HEAD;
+    if (headEditorLeft)
+        ui->frameAppHead->reset();
+    if (previous == Ui::APP_MASS_CAL && app != Ui::APP_MASS_CAL && cObjects::loadCell != nullptr)
+    {
+        cObjects::loadCell->getLinearity().setAdjustDisabled(false);
+        cObjects::loadCell->getFactoryLinearity().setAdjustDisabled(false);
+    }
+    ui->frameAppTouchscreenCalibration->hide();
+    ui->frameAppInstallerProgress->hide();
+    cObjects::currentApp = app;
+    ShowApp(app, previous);
+    ui->frameInputMenu->set_page(app);
+    if (app != previous)
+    {
+        if (cObjects::instrumentMgr != nullptr)
+            cObjects::instrumentMgr->clearCurrentHeadSaveRequired();
+        cHeadMgr* heads = cObjects::headMgr;
+        if (headEditorLeft && heads != nullptr &&
+            !heads->isValidHeadAndPType(static_cast<cHeadMgr::eHead>(cObjects::currentHead)))
+            heads->RestoreLastValidPTypeHead();
+        // The warning icon is dark on the error list and lit again after it.
+        if (app == Ui::APP_TROUBLESHOOT || previous == Ui::APP_TROUBLESHOOT)
+            update_field(9);
+    }
+    selectingApp = false;
+}
+
+void MainWindow::ShowApp(Ui::eApp app, int previous)
+{
+    Ui_MainWindow& f = *ui;
+    const bool fresh = app != previous;
+    QWidget* page = f.AppPage(app);
+    switch (app)
+    {
+    case Ui::APP_SERVICE:
+        f.frameApp->setCurrentWidget(page);
+        f.frameAppService->PullAllExcept(nullptr);
+        return;
+    case Ui::APP_HEAD:
+        f.frameApp->setCurrentWidget(page);
+        if (fresh)
+            f.frameAppHead->reset();
+        f.frameAppHead->update_text();
+        f.frameAppHead->PullAllExcept(nullptr);
+        return;
+    case Ui::APP_INFO:
+    case Ui::APP_DATA:
+    case Ui::APP_USAGE:
+        f.frameApp->setCurrentWidget(page);
+        Refresh(page);
+        return;
+    case Ui::APP_TROUBLESHOOT:
+        f.frameApp->setCurrentWidget(page);
+        f.frameAppTroubleshoot->scrollToBottom();
+        f.frameAppTroubleshoot->update_text();
+        return;
+    case Ui::APP_CALIBRATE:
+        // Shown again, the calibration keeps its step.
+        if (fresh)
+        {
+            f.frameAppCalibrate->ResetToStartCalibration();
+            f.frameApp->setCurrentWidget(page);
+        }
+        f.frameAppCalibrate->PullAllExcept(nullptr);
+        f.frameAppCalibrate->CheckLocalGravityWarning();
+        return;
+    case Ui::APP_MASS_CAL:
+        if (fresh)
+        {
+            f.frameAppMassCal->reset();
+            f.frameApp->setCurrentWidget(page);
+        }
+        f.frameAppMassCal->update_text();
+        return;
+    case Ui::APP_CAL_DATA:
+        if (fresh)
+            f.frameAppCalData->reset();
+        f.frameApp->setCurrentWidget(page);
+        if (fresh)
+            f.frameAppCalData->update_text();
+        f.frameAppCalData->PullAllExcept(nullptr);
+        return;
+    case Ui::APP_UPGRADE:
+        f.frameApp->setCurrentWidget(page);
+        f.frameAppUpgrade->update_text();
+        f.frameAppUpgrade->PullAllExcept(nullptr);
+        f.frameAppUpgrade->Show();
+        return;
+    case Ui::APP_TOUCHSCREEN_CALIBRATION:
+    {
+        // Over the whole display; the app stack keeps its page.
+        auto* overlay = f.frameAppTouchscreenCalibration;
+        overlay->update_text();
+        overlay->setVisible(true);
+        overlay->raise();
+        overlay->Show();
+        return;
+    }
+    case Ui::APP_INSTALLER_PROGRESS:
+    {
+        auto* overlay = f.frameAppInstallerProgress;
+        overlay->update_text();
+        overlay->setVisible(true);
+        overlay->raise();
+        overlay->Show();
+        return;
+    }
+    default:
+        f.frameApp->setCurrentWidget(page);
+        Refresh(page);
+        ReleaseButtons(page);
+        return;
+    }
+}
+
+void MainWindow::select_input(Ui::eInput input)
+{
+    if (input < 0 || input > Ui::LAST_INPUT)
+    {
+        log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "unhandled switch in select_input slot:%d",
+                    static_cast<int>(input));
+        return;
+    }
+    if (input == Ui::INPUT_BACK)
+    {
+        select_app(static_cast<Ui::eApp>(cObjects::currentApp));
+        input = rememberedInput;
+    }
+    else if (input != cObjects::currentInput &&
+             (cObjects::currentInput == Ui::INPUT_MENU || cObjects::currentInput == Ui::INPUT_INFORMATION ||
+              cObjects::currentInput == Ui::INPUT_NAG))
+        rememberedInput = static_cast<Ui::eInput>(cObjects::currentInput);
+    cObjects::currentInput = input;
+    if (cObjects::instrumentMgr != nullptr)
+        cObjects::instrumentMgr->setUpdateInformationDelayEnd(false);
+    ui->frameInputAlpha->hide();
+    const bool menu = ShowInputPage(input);
+    ui->buttonMenu->setVisible(!menu);
+    ui->iconMenu->setVisible(menu);
+    emit new_input(input);
+}
+
+bool MainWindow::ShowInputPage(Ui::eInput input)
+{
+    Ui_MainWindow& f = *ui;
+    if (input == Ui::INPUT_ALPHA)
+    {
+        f.frameInput->setCurrentWidget(f.frameInputMenu);
+        f.frameInputAlpha->update_text();
+        f.frameInputAlpha->setVisible(true);
+        f.frameInputAlpha->show();
+        f.frameInputAlpha->raise();
+        return false;
+    }
+    QWidget* page = f.InputPage(input);
+    f.frameInput->setCurrentWidget(page);
+    switch (input)
+    {
+    case Ui::INPUT_MENU:
+        select_app(static_cast<Ui::eApp>(cObjects::currentApp));
+        return true;
+    case Ui::INPUT_BAR_GRAPH:
+    case Ui::INPUT_TARE:
+    case Ui::INPUT_UPTIME_CLOCK:
+    {
+        f.frameInputBoolean->set_boolean_signal(input - Ui::INPUT_BAR_GRAPH);
+        const cInstrumentMgr* instrument = cObjects::instrumentMgr;
+        bool on = false;
+        if (instrument != nullptr)
+            on = input == Ui::INPUT_BAR_GRAPH ? instrument->getDisplayBarGraph()
+                 : input == Ui::INPUT_TARE    ? instrument->getDisplayTare()
+                                              : instrument->getDisplayUptimeClock();
+        f.frameInputBoolean->update_text(on);
+        return false;
+    }
+    case Ui::INPUT_INFORMATION:
+    case Ui::INPUT_NAG:
+        return false;
+    default:
+        Refresh(page);
+        return false;
+    }
+}
+
+void MainWindow::select_aux_input(int field)
+{
+    ui->frameInputAuxiliary->set_field(field);
+    select_input(Ui::INPUT_AUXILIARY);
+}
+
+void MainWindow::update_current_app_text()
+{
+    Ui_MainWindow& f = *ui;
+    const int app = cObjects::currentApp;
+    if (app == Ui::APP_SERVICE)
+        return;
+    if (app == Ui::APP_CALIBRATE)
+        f.frameAppCalibrate->update_text(true);
+    else if (app == Ui::APP_TOUCHSCREEN_CALIBRATION)
+        f.frameAppTouchscreenCalibration->update_text();
+    else if (app == Ui::APP_INSTALLER_PROGRESS)
+        f.frameAppInstallerProgress->update_text();
+    else
+        Refresh(f.AppPage(app));
+}
+
+void MainWindow::update_current_input_text()
+{
+    Ui_MainWindow& f = *ui;
+    const int input = cObjects::currentInput;
+    const cInstrumentMgr* instrument = cObjects::instrumentMgr;
+    switch (input)
+    {
+    case Ui::INPUT_MENU:
+    case Ui::INPUT_NAG:
+        return;
+    case Ui::INPUT_BAR_GRAPH:
+        f.frameInputBoolean->update_text(instrument != nullptr && instrument->getDisplayBarGraph());
+        return;
+    case Ui::INPUT_TARE:
+        f.frameInputBoolean->update_text(instrument != nullptr && instrument->getDisplayTare());
+        return;
+    case Ui::INPUT_UPTIME_CLOCK:
+        f.frameInputBoolean->update_text(instrument != nullptr && instrument->getDisplayUptimeClock());
+        return;
+    case Ui::INPUT_ALPHA:
+        f.frameInputAlpha->update_text();
+        return;
+    default:
+        Refresh(f.InputPage(input));
+    }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Q || key == Qt::Key_Escape)
+        QCoreApplication::exit(0);
+    if (cObjects::currentInput != Ui::INPUT_KEYBOARD)
+    {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    // The keypad logs no key code of a hidden entry.
+    ui->frameInputKeyboard->HandleKey(key, event->text());
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && ui->frameInput != nullptr)
+        ui->retranslateUi(this);
+    QMainWindow::changeEvent(event);
+}
