@@ -50,6 +50,10 @@ void ReleaseButtons(QWidget* page)
 {
     if (auto* placeholder = qobject_cast<cPlaceholderPage*>(page))
         placeholder->PullAllExcept(nullptr);
+    else if (auto* headData = qobject_cast<AppHeadData*>(page))
+        headData->PullAllExcept(nullptr);
+    else if (auto* referenceLevel = qobject_cast<AppreferenceLevel*>(page))
+        referenceLevel->PullAllExcept(nullptr);
 }
 } // namespace
 
@@ -141,9 +145,10 @@ void MainWindow::MakeConnections()
     QObject::connect(modulesTimer, &QTimer::timeout, this, &MainWindow::update_modules);
     QObject::connect(emmTimer, &QTimer::timeout, this, &MainWindow::update_emm);
     QObject::connect(changesTimer, &QTimer::timeout, this, &MainWindow::update_changes);
-    for (cPlaceholderPage* screen : std::initializer_list<cPlaceholderPage*>{f.frameAppData, f.frameAppEmmSettings,
+    for (cPlaceholderPage* screen : std::initializer_list<cPlaceholderPage*>{f.frameAppEmmSettings,
                                                                              f.frameAppMassCal, f.frameAppCalibrate})
         QObject::connect(changesTimer, &QTimer::timeout, screen, &cPlaceholderPage::update_changes);
+    QObject::connect(changesTimer, &QTimer::timeout, f.frameAppData, &AppData::update_changes);
     QObject::connect(remoteTimer, &QTimer::timeout, this, &MainWindow::update_remote);
     QObject::connect(uptimeTimer, &QTimer::timeout, this, &MainWindow::increment_uptime);
 
@@ -163,8 +168,9 @@ void MainWindow::MakeConnections()
     connect(this, qOverload<std::string>(&MainWindow::information), info, text);
     connect(this, qOverload<std::string, unsigned long, Ui::eInput>(&MainWindow::information), info, timedText);
     connect(this, &MainWindow::progress_bar, f.frameInputNag, &InputNag::set_progress_bar);
-    for (P* page : std::initializer_list<P*>{f.frameAppCalData, f.frameAppCalibrate, f.frameAppHead, f.frameInputHead})
+    for (P* page : std::initializer_list<P*>{f.frameAppCalData, f.frameAppCalibrate, f.frameAppHead})
         connect(this, &MainWindow::smarthead_state, page, &P::update_smarthead);
+    connect(this, &MainWindow::smarthead_state, f.frameInputHead, &InputHead::update_smarthead);
     connect(this, &MainWindow::set_timeout, info, &InputInformation::set_timeout);
     connect(this, &MainWindow::reset_head_data, f.frameAppHead, &P::reset);
     connect(this, &MainWindow::status, info, &InputInformation::set_secondary_text);
@@ -183,15 +189,15 @@ void MainWindow::MakeConnections()
     Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
           f.frameInputFiles, f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration},
          &P::change_app, this, &MainWindow::select_app);
-    Wire({f.frameAppHome,        f.frameAppSettings,         f.frameAppDisplay,        f.frameAppHeadData,
+    Wire({f.frameAppHome,        f.frameAppSettings,         f.frameAppDisplay,
           f.frameAppRemote,      f.frameAppCalibrate,
-          f.frameAppMassCal,     f.frameAppHead,             f.frameAppCalData,        f.frameAppReferenceLevel,
+          f.frameAppMassCal,     f.frameAppHead,             f.frameAppCalData,
           f.frameAppLoadCellService, f.frameAppUsage,        f.frameAppOptions,        f.frameInputOption,
           f.frameAppUpgrade,     f.frameInputMenu,           f.frameInputDevice,
           f.frameInputFiles,
           f.frameInputTempUnits,    f.frameInputRateUnits,
-          f.frameInputModel,     f.frameInputKnUnits,        f.frameInputPressureType, f.frameInputHead,
-          f.frameInputAuxiliary, f.frameAppEmmSettings,      f.frameInputMotorType,
+          f.frameInputModel,     f.frameInputKnUnits,        f.frameInputPressureType,
+          f.frameAppEmmSettings,      f.frameInputMotorType,
           f.frameInputMotorDirection,
           f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration},
          &P::change_input, this, &MainWindow::select_input);
@@ -213,6 +219,11 @@ void MainWindow::MakeConnections()
     connect(f.frameInputEcho, &InputEcho::change_input, this, &MainWindow::select_input);
     connect(f.frameInputTerminationChar, &InputTerminationChar::change_input, this, &MainWindow::select_input);
     connect(f.frameInputDhcp, &InputDhcp::change_input, this, &MainWindow::select_input);
+    const auto selectInput = [this](int input) { select_input(static_cast<Ui::eInput>(input)); };
+    connect(f.frameAppHeadData, &AppHeadData::change_input, this, selectInput);
+    connect(f.frameAppReferenceLevel, &AppreferenceLevel::change_input, this, selectInput);
+    connect(f.frameInputHead, &InputHead::change_input, this, selectInput);
+    connect(f.frameInputAuxiliary, &InputAuxiliary::change_input, this, selectInput);
     // After the window's switch, as the menu's row has it.
     connect(f.frameInputLanguage, &InputLanguage::change_app, this, &MainWindow::select_app);
     connect(f.frameInputLanguage, &InputLanguage::change_input, this, &MainWindow::select_input);
@@ -221,7 +232,8 @@ void MainWindow::MakeConnections()
     Wire({f.frameAppHome}, &P::change_aux_input, this, &MainWindow::select_aux_input);
     Wire({f.frameAppHome, f.frameAppSettings, f.frameAppCalibrate}, &P::change_units_target, f.frameInputUnits,
          &InputUnits::set_units_target);
-    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameInputHead, f.frameAppMassCal, f.frameInputFiles,
+    connect(f.frameInputHead, &InputHead::information, info, text);
+    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameAppMassCal, f.frameInputFiles,
           f.frameAppUpgrade},
          qOverload<std::string>(&P::information), info, text);
     Wire({f.frameAppHome}, qOverload<std::string, unsigned long, Ui::eInput>(&P::information), info, timedText);
@@ -229,7 +241,7 @@ void MainWindow::MakeConnections()
     Wire({f.frameAppMassCal}, &P::status, info, &InputInformation::set_secondary_text);
     connect(f.frameAppService, &AppService::unlock_cal, f.frameInputMenu, &P::unlock_cal);
     connect(f.frameAppService, &AppService::unlock_service, f.frameInputMenu, &P::unlock_service);
-    Wire({f.frameInputHead}, &P::reset_app, f.frameAppHead, &P::reset);
+    connect(f.frameInputHead, &InputHead::reset_app, f.frameAppHead, &P::reset);
     Wire({f.frameInputMotorType, f.frameInputMotorDirection}, &P::redraw, f.frameAppHead, refresh);
     Wire({f.frameInputDevice}, &P::redraw, f.frameAppCalData, refresh);
     Wire({f.frameAppUpgrade}, &P::set_file_type_signal, f.frameInputFiles, &P::set_file_type);
@@ -240,9 +252,9 @@ void MainWindow::MakeConnections()
     Wire({f.frameInputDevice}, &P::select_cal_device_signal, f.frameAppCalibrate, &P::select_cal_device);
     connect(f.frameInputLanguage, &InputLanguage::change_language, this, &MainWindow::select_language);
     Wire({f.frameInputFiles}, &P::reboot, this, &MainWindow::reboot);
-    Wire({f.frameInputHead}, &P::update_head, f.frameAppHome, refresh);
-    Wire({f.frameInputHead}, &P::update_head, f.frameAppHead, &P::reset);
-    Wire({f.frameInputHead}, &P::update_edit_mode, f.frameAppHead, &P::editMode);
+    connect(f.frameInputHead, &InputHead::update_head, f.frameAppHome, refresh);
+    connect(f.frameInputHead, &InputHead::update_head, f.frameAppHead, &P::reset);
+    connect(f.frameInputHead, &InputHead::update_edit_mode, f.frameAppHead, &P::editMode);
     for (P* chooser : std::initializer_list<P*>{f.frameInputModel, f.frameInputKnUnits, f.frameInputMotorType})
         Wire({f.frameAppHead, f.frameInputMenu}, &P::update_pending_mode, chooser, &P::pendingMode);
     Wire({f.frameInputModel, f.frameInputKnUnits, f.frameInputMotorType}, &P::update_pending, f.frameAppHead,
@@ -251,24 +263,31 @@ void MainWindow::MakeConnections()
     Wire({f.frameInputPressureType}, displayFlag, f.frameAppCalibrate, refreshFlag);
     Wire({f.frameInputPressureType}, displayFlag, f.frameAppCalData, refresh);
     Wire({f.frameInputAsFoundLive, f.frameInputCalDirection}, displayFlag, f.frameAppCalibrate, refreshFlag);
-    Wire({f.frameInputAuxiliary}, &P::update_auxiliary_signal, f.frameAppHome, &P::update_auxiliary);
+    connect(f.frameInputAuxiliary, &InputAuxiliary::update_auxiliary, f.frameAppHome,
+            [home = f.frameAppHome](Ui::eAuxiliaryField field, Ui::eAuxiliaryDisplay kind) { home->update_auxiliary(field, kind); });
     const auto execute = &P::keyboard_execute;
     connect(f.frameInputAlpha, &InputAlpha::change_input, this, &MainWindow::select_input);
     for (P* screen : std::initializer_list<P*>{f.frameAppCalData, f.frameAppHead})
         connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, screen, execute);
-    for (P* screen : std::initializer_list<P*>{f.frameAppSettings, f.frameAppEmmSettings, f.frameAppHeadData,
+    for (P* screen : std::initializer_list<P*>{f.frameAppSettings, f.frameAppEmmSettings,
                                                f.frameAppRemote, f.frameAppHead, f.frameAppCalibrate,
-                                               f.frameAppMassCal, f.frameAppReferenceLevel, f.frameAppCalData,
+                                               f.frameAppMassCal, f.frameAppCalData,
                                                f.frameAppHome, f.frameAppLoadCellService})
         connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, screen, execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppService, &AppService::keyboard_execute);
+    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppHeadData, &AppHeadData::keyboard_execute);
+    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppReferenceLevel,
+            &AppreferenceLevel::keyboard_execute);
+    connect(f.frameAppHeadData, &AppHeadData::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
+    connect(f.frameAppReferenceLevel, &AppreferenceLevel::parameter_error, f.frameInputKeyboard,
+            &InputKeyboard::parameter_error);
     connect(f.frameAppService, &AppService::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
     connect(f.frameInputKeyboard, &InputKeyboard::change_input, this,
             [this](int input) { select_input(static_cast<Ui::eInput>(input)); });
     connect(info, &InputInformation::timedout, this, &MainWindow::select_input);
     connect(info, &InputInformation::request_update_display, this, &MainWindow::request_update_display);
-    Wire({f.frameAppSettings, f.frameAppEmmSettings, f.frameAppDisplay, f.frameAppHeadData, f.frameAppRemote,
-          f.frameAppHead, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
+    Wire({f.frameAppSettings, f.frameAppEmmSettings, f.frameAppDisplay, f.frameAppRemote,
+          f.frameAppHead, f.frameAppCalibrate, f.frameAppMassCal,
           f.frameAppCalData, f.frameAppHome, f.frameAppLoadCellService},
          &P::parameter_error_signal, f.frameInputKeyboard, &InputKeyboard::parameter_error);
 }
@@ -488,7 +507,7 @@ bool MainWindow::ShowInputPage(Ui::eInput input)
 
 void MainWindow::select_aux_input(int field)
 {
-    ui->frameInputAuxiliary->set_field(field);
+    ui->frameInputAuxiliary->set_field(static_cast<Ui::eAuxiliaryField>(field));
     select_input(Ui::INPUT_AUXILIARY);
 }
 
