@@ -8,10 +8,13 @@
 #include "simulator/sim-sartorius.h"
 #include "simulator/sim-sensor-board.h"
 #include "simulator/sim-serial-device.h"
+#include "simulator/sim-smart-head.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -70,6 +73,9 @@ cSimInstrument::cSimInstrument(const sSimInstrumentOptions& o)
         b.noEnv = true;
         board->SetBoardFaults(b);
     }
+    smartHead = std::make_shared<cSimSmartHead>();
+    smartHead->SetPlugged(false);
+    board->SetSmartHead(smartHead);
     boardBus->Add(board);
     boardBus->Add(vacuum);
     barometerBus->Add(barometer);
@@ -139,7 +145,9 @@ const char* cSimInstrument::Help()
 {
     return "mass <kg> | pressure <bar> | kn <bar/kg> | ambient <bar> | temperature <degC> | humidity <%> | headtemp <degC> | "
            "barometer <mbar> | vacuum <mTorr> | silent <device> on|off | vanish <device> | "
-           "return <device> | fault motorlimit on|off; devices: board, balance, barometer, external, vacuum (silent only)";
+           "return <device> | smarthead plug|pull|empty | smarthead live|backup <file> | "
+           "smarthead fault none|checksum|timeout|writeerror | motorack limit|speed on|off; "
+           "devices: board, balance, barometer, external, vacuum (silent only)";
 }
 
 std::string cSimInstrument::Control(const std::string& line)
@@ -150,21 +158,15 @@ std::string cSimInstrument::Control(const std::string& line)
     const std::string& word = words[0];
     if (word == "help")
         return Help();
+    if (word == "smarthead")
+        return SmartHeadWord(words);
+    if (word == "motorack")
+        return MotorAck(words);
     if (word == "silent" || word == "vanish" || word == "return")
     {
         if (words.size() != (word == "silent" ? 3u : 2u))
             return "error: " + word + " takes " + (word == "silent" ? "a device and on or off" : "a device");
         return Device(words[1], word, word == "silent" ? words[2] : "");
-    }
-
-    if (word == "fault")
-    {
-        if (words.size() != 3 || words[1] != "motorlimit" || (words[2] != "on" && words[2] != "off"))
-            return "error: fault takes motorlimit and on or off";
-        sSimBoardFaults f = board->GetBoardFaults();
-        f.motorLimitUnacknowledged = words[2] == "on";
-        board->SetBoardFaults(f);
-        return "ok";
     }
 
     double value = 0.0;
@@ -292,4 +294,54 @@ std::string cSimInstrument::Device(const std::string& name, const std::string& a
         return "ok";
     }
     return "error: unknown device " + name;
+}
+
+std::string cSimInstrument::SmartHeadWord(const std::vector<std::string>& words)
+{
+    if (words.size() == 2 && (words[1] == "plug" || words[1] == "pull"))
+    {
+        smartHead->SetPlugged(words[1] == "plug");
+        return "ok";
+    }
+    if (words.size() == 2 && words[1] == "empty")
+    {
+        smartHead->SetArea(1, "");
+        smartHead->SetArea(2, "");
+        return "ok";
+    }
+    if (words.size() == 3 && (words[1] == "live" || words[1] == "backup"))
+    {
+        std::ifstream in(words[2], std::ios::binary);
+        if (!in)
+            return "error: cannot read " + words[2];
+        std::ostringstream text;
+        text << in.rdbuf();
+        smartHead->SetArea(words[1] == "live" ? 1 : 2, text.str());
+        return "ok";
+    }
+    if (words.size() == 3 && words[1] == "fault")
+    {
+        sSimHeadFaults f;
+        if (words[2] == "checksum")
+            f.corruptByteAt = 100;
+        else if (words[2] == "timeout")
+            f.cutReadAt = 100;
+        else if (words[2] == "writeerror")
+            f.errorAtLine = 5;
+        else if (words[2] != "none")
+            return "error: smarthead fault takes none, checksum, timeout or writeerror";
+        smartHead->SetHeadFaults(f);
+        return "ok";
+    }
+    return "error: smarthead takes plug, pull, empty, live <file>, backup <file> or fault <kind>";
+}
+
+std::string cSimInstrument::MotorAck(const std::vector<std::string>& words)
+{
+    if (words.size() != 3 || (words[1] != "limit" && words[1] != "speed") || (words[2] != "on" && words[2] != "off"))
+        return "error: motorack takes limit or speed and on or off";
+    sSimBoardFaults f = board->GetBoardFaults();
+    (words[1] == "limit" ? f.noLimitAck : f.noSpeedAck) = words[2] == "off";
+    board->SetBoardFaults(f);
+    return "ok";
 }

@@ -18,6 +18,7 @@ class cSimMettler;
 class cSimSartorius;
 class cSimSensorBoard;
 class cSimSerialDevice;
+class cSimSmartHead;
 class cSimVacuumSensor;
 
 struct sSimInstrumentOptions
@@ -60,15 +61,27 @@ public:
     //   silent <device> on|off  the module stops answering, or answers again
     //   vanish <device>         the device is taken away (the instrument sees a hang-up)
     //   return <device>         it comes back at its path
-    //   fault motorlimit on|off the board leaves a motor limit unacknowledged (and untaken)
+    //   smarthead plug|pull     a smart head (none at start) plugged into the base or pulled
+    //   smarthead live|backup <file>  that area of its memory holds the file's text
+    //   smarthead empty         both areas hold nothing (a head never written)
+    //   smarthead fault none|checksum|timeout|writeerror  its reads carry a changed byte, or
+    //                           end before "@" (the read times out); a write's fifth line is refused
+    //   motorack limit|speed on|off  the board acknowledges the motor's current limit or speed,
+    //                           or carries it out silently
     //   help                    this list
     // where <device> is board, balance, barometer or external, and for silent also vacuum.
     std::string Control(const std::string& line);
 
     static const char* Help();
 
+    // For a test in the same process: the board and the smart head behind it.
+    std::shared_ptr<cSimSensorBoard> Board() const { return board; }
+    std::shared_ptr<cSimSmartHead> SmartHead() const { return smartHead; }
+
 private:
     std::string Device(const std::string& name, const std::string& action, const std::string& value);
+    std::string SmartHeadWord(const std::vector<std::string>& words);
+    std::string MotorAck(const std::vector<std::string>& words);
 
     sSimInstrumentOptions options;
     double kn = 10.0;
@@ -77,6 +90,7 @@ private:
     std::unique_ptr<cSimSerialDevice> balanceDevice;
     std::unique_ptr<cSimSerialDevice> externalDevice;
     std::shared_ptr<cSimSensorBoard> board;
+    std::shared_ptr<cSimSmartHead> smartHead;
     std::shared_ptr<cSimVacuumSensor> vacuum;
     std::shared_ptr<cSimBarometer> barometer;
     std::shared_ptr<cSimSartorius> sartorius;

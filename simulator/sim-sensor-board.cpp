@@ -324,10 +324,12 @@ std::string cSimSensorBoard::Answer(const std::string& command)
     if (!IsQuery(command) && (command.size() == keyword.size() || command[keyword.size()] == ' '))
     {
         const std::string value = command.size() > keyword.size() ? command.substr(keyword.size() + 1) : std::string();
-        if (keyword == "DAC" && boardFaults.motorLimitUnacknowledged)
-            return std::string();
         if (Command(keyword, value))
+        {
+            if ((keyword == "DAC" && boardFaults.noLimitAck) || (keyword == "MSP" && boardFaults.noSpeedAck))
+                return "";
             return Ready();
+        }
     }
     return environmental->Receive(command).bytes;
 }

@@ -67,7 +67,8 @@ struct sSimBoardFaults
     bool leftValveStuck = false;  // the left valve stays where it is (both acknowledgements come)
     bool rightValveStuck = false; // likewise the right one
     bool noValves = false;        // no valves fitted: one acknowledgement, both bits clear
-    bool motorLimitUnacknowledged = false; // "DAC" gets no answer and the limit stays as it was
+    bool noLimitAck = false;      // "DAC" (the motor's current limit) carried out, never acknowledged
+    bool noSpeedAck = false;      // likewise "MSP" (its speed)
 };
 
 enum eSimPowerOutput

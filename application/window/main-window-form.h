@@ -23,6 +23,7 @@
 #include "application/panels/input-nag.h"
 #include "application/screens/app-data.h"
 #include "application/screens/app-head-data.h"
+#include "application/screens/app-head.h"
 #include "application/screens/app-installer-progress.h"
 #include "application/screens/app-reference-level.h"
 #include "application/screens/app-service.h"

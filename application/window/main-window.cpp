@@ -3,6 +3,7 @@
 #include "application/window/main-window.h"
 
 #include "application/screens/installer-display.h"
+#include "application/window/smart-head-prompts.h"
 #include "application/widgets/touch-event-filter.h"
 
 #include "instrument/main/instmgr.h"
@@ -168,11 +169,12 @@ void MainWindow::MakeConnections()
     connect(this, qOverload<std::string>(&MainWindow::information), info, text);
     connect(this, qOverload<std::string, unsigned long, Ui::eInput>(&MainWindow::information), info, timedText);
     connect(this, &MainWindow::progress_bar, f.frameInputNag, &InputNag::set_progress_bar);
-    for (P* page : std::initializer_list<P*>{f.frameAppCalData, f.frameAppCalibrate, f.frameAppHead})
+    for (P* page : std::initializer_list<P*>{f.frameAppCalData, f.frameAppCalibrate})
         connect(this, &MainWindow::smarthead_state, page, &P::update_smarthead);
     connect(this, &MainWindow::smarthead_state, f.frameInputHead, &InputHead::update_smarthead);
+    connect(this, &MainWindow::smarthead_state, f.frameAppHead, &AppHead::update_smarthead);
     connect(this, &MainWindow::set_timeout, info, &InputInformation::set_timeout);
-    connect(this, &MainWindow::reset_head_data, f.frameAppHead, &P::reset);
+    connect(this, &MainWindow::reset_head_data, f.frameAppHead, &AppHead::reset);
     connect(this, &MainWindow::status, info, &InputInformation::set_secondary_text);
     connect(this, &MainWindow::new_input, f.frameInputNag, &InputNag::input_changed);
     connect(this, &MainWindow::select_cal_device, f.frameAppCalData, &P::select_cal_device);
@@ -184,14 +186,15 @@ void MainWindow::MakeConnections()
         connect(f.frameInputUnits, &InputUnits::update_display, screen, refresh);
     connect(f.frameInputMassUnits, &InputMassUnits::update_display, f.frameAppHome, refresh);
     Wire({f.frameInputTempUnits, f.frameInputRateUnits}, display, f.frameAppHome, refresh);
-    Wire({f.frameInputModel, f.frameInputKnUnits}, display, f.frameAppHead, refresh);
+    for (P* chooser : std::initializer_list<P*>{f.frameInputModel, f.frameInputKnUnits})
+        connect(chooser, display, f.frameAppHead, &AppHead::update_text);
 
-    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
+    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppCalData, f.frameAppUpgrade, f.frameInputMenu,
           f.frameInputFiles, f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration},
          &P::change_app, this, &MainWindow::select_app);
     Wire({f.frameAppHome,        f.frameAppSettings,         f.frameAppDisplay,
           f.frameAppRemote,      f.frameAppCalibrate,
-          f.frameAppMassCal,     f.frameAppHead,             f.frameAppCalData,
+          f.frameAppMassCal,     f.frameAppCalData,
           f.frameAppLoadCellService, f.frameAppUsage,        f.frameAppOptions,        f.frameInputOption,
           f.frameAppUpgrade,     f.frameInputMenu,           f.frameInputDevice,
           f.frameInputFiles,
@@ -202,6 +205,8 @@ void MainWindow::MakeConnections()
           f.frameInputAsFoundLive, f.frameInputCalDirection, f.frameAppTouchscreenCalibration},
          &P::change_input, this, &MainWindow::select_input);
     // The screens and panels built so far, each with its own signals.
+    connect(f.frameAppHead, &AppHead::change_app, this, &MainWindow::select_app);
+    connect(f.frameAppHead, &AppHead::change_input, this, &MainWindow::select_input);
     connect(f.frameAppService, &AppService::change_input, this, &MainWindow::select_input);
     connect(f.frameAppInstallerProgress, &AppInstallerProgress::change_app, this, &MainWindow::select_app);
     connect(f.frameAppInstallerProgress, &AppInstallerProgress::change_input, this, &MainWindow::select_input);
@@ -233,7 +238,8 @@ void MainWindow::MakeConnections()
     Wire({f.frameAppHome, f.frameAppSettings, f.frameAppCalibrate}, &P::change_units_target, f.frameInputUnits,
          &InputUnits::set_units_target);
     connect(f.frameInputHead, &InputHead::information, info, text);
-    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppHead, f.frameAppMassCal, f.frameInputFiles,
+    connect(f.frameAppHead, &AppHead::information, info, text);
+    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppMassCal, f.frameInputFiles,
           f.frameAppUpgrade},
          qOverload<std::string>(&P::information), info, text);
     Wire({f.frameAppHome}, qOverload<std::string, unsigned long, Ui::eInput>(&P::information), info, timedText);
@@ -241,8 +247,9 @@ void MainWindow::MakeConnections()
     Wire({f.frameAppMassCal}, &P::status, info, &InputInformation::set_secondary_text);
     connect(f.frameAppService, &AppService::unlock_cal, f.frameInputMenu, &P::unlock_cal);
     connect(f.frameAppService, &AppService::unlock_service, f.frameInputMenu, &P::unlock_service);
-    connect(f.frameInputHead, &InputHead::reset_app, f.frameAppHead, &P::reset);
-    Wire({f.frameInputMotorType, f.frameInputMotorDirection}, &P::redraw, f.frameAppHead, refresh);
+    connect(f.frameInputHead, &InputHead::reset_app, f.frameAppHead, &AppHead::reset);
+    for (P* chooser : std::initializer_list<P*>{f.frameInputMotorType, f.frameInputMotorDirection})
+        connect(chooser, &P::redraw, f.frameAppHead, &AppHead::update_text);
     Wire({f.frameInputDevice}, &P::redraw, f.frameAppCalData, refresh);
     Wire({f.frameAppUpgrade}, &P::set_file_type_signal, f.frameInputFiles, &P::set_file_type);
     connect(f.frameInputBoolean, &InputBoolean::enable_bar_graph, f.frameAppHome, &P::enable_bar_graph);
@@ -253,12 +260,21 @@ void MainWindow::MakeConnections()
     connect(f.frameInputLanguage, &InputLanguage::change_language, this, &MainWindow::select_language);
     Wire({f.frameInputFiles}, &P::reboot, this, &MainWindow::reboot);
     connect(f.frameInputHead, &InputHead::update_head, f.frameAppHome, refresh);
-    connect(f.frameInputHead, &InputHead::update_head, f.frameAppHead, &P::reset);
-    connect(f.frameInputHead, &InputHead::update_edit_mode, f.frameAppHead, &P::editMode);
+    connect(f.frameInputHead, &InputHead::update_head, f.frameAppHead, &AppHead::reset);
+    connect(f.frameInputHead, &InputHead::update_edit_mode, f.frameAppHead, &AppHead::editMode);
     for (P* chooser : std::initializer_list<P*>{f.frameInputModel, f.frameInputKnUnits, f.frameInputMotorType})
-        Wire({f.frameAppHead, f.frameInputMenu}, &P::update_pending_mode, chooser, &P::pendingMode);
-    Wire({f.frameInputModel, f.frameInputKnUnits, f.frameInputMotorType}, &P::update_pending, f.frameAppHead,
-         &P::set_pending);
+        Wire({f.frameInputMenu}, &P::update_pending_mode, chooser, &P::pendingMode);
+    // The editor puts each chooser into pending mode; the choice comes back to the editor only.
+    AppHead* head = f.frameAppHead;
+    connect(head, &AppHead::update_model_pending_mode, f.frameInputModel, &P::pendingMode);
+    connect(head, &AppHead::update_kn_units_pending_mode, f.frameInputKnUnits, &P::pendingMode);
+    connect(head, &AppHead::update_motor_type_pending_mode, f.frameInputMotorType, &P::pendingMode);
+    connect(f.frameInputModel, &P::update_pending, head,
+            [head](int model) { head->set_pending_model_type(static_cast<Ui::eModelType>(model)); });
+    connect(f.frameInputKnUnits, &P::update_pending, head,
+            [head](int units) { head->set_pending_kn_unit(static_cast<PressureUnits>(units)); });
+    connect(f.frameInputMotorType, &P::update_pending, head,
+            [head](int type) { head->set_pending_motor_type(static_cast<Ui::eMotorType>(type)); });
     Wire({f.frameInputPressureType}, displayFlag, f.frameAppHome, refresh);
     Wire({f.frameInputPressureType}, displayFlag, f.frameAppCalibrate, refreshFlag);
     Wire({f.frameInputPressureType}, displayFlag, f.frameAppCalData, refresh);
@@ -267,13 +283,14 @@ void MainWindow::MakeConnections()
             [home = f.frameAppHome](Ui::eAuxiliaryField field, Ui::eAuxiliaryDisplay kind) { home->update_auxiliary(field, kind); });
     const auto execute = &P::keyboard_execute;
     connect(f.frameInputAlpha, &InputAlpha::change_input, this, &MainWindow::select_input);
-    for (P* screen : std::initializer_list<P*>{f.frameAppCalData, f.frameAppHead})
-        connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, screen, execute);
+    connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, f.frameAppCalData, execute);
+    connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, head, &AppHead::keyboard_execute);
     for (P* screen : std::initializer_list<P*>{f.frameAppSettings, f.frameAppEmmSettings,
-                                               f.frameAppRemote, f.frameAppHead, f.frameAppCalibrate,
+                                               f.frameAppRemote, f.frameAppCalibrate,
                                                f.frameAppMassCal, f.frameAppCalData,
                                                f.frameAppHome, f.frameAppLoadCellService})
         connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, screen, execute);
+    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, head, &AppHead::keyboard_execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppService, &AppService::keyboard_execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppHeadData, &AppHeadData::keyboard_execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppReferenceLevel,
@@ -281,13 +298,14 @@ void MainWindow::MakeConnections()
     connect(f.frameAppHeadData, &AppHeadData::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
     connect(f.frameAppReferenceLevel, &AppreferenceLevel::parameter_error, f.frameInputKeyboard,
             &InputKeyboard::parameter_error);
+    connect(head, &AppHead::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
     connect(f.frameAppService, &AppService::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
     connect(f.frameInputKeyboard, &InputKeyboard::change_input, this,
             [this](int input) { select_input(static_cast<Ui::eInput>(input)); });
     connect(info, &InputInformation::timedout, this, &MainWindow::select_input);
     connect(info, &InputInformation::request_update_display, this, &MainWindow::request_update_display);
     Wire({f.frameAppSettings, f.frameAppEmmSettings, f.frameAppDisplay, f.frameAppRemote,
-          f.frameAppHead, f.frameAppCalibrate, f.frameAppMassCal,
+          f.frameAppCalibrate, f.frameAppMassCal,
           f.frameAppCalData, f.frameAppHome, f.frameAppLoadCellService},
          &P::parameter_error_signal, f.frameInputKeyboard, &InputKeyboard::parameter_error);
 }
@@ -296,6 +314,13 @@ void MainWindow::InstallWindowSteps()
 {
     sWindowHooks hooks;
     hooks.loadCellMessages = [this] { update_load_cell(); };
+    // First on the 15 ms tick, before the board's step: every step of a transfer is seen.
+    auto* smartHead = new cSmartHeadPrompts(this);
+    connect(smartHead, &cSmartHeadPrompts::smarthead_state, this, &MainWindow::smarthead_state);
+    connect(smartHead, &cSmartHeadPrompts::progress_bar, this, &MainWindow::progress_bar);
+    connect(smartHead, &cSmartHeadPrompts::reset_head_data, this, &MainWindow::reset_head_data);
+    connect(smartHead, &cSmartHeadPrompts::change_app, this, &MainWindow::select_app);
+    hooks.smartHeadPrompts = [smartHead] { smartHead->Update(); };
     hooks.upgradeIcon = [this] { update_upgrade_icon(); };
     hooks.gaugeAllowance = [this](bool allowed, bool switched) { GaugeAllowance(allowed, switched); };
     hooks.vacuumCrossedUsable = [this] { update_current_input_text(); };

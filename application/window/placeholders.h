@@ -11,7 +11,6 @@ struct AppHome : cPlaceholderPage { explicit AppHome(QWidget* parent) : cPlaceho
 struct AppSettings : cPlaceholderPage { explicit AppSettings(QWidget* parent) : cPlaceholderPage("AppSettings", parent) {} };
 struct AppEmmSettings : cPlaceholderPage { explicit AppEmmSettings(QWidget* parent) : cPlaceholderPage("AppEmmSettings", parent) {} };
 struct AppDisplay : cPlaceholderPage { explicit AppDisplay(QWidget* parent) : cPlaceholderPage("AppDisplay", parent) {} };
-struct AppHead : cPlaceholderPage { explicit AppHead(QWidget* parent) : cPlaceholderPage("AppHead", parent) {} };
 struct AppInfo : cPlaceholderPage { explicit AppInfo(QWidget* parent) : cPlaceholderPage("AppInfo", parent) {} };
 struct AppRemote : cPlaceholderPage { explicit AppRemote(QWidget* parent) : cPlaceholderPage("AppRemote", parent) {} };
 struct AppTroubleshoot : cPlaceholderPage { explicit AppTroubleshoot(QWidget* parent) : cPlaceholderPage("AppTroubleshoot", parent) {} };
@@ -43,7 +42,6 @@ using pending::AppHome;
 using pending::AppSettings;
 using pending::AppEmmSettings;
 using pending::AppDisplay;
-using pending::AppHead;
 using pending::AppInfo;
 using pending::AppRemote;
 using pending::AppTroubleshoot;

@@ -69,6 +69,163 @@
     </message>
 </context>
 <context>
+    <name>AppHead</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Head Settings</source>
+        <translation>Kopfeinstellungen</translation>
+    </message>
+    <message>
+        <source>Selected Head</source>
+        <translation>Gewählter Kopf</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Piston/Cylinder Serial Number</source>
+        <translation>Seriennummer Kolben/Zylinder</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Kn Units</source>
+        <translation>Kn-Einheiten</translation>
+    </message>
+    <message>
+        <source>Kn Absolute</source>
+        <translation>Kn absolut</translation>
+    </message>
+    <message>
+        <source>Kn Gauge</source>
+        <translation>Kn relativ</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Druckart</translation>
+    </message>
+    <message>
+        <source>Piston Temperature Coefficient</source>
+        <translation>Temperaturkoeffizient des Kolbens</translation>
+    </message>
+    <message>
+        <source>P/C Mass Density</source>
+        <translation>Massendichte K/Z</translation>
+    </message>
+    <message>
+        <source>Distortion Coefficient (λ)</source>
+        <translation>Verformungskoeffizient (λ)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>Motortyp</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Motorgrenze</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation>Motordrehzahl</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Lokale Schwerkraft</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Restore
+Backup</source>
+        <translation>Sicherung
+wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolut</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relativ</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>Mit Bürsten</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Bürstenlos</translation>
+    </message>
+    <message>
+        <source>A head with that serial number already exists</source>
+        <translation>Ein Kopf mit dieser Seriennummer ist bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>Changing the range will reset the linearity for this head.  Proceed?</source>
+        <translation>Eine Änderung des Bereichs setzt die Linearität dieses Kopfes zurück.  Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Save to smart head?</source>
+        <translation>In den Smart Head speichern?</translation>
+    </message>
+    <message>
+        <source>Create new head data file?</source>
+        <translation>Neue Kopfdatendatei anlegen?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Kopfdaten speichern?</translation>
+    </message>
+    <message>
+        <source>Smart head saved successfully</source>
+        <translation>Smart Head erfolgreich gespeichert</translation>
+    </message>
+    <message>
+        <source>Error saving to smart head</source>
+        <translation>Fehler beim Speichern in den Smart Head</translation>
+    </message>
+    <message>
+        <source>Head file created</source>
+        <translation>Kopfdatei angelegt</translation>
+    </message>
+    <message>
+        <source>Error creating file</source>
+        <translation>Fehler beim Anlegen der Datei</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Kopfdaten erfolgreich gespeichert</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Fehler beim Speichern der Kopfdaten</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists.  Overwrite?</source>
+        <translation>Eine Datei mit diesem Namen ist bereits vorhanden.  Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Restore Backup Smart Head?
+
+This will restore all factory data (calibration, Kn values, motor speed, motor limit, accuracy etc.)</source>
+        <translation>Sicherung des Smart Head wiederherstellen?
+
+Dabei werden alle Werksdaten wiederhergestellt (Kalibrierung, Kn-Werte, Motordrehzahl, Motorgrenze, Genauigkeit usw.)</translation>
+    </message>
+</context>
+<context>
     <name>AppHeadData</name>
     <message>
         <source>Head:</source>
@@ -1031,6 +1188,72 @@ Welche Kopie behalten?
     <message>
         <source>Please select a head before starting the motor.</source>
         <translation>Bitte vor dem Start des Motors einen Kopf wählen.</translation>
+    </message>
+    <message>
+        <source>Verifying Smart Head</source>
+        <translation>Smart Head wird geprüft</translation>
+    </message>
+    <message>
+        <source>Smart head initialization</source>
+        <translation>Smart Head wird initialisiert</translation>
+    </message>
+    <message>
+        <source>Smart head initialization
+Stopping motor</source>
+        <translation>Smart Head wird initialisiert
+Motor wird angehalten</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head</source>
+        <translation>Smart Head wird gelesen</translation>
+    </message>
+    <message>
+        <source>Reading Smart Head Backup</source>
+        <translation>Sicherung des Smart Head wird gelesen</translation>
+    </message>
+    <message>
+        <source>Timeout while reading from Smart Head</source>
+        <translation>Zeitüberschreitung beim Lesen des Smart Head</translation>
+    </message>
+    <message>
+        <source>Finished verifying Smart Head</source>
+        <translation>Prüfung des Smart Head abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Finished reading from Smart Head</source>
+        <translation>Lesen des Smart Head abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Verifying from Smart Head Failed</source>
+        <translation>Prüfung des Smart Head fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head Failed</source>
+        <translation>Lesen des Smart Head fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Restoring last good data to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Letzte gültige Daten werden in den Smart Head zurückgeschrieben.
+
+Smart Head nicht abziehen und Stromversorgung nicht trennen.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Smart Head wird beschrieben.
+
+Smart Head nicht abziehen und Stromversorgung nicht trennen.</translation>
+    </message>
+    <message>
+        <source>Error while writing to Smart Head. Plug smart head back in and press OK.</source>
+        <translation>Fehler beim Beschreiben des Smart Head. Smart Head wieder einstecken und OK drücken.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head complete</source>
+        <translation>Beschreiben des Smart Head abgeschlossen</translation>
     </message>
 </context>
 </TS>

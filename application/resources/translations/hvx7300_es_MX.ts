@@ -69,6 +69,163 @@
     </message>
 </context>
 <context>
+    <name>AppHead</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Head Settings</source>
+        <translation>Configuración del cabezal</translation>
+    </message>
+    <message>
+        <source>Selected Head</source>
+        <translation>Cabezal seleccionado</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Piston/Cylinder Serial Number</source>
+        <translation>Número de serie pistón/cilindro</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>Kn Units</source>
+        <translation>Unidades de Kn</translation>
+    </message>
+    <message>
+        <source>Kn Absolute</source>
+        <translation>Kn absoluto</translation>
+    </message>
+    <message>
+        <source>Kn Gauge</source>
+        <translation>Kn manométrico</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Tipo de presión</translation>
+    </message>
+    <message>
+        <source>Piston Temperature Coefficient</source>
+        <translation>Coeficiente de temperatura del pistón</translation>
+    </message>
+    <message>
+        <source>P/C Mass Density</source>
+        <translation>Densidad de masa P/C</translation>
+    </message>
+    <message>
+        <source>Distortion Coefficient (λ)</source>
+        <translation>Coeficiente de distorsión (λ)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>Tipo de motor</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Límite del motor</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation>Velocidad del motor</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Gravedad local</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Restore
+Backup</source>
+        <translation>Restaurar
+respaldo</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Manométrica</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>Con escobillas</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Sin escobillas</translation>
+    </message>
+    <message>
+        <source>A head with that serial number already exists</source>
+        <translation>Ya existe un cabezal con ese número de serie</translation>
+    </message>
+    <message>
+        <source>Changing the range will reset the linearity for this head.  Proceed?</source>
+        <translation>Cambiar el rango restablece la linealidad de este cabezal.  ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Save to smart head?</source>
+        <translation>¿Guardar en el cabezal inteligente?</translation>
+    </message>
+    <message>
+        <source>Create new head data file?</source>
+        <translation>¿Crear un nuevo archivo de datos del cabezal?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>¿Guardar los datos del cabezal?</translation>
+    </message>
+    <message>
+        <source>Smart head saved successfully</source>
+        <translation>Cabezal inteligente guardado correctamente</translation>
+    </message>
+    <message>
+        <source>Error saving to smart head</source>
+        <translation>Error al guardar en el cabezal inteligente</translation>
+    </message>
+    <message>
+        <source>Head file created</source>
+        <translation>Archivo del cabezal creado</translation>
+    </message>
+    <message>
+        <source>Error creating file</source>
+        <translation>Error al crear el archivo</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Datos del cabezal guardados correctamente</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Error al guardar los datos del cabezal</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists.  Overwrite?</source>
+        <translation>Ya existe un archivo con ese nombre.  ¿Sobrescribir?</translation>
+    </message>
+    <message>
+        <source>Restore Backup Smart Head?
+
+This will restore all factory data (calibration, Kn values, motor speed, motor limit, accuracy etc.)</source>
+        <translation>¿Restaurar el respaldo del cabezal inteligente?
+
+Se restaurarán todos los datos de fábrica (calibración, valores de Kn, velocidad del motor, límite del motor, exactitud, etc.)</translation>
+    </message>
+</context>
+<context>
     <name>AppHeadData</name>
     <message>
         <source>Head:</source>
@@ -1031,6 +1188,72 @@ Which copy to keep?
     <message>
         <source>Please select a head before starting the motor.</source>
         <translation>Seleccione un cabezal antes de arrancar el motor.</translation>
+    </message>
+    <message>
+        <source>Verifying Smart Head</source>
+        <translation>Verificando el cabezal inteligente</translation>
+    </message>
+    <message>
+        <source>Smart head initialization</source>
+        <translation>Inicialización del cabezal inteligente</translation>
+    </message>
+    <message>
+        <source>Smart head initialization
+Stopping motor</source>
+        <translation>Inicialización del cabezal inteligente
+Deteniendo el motor</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head</source>
+        <translation>Leyendo el cabezal inteligente</translation>
+    </message>
+    <message>
+        <source>Reading Smart Head Backup</source>
+        <translation>Leyendo el respaldo del cabezal inteligente</translation>
+    </message>
+    <message>
+        <source>Timeout while reading from Smart Head</source>
+        <translation>Tiempo agotado al leer el cabezal inteligente</translation>
+    </message>
+    <message>
+        <source>Finished verifying Smart Head</source>
+        <translation>Verificación del cabezal inteligente terminada</translation>
+    </message>
+    <message>
+        <source>Finished reading from Smart Head</source>
+        <translation>Lectura del cabezal inteligente terminada</translation>
+    </message>
+    <message>
+        <source>Verifying from Smart Head Failed</source>
+        <translation>Falló la verificación del cabezal inteligente</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head Failed</source>
+        <translation>Falló la lectura del cabezal inteligente</translation>
+    </message>
+    <message>
+        <source>Restoring last good data to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Restaurando los últimos datos válidos en el cabezal inteligente.
+
+No desconecte el cabezal inteligente ni la alimentación.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Escribiendo en el cabezal inteligente.
+
+No desconecte el cabezal inteligente ni la alimentación.</translation>
+    </message>
+    <message>
+        <source>Error while writing to Smart Head. Plug smart head back in and press OK.</source>
+        <translation>Error al escribir en el cabezal inteligente. Vuelva a conectar el cabezal inteligente y pulse OK.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head complete</source>
+        <translation>Escritura en el cabezal inteligente terminada</translation>
     </message>
 </context>
 </TS>

@@ -69,6 +69,163 @@
     </message>
 </context>
 <context>
+    <name>AppHead</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Head Settings</source>
+        <translation>Réglages de la tête</translation>
+    </message>
+    <message>
+        <source>Selected Head</source>
+        <translation>Tête sélectionnée</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Piston/Cylinder Serial Number</source>
+        <translation>Numéro de série piston/cylindre</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Étendue</translation>
+    </message>
+    <message>
+        <source>Kn Units</source>
+        <translation>Unités de Kn</translation>
+    </message>
+    <message>
+        <source>Kn Absolute</source>
+        <translation>Kn absolu</translation>
+    </message>
+    <message>
+        <source>Kn Gauge</source>
+        <translation>Kn relatif</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Type de pression</translation>
+    </message>
+    <message>
+        <source>Piston Temperature Coefficient</source>
+        <translation>Coefficient de température du piston</translation>
+    </message>
+    <message>
+        <source>P/C Mass Density</source>
+        <translation>Masse volumique P/C</translation>
+    </message>
+    <message>
+        <source>Distortion Coefficient (λ)</source>
+        <translation>Coefficient de déformation (λ)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>Type de moteur</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Limite du moteur</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation>Vitesse du moteur</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Gravité locale</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Restore
+Backup</source>
+        <translation>Restaurer
+la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolue</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relative</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>À balais</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Sans balais</translation>
+    </message>
+    <message>
+        <source>A head with that serial number already exists</source>
+        <translation>Une tête portant ce numéro de série existe déjà</translation>
+    </message>
+    <message>
+        <source>Changing the range will reset the linearity for this head.  Proceed?</source>
+        <translation>Modifier l&apos;étendue réinitialise la linéarité de cette tête.  Continuer ?</translation>
+    </message>
+    <message>
+        <source>Save to smart head?</source>
+        <translation>Enregistrer dans la tête intelligente ?</translation>
+    </message>
+    <message>
+        <source>Create new head data file?</source>
+        <translation>Créer un nouveau fichier de données de tête ?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Enregistrer les données de la tête ?</translation>
+    </message>
+    <message>
+        <source>Smart head saved successfully</source>
+        <translation>Tête intelligente enregistrée</translation>
+    </message>
+    <message>
+        <source>Error saving to smart head</source>
+        <translation>Erreur d&apos;enregistrement dans la tête intelligente</translation>
+    </message>
+    <message>
+        <source>Head file created</source>
+        <translation>Fichier de tête créé</translation>
+    </message>
+    <message>
+        <source>Error creating file</source>
+        <translation>Erreur de création du fichier</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Données de la tête enregistrées</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Erreur d&apos;enregistrement des données de la tête</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists.  Overwrite?</source>
+        <translation>Un fichier portant ce nom existe déjà.  L&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>Restore Backup Smart Head?
+
+This will restore all factory data (calibration, Kn values, motor speed, motor limit, accuracy etc.)</source>
+        <translation>Restaurer la sauvegarde de la tête intelligente ?
+
+Toutes les données d&apos;usine seront restaurées (étalonnage, valeurs de Kn, vitesse du moteur, limite du moteur, exactitude, etc.)</translation>
+    </message>
+</context>
+<context>
     <name>AppHeadData</name>
     <message>
         <source>Head:</source>
@@ -1031,6 +1188,72 @@ Quelle copie conserver ?
     <message>
         <source>Please select a head before starting the motor.</source>
         <translation>Veuillez sélectionner une tête avant de démarrer le moteur.</translation>
+    </message>
+    <message>
+        <source>Verifying Smart Head</source>
+        <translation>Vérification de la tête intelligente</translation>
+    </message>
+    <message>
+        <source>Smart head initialization</source>
+        <translation>Initialisation de la tête intelligente</translation>
+    </message>
+    <message>
+        <source>Smart head initialization
+Stopping motor</source>
+        <translation>Initialisation de la tête intelligente
+Arrêt du moteur</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head</source>
+        <translation>Lecture de la tête intelligente</translation>
+    </message>
+    <message>
+        <source>Reading Smart Head Backup</source>
+        <translation>Lecture de la sauvegarde de la tête intelligente</translation>
+    </message>
+    <message>
+        <source>Timeout while reading from Smart Head</source>
+        <translation>Délai dépassé pendant la lecture de la tête intelligente</translation>
+    </message>
+    <message>
+        <source>Finished verifying Smart Head</source>
+        <translation>Vérification de la tête intelligente terminée</translation>
+    </message>
+    <message>
+        <source>Finished reading from Smart Head</source>
+        <translation>Lecture de la tête intelligente terminée</translation>
+    </message>
+    <message>
+        <source>Verifying from Smart Head Failed</source>
+        <translation>Échec de la vérification de la tête intelligente</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head Failed</source>
+        <translation>Échec de la lecture de la tête intelligente</translation>
+    </message>
+    <message>
+        <source>Restoring last good data to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Restauration des dernières données valides dans la tête intelligente.
+
+Ne pas débrancher la tête intelligente ni couper l&apos;alimentation.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Écriture dans la tête intelligente.
+
+Ne pas débrancher la tête intelligente ni couper l&apos;alimentation.</translation>
+    </message>
+    <message>
+        <source>Error while writing to Smart Head. Plug smart head back in and press OK.</source>
+        <translation>Erreur d&apos;écriture dans la tête intelligente. Rebranchez la tête intelligente et appuyez sur OK.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head complete</source>
+        <translation>Écriture dans la tête intelligente terminée</translation>
     </message>
 </context>
 </TS>

@@ -69,6 +69,163 @@
     </message>
 </context>
 <context>
+    <name>AppHead</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Head Settings</source>
+        <translation>Impostazioni testa</translation>
+    </message>
+    <message>
+        <source>Selected Head</source>
+        <translation>Testa selezionata</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Piston/Cylinder Serial Number</source>
+        <translation>Numero di serie pistone/cilindro</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Kn Units</source>
+        <translation>Unità Kn</translation>
+    </message>
+    <message>
+        <source>Kn Absolute</source>
+        <translation>Kn assoluto</translation>
+    </message>
+    <message>
+        <source>Kn Gauge</source>
+        <translation>Kn relativo</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Tipo di pressione</translation>
+    </message>
+    <message>
+        <source>Piston Temperature Coefficient</source>
+        <translation>Coefficiente di temperatura del pistone</translation>
+    </message>
+    <message>
+        <source>P/C Mass Density</source>
+        <translation>Densità di massa P/C</translation>
+    </message>
+    <message>
+        <source>Distortion Coefficient (λ)</source>
+        <translation>Coefficiente di distorsione (λ)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>Tipo di motore</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Limite del motore</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation>Velocità del motore</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Gravità locale</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Restore
+Backup</source>
+        <translation>Ripristina
+backup</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Assoluta</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relativa</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>Con spazzole</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Senza spazzole</translation>
+    </message>
+    <message>
+        <source>A head with that serial number already exists</source>
+        <translation>Esiste già una testa con questo numero di serie</translation>
+    </message>
+    <message>
+        <source>Changing the range will reset the linearity for this head.  Proceed?</source>
+        <translation>La modifica del campo azzera la linearità di questa testa.  Procedere?</translation>
+    </message>
+    <message>
+        <source>Save to smart head?</source>
+        <translation>Salvare nella smart head?</translation>
+    </message>
+    <message>
+        <source>Create new head data file?</source>
+        <translation>Creare un nuovo file dati della testa?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Salvare i dati della testa?</translation>
+    </message>
+    <message>
+        <source>Smart head saved successfully</source>
+        <translation>Smart head salvata correttamente</translation>
+    </message>
+    <message>
+        <source>Error saving to smart head</source>
+        <translation>Errore di salvataggio nella smart head</translation>
+    </message>
+    <message>
+        <source>Head file created</source>
+        <translation>File della testa creato</translation>
+    </message>
+    <message>
+        <source>Error creating file</source>
+        <translation>Errore nella creazione del file</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Dati della testa salvati correttamente</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Errore nel salvataggio dei dati della testa</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists.  Overwrite?</source>
+        <translation>Esiste già un file con questo nome.  Sovrascrivere?</translation>
+    </message>
+    <message>
+        <source>Restore Backup Smart Head?
+
+This will restore all factory data (calibration, Kn values, motor speed, motor limit, accuracy etc.)</source>
+        <translation>Ripristinare il backup della smart head?
+
+Verranno ripristinati tutti i dati di fabbrica (calibrazione, valori Kn, velocità del motore, limite del motore, accuratezza ecc.)</translation>
+    </message>
+</context>
+<context>
     <name>AppHeadData</name>
     <message>
         <source>Head:</source>
@@ -1031,6 +1188,72 @@ Quale copia mantenere?
     <message>
         <source>Please select a head before starting the motor.</source>
         <translation>Selezionare una testa prima di avviare il motore.</translation>
+    </message>
+    <message>
+        <source>Verifying Smart Head</source>
+        <translation>Verifica della smart head</translation>
+    </message>
+    <message>
+        <source>Smart head initialization</source>
+        <translation>Inizializzazione della smart head</translation>
+    </message>
+    <message>
+        <source>Smart head initialization
+Stopping motor</source>
+        <translation>Inizializzazione della smart head
+Arresto del motore</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head</source>
+        <translation>Lettura dalla smart head</translation>
+    </message>
+    <message>
+        <source>Reading Smart Head Backup</source>
+        <translation>Lettura del backup della smart head</translation>
+    </message>
+    <message>
+        <source>Timeout while reading from Smart Head</source>
+        <translation>Timeout durante la lettura dalla smart head</translation>
+    </message>
+    <message>
+        <source>Finished verifying Smart Head</source>
+        <translation>Verifica della smart head completata</translation>
+    </message>
+    <message>
+        <source>Finished reading from Smart Head</source>
+        <translation>Lettura dalla smart head completata</translation>
+    </message>
+    <message>
+        <source>Verifying from Smart Head Failed</source>
+        <translation>Verifica della smart head non riuscita</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head Failed</source>
+        <translation>Lettura dalla smart head non riuscita</translation>
+    </message>
+    <message>
+        <source>Restoring last good data to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Ripristino degli ultimi dati validi nella smart head.
+
+Non scollegare la smart head né l&apos;alimentazione.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Scrittura nella smart head.
+
+Non scollegare la smart head né l&apos;alimentazione.</translation>
+    </message>
+    <message>
+        <source>Error while writing to Smart Head. Plug smart head back in and press OK.</source>
+        <translation>Errore di scrittura nella smart head. Ricollegare la smart head e premere OK.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head complete</source>
+        <translation>Scrittura nella smart head completata</translation>
     </message>
 </context>
 </TS>

@@ -69,6 +69,163 @@
     </message>
 </context>
 <context>
+    <name>AppHead</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Head Settings</source>
+        <translation>Ustawienia głowicy</translation>
+    </message>
+    <message>
+        <source>Selected Head</source>
+        <translation>Wybrana głowica</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Piston/Cylinder Serial Number</source>
+        <translation>Numer seryjny tłoka/cylindra</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Zakres</translation>
+    </message>
+    <message>
+        <source>Kn Units</source>
+        <translation>Jednostki Kn</translation>
+    </message>
+    <message>
+        <source>Kn Absolute</source>
+        <translation>Kn absolutne</translation>
+    </message>
+    <message>
+        <source>Kn Gauge</source>
+        <translation>Kn względne</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Rodzaj ciśnienia</translation>
+    </message>
+    <message>
+        <source>Piston Temperature Coefficient</source>
+        <translation>Współczynnik temperaturowy tłoka</translation>
+    </message>
+    <message>
+        <source>P/C Mass Density</source>
+        <translation>Gęstość masy T/C</translation>
+    </message>
+    <message>
+        <source>Distortion Coefficient (λ)</source>
+        <translation>Współczynnik odkształcenia (λ)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>Typ silnika</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Limit silnika</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation>Prędkość silnika</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Przyspieszenie lokalne</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Restore
+Backup</source>
+        <translation>Przywróć
+kopię</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolutne</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Względne</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>Szczotkowy</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Bezszczotkowy</translation>
+    </message>
+    <message>
+        <source>A head with that serial number already exists</source>
+        <translation>Głowica o tym numerze seryjnym już istnieje</translation>
+    </message>
+    <message>
+        <source>Changing the range will reset the linearity for this head.  Proceed?</source>
+        <translation>Zmiana zakresu wyzeruje liniowość tej głowicy.  Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Save to smart head?</source>
+        <translation>Zapisać w inteligentnej głowicy?</translation>
+    </message>
+    <message>
+        <source>Create new head data file?</source>
+        <translation>Utworzyć nowy plik danych głowicy?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Zapisać dane głowicy?</translation>
+    </message>
+    <message>
+        <source>Smart head saved successfully</source>
+        <translation>Inteligentna głowica zapisana</translation>
+    </message>
+    <message>
+        <source>Error saving to smart head</source>
+        <translation>Błąd zapisu w inteligentnej głowicy</translation>
+    </message>
+    <message>
+        <source>Head file created</source>
+        <translation>Utworzono plik głowicy</translation>
+    </message>
+    <message>
+        <source>Error creating file</source>
+        <translation>Błąd tworzenia pliku</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Dane głowicy zapisane</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Błąd zapisu danych głowicy</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists.  Overwrite?</source>
+        <translation>Plik o tej nazwie już istnieje.  Nadpisać?</translation>
+    </message>
+    <message>
+        <source>Restore Backup Smart Head?
+
+This will restore all factory data (calibration, Kn values, motor speed, motor limit, accuracy etc.)</source>
+        <translation>Przywrócić kopię inteligentnej głowicy?
+
+Zostaną przywrócone wszystkie dane fabryczne (kalibracja, wartości Kn, prędkość silnika, limit silnika, dokładność itp.)</translation>
+    </message>
+</context>
+<context>
     <name>AppHeadData</name>
     <message>
         <source>Head:</source>
@@ -1031,6 +1188,72 @@ Którą kopię zachować?
     <message>
         <source>Please select a head before starting the motor.</source>
         <translation>Przed uruchomieniem silnika wybierz głowicę.</translation>
+    </message>
+    <message>
+        <source>Verifying Smart Head</source>
+        <translation>Weryfikacja inteligentnej głowicy</translation>
+    </message>
+    <message>
+        <source>Smart head initialization</source>
+        <translation>Inicjalizacja inteligentnej głowicy</translation>
+    </message>
+    <message>
+        <source>Smart head initialization
+Stopping motor</source>
+        <translation>Inicjalizacja inteligentnej głowicy
+Zatrzymywanie silnika</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head</source>
+        <translation>Odczyt z inteligentnej głowicy</translation>
+    </message>
+    <message>
+        <source>Reading Smart Head Backup</source>
+        <translation>Odczyt kopii inteligentnej głowicy</translation>
+    </message>
+    <message>
+        <source>Timeout while reading from Smart Head</source>
+        <translation>Przekroczenie czasu odczytu z inteligentnej głowicy</translation>
+    </message>
+    <message>
+        <source>Finished verifying Smart Head</source>
+        <translation>Zakończono weryfikację inteligentnej głowicy</translation>
+    </message>
+    <message>
+        <source>Finished reading from Smart Head</source>
+        <translation>Zakończono odczyt z inteligentnej głowicy</translation>
+    </message>
+    <message>
+        <source>Verifying from Smart Head Failed</source>
+        <translation>Weryfikacja inteligentnej głowicy nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head Failed</source>
+        <translation>Odczyt z inteligentnej głowicy nie powiódł się</translation>
+    </message>
+    <message>
+        <source>Restoring last good data to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Przywracanie ostatnich poprawnych danych do inteligentnej głowicy.
+
+Nie odłączaj głowicy ani zasilania.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Zapis do inteligentnej głowicy.
+
+Nie odłączaj głowicy ani zasilania.</translation>
+    </message>
+    <message>
+        <source>Error while writing to Smart Head. Plug smart head back in and press OK.</source>
+        <translation>Błąd zapisu do inteligentnej głowicy. Podłącz głowicę ponownie i naciśnij OK.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head complete</source>
+        <translation>Zakończono zapis do inteligentnej głowicy</translation>
     </message>
 </context>
 </TS>

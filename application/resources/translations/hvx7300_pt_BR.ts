@@ -69,6 +69,163 @@
     </message>
 </context>
 <context>
+    <name>AppHead</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Head Settings</source>
+        <translation>Configurações da cabeça</translation>
+    </message>
+    <message>
+        <source>Selected Head</source>
+        <translation>Cabeça selecionada</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Piston/Cylinder Serial Number</source>
+        <translation>Número de série pistão/cilindro</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Faixa</translation>
+    </message>
+    <message>
+        <source>Kn Units</source>
+        <translation>Unidades de Kn</translation>
+    </message>
+    <message>
+        <source>Kn Absolute</source>
+        <translation>Kn absoluto</translation>
+    </message>
+    <message>
+        <source>Kn Gauge</source>
+        <translation>Kn manométrico</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Tipo de pressão</translation>
+    </message>
+    <message>
+        <source>Piston Temperature Coefficient</source>
+        <translation>Coeficiente de temperatura do pistão</translation>
+    </message>
+    <message>
+        <source>P/C Mass Density</source>
+        <translation>Densidade de massa P/C</translation>
+    </message>
+    <message>
+        <source>Distortion Coefficient (λ)</source>
+        <translation>Coeficiente de distorção (λ)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>Tipo de motor</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Limite do motor</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation>Velocidade do motor</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Gravidade local</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Restore
+Backup</source>
+        <translation>Restaurar
+backup</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Manométrica</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>Com escovas</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Sem escovas</translation>
+    </message>
+    <message>
+        <source>A head with that serial number already exists</source>
+        <translation>Já existe uma cabeça com esse número de série</translation>
+    </message>
+    <message>
+        <source>Changing the range will reset the linearity for this head.  Proceed?</source>
+        <translation>Alterar a faixa redefine a linearidade desta cabeça.  Continuar?</translation>
+    </message>
+    <message>
+        <source>Save to smart head?</source>
+        <translation>Salvar na cabeça inteligente?</translation>
+    </message>
+    <message>
+        <source>Create new head data file?</source>
+        <translation>Criar novo arquivo de dados da cabeça?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Salvar os dados da cabeça?</translation>
+    </message>
+    <message>
+        <source>Smart head saved successfully</source>
+        <translation>Cabeça inteligente salva com sucesso</translation>
+    </message>
+    <message>
+        <source>Error saving to smart head</source>
+        <translation>Erro ao salvar na cabeça inteligente</translation>
+    </message>
+    <message>
+        <source>Head file created</source>
+        <translation>Arquivo da cabeça criado</translation>
+    </message>
+    <message>
+        <source>Error creating file</source>
+        <translation>Erro ao criar o arquivo</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Dados da cabeça salvos com sucesso</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Erro ao salvar os dados da cabeça</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists.  Overwrite?</source>
+        <translation>Já existe um arquivo com esse nome.  Sobrescrever?</translation>
+    </message>
+    <message>
+        <source>Restore Backup Smart Head?
+
+This will restore all factory data (calibration, Kn values, motor speed, motor limit, accuracy etc.)</source>
+        <translation>Restaurar o backup da cabeça inteligente?
+
+Isso restaura todos os dados de fábrica (calibração, valores de Kn, velocidade do motor, limite do motor, exatidão etc.)</translation>
+    </message>
+</context>
+<context>
     <name>AppHeadData</name>
     <message>
         <source>Head:</source>
@@ -1031,6 +1188,72 @@ Qual cópia manter?
     <message>
         <source>Please select a head before starting the motor.</source>
         <translation>Selecione um cabeçote antes de ligar o motor.</translation>
+    </message>
+    <message>
+        <source>Verifying Smart Head</source>
+        <translation>Verificando a cabeça inteligente</translation>
+    </message>
+    <message>
+        <source>Smart head initialization</source>
+        <translation>Inicializando a cabeça inteligente</translation>
+    </message>
+    <message>
+        <source>Smart head initialization
+Stopping motor</source>
+        <translation>Inicializando a cabeça inteligente
+Parando o motor</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head</source>
+        <translation>Lendo a cabeça inteligente</translation>
+    </message>
+    <message>
+        <source>Reading Smart Head Backup</source>
+        <translation>Lendo o backup da cabeça inteligente</translation>
+    </message>
+    <message>
+        <source>Timeout while reading from Smart Head</source>
+        <translation>Tempo esgotado ao ler a cabeça inteligente</translation>
+    </message>
+    <message>
+        <source>Finished verifying Smart Head</source>
+        <translation>Verificação da cabeça inteligente concluída</translation>
+    </message>
+    <message>
+        <source>Finished reading from Smart Head</source>
+        <translation>Leitura da cabeça inteligente concluída</translation>
+    </message>
+    <message>
+        <source>Verifying from Smart Head Failed</source>
+        <translation>Falha na verificação da cabeça inteligente</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head Failed</source>
+        <translation>Falha na leitura da cabeça inteligente</translation>
+    </message>
+    <message>
+        <source>Restoring last good data to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Restaurando os últimos dados válidos na cabeça inteligente.
+
+Não desconecte a cabeça inteligente nem a alimentação.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Gravando na cabeça inteligente.
+
+Não desconecte a cabeça inteligente nem a alimentação.</translation>
+    </message>
+    <message>
+        <source>Error while writing to Smart Head. Plug smart head back in and press OK.</source>
+        <translation>Erro ao gravar na cabeça inteligente. Reconecte a cabeça inteligente e pressione OK.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head complete</source>
+        <translation>Gravação na cabeça inteligente concluída</translation>
     </message>
 </context>
 </TS>

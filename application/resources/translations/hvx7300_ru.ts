@@ -69,6 +69,163 @@
     </message>
 </context>
 <context>
+    <name>AppHead</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Head Settings</source>
+        <translation>Настройки головки</translation>
+    </message>
+    <message>
+        <source>Selected Head</source>
+        <translation>Выбранная головка</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Piston/Cylinder Serial Number</source>
+        <translation>Серийный номер поршня/цилиндра</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <source>Kn Units</source>
+        <translation>Единицы Kn</translation>
+    </message>
+    <message>
+        <source>Kn Absolute</source>
+        <translation>Kn абсолютное</translation>
+    </message>
+    <message>
+        <source>Kn Gauge</source>
+        <translation>Kn избыточное</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Тип давления</translation>
+    </message>
+    <message>
+        <source>Piston Temperature Coefficient</source>
+        <translation>Температурный коэффициент поршня</translation>
+    </message>
+    <message>
+        <source>P/C Mass Density</source>
+        <translation>Плотность П/Ц</translation>
+    </message>
+    <message>
+        <source>Distortion Coefficient (λ)</source>
+        <translation>Коэффициент деформации (λ)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>Тип двигателя</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Предел двигателя</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation>Скорость двигателя</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Местное ускорение свободного падения</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Restore
+Backup</source>
+        <translation>Восстановить
+копию</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Абсолютное</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Избыточное</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>Коллекторный</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>Бесколлекторный</translation>
+    </message>
+    <message>
+        <source>A head with that serial number already exists</source>
+        <translation>Головка с этим серийным номером уже есть</translation>
+    </message>
+    <message>
+        <source>Changing the range will reset the linearity for this head.  Proceed?</source>
+        <translation>Изменение диапазона сбросит линейность этой головки.  Продолжить?</translation>
+    </message>
+    <message>
+        <source>Save to smart head?</source>
+        <translation>Сохранить в интеллектуальную головку?</translation>
+    </message>
+    <message>
+        <source>Create new head data file?</source>
+        <translation>Создать новый файл данных головки?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Сохранить данные головки?</translation>
+    </message>
+    <message>
+        <source>Smart head saved successfully</source>
+        <translation>Интеллектуальная головка сохранена</translation>
+    </message>
+    <message>
+        <source>Error saving to smart head</source>
+        <translation>Ошибка сохранения в интеллектуальную головку</translation>
+    </message>
+    <message>
+        <source>Head file created</source>
+        <translation>Файл головки создан</translation>
+    </message>
+    <message>
+        <source>Error creating file</source>
+        <translation>Ошибка создания файла</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Данные головки сохранены</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Ошибка сохранения данных головки</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists.  Overwrite?</source>
+        <translation>Файл с таким именем уже есть.  Перезаписать?</translation>
+    </message>
+    <message>
+        <source>Restore Backup Smart Head?
+
+This will restore all factory data (calibration, Kn values, motor speed, motor limit, accuracy etc.)</source>
+        <translation>Восстановить резервную копию интеллектуальной головки?
+
+Будут восстановлены все заводские данные (калибровка, значения Kn, скорость двигателя, предел двигателя, точность и т. д.)</translation>
+    </message>
+</context>
+<context>
     <name>AppHeadData</name>
     <message>
         <source>Head:</source>
@@ -1031,6 +1188,72 @@ Which copy to keep?
     <message>
         <source>Please select a head before starting the motor.</source>
         <translation>Перед запуском двигателя выберите головку.</translation>
+    </message>
+    <message>
+        <source>Verifying Smart Head</source>
+        <translation>Проверка интеллектуальной головки</translation>
+    </message>
+    <message>
+        <source>Smart head initialization</source>
+        <translation>Инициализация интеллектуальной головки</translation>
+    </message>
+    <message>
+        <source>Smart head initialization
+Stopping motor</source>
+        <translation>Инициализация интеллектуальной головки
+Остановка двигателя</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head</source>
+        <translation>Чтение интеллектуальной головки</translation>
+    </message>
+    <message>
+        <source>Reading Smart Head Backup</source>
+        <translation>Чтение резервной копии интеллектуальной головки</translation>
+    </message>
+    <message>
+        <source>Timeout while reading from Smart Head</source>
+        <translation>Тайм-аут при чтении интеллектуальной головки</translation>
+    </message>
+    <message>
+        <source>Finished verifying Smart Head</source>
+        <translation>Проверка интеллектуальной головки завершена</translation>
+    </message>
+    <message>
+        <source>Finished reading from Smart Head</source>
+        <translation>Чтение интеллектуальной головки завершено</translation>
+    </message>
+    <message>
+        <source>Verifying from Smart Head Failed</source>
+        <translation>Ошибка проверки интеллектуальной головки</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head Failed</source>
+        <translation>Ошибка чтения интеллектуальной головки</translation>
+    </message>
+    <message>
+        <source>Restoring last good data to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Восстановление последних исправных данных в интеллектуальной головке.
+
+Не отсоединяйте головку и не отключайте питание.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>Запись в интеллектуальную головку.
+
+Не отсоединяйте головку и не отключайте питание.</translation>
+    </message>
+    <message>
+        <source>Error while writing to Smart Head. Plug smart head back in and press OK.</source>
+        <translation>Ошибка записи в интеллектуальную головку. Подключите головку снова и нажмите OK.</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head complete</source>
+        <translation>Запись в интеллектуальную головку завершена</translation>
     </message>
 </context>
 </TS>

@@ -69,6 +69,163 @@
     </message>
 </context>
 <context>
+    <name>AppHead</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Head Settings</source>
+        <translation>测头设置</translation>
+    </message>
+    <message>
+        <source>Selected Head</source>
+        <translation>所选测头</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Piston/Cylinder Serial Number</source>
+        <translation>活塞/缸体序列号</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>量程</translation>
+    </message>
+    <message>
+        <source>Kn Units</source>
+        <translation>Kn 单位</translation>
+    </message>
+    <message>
+        <source>Kn Absolute</source>
+        <translation>Kn 绝压</translation>
+    </message>
+    <message>
+        <source>Kn Gauge</source>
+        <translation>Kn 表压</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>压力类型</translation>
+    </message>
+    <message>
+        <source>Piston Temperature Coefficient</source>
+        <translation>活塞温度系数</translation>
+    </message>
+    <message>
+        <source>P/C Mass Density</source>
+        <translation>活塞/缸体质量密度</translation>
+    </message>
+    <message>
+        <source>Distortion Coefficient (λ)</source>
+        <translation>形变系数 (λ)</translation>
+    </message>
+    <message>
+        <source>Motor Type</source>
+        <translation>电机类型</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>电机限值</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation>电机速度</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>当地重力</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Restore
+Backup</source>
+        <translation>恢复
+备份</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>绝压</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>表压</translation>
+    </message>
+    <message>
+        <source>Brushed</source>
+        <translation>有刷</translation>
+    </message>
+    <message>
+        <source>Brushless</source>
+        <translation>无刷</translation>
+    </message>
+    <message>
+        <source>A head with that serial number already exists</source>
+        <translation>已存在具有该序列号的测头</translation>
+    </message>
+    <message>
+        <source>Changing the range will reset the linearity for this head.  Proceed?</source>
+        <translation>更改量程将重置该测头的线性度。  是否继续?</translation>
+    </message>
+    <message>
+        <source>Save to smart head?</source>
+        <translation>保存到智能测头?</translation>
+    </message>
+    <message>
+        <source>Create new head data file?</source>
+        <translation>创建新的测头数据文件?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>保存测头数据?</translation>
+    </message>
+    <message>
+        <source>Smart head saved successfully</source>
+        <translation>智能测头已成功保存</translation>
+    </message>
+    <message>
+        <source>Error saving to smart head</source>
+        <translation>保存到智能测头时出错</translation>
+    </message>
+    <message>
+        <source>Head file created</source>
+        <translation>测头文件已创建</translation>
+    </message>
+    <message>
+        <source>Error creating file</source>
+        <translation>创建文件时出错</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>测头数据已成功保存</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>保存测头数据时出错</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists.  Overwrite?</source>
+        <translation>已存在同名文件。  是否覆盖?</translation>
+    </message>
+    <message>
+        <source>Restore Backup Smart Head?
+
+This will restore all factory data (calibration, Kn values, motor speed, motor limit, accuracy etc.)</source>
+        <translation>恢复智能测头备份?
+
+这将恢复所有出厂数据 (校准、Kn 值、电机速度、电机限值、准确度等)</translation>
+    </message>
+</context>
+<context>
     <name>AppHeadData</name>
     <message>
         <source>Head:</source>
@@ -1031,6 +1188,72 @@ Which copy to keep?
     <message>
         <source>Please select a head before starting the motor.</source>
         <translation>启动电机前请先选择测头。</translation>
+    </message>
+    <message>
+        <source>Verifying Smart Head</source>
+        <translation>正在校验智能测头</translation>
+    </message>
+    <message>
+        <source>Smart head initialization</source>
+        <translation>智能测头初始化</translation>
+    </message>
+    <message>
+        <source>Smart head initialization
+Stopping motor</source>
+        <translation>智能测头初始化
+正在停止电机</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head</source>
+        <translation>正在读取智能测头</translation>
+    </message>
+    <message>
+        <source>Reading Smart Head Backup</source>
+        <translation>正在读取智能测头备份</translation>
+    </message>
+    <message>
+        <source>Timeout while reading from Smart Head</source>
+        <translation>读取智能测头超时</translation>
+    </message>
+    <message>
+        <source>Finished verifying Smart Head</source>
+        <translation>智能测头校验完成</translation>
+    </message>
+    <message>
+        <source>Finished reading from Smart Head</source>
+        <translation>智能测头读取完成</translation>
+    </message>
+    <message>
+        <source>Verifying from Smart Head Failed</source>
+        <translation>智能测头校验失败</translation>
+    </message>
+    <message>
+        <source>Reading from Smart Head Failed</source>
+        <translation>智能测头读取失败</translation>
+    </message>
+    <message>
+        <source>Restoring last good data to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>正在将最后的有效数据恢复到智能测头。
+
+请勿断开智能测头或电源。</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head.
+
+Do not disconnect Smart Head or disconnect power.</source>
+        <translation>正在写入智能测头。
+
+请勿断开智能测头或电源。</translation>
+    </message>
+    <message>
+        <source>Error while writing to Smart Head. Plug smart head back in and press OK.</source>
+        <translation>写入智能测头时出错。请重新插入智能测头并按 OK。</translation>
+    </message>
+    <message>
+        <source>Writing to Smart Head complete</source>
+        <translation>智能测头写入完成</translation>
     </message>
 </context>
 </TS>

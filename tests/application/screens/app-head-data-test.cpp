@@ -250,9 +250,9 @@ TEST_F(HeadInformation, ALimitTheBoardDoesNotAcknowledgeIsRefused)
 {
     ASSERT_TRUE(cHeadFiles::Replace({{"G01"}}));
     Refresh();
-    ASSERT_EQ(cDialogInstrument::SimControl("fault motorlimit on"), "ok");
+    ASSERT_EQ(cDialogInstrument::SimControl("motorack limit off"), "ok");
     EnterMotorLimit("300");
-    ASSERT_EQ(cDialogInstrument::SimControl("fault motorlimit off"), "ok");
+    ASSERT_EQ(cDialogInstrument::SimControl("motorack limit on"), "ok");
     EXPECT_TRUE(KeypadShowsError());
     EXPECT_EQ(inputs.back(), Ui::INPUT_KEYBOARD);
     EXPECT_EQ(Line("Motor Limit:"), "200 mA");

@@ -7,12 +7,15 @@
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/path-root.h"
 #include "instrument/utility/power-on-keys.h"
+#include "instrument/modules/sensorboard/sensor-board.h"
 #include "simulator/sim-instrument.h"
+#include "simulator/sim-smart-head.h"
 #include "tests/application/support/head-files.h"
 #include "tests/support/tcp-client.h"
 #include "tests/support/temp-root.h"
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -35,6 +38,27 @@ sDialogInstrumentOptions& Configured()
 {
     static sDialogInstrumentOptions options;
     return options;
+}
+
+// A head like the desktop run's (Kn 10 bar/kg, range 100 bar) under that serial number, in the
+// file of that name (the serial number's file unless given).
+void WriteHeadFile(const std::string& serial = cDialogInstrument::HEAD_SERIAL, std::string fileName = "")
+{
+    cHead head;
+    head.setModelType(Ui::MODEL_KLT2600G);
+    head.setSerialNumber(serial);
+    head.setKnUnits(BAR);
+    head.setMotorType(Ui::MOTOR_BRUSHLESS);
+    head.setMotorLimit(200);
+    head.setMotorSpeed(80);
+    ASSERT_TRUE(head.setRange(Pressure(100.0, BAR, DIFFERENTIAL)) && head.setKn(GAUGE, 10.0) &&
+                head.setKn(ABSOLUTE, 10.0));
+    const std::string folder = cPathRoot::Resolve(cHeadMgr::HEAD_DATA_DIRECTORY);
+    ASSERT_TRUE(cPathRoot::MakeDirectories(folder));
+    if (fileName.empty())
+        fileName = cHeadMgr::getFilenameFromSN(serial);
+    ASSERT_TRUE(built->root.WriteFile(std::string(cHeadMgr::HEAD_DATA_DIRECTORY) + fileName,
+                                      cFileSystem::getMD5ChecksumString(cHeadMgr::GetHeadData(head))));
 }
 
 void Build()
@@ -128,6 +152,60 @@ std::string cDialogInstrument::TakeBacklight()
     const std::string written = built->root.ReadFile(cInstrumentMgr::BACKLIGHT_FILE);
     built->root.WriteFile(cInstrumentMgr::BACKLIGHT_FILE, "");
     return written;
+}
+
+cSimInstrument& cDialogInstrument::Sim()
+{
+    Get();
+    return *built->sim;
+}
+
+void cDialogInstrument::RestoreHeads()
+{
+    cSimInstrument& sim = Sim();
+    sim.Control("smarthead pull");
+    sim.Control("smarthead fault none");
+    sim.Control("motorack limit on");
+    sim.Control("motorack speed on");
+    // The board notices the pull and the manager forgets the smart head before the files go.
+    for (int i = 0; i < 40; ++i)
+    {
+        cObjects::sensorBoard->Update();
+        cObjects::headMgr->Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+    cObjects::headMgr->getSmartHeadConnectChanged();
+    const std::string folder = cPathRoot::Resolve(cHeadMgr::HEAD_DATA_DIRECTORY);
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        std::filesystem::remove_all(entry.path(), ignored);
+    WriteHeadFile();
+    cObjects::headMgr->loadHeadData();
+    cObjects::headMgr->getHeadsReloaded();
+    const int app = cObjects::currentApp;
+    cObjects::currentApp = Ui::APP_HOME;
+    cObjects::headMgr->setCurrentHead(cHeadMgr::getFilenameFromSN(HEAD_SERIAL), true, false);
+    cObjects::currentApp = app;
+}
+
+void cDialogInstrument::AddHeadFile(const std::string& serial, const std::string& fileName)
+{
+    WriteHeadFile(serial, fileName);
+}
+
+void cDialogInstrument::AddFile(const std::string& fileName, const std::string& text)
+{
+    ASSERT_TRUE(built->root.WriteFile(std::string(cHeadMgr::HEAD_DATA_DIRECTORY) + fileName, text));
+}
+
+std::string cDialogInstrument::HeadFile(const std::string& serial)
+{
+    return HeadFileNamed(cHeadMgr::getFilenameFromSN(serial));
+}
+
+std::string cDialogInstrument::HeadFileNamed(const std::string& fileName)
+{
+    return built->root.ReadFile(std::string(cHeadMgr::HEAD_DATA_DIRECTORY) + fileName);
 }
 
 void DialogTest::SetUp()

@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+
+class cSimInstrument;
 
 // What the simulated instrument has; a test program that wants less says so before the first Get.
 struct sDialogInstrumentOptions
@@ -42,6 +45,18 @@ public:
     static std::string SimControl(const std::string& line);
     // The backlight file as the instrument wrote it since the last call, which empties it.
     static std::string TakeBacklight();
+    // The simulated instrument behind the ports.
+    static cSimInstrument& Sim();
+    // The head folder as at the start (SIM1's file only), every smart head pulled, the heads
+    // reloaded and SIM1 current, the board's motor acknowledging again. A few seconds.
+    static void RestoreHeads();
+    // A head data file of a head like SIM1 under another serial number, in its own file or in
+    // the one named; any text under a name. Read at the next reload.
+    static void AddHeadFile(const std::string& serial, const std::string& fileName = "");
+    static void AddFile(const std::string& fileName, const std::string& text);
+    // The bytes of a head data file in the head folder; "" when there is none.
+    static std::string HeadFile(const std::string& serial);
+    static std::string HeadFileNamed(const std::string& fileName);
 
     unsigned tcpPort = 0;
     cPty rs232;
