@@ -65,6 +65,18 @@ cSimInstrument::cSimInstrument(const sSimInstrumentOptions& o)
       vacuum(std::make_shared<cSimVacuumSensor>()), barometer(std::make_shared<cSimBarometer>())
 {
     vacuum->SetAbsoluteBase(options.absoluteBase);
+    if (!options.boardIdentity.empty())
+        board->SetIdentity(options.boardIdentity);
+    if (!options.environmental)
+    {
+        // Neither its identity nor its readings: the instrument takes the module for absent.
+        sSimSensorFaults f;
+        f.unansweredQuery = "MSID?";
+        board->GetEnvironmental()->SetSensorFaults(f);
+        sSimBoardFaults b;
+        b.noEnv = true;
+        board->SetBoardFaults(b);
+    }
     smartHead = std::make_shared<cSimSmartHead>();
     smartHead->SetPlugged(false);
     board->SetSmartHead(smartHead);

@@ -26,6 +26,8 @@ struct sSimInstrumentOptions
     bool mettler = false;           // the Mettler weighing module in place of the Sartorius one
     bool externalBarometer = false; // an external barometer (maker's dialect) on its port
     bool absoluteBase = false;      // the base's vacuum sensor answers
+    bool environmental = true;      // the board's environmental module answers its identity query
+    std::string boardIdentity;      // the board's "ID?" answer with the Mettler module; empty for the usual one
 };
 
 class cSimInstrument

@@ -200,3 +200,13 @@ cUpdatesOff::~cUpdatesOff()
 {
     panel->setUpdatesEnabled(true);
 }
+
+QPushButton* NewPageButton(QWidget* panel, bool forward)
+{
+    auto* button = new QPushButton(panel);
+    button->setObjectName(forward ? "buttonPageForward" : "buttonPageBack");
+    button->setGeometry(forward ? 205 : 5, 435, 62, 42);
+    button->setIcon(QIcon(forward ? ":/icons/forward.png" : ":/icons/back.png"));
+    button->setProperty("Tag", QStringList{"ButtonInput", "ScrollButton", forward ? "ScrollInputForward" : "ScrollInputBack"});
+    return button;
+}

@@ -127,3 +127,7 @@ private:
 
 // The panel's look: one word of the style sheet's classes, as a one-element list, as forms set it.
 void SetFormTag(QWidget* widget, const char* tag);
+
+// The paging row's back or forward button of a two-page or four-page panel, at the panel's
+// bottom: "buttonPageBack" or "buttonPageForward".
+QPushButton* NewPageButton(QWidget* panel, bool forward);

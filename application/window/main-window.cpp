@@ -51,6 +51,10 @@ void ReleaseButtons(QWidget* page)
 {
     if (auto* placeholder = qobject_cast<cPlaceholderPage*>(page))
         placeholder->PullAllExcept(nullptr);
+    else if (auto* headData = qobject_cast<AppHeadData*>(page))
+        headData->PullAllExcept(nullptr);
+    else if (auto* referenceLevel = qobject_cast<AppreferenceLevel*>(page))
+        referenceLevel->PullAllExcept(nullptr);
 }
 } // namespace
 
@@ -142,10 +146,10 @@ void MainWindow::MakeConnections()
     QObject::connect(modulesTimer, &QTimer::timeout, this, &MainWindow::update_modules);
     QObject::connect(emmTimer, &QTimer::timeout, this, &MainWindow::update_emm);
     QObject::connect(changesTimer, &QTimer::timeout, this, &MainWindow::update_changes);
-    for (cPlaceholderPage* screen : std::initializer_list<cPlaceholderPage*>{f.frameAppData, f.frameAppMassCal,
-                                                                             f.frameAppCalibrate})
+    for (cPlaceholderPage* screen : std::initializer_list<cPlaceholderPage*>{f.frameAppMassCal, f.frameAppCalibrate})
         QObject::connect(changesTimer, &QTimer::timeout, screen, &cPlaceholderPage::update_changes);
     QObject::connect(changesTimer, &QTimer::timeout, f.frameAppEmmSettings, &AppEmmSettings::update_changes);
+    QObject::connect(changesTimer, &QTimer::timeout, f.frameAppData, &AppData::update_changes);
     QObject::connect(remoteTimer, &QTimer::timeout, this, &MainWindow::update_remote);
     QObject::connect(uptimeTimer, &QTimer::timeout, this, &MainWindow::increment_uptime);
 
@@ -165,8 +169,9 @@ void MainWindow::MakeConnections()
     connect(this, qOverload<std::string>(&MainWindow::information), info, text);
     connect(this, qOverload<std::string, unsigned long, Ui::eInput>(&MainWindow::information), info, timedText);
     connect(this, &MainWindow::progress_bar, f.frameInputNag, &InputNag::set_progress_bar);
-    for (P* page : std::initializer_list<P*>{f.frameAppCalData, f.frameAppCalibrate, f.frameInputHead})
+    for (P* page : std::initializer_list<P*>{f.frameAppCalData, f.frameAppCalibrate})
         connect(this, &MainWindow::smarthead_state, page, &P::update_smarthead);
+    connect(this, &MainWindow::smarthead_state, f.frameInputHead, &InputHead::update_smarthead);
     connect(this, &MainWindow::smarthead_state, f.frameAppHead, &AppHead::update_smarthead);
     connect(this, &MainWindow::set_timeout, info, &InputInformation::set_timeout);
     connect(this, &MainWindow::reset_head_data, f.frameAppHead, &AppHead::reset);
@@ -186,9 +191,7 @@ void MainWindow::MakeConnections()
 
     Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppCalData, f.frameInputMenu},
          &P::change_app, this, &MainWindow::select_app);
-    Wire({f.frameAppHome,           f.frameAppHeadData,        f.frameAppCalibrate,   f.frameAppMassCal,
-          f.frameAppCalData,        f.frameAppReferenceLevel,  f.frameInputMenu,      f.frameInputHead,
-          f.frameInputAuxiliary},
+    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppCalData, f.frameInputMenu},
          &P::change_input, this, &MainWindow::select_input);
     // The screens and panels built so far, each with its own signals.
     connect(f.frameAppSettings, &AppSettings::change_input, this, &MainWindow::select_input);
@@ -232,6 +235,11 @@ void MainWindow::MakeConnections()
     connect(f.frameInputCalDirection, &InputDirection::change_input, this, &MainWindow::select_input);
     connect(f.frameInputMotorDirection, &InputMotorDirection::change_input, this, &MainWindow::select_input);
     connect(f.frameInputOption, &InputOption::change_input, this, &MainWindow::select_input);
+    const auto selectInput = [this](int input) { select_input(static_cast<Ui::eInput>(input)); };
+    connect(f.frameAppHeadData, &AppHeadData::change_input, this, selectInput);
+    connect(f.frameAppReferenceLevel, &AppreferenceLevel::change_input, this, selectInput);
+    connect(f.frameInputHead, &InputHead::change_input, this, selectInput);
+    connect(f.frameInputAuxiliary, &InputAuxiliary::change_input, this, selectInput);
     // After the window's switch, as the menu's row has it.
     connect(f.frameInputLanguage, &InputLanguage::change_app, this, &MainWindow::select_app);
     connect(f.frameInputLanguage, &InputLanguage::change_input, this, &MainWindow::select_input);
@@ -242,15 +250,16 @@ void MainWindow::MakeConnections()
          &InputUnits::set_units_target);
     connect(f.frameAppSettings, &AppSettings::change_units_target, f.frameInputUnits,
             [units = f.frameInputUnits](Ui::eUnitsTarget target) { units->set_units_target(target); });
+    connect(f.frameInputHead, &InputHead::information, info, text);
     connect(f.frameAppHead, &AppHead::information, info, text);
-    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameInputHead, f.frameAppMassCal},
+    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppMassCal},
          qOverload<std::string>(&P::information), info, text);
     Wire({f.frameAppHome}, qOverload<std::string, unsigned long, Ui::eInput>(&P::information), info, timedText);
     Wire({f.frameAppHome}, &P::set_timeout_signal, info, &InputInformation::set_timeout);
     Wire({f.frameAppMassCal}, &P::status, info, &InputInformation::set_secondary_text);
     connect(f.frameAppService, &AppService::unlock_cal, f.frameInputMenu, &P::unlock_cal);
     connect(f.frameAppService, &AppService::unlock_service, f.frameInputMenu, &P::unlock_service);
-    connect(f.frameInputHead, &P::reset_app, f.frameAppHead, &AppHead::reset);
+    connect(f.frameInputHead, &InputHead::reset_app, f.frameAppHead, &AppHead::reset);
     connect(f.frameInputMotorType, &InputMotorType::redraw, f.frameAppHead, &AppHead::update_text);
     connect(f.frameInputMotorDirection, &InputMotorDirection::redraw, f.frameAppHead, &AppHead::update_text);
     connect(f.frameInputDevice, &InputDevice::redraw, f.frameAppCalData, refresh);
@@ -268,9 +277,9 @@ void MainWindow::MakeConnections()
     connect(f.frameInputDevice, &InputDevice::select_cal_device, f.frameAppCalData, &P::select_cal_device);
     connect(f.frameInputDevice, &InputDevice::select_cal_device, f.frameAppCalibrate, &P::select_cal_device);
     connect(f.frameInputLanguage, &InputLanguage::change_language, this, &MainWindow::select_language);
-    Wire({f.frameInputHead}, &P::update_head, f.frameAppHome, refresh);
-    connect(f.frameInputHead, &P::update_head, f.frameAppHead, &AppHead::reset);
-    connect(f.frameInputHead, &P::update_edit_mode, f.frameAppHead, &AppHead::editMode);
+    connect(f.frameInputHead, &InputHead::update_head, f.frameAppHome, refresh);
+    connect(f.frameInputHead, &InputHead::update_head, f.frameAppHead, &AppHead::reset);
+    connect(f.frameInputHead, &InputHead::update_edit_mode, f.frameAppHead, &AppHead::editMode);
     // The menu and the head editor switch the pending mode of the three head-parameter panels; the
     // choice comes back to the editor only.
     AppHead* head = f.frameAppHead;
@@ -289,7 +298,8 @@ void MainWindow::MakeConnections()
     connect(f.frameInputPressureType, &InputPressureType::update_display, f.frameAppCalData, refresh);
     connect(f.frameInputAsFoundLive, &InputAsFoundLive::update_display, f.frameAppCalibrate, refreshFlag);
     connect(f.frameInputCalDirection, &InputDirection::update_display, f.frameAppCalibrate, refreshFlag);
-    Wire({f.frameInputAuxiliary}, &P::update_auxiliary_signal, f.frameAppHome, &P::update_auxiliary);
+    connect(f.frameInputAuxiliary, &InputAuxiliary::update_auxiliary, f.frameAppHome,
+            [home = f.frameAppHome](Ui::eAuxiliaryField field, Ui::eAuxiliaryDisplay kind) { home->update_auxiliary(field, kind); });
     const auto execute = &P::keyboard_execute;
     connect(f.frameInputAlpha, &InputAlpha::change_input, this, &MainWindow::select_input);
     connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, f.frameAppCalData, execute);
@@ -298,12 +308,17 @@ void MainWindow::MakeConnections()
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppEmmSettings,
             &AppEmmSettings::keyboard_execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppRemote, &AppRemote::keyboard_execute);
-    for (P* screen : std::initializer_list<P*>{f.frameAppHeadData, f.frameAppCalibrate,
-                                               f.frameAppMassCal, f.frameAppReferenceLevel, f.frameAppCalData,
+    for (P* screen : std::initializer_list<P*>{f.frameAppCalibrate, f.frameAppMassCal, f.frameAppCalData,
                                                f.frameAppHome})
         connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, screen, execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, head, &AppHead::keyboard_execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppService, &AppService::keyboard_execute);
+    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppHeadData, &AppHeadData::keyboard_execute);
+    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppReferenceLevel,
+            &AppreferenceLevel::keyboard_execute);
+    connect(f.frameAppHeadData, &AppHeadData::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
+    connect(f.frameAppReferenceLevel, &AppreferenceLevel::parameter_error, f.frameInputKeyboard,
+            &InputKeyboard::parameter_error);
     connect(head, &AppHead::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
     connect(f.frameAppService, &AppService::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppLoadCellService,
@@ -319,8 +334,7 @@ void MainWindow::MakeConnections()
             &InputKeyboard::parameter_error);
     connect(f.frameAppDisplay, &AppDisplay::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
     connect(f.frameAppRemote, &AppRemote::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
-    Wire({f.frameAppHeadData, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppReferenceLevel,
-          f.frameAppCalData, f.frameAppHome},
+    Wire({f.frameAppCalibrate, f.frameAppMassCal, f.frameAppCalData, f.frameAppHome},
          &P::parameter_error_signal, f.frameInputKeyboard, &InputKeyboard::parameter_error);
 }
 
@@ -556,7 +570,7 @@ bool MainWindow::ShowInputPage(Ui::eInput input)
 
 void MainWindow::select_aux_input(int field)
 {
-    ui->frameInputAuxiliary->set_field(field);
+    ui->frameInputAuxiliary->set_field(static_cast<Ui::eAuxiliaryField>(field));
     select_input(Ui::INPUT_AUXILIARY);
 }
 

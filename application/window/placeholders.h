@@ -8,25 +8,15 @@
 namespace pending
 {
 struct AppHome : cPlaceholderPage { explicit AppHome(QWidget* parent) : cPlaceholderPage("AppHome", parent) {} };
-struct AppHeadData : cPlaceholderPage { explicit AppHeadData(QWidget* parent) : cPlaceholderPage("AppHeadData", parent) {} };
 struct AppCalibrate : cPlaceholderPage { explicit AppCalibrate(QWidget* parent) : cPlaceholderPage("AppCalibrate", parent) {} };
 struct AppMassCal : cPlaceholderPage { explicit AppMassCal(QWidget* parent) : cPlaceholderPage("AppMassCal", parent) {} };
-struct AppreferenceLevel : cPlaceholderPage { explicit AppreferenceLevel(QWidget* parent) : cPlaceholderPage("AppreferenceLevel", parent) {} };
 struct AppCalData : cPlaceholderPage { explicit AppCalData(QWidget* parent) : cPlaceholderPage("AppCalData", parent) {} };
-struct AppData : cPlaceholderPage { explicit AppData(QWidget* parent) : cPlaceholderPage("AppData", parent) {} };
 struct InputMenu : cPlaceholderPage { explicit InputMenu(QWidget* parent) : cPlaceholderPage("InputMenu", parent) {} };
-struct InputAuxiliary : cPlaceholderPage { explicit InputAuxiliary(QWidget* parent) : cPlaceholderPage("InputAuxiliary", parent) {} };
-struct InputHead : cPlaceholderPage { explicit InputHead(QWidget* parent) : cPlaceholderPage("InputHead", parent) {} };
 } // namespace pending
 
 // The home screen exists as AppHome (application/screens); the window keeps its placeholder,
 // named by its namespace, until it is wired to the screen.
-using pending::AppHeadData;
 using pending::AppCalibrate;
 using pending::AppMassCal;
-using pending::AppreferenceLevel;
 using pending::AppCalData;
-using pending::AppData;
 using pending::InputMenu;
-using pending::InputAuxiliary;
-using pending::InputHead;

@@ -258,18 +258,6 @@ bool cHeadMgr::CheckLocalGravityLimits(const Acceleration& gravity)
     return cHeadPress::isWithinLimits(HEAD_PRESSURE_GRAVITY, gravity.get_double(M_PER_S2));
 }
 
-bool cHeadMgr::SetLocalGravity(const Acceleration& gravity)
-{
-    if (!CheckLocalGravityLimits(gravity))
-        return false;
-    const double value = gravity.get_double(M_PER_S2);
-    powerOn.Store(ePowerOn::REFERENCE_LEVEL_LOCAL_GRAVITY, value);
-    for (cHead& head : heads)
-        head.setLocalGravity(Acceleration(value, M_PER_S2));
-    Refresh();
-    return true;
-}
-
 Acceleration cHeadMgr::GetLocalGravity()
 {
     double value = cHeadPress::STANDARD_GRAVITY;

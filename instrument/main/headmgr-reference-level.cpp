@@ -10,6 +10,17 @@ namespace
 constexpr double NITROGEN_KG_M3 = 1.2506;
 constexpr double DRY_AIR_KG_M3 = 1.2922;
 
+// A value is taken only once the store holds it; one it already holds needs no write, so the
+// stored settings still reach the records from a card that has become read-only.
+template <typename T>
+bool Kept(cPowerOn& store, ePowerOn key, T value)
+{
+    T stored{};
+    if (store.Restore(key, &stored) && stored == value)
+        return true;
+    return store.Store(key, value);
+}
+
 std::string WithUnit(double value, unsigned decimals, const char* unit)
 {
     cStringCvt cvt;
@@ -18,12 +29,26 @@ std::string WithUnit(double value, unsigned decimals, const char* unit)
 }
 } // namespace
 
+bool cHeadMgr::SetLocalGravity(const Acceleration& gravity)
+{
+    if (!CheckLocalGravityLimits(gravity))
+        return false;
+    const double value = gravity.get_double(M_PER_S2);
+    if (!Kept(powerOn, ePowerOn::REFERENCE_LEVEL_LOCAL_GRAVITY, value))
+        return false;
+    for (cHead& head : heads)
+        head.setLocalGravity(Acceleration(value, M_PER_S2));
+    Refresh();
+    return true;
+}
+
 bool cHeadMgr::SetReferenceLevelHeight(const Length& height)
 {
     const double metres = height.get_double(METERS);
     if (!cHeadPress::isWithinLimits(HEAD_PRESSURE_HEIGHT, metres))
         return false;
-    powerOn.Store(ePowerOn::REFERENCE_LEVEL_HEIGHT, metres);
+    if (!Kept(powerOn, ePowerOn::REFERENCE_LEVEL_HEIGHT, metres))
+        return false;
     for (cHead& head : heads)
         head.setReferenceLevelHeight(Length(metres, METERS));
     SetReferenceLevelEnable(std::fabs(height.get_double(GetReferenceLevelHeightUnits())) > cHeadPress::MIN_ENABLED_HEIGHT);
@@ -43,8 +68,9 @@ bool cHeadMgr::SetReferenceLevelGasType(Ui::eReferenceLevelGasType gas)
 {
     if (gas != Ui::GAS_NITROGEN && gas != Ui::GAS_DRY_AIR)
         return false;
+    if (!Kept(powerOn, ePowerOn::REFERENCE_LEVEL_GAS_TYPE, static_cast<unsigned>(gas)))
+        return false;
     referenceGasDensity = Density(gas == Ui::GAS_NITROGEN ? NITROGEN_KG_M3 : DRY_AIR_KG_M3, KG_PER_M3);
-    powerOn.Store(ePowerOn::REFERENCE_LEVEL_GAS_TYPE, static_cast<int>(gas));
     for (cHead& head : heads)
         head.setReferenceLevelGasType(gas);
     referenceLevelChanged = true;
@@ -64,7 +90,8 @@ bool cHeadMgr::SetReferenceLevelGasTemperature(const Temperature& temperature)
     const double celsius = temperature.get_double(DEG_C);
     if (!cHeadPress::isWithinLimits(HEAD_PRESSURE_TEMPERATURE, celsius))
         return false;
-    powerOn.Store(ePowerOn::REFERENCE_LEVEL_GAS_TEMPERATURE, celsius);
+    if (!Kept(powerOn, ePowerOn::REFERENCE_LEVEL_GAS_TEMPERATURE, celsius))
+        return false;
     for (cHead& head : heads)
         head.setReferenceLevelGasTemperature(Temperature(celsius, DEG_C));
     referenceLevelChanged = true;

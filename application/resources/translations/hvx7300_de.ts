@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AppData</name>
+    <message>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>EMM Baro</source>
+        <translation>EMM Baro</translation>
+    </message>
+    <message>
+        <source>EMM Temp</source>
+        <translation>EMM Temp.</translation>
+    </message>
+    <message>
+        <source>EMM Humidity</source>
+        <translation>EMM Feuchte</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Kopftemp.</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Restdruck</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Gasdichte</translation>
+    </message>
+    <message>
+        <source>Distortion Corr.</source>
+        <translation>Verformungskorr.</translation>
+    </message>
+    <message>
+        <source>Gravity Corr.</source>
+        <translation>Schwerekorr.</translation>
+    </message>
+    <message>
+        <source>Temp Corr.</source>
+        <translation>Temperaturkorr.</translation>
+    </message>
+    <message>
+        <source>Density Corr.</source>
+        <translation>Dichtekorr.</translation>
+    </message>
+    <message>
+        <source>Kn</source>
+        <translation>Kn</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+</context>
+<context>
     <name>AppDisplay</name>
     <message>
         <source>Filter</source>
@@ -256,6 +323,101 @@ This will restore all factory data (calibration, Kn values, motor speed, motor l
         <translation>Sicherung des Smart Head wiederherstellen?
 
 Dabei werden alle Werksdaten wiederhergestellt (Kalibrierung, Kn-Werte, Motordrehzahl, Motorgrenze, Genauigkeit usw.)</translation>
+    </message>
+</context>
+<context>
+    <name>AppHeadData</name>
+    <message>
+        <source>Head:</source>
+        <translation>Kopf:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>S/N:</source>
+        <translation>S/N:</translation>
+    </message>
+    <message>
+        <source>P/C S/N:</source>
+        <translation>K/Z S/N:</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Bereich:</translation>
+    </message>
+    <message>
+        <source>Kn Units:</source>
+        <translation>Kn-Einheiten:</translation>
+    </message>
+    <message>
+        <source>Kn Absolute:</source>
+        <translation>Kn absolut:</translation>
+    </message>
+    <message>
+        <source>Kn Gauge:</source>
+        <translation>Kn relativ:</translation>
+    </message>
+    <message>
+        <source>λ:</source>
+        <translation>λ:</translation>
+    </message>
+    <message>
+        <source>TC:</source>
+        <translation>TK:</translation>
+    </message>
+    <message>
+        <source>ρ:</source>
+        <translation>ρ:</translation>
+    </message>
+    <message>
+        <source>Motor Type:</source>
+        <translation>Motortyp:</translation>
+    </message>
+    <message>
+        <source>Motor Limit:</source>
+        <translation>Motorgrenze:</translation>
+    </message>
+    <message>
+        <source>Accuracy:</source>
+        <translation>Genauigkeit:</translation>
+    </message>
+    <message>
+        <source>Pressure Type:</source>
+        <translation>Druckart:</translation>
+    </message>
+    <message>
+        <source>Head Information</source>
+        <translation>Kopfinformation</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Motorgrenze</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Fehler beim Speichern der Kopfdaten</translation>
+    </message>
+    <message>
+        <source>Please Note:
+
+Head and base must be calibrated as a matched pair for the &quot;Premium&quot; uncertainty to be valid. Uncertainty set to &quot;Standard&quot; level.</source>
+        <translation>Bitte beachten:
+
+Kopf und Basis müssen als Paar kalibriert sein, damit die Unsicherheit &quot;Premium&quot; gilt. Unsicherheit auf Stufe &quot;Standard&quot; gesetzt.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1249,49 @@ service@example.net</translation>
     </message>
 </context>
 <context>
+    <name>AppreferenceLevel</name>
+    <message>
+        <source>Reference Level</source>
+        <translation>Bezugshöhe</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Gas Temperature</source>
+        <translation>Gastemperatur</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Örtliche Schwere</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Gasdichte</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Stickstoff</translation>
+    </message>
+    <message>
+        <source>Dry Air</source>
+        <translation>Trockene Luft</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdef.</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Imperial</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metrisch</translation>
+    </message>
+</context>
+<context>
     <name>InputAsFoundLive</name>
     <message>
         <source>Select As Found/Live</source>
@@ -1099,6 +1304,69 @@ service@example.net</translation>
     <message>
         <source>Live</source>
         <translation>Live</translation>
+    </message>
+</context>
+<context>
+    <name>InputAuxiliary</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>Secondary Units</source>
+        <translation>Zweiteinheiten</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Kopftemperatur</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Umgebungsfeuchte</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Umgebungsdruck</translation>
+    </message>
+    <message>
+        <source>Residual Pressure</source>
+        <translation>Restdruck</translation>
+    </message>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Unsicherheit</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Kopflinearität</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Zeit seit Nullung</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Auxiliary Display</source>
+        <translation>Zusatzanzeige</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1636,49 @@ service@example.net</translation>
     <message>
         <source>Off</source>
         <translation>Aus</translation>
+    </message>
+</context>
+<context>
+    <name>InputHead</name>
+    <message>
+        <source>Select Head</source>
+        <translation>Kopf wählen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Warning! Invalid head selected. Unable to load.</source>
+        <translation>Warnung! Ungültiger Kopf gewählt. Laden nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Gauge head selection not allowed when base is under vacuum.</source>
+        <translation>Relativkopf kann nicht gewählt werden, solange die Basis unter Vakuum steht.</translation>
+    </message>
+    <message>
+        <source>Warning! Absolute head not compatible with gauge base.
+
+Continue?</source>
+        <translation>Warnung! Absolutkopf passt nicht zur Relativbasis.
+
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Delete this head data file?</source>
+        <translation>Diese Kopfdatendatei löschen?</translation>
+    </message>
+    <message>
+        <source>Error deleting file</source>
+        <translation>Fehler beim Löschen der Datei</translation>
+    </message>
+    <message>
+        <source>Head file deleted</source>
+        <translation>Kopfdatei gelöscht</translation>
     </message>
 </context>
 <context>

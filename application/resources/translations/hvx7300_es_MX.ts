@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_MX">
 <context>
+    <name>AppData</name>
+    <message>
+        <source>Pressure</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>EMM Baro</source>
+        <translation>EMM baro</translation>
+    </message>
+    <message>
+        <source>EMM Temp</source>
+        <translation>EMM temp.</translation>
+    </message>
+    <message>
+        <source>EMM Humidity</source>
+        <translation>EMM humedad</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Temp. cabezal</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Presión residual</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Densidad del gas</translation>
+    </message>
+    <message>
+        <source>Distortion Corr.</source>
+        <translation>Corr. distorsión</translation>
+    </message>
+    <message>
+        <source>Gravity Corr.</source>
+        <translation>Corr. gravedad</translation>
+    </message>
+    <message>
+        <source>Temp Corr.</source>
+        <translation>Corr. temperatura</translation>
+    </message>
+    <message>
+        <source>Density Corr.</source>
+        <translation>Corr. densidad</translation>
+    </message>
+    <message>
+        <source>Kn</source>
+        <translation>Kn</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+</context>
+<context>
     <name>AppDisplay</name>
     <message>
         <source>Filter</source>
@@ -256,6 +323,101 @@ This will restore all factory data (calibration, Kn values, motor speed, motor l
         <translation>¿Restaurar el respaldo del cabezal inteligente?
 
 Se restaurarán todos los datos de fábrica (calibración, valores de Kn, velocidad del motor, límite del motor, exactitud, etc.)</translation>
+    </message>
+</context>
+<context>
+    <name>AppHeadData</name>
+    <message>
+        <source>Head:</source>
+        <translation>Cabezal:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>S/N:</source>
+        <translation>N/S:</translation>
+    </message>
+    <message>
+        <source>P/C S/N:</source>
+        <translation>N/S P/C:</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Rango:</translation>
+    </message>
+    <message>
+        <source>Kn Units:</source>
+        <translation>Unidades Kn:</translation>
+    </message>
+    <message>
+        <source>Kn Absolute:</source>
+        <translation>Kn absoluto:</translation>
+    </message>
+    <message>
+        <source>Kn Gauge:</source>
+        <translation>Kn manométrico:</translation>
+    </message>
+    <message>
+        <source>λ:</source>
+        <translation>λ:</translation>
+    </message>
+    <message>
+        <source>TC:</source>
+        <translation>CT:</translation>
+    </message>
+    <message>
+        <source>ρ:</source>
+        <translation>ρ:</translation>
+    </message>
+    <message>
+        <source>Motor Type:</source>
+        <translation>Tipo de motor:</translation>
+    </message>
+    <message>
+        <source>Motor Limit:</source>
+        <translation>Límite del motor:</translation>
+    </message>
+    <message>
+        <source>Accuracy:</source>
+        <translation>Exactitud:</translation>
+    </message>
+    <message>
+        <source>Pressure Type:</source>
+        <translation>Tipo de presión:</translation>
+    </message>
+    <message>
+        <source>Head Information</source>
+        <translation>Información del cabezal</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Cabezal</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Límite del motor</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Exactitud</translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Error al guardar los datos del cabezal</translation>
+    </message>
+    <message>
+        <source>Please Note:
+
+Head and base must be calibrated as a matched pair for the &quot;Premium&quot; uncertainty to be valid. Uncertainty set to &quot;Standard&quot; level.</source>
+        <translation>Nota:
+
+El cabezal y la base deben calibrarse como par para que la incertidumbre &quot;Premium&quot; sea válida. Incertidumbre establecida en el nivel &quot;Standard&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1249,49 @@ service@example.net</translation>
     </message>
 </context>
 <context>
+    <name>AppreferenceLevel</name>
+    <message>
+        <source>Reference Level</source>
+        <translation>Nivel de referencia</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Gas Temperature</source>
+        <translation>Temperatura del gas</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Gravedad local</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Densidad del gas</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Nitrógeno</translation>
+    </message>
+    <message>
+        <source>Dry Air</source>
+        <translation>Aire seco</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Imperial</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrico</translation>
+    </message>
+</context>
+<context>
     <name>InputAsFoundLive</name>
     <message>
         <source>Select As Found/Live</source>
@@ -1099,6 +1304,69 @@ service@example.net</translation>
     <message>
         <source>Live</source>
         <translation>En vivo</translation>
+    </message>
+</context>
+<context>
+    <name>InputAuxiliary</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>Secondary Units</source>
+        <translation>Unidades secundarias</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Temperatura del cabezal</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Humedad ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Presión ambiente</translation>
+    </message>
+    <message>
+        <source>Residual Pressure</source>
+        <translation>Presión residual</translation>
+    </message>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Incertidumbre</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Linealidad del cabezal</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Tiempo desde el cero</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tasa</translation>
+    </message>
+    <message>
+        <source>Auxiliary Display</source>
+        <translation>Pantalla auxiliar</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1636,49 @@ service@example.net</translation>
     <message>
         <source>Off</source>
         <translation>Apagado</translation>
+    </message>
+</context>
+<context>
+    <name>InputHead</name>
+    <message>
+        <source>Select Head</source>
+        <translation>Seleccionar cabezal</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Warning! Invalid head selected. Unable to load.</source>
+        <translation>¡Advertencia! Cabezal seleccionado no válido. No se puede cargar.</translation>
+    </message>
+    <message>
+        <source>Gauge head selection not allowed when base is under vacuum.</source>
+        <translation>No se permite seleccionar un cabezal manométrico con la base bajo vacío.</translation>
+    </message>
+    <message>
+        <source>Warning! Absolute head not compatible with gauge base.
+
+Continue?</source>
+        <translation>¡Advertencia! Cabezal absoluto no compatible con base manométrica.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Delete this head data file?</source>
+        <translation>¿Eliminar este archivo de datos del cabezal?</translation>
+    </message>
+    <message>
+        <source>Error deleting file</source>
+        <translation>Error al eliminar el archivo</translation>
+    </message>
+    <message>
+        <source>Head file deleted</source>
+        <translation>Archivo del cabezal eliminado</translation>
     </message>
 </context>
 <context>

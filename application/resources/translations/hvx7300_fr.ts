@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AppData</name>
+    <message>
+        <source>Pressure</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>EMM Baro</source>
+        <translation>EMM baro</translation>
+    </message>
+    <message>
+        <source>EMM Temp</source>
+        <translation>EMM temp.</translation>
+    </message>
+    <message>
+        <source>EMM Humidity</source>
+        <translation>EMM humidité</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Temp. tête</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Press. résiduelle</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Densité du gaz</translation>
+    </message>
+    <message>
+        <source>Distortion Corr.</source>
+        <translation>Corr. déformation</translation>
+    </message>
+    <message>
+        <source>Gravity Corr.</source>
+        <translation>Corr. gravité</translation>
+    </message>
+    <message>
+        <source>Temp Corr.</source>
+        <translation>Corr. température</translation>
+    </message>
+    <message>
+        <source>Density Corr.</source>
+        <translation>Corr. densité</translation>
+    </message>
+    <message>
+        <source>Kn</source>
+        <translation>Kn</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+</context>
+<context>
     <name>AppDisplay</name>
     <message>
         <source>Filter</source>
@@ -256,6 +323,101 @@ This will restore all factory data (calibration, Kn values, motor speed, motor l
         <translation>Restaurer la sauvegarde de la tête intelligente ?
 
 Toutes les données d&apos;usine seront restaurées (étalonnage, valeurs de Kn, vitesse du moteur, limite du moteur, exactitude, etc.)</translation>
+    </message>
+</context>
+<context>
+    <name>AppHeadData</name>
+    <message>
+        <source>Head:</source>
+        <translation>Tête :</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>S/N:</source>
+        <translation>N/S :</translation>
+    </message>
+    <message>
+        <source>P/C S/N:</source>
+        <translation>N/S P/C :</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Plage :</translation>
+    </message>
+    <message>
+        <source>Kn Units:</source>
+        <translation>Unités Kn :</translation>
+    </message>
+    <message>
+        <source>Kn Absolute:</source>
+        <translation>Kn absolu :</translation>
+    </message>
+    <message>
+        <source>Kn Gauge:</source>
+        <translation>Kn relatif :</translation>
+    </message>
+    <message>
+        <source>λ:</source>
+        <translation>λ:</translation>
+    </message>
+    <message>
+        <source>TC:</source>
+        <translation>CT :</translation>
+    </message>
+    <message>
+        <source>ρ:</source>
+        <translation>ρ:</translation>
+    </message>
+    <message>
+        <source>Motor Type:</source>
+        <translation>Type de moteur :</translation>
+    </message>
+    <message>
+        <source>Motor Limit:</source>
+        <translation>Limite moteur :</translation>
+    </message>
+    <message>
+        <source>Accuracy:</source>
+        <translation>Précision :</translation>
+    </message>
+    <message>
+        <source>Pressure Type:</source>
+        <translation>Type de pression :</translation>
+    </message>
+    <message>
+        <source>Head Information</source>
+        <translation>Informations tête</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Tête</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Limite moteur</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Erreur d&apos;enregistrement des données de la tête</translation>
+    </message>
+    <message>
+        <source>Please Note:
+
+Head and base must be calibrated as a matched pair for the &quot;Premium&quot; uncertainty to be valid. Uncertainty set to &quot;Standard&quot; level.</source>
+        <translation>Remarque :
+
+La tête et la base doivent être étalonnées en paire pour que l&apos;incertitude &quot;Premium&quot; soit valable. Incertitude réglée au niveau &quot;Standard&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1249,49 @@ service@example.net</translation>
     </message>
 </context>
 <context>
+    <name>AppreferenceLevel</name>
+    <message>
+        <source>Reference Level</source>
+        <translation>Niveau de référence</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Gas Temperature</source>
+        <translation>Température du gaz</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Gravité locale</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Densité du gaz</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Azote</translation>
+    </message>
+    <message>
+        <source>Dry Air</source>
+        <translation>Air sec</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Impérial</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrique</translation>
+    </message>
+</context>
+<context>
     <name>InputAsFoundLive</name>
     <message>
         <source>Select As Found/Live</source>
@@ -1099,6 +1304,69 @@ service@example.net</translation>
     <message>
         <source>Live</source>
         <translation>En direct</translation>
+    </message>
+</context>
+<context>
+    <name>InputAuxiliary</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Crête</translation>
+    </message>
+    <message>
+        <source>Secondary Units</source>
+        <translation>Unités secondaires</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Température tête</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Température ambiante</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Humidité ambiante</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Pression ambiante</translation>
+    </message>
+    <message>
+        <source>Residual Pressure</source>
+        <translation>Pression résiduelle</translation>
+    </message>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Incertitude</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Linéarité tête</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Temps depuis zéro</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Auxiliary Display</source>
+        <translation>Affichage auxiliaire</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1636,49 @@ service@example.net</translation>
     <message>
         <source>Off</source>
         <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>InputHead</name>
+    <message>
+        <source>Select Head</source>
+        <translation>Choisir la tête</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Warning! Invalid head selected. Unable to load.</source>
+        <translation>Attention ! Tête choisie non valide. Chargement impossible.</translation>
+    </message>
+    <message>
+        <source>Gauge head selection not allowed when base is under vacuum.</source>
+        <translation>Sélection d&apos;une tête relative impossible lorsque la base est sous vide.</translation>
+    </message>
+    <message>
+        <source>Warning! Absolute head not compatible with gauge base.
+
+Continue?</source>
+        <translation>Attention ! Tête absolue incompatible avec une base relative.
+
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>Delete this head data file?</source>
+        <translation>Supprimer ce fichier de données de tête ?</translation>
+    </message>
+    <message>
+        <source>Error deleting file</source>
+        <translation>Erreur de suppression du fichier</translation>
+    </message>
+    <message>
+        <source>Head file deleted</source>
+        <translation>Fichier de tête supprimé</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AppData</name>
+    <message>
+        <source>Pressure</source>
+        <translation>圧力</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>質量</translation>
+    </message>
+    <message>
+        <source>EMM Baro</source>
+        <translation>EMM 気圧</translation>
+    </message>
+    <message>
+        <source>EMM Temp</source>
+        <translation>EMM 温度</translation>
+    </message>
+    <message>
+        <source>EMM Humidity</source>
+        <translation>EMM 湿度</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>ヘッド温度</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>残留圧力</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>ガス密度</translation>
+    </message>
+    <message>
+        <source>Distortion Corr.</source>
+        <translation>変形補正</translation>
+    </message>
+    <message>
+        <source>Gravity Corr.</source>
+        <translation>重力補正</translation>
+    </message>
+    <message>
+        <source>Temp Corr.</source>
+        <translation>温度補正</translation>
+    </message>
+    <message>
+        <source>Density Corr.</source>
+        <translation>密度補正</translation>
+    </message>
+    <message>
+        <source>Kn</source>
+        <translation>Kn</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+</context>
+<context>
     <name>AppDisplay</name>
     <message>
         <source>Filter</source>
@@ -256,6 +323,101 @@ This will restore all factory data (calibration, Kn values, motor speed, motor l
         <translation>スマートヘッドのバックアップを復元しますか?
 
 工場出荷時のデータ (校正、Kn 値、モーター速度、モーター制限、精度など) がすべて復元されます</translation>
+    </message>
+</context>
+<context>
+    <name>AppHeadData</name>
+    <message>
+        <source>Head:</source>
+        <translation>ヘッド:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>タイプ:</translation>
+    </message>
+    <message>
+        <source>S/N:</source>
+        <translation>S/N:</translation>
+    </message>
+    <message>
+        <source>P/C S/N:</source>
+        <translation>P/C S/N:</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>レンジ:</translation>
+    </message>
+    <message>
+        <source>Kn Units:</source>
+        <translation>Kn 単位:</translation>
+    </message>
+    <message>
+        <source>Kn Absolute:</source>
+        <translation>Kn 絶対:</translation>
+    </message>
+    <message>
+        <source>Kn Gauge:</source>
+        <translation>Kn ゲージ:</translation>
+    </message>
+    <message>
+        <source>λ:</source>
+        <translation>λ:</translation>
+    </message>
+    <message>
+        <source>TC:</source>
+        <translation>TC:</translation>
+    </message>
+    <message>
+        <source>ρ:</source>
+        <translation>ρ:</translation>
+    </message>
+    <message>
+        <source>Motor Type:</source>
+        <translation>モータータイプ:</translation>
+    </message>
+    <message>
+        <source>Motor Limit:</source>
+        <translation>モーター制限:</translation>
+    </message>
+    <message>
+        <source>Accuracy:</source>
+        <translation>精度:</translation>
+    </message>
+    <message>
+        <source>Pressure Type:</source>
+        <translation>圧力タイプ:</translation>
+    </message>
+    <message>
+        <source>Head Information</source>
+        <translation>ヘッド情報</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>ヘッド</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>モーター制限</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>ヘッドデータの保存エラー</translation>
+    </message>
+    <message>
+        <source>Please Note:
+
+Head and base must be calibrated as a matched pair for the &quot;Premium&quot; uncertainty to be valid. Uncertainty set to &quot;Standard&quot; level.</source>
+        <translation>注意:
+
+&quot;Premium&quot; 不確かさを有効にするには、ヘッドとベースをペアで校正する必要があります。不確かさは &quot;Standard&quot; レベルに設定されました。</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1249,49 @@ service@example.net</translation>
     </message>
 </context>
 <context>
+    <name>AppreferenceLevel</name>
+    <message>
+        <source>Reference Level</source>
+        <translation>基準レベル</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>Gas Temperature</source>
+        <translation>ガス温度</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>現地重力</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>ガス密度</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>窒素</translation>
+    </message>
+    <message>
+        <source>Dry Air</source>
+        <translation>乾燥空気</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>ヤード・ポンド</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>メートル</translation>
+    </message>
+</context>
+<context>
     <name>InputAsFoundLive</name>
     <message>
         <source>Select As Found/Live</source>
@@ -1099,6 +1304,69 @@ service@example.net</translation>
     <message>
         <source>Live</source>
         <translation>ライブ</translation>
+    </message>
+</context>
+<context>
+    <name>InputAuxiliary</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>ピーク</translation>
+    </message>
+    <message>
+        <source>Secondary Units</source>
+        <translation>第2単位</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>ヘッド温度</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>周囲湿度</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>周囲圧力</translation>
+    </message>
+    <message>
+        <source>Residual Pressure</source>
+        <translation>残留圧力</translation>
+    </message>
+    <message>
+        <source>Uncertainty</source>
+        <translation>不確かさ</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>質量</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>ヘッド直線性</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>ゼロ後の時間</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>変化率</translation>
+    </message>
+    <message>
+        <source>Auxiliary Display</source>
+        <translation>補助表示</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1636,49 @@ service@example.net</translation>
     <message>
         <source>Off</source>
         <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>InputHead</name>
+    <message>
+        <source>Select Head</source>
+        <translation>ヘッド選択</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Warning! Invalid head selected. Unable to load.</source>
+        <translation>警告! 無効なヘッドが選択されました。読み込めません。</translation>
+    </message>
+    <message>
+        <source>Gauge head selection not allowed when base is under vacuum.</source>
+        <translation>ベースが真空中のときはゲージヘッドを選択できません。</translation>
+    </message>
+    <message>
+        <source>Warning! Absolute head not compatible with gauge base.
+
+Continue?</source>
+        <translation>警告! 絶対圧ヘッドはゲージベースと互換性がありません。
+
+続行しますか?</translation>
+    </message>
+    <message>
+        <source>Delete this head data file?</source>
+        <translation>このヘッドデータファイルを削除しますか?</translation>
+    </message>
+    <message>
+        <source>Error deleting file</source>
+        <translation>ファイル削除エラー</translation>
+    </message>
+    <message>
+        <source>Head file deleted</source>
+        <translation>ヘッドファイルを削除しました</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AppData</name>
+    <message>
+        <source>Pressure</source>
+        <translation>Ciśnienie</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>EMM Baro</source>
+        <translation>EMM baro</translation>
+    </message>
+    <message>
+        <source>EMM Temp</source>
+        <translation>EMM temp.</translation>
+    </message>
+    <message>
+        <source>EMM Humidity</source>
+        <translation>EMM wilgotność</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Temp. głowicy</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Ciśn. resztkowe</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Gęstość gazu</translation>
+    </message>
+    <message>
+        <source>Distortion Corr.</source>
+        <translation>Korekcja odkształc.</translation>
+    </message>
+    <message>
+        <source>Gravity Corr.</source>
+        <translation>Korekcja grawit.</translation>
+    </message>
+    <message>
+        <source>Temp Corr.</source>
+        <translation>Korekcja temp.</translation>
+    </message>
+    <message>
+        <source>Density Corr.</source>
+        <translation>Korekcja gęstości</translation>
+    </message>
+    <message>
+        <source>Kn</source>
+        <translation>Kn</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Jednostki</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dane</translation>
+    </message>
+</context>
+<context>
     <name>AppDisplay</name>
     <message>
         <source>Filter</source>
@@ -256,6 +323,101 @@ This will restore all factory data (calibration, Kn values, motor speed, motor l
         <translation>Przywrócić kopię inteligentnej głowicy?
 
 Zostaną przywrócone wszystkie dane fabryczne (kalibracja, wartości Kn, prędkość silnika, limit silnika, dokładność itp.)</translation>
+    </message>
+</context>
+<context>
+    <name>AppHeadData</name>
+    <message>
+        <source>Head:</source>
+        <translation>Głowica:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>S/N:</source>
+        <translation>Nr ser.:</translation>
+    </message>
+    <message>
+        <source>P/C S/N:</source>
+        <translation>Nr ser. T/C:</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Zakres:</translation>
+    </message>
+    <message>
+        <source>Kn Units:</source>
+        <translation>Jednostki Kn:</translation>
+    </message>
+    <message>
+        <source>Kn Absolute:</source>
+        <translation>Kn absolutne:</translation>
+    </message>
+    <message>
+        <source>Kn Gauge:</source>
+        <translation>Kn względne:</translation>
+    </message>
+    <message>
+        <source>λ:</source>
+        <translation>λ:</translation>
+    </message>
+    <message>
+        <source>TC:</source>
+        <translation>WT:</translation>
+    </message>
+    <message>
+        <source>ρ:</source>
+        <translation>ρ:</translation>
+    </message>
+    <message>
+        <source>Motor Type:</source>
+        <translation>Typ silnika:</translation>
+    </message>
+    <message>
+        <source>Motor Limit:</source>
+        <translation>Limit silnika:</translation>
+    </message>
+    <message>
+        <source>Accuracy:</source>
+        <translation>Dokładność:</translation>
+    </message>
+    <message>
+        <source>Pressure Type:</source>
+        <translation>Rodzaj ciśnienia:</translation>
+    </message>
+    <message>
+        <source>Head Information</source>
+        <translation>Informacje o głowicy</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Głowica</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Limit silnika</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Dokładność</translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Błąd zapisu danych głowicy</translation>
+    </message>
+    <message>
+        <source>Please Note:
+
+Head and base must be calibrated as a matched pair for the &quot;Premium&quot; uncertainty to be valid. Uncertainty set to &quot;Standard&quot; level.</source>
+        <translation>Uwaga:
+
+Głowica i podstawa muszą być wzorcowane jako para, aby niepewność &quot;Premium&quot; była ważna. Ustawiono niepewność na poziomie &quot;Standard&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1249,49 @@ service@example.net</translation>
     </message>
 </context>
 <context>
+    <name>AppreferenceLevel</name>
+    <message>
+        <source>Reference Level</source>
+        <translation>Poziom odniesienia</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Wysokość</translation>
+    </message>
+    <message>
+        <source>Gas Temperature</source>
+        <translation>Temperatura gazu</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Grawitacja lokalna</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Gęstość gazu</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Azot</translation>
+    </message>
+    <message>
+        <source>Dry Air</source>
+        <translation>Suche powietrze</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Własny</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Imperialne</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metryczne</translation>
+    </message>
+</context>
+<context>
     <name>InputAsFoundLive</name>
     <message>
         <source>Select As Found/Live</source>
@@ -1099,6 +1304,69 @@ service@example.net</translation>
     <message>
         <source>Live</source>
         <translation>Na żywo</translation>
+    </message>
+</context>
+<context>
+    <name>InputAuxiliary</name>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Szczyt</translation>
+    </message>
+    <message>
+        <source>Secondary Units</source>
+        <translation>Jednostki dodatkowe</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Temperatura głowicy</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Wilgotność otoczenia</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Ciśnienie otoczenia</translation>
+    </message>
+    <message>
+        <source>Residual Pressure</source>
+        <translation>Ciśnienie resztkowe</translation>
+    </message>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Niepewność</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Liniowość głowicy</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Czas od zerowania</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Szybkość</translation>
+    </message>
+    <message>
+        <source>Auxiliary Display</source>
+        <translation>Wyświetlanie dodatkowe</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1636,49 @@ service@example.net</translation>
     <message>
         <source>Off</source>
         <translation>Wyłączony</translation>
+    </message>
+</context>
+<context>
+    <name>InputHead</name>
+    <message>
+        <source>Select Head</source>
+        <translation>Wybierz głowicę</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Utwórz</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Warning! Invalid head selected. Unable to load.</source>
+        <translation>Uwaga! Wybrano nieprawidłową głowicę. Nie można wczytać.</translation>
+    </message>
+    <message>
+        <source>Gauge head selection not allowed when base is under vacuum.</source>
+        <translation>Wybór głowicy względnej niedozwolony, gdy podstawa jest pod próżnią.</translation>
+    </message>
+    <message>
+        <source>Warning! Absolute head not compatible with gauge base.
+
+Continue?</source>
+        <translation>Uwaga! Głowica absolutna nie pasuje do podstawy względnej.
+
+Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Delete this head data file?</source>
+        <translation>Usunąć ten plik danych głowicy?</translation>
+    </message>
+    <message>
+        <source>Error deleting file</source>
+        <translation>Błąd usuwania pliku</translation>
+    </message>
+    <message>
+        <source>Head file deleted</source>
+        <translation>Plik głowicy usunięty</translation>
     </message>
 </context>
 <context>

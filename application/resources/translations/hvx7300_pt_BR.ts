@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AppData</name>
+    <message>
+        <source>Pressure</source>
+        <translation>Pressão</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Massa</translation>
+    </message>
+    <message>
+        <source>EMM Baro</source>
+        <translation>EMM baro</translation>
+    </message>
+    <message>
+        <source>EMM Temp</source>
+        <translation>EMM temp.</translation>
+    </message>
+    <message>
+        <source>EMM Humidity</source>
+        <translation>EMM umidade</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Temp. cabeçote</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Pressão residual</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Densidade do gás</translation>
+    </message>
+    <message>
+        <source>Distortion Corr.</source>
+        <translation>Corr. distorção</translation>
+    </message>
+    <message>
+        <source>Gravity Corr.</source>
+        <translation>Corr. gravidade</translation>
+    </message>
+    <message>
+        <source>Temp Corr.</source>
+        <translation>Corr. temperatura</translation>
+    </message>
+    <message>
+        <source>Density Corr.</source>
+        <translation>Corr. densidade</translation>
+    </message>
+    <message>
+        <source>Kn</source>
+        <translation>Kn</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dados</translation>
+    </message>
+</context>
+<context>
     <name>AppDisplay</name>
     <message>
         <source>Filter</source>
@@ -256,6 +323,101 @@ This will restore all factory data (calibration, Kn values, motor speed, motor l
         <translation>Restaurar o backup da cabeça inteligente?
 
 Isso restaura todos os dados de fábrica (calibração, valores de Kn, velocidade do motor, limite do motor, exatidão etc.)</translation>
+    </message>
+</context>
+<context>
+    <name>AppHeadData</name>
+    <message>
+        <source>Head:</source>
+        <translation>Cabeçote:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>S/N:</source>
+        <translation>N/S:</translation>
+    </message>
+    <message>
+        <source>P/C S/N:</source>
+        <translation>N/S P/C:</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Faixa:</translation>
+    </message>
+    <message>
+        <source>Kn Units:</source>
+        <translation>Unidades Kn:</translation>
+    </message>
+    <message>
+        <source>Kn Absolute:</source>
+        <translation>Kn absoluto:</translation>
+    </message>
+    <message>
+        <source>Kn Gauge:</source>
+        <translation>Kn manométrico:</translation>
+    </message>
+    <message>
+        <source>λ:</source>
+        <translation>λ:</translation>
+    </message>
+    <message>
+        <source>TC:</source>
+        <translation>CT:</translation>
+    </message>
+    <message>
+        <source>ρ:</source>
+        <translation>ρ:</translation>
+    </message>
+    <message>
+        <source>Motor Type:</source>
+        <translation>Tipo de motor:</translation>
+    </message>
+    <message>
+        <source>Motor Limit:</source>
+        <translation>Limite do motor:</translation>
+    </message>
+    <message>
+        <source>Accuracy:</source>
+        <translation>Exatidão:</translation>
+    </message>
+    <message>
+        <source>Pressure Type:</source>
+        <translation>Tipo de pressão:</translation>
+    </message>
+    <message>
+        <source>Head Information</source>
+        <translation>Informações do cabeçote</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Cabeçote</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Limite do motor</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Exatidão</translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Erro ao salvar os dados do cabeçote</translation>
+    </message>
+    <message>
+        <source>Please Note:
+
+Head and base must be calibrated as a matched pair for the &quot;Premium&quot; uncertainty to be valid. Uncertainty set to &quot;Standard&quot; level.</source>
+        <translation>Observação:
+
+Cabeçote e base devem ser calibrados como par para que a incerteza &quot;Premium&quot; seja válida. Incerteza definida no nível &quot;Standard&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1249,49 @@ service@example.net</translation>
     </message>
 </context>
 <context>
+    <name>AppreferenceLevel</name>
+    <message>
+        <source>Reference Level</source>
+        <translation>Nível de referência</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Gas Temperature</source>
+        <translation>Temperatura do gás</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Gravidade local</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Densidade do gás</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Nitrogênio</translation>
+    </message>
+    <message>
+        <source>Dry Air</source>
+        <translation>Ar seco</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Imperial</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrico</translation>
+    </message>
+</context>
+<context>
     <name>InputAsFoundLive</name>
     <message>
         <source>Select As Found/Live</source>
@@ -1099,6 +1304,69 @@ service@example.net</translation>
     <message>
         <source>Live</source>
         <translation>Ao vivo</translation>
+    </message>
+</context>
+<context>
+    <name>InputAuxiliary</name>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>Secondary Units</source>
+        <translation>Unidades secundárias</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Temperatura do cabeçote</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Umidade ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Pressão ambiente</translation>
+    </message>
+    <message>
+        <source>Residual Pressure</source>
+        <translation>Pressão residual</translation>
+    </message>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Incerteza</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Massa</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Linearidade do cabeçote</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Tempo desde o zero</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>Auxiliary Display</source>
+        <translation>Exibição auxiliar</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1636,49 @@ service@example.net</translation>
     <message>
         <source>Off</source>
         <translation>Desligado</translation>
+    </message>
+</context>
+<context>
+    <name>InputHead</name>
+    <message>
+        <source>Select Head</source>
+        <translation>Selecionar cabeçote</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Warning! Invalid head selected. Unable to load.</source>
+        <translation>Aviso! Cabeçote inválido selecionado. Não é possível carregar.</translation>
+    </message>
+    <message>
+        <source>Gauge head selection not allowed when base is under vacuum.</source>
+        <translation>Seleção de cabeçote manométrico não permitida com a base sob vácuo.</translation>
+    </message>
+    <message>
+        <source>Warning! Absolute head not compatible with gauge base.
+
+Continue?</source>
+        <translation>Aviso! Cabeçote absoluto não compatível com base manométrica.
+
+Continuar?</translation>
+    </message>
+    <message>
+        <source>Delete this head data file?</source>
+        <translation>Excluir este arquivo de dados do cabeçote?</translation>
+    </message>
+    <message>
+        <source>Error deleting file</source>
+        <translation>Erro ao excluir o arquivo</translation>
+    </message>
+    <message>
+        <source>Head file deleted</source>
+        <translation>Arquivo do cabeçote excluído</translation>
     </message>
 </context>
 <context>

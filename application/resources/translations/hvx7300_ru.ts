@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AppData</name>
+    <message>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Масса</translation>
+    </message>
+    <message>
+        <source>EMM Baro</source>
+        <translation>EMM баро</translation>
+    </message>
+    <message>
+        <source>EMM Temp</source>
+        <translation>EMM темп.</translation>
+    </message>
+    <message>
+        <source>EMM Humidity</source>
+        <translation>EMM влажность</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>Темп. головки</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>Остат. давл.</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Плотность газа</translation>
+    </message>
+    <message>
+        <source>Distortion Corr.</source>
+        <translation>Корр. деформации</translation>
+    </message>
+    <message>
+        <source>Gravity Corr.</source>
+        <translation>Корр. гравитации</translation>
+    </message>
+    <message>
+        <source>Temp Corr.</source>
+        <translation>Корр. температуры</translation>
+    </message>
+    <message>
+        <source>Density Corr.</source>
+        <translation>Корр. плотности</translation>
+    </message>
+    <message>
+        <source>Kn</source>
+        <translation>Kn</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Единицы</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Данные</translation>
+    </message>
+</context>
+<context>
     <name>AppDisplay</name>
     <message>
         <source>Filter</source>
@@ -256,6 +323,101 @@ This will restore all factory data (calibration, Kn values, motor speed, motor l
         <translation>Восстановить резервную копию интеллектуальной головки?
 
 Будут восстановлены все заводские данные (калибровка, значения Kn, скорость двигателя, предел двигателя, точность и т. д.)</translation>
+    </message>
+</context>
+<context>
+    <name>AppHeadData</name>
+    <message>
+        <source>Head:</source>
+        <translation>Головка:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>S/N:</source>
+        <translation>S/N:</translation>
+    </message>
+    <message>
+        <source>P/C S/N:</source>
+        <translation>S/N П/Ц:</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Диапазон:</translation>
+    </message>
+    <message>
+        <source>Kn Units:</source>
+        <translation>Единицы Kn:</translation>
+    </message>
+    <message>
+        <source>Kn Absolute:</source>
+        <translation>Kn абсолютн.:</translation>
+    </message>
+    <message>
+        <source>Kn Gauge:</source>
+        <translation>Kn избыточн.:</translation>
+    </message>
+    <message>
+        <source>λ:</source>
+        <translation>λ:</translation>
+    </message>
+    <message>
+        <source>TC:</source>
+        <translation>ТК:</translation>
+    </message>
+    <message>
+        <source>ρ:</source>
+        <translation>ρ:</translation>
+    </message>
+    <message>
+        <source>Motor Type:</source>
+        <translation>Тип двигателя:</translation>
+    </message>
+    <message>
+        <source>Motor Limit:</source>
+        <translation>Предел двигателя:</translation>
+    </message>
+    <message>
+        <source>Accuracy:</source>
+        <translation>Точность:</translation>
+    </message>
+    <message>
+        <source>Pressure Type:</source>
+        <translation>Тип давления:</translation>
+    </message>
+    <message>
+        <source>Head Information</source>
+        <translation>Сведения о головке</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Головка</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>Предел двигателя</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Ошибка сохранения данных головки</translation>
+    </message>
+    <message>
+        <source>Please Note:
+
+Head and base must be calibrated as a matched pair for the &quot;Premium&quot; uncertainty to be valid. Uncertainty set to &quot;Standard&quot; level.</source>
+        <translation>Внимание:
+
+Для неопределённости &quot;Premium&quot; головка и основание должны быть откалиброваны как пара. Неопределённость установлена на уровень &quot;Standard&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1249,49 @@ service@example.net</translation>
     </message>
 </context>
 <context>
+    <name>AppreferenceLevel</name>
+    <message>
+        <source>Reference Level</source>
+        <translation>Опорный уровень</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Gas Temperature</source>
+        <translation>Температура газа</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>Местное ускорение</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>Плотность газа</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Азот</translation>
+    </message>
+    <message>
+        <source>Dry Air</source>
+        <translation>Сухой воздух</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Пользоват.</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Британские</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Метрические</translation>
+    </message>
+</context>
+<context>
     <name>InputAsFoundLive</name>
     <message>
         <source>Select As Found/Live</source>
@@ -1099,6 +1304,69 @@ service@example.net</translation>
     <message>
         <source>Live</source>
         <translation>Текущие</translation>
+    </message>
+</context>
+<context>
+    <name>InputAuxiliary</name>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Пик</translation>
+    </message>
+    <message>
+        <source>Secondary Units</source>
+        <translation>Доп. единицы</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Температура головки</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Темп. окружающей среды</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Влажность среды</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Давление среды</translation>
+    </message>
+    <message>
+        <source>Residual Pressure</source>
+        <translation>Остаточное давление</translation>
+    </message>
+    <message>
+        <source>Uncertainty</source>
+        <translation>Неопределённость</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Масса</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>Линейность головки</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>Время после нуля</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Auxiliary Display</source>
+        <translation>Доп. индикация</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1636,49 @@ service@example.net</translation>
     <message>
         <source>Off</source>
         <translation>Выкл</translation>
+    </message>
+</context>
+<context>
+    <name>InputHead</name>
+    <message>
+        <source>Select Head</source>
+        <translation>Выбор головки</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Warning! Invalid head selected. Unable to load.</source>
+        <translation>Внимание! Выбрана недопустимая головка. Загрузка невозможна.</translation>
+    </message>
+    <message>
+        <source>Gauge head selection not allowed when base is under vacuum.</source>
+        <translation>Выбор головки избыточного давления невозможен, пока основание под вакуумом.</translation>
+    </message>
+    <message>
+        <source>Warning! Absolute head not compatible with gauge base.
+
+Continue?</source>
+        <translation>Внимание! Абсолютная головка несовместима с основанием избыточного давления.
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Delete this head data file?</source>
+        <translation>Удалить этот файл данных головки?</translation>
+    </message>
+    <message>
+        <source>Error deleting file</source>
+        <translation>Ошибка удаления файла</translation>
+    </message>
+    <message>
+        <source>Head file deleted</source>
+        <translation>Файл головки удалён</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AppData</name>
+    <message>
+        <source>Pressure</source>
+        <translation>压力</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>EMM Baro</source>
+        <translation>EMM 气压</translation>
+    </message>
+    <message>
+        <source>EMM Temp</source>
+        <translation>EMM 温度</translation>
+    </message>
+    <message>
+        <source>EMM Humidity</source>
+        <translation>EMM 湿度</translation>
+    </message>
+    <message>
+        <source>Head Temp</source>
+        <translation>测头温度</translation>
+    </message>
+    <message>
+        <source>Residual Press</source>
+        <translation>残余压力</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>气体密度</translation>
+    </message>
+    <message>
+        <source>Distortion Corr.</source>
+        <translation>变形修正</translation>
+    </message>
+    <message>
+        <source>Gravity Corr.</source>
+        <translation>重力修正</translation>
+    </message>
+    <message>
+        <source>Temp Corr.</source>
+        <translation>温度修正</translation>
+    </message>
+    <message>
+        <source>Density Corr.</source>
+        <translation>密度修正</translation>
+    </message>
+    <message>
+        <source>Kn</source>
+        <translation>Kn</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+</context>
+<context>
     <name>AppDisplay</name>
     <message>
         <source>Filter</source>
@@ -256,6 +323,101 @@ This will restore all factory data (calibration, Kn values, motor speed, motor l
         <translation>恢复智能测头备份?
 
 这将恢复所有出厂数据 (校准、Kn 值、电机速度、电机限值、准确度等)</translation>
+    </message>
+</context>
+<context>
+    <name>AppHeadData</name>
+    <message>
+        <source>Head:</source>
+        <translation>测头:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型:</translation>
+    </message>
+    <message>
+        <source>S/N:</source>
+        <translation>序列号:</translation>
+    </message>
+    <message>
+        <source>P/C S/N:</source>
+        <translation>活塞缸序列号:</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>量程:</translation>
+    </message>
+    <message>
+        <source>Kn Units:</source>
+        <translation>Kn 单位:</translation>
+    </message>
+    <message>
+        <source>Kn Absolute:</source>
+        <translation>Kn 绝压:</translation>
+    </message>
+    <message>
+        <source>Kn Gauge:</source>
+        <translation>Kn 表压:</translation>
+    </message>
+    <message>
+        <source>λ:</source>
+        <translation>λ:</translation>
+    </message>
+    <message>
+        <source>TC:</source>
+        <translation>温度系数:</translation>
+    </message>
+    <message>
+        <source>ρ:</source>
+        <translation>ρ:</translation>
+    </message>
+    <message>
+        <source>Motor Type:</source>
+        <translation>电机类型:</translation>
+    </message>
+    <message>
+        <source>Motor Limit:</source>
+        <translation>电机限值:</translation>
+    </message>
+    <message>
+        <source>Accuracy:</source>
+        <translation>精度:</translation>
+    </message>
+    <message>
+        <source>Pressure Type:</source>
+        <translation>压力类型:</translation>
+    </message>
+    <message>
+        <source>Head Information</source>
+        <translation>测头信息</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>测头</translation>
+    </message>
+    <message>
+        <source>Motor Limit</source>
+        <translation>电机限值</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>保存测头数据出错</translation>
+    </message>
+    <message>
+        <source>Please Note:
+
+Head and base must be calibrated as a matched pair for the &quot;Premium&quot; uncertainty to be valid. Uncertainty set to &quot;Standard&quot; level.</source>
+        <translation>请注意:
+
+测头与底座必须作为配对校准，&quot;Premium&quot; 不确定度才有效。不确定度已设为 &quot;Standard&quot; 等级。</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1249,49 @@ service@example.net</translation>
     </message>
 </context>
 <context>
+    <name>AppreferenceLevel</name>
+    <message>
+        <source>Reference Level</source>
+        <translation>参考高度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Gas Temperature</source>
+        <translation>气体温度</translation>
+    </message>
+    <message>
+        <source>Local Gravity</source>
+        <translation>当地重力</translation>
+    </message>
+    <message>
+        <source>Gas Density</source>
+        <translation>气体密度</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>氮气</translation>
+    </message>
+    <message>
+        <source>Dry Air</source>
+        <translation>干燥空气</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>英制</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>公制</translation>
+    </message>
+</context>
+<context>
     <name>InputAsFoundLive</name>
     <message>
         <source>Select As Found/Live</source>
@@ -1099,6 +1304,69 @@ service@example.net</translation>
     <message>
         <source>Live</source>
         <translation>实时</translation>
+    </message>
+</context>
+<context>
+    <name>InputAuxiliary</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>峰值</translation>
+    </message>
+    <message>
+        <source>Secondary Units</source>
+        <translation>辅助单位</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>测头温度</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>环境湿度</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>环境压力</translation>
+    </message>
+    <message>
+        <source>Residual Pressure</source>
+        <translation>残余压力</translation>
+    </message>
+    <message>
+        <source>Uncertainty</source>
+        <translation>不确定度</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>EMM</source>
+        <translation>EMM</translation>
+    </message>
+    <message>
+        <source>Head Linearity</source>
+        <translation>测头线性</translation>
+    </message>
+    <message>
+        <source>Time since zero</source>
+        <translation>归零后时间</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>速率</translation>
+    </message>
+    <message>
+        <source>Auxiliary Display</source>
+        <translation>辅助显示</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1636,49 @@ service@example.net</translation>
     <message>
         <source>Off</source>
         <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>InputHead</name>
+    <message>
+        <source>Select Head</source>
+        <translation>选择测头</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Warning! Invalid head selected. Unable to load.</source>
+        <translation>警告！所选测头无效。无法加载。</translation>
+    </message>
+    <message>
+        <source>Gauge head selection not allowed when base is under vacuum.</source>
+        <translation>底座处于真空时不允许选择表压测头。</translation>
+    </message>
+    <message>
+        <source>Warning! Absolute head not compatible with gauge base.
+
+Continue?</source>
+        <translation>警告！绝压测头与表压底座不兼容。
+
+是否继续？</translation>
+    </message>
+    <message>
+        <source>Delete this head data file?</source>
+        <translation>删除此测头数据文件？</translation>
+    </message>
+    <message>
+        <source>Error deleting file</source>
+        <translation>删除文件出错</translation>
+    </message>
+    <message>
+        <source>Head file deleted</source>
+        <translation>测头文件已删除</translation>
     </message>
 </context>
 <context>

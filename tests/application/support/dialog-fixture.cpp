@@ -10,6 +10,7 @@
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "simulator/sim-instrument.h"
 #include "simulator/sim-smart-head.h"
+#include "tests/application/support/head-files.h"
 #include "tests/support/tcp-client.h"
 #include "tests/support/temp-root.h"
 
@@ -32,6 +33,12 @@ struct sBuilt
     std::unique_ptr<sProgramObjects> objects;
 };
 sBuilt* built = nullptr;
+// Set from other files' static initialisers: built on first use, whatever the order.
+sDialogInstrumentOptions& Configured()
+{
+    static sDialogInstrumentOptions options;
+    return options;
+}
 
 // A head like the desktop run's (Kn 10 bar/kg, range 100 bar) under that serial number, in the
 // file of that name (the serial number's file unless given).
@@ -65,11 +72,14 @@ void Build()
     ASSERT_TRUE(instrument.rs232.LinkAt("/dev/ttyS3"));
     ASSERT_TRUE(instrument.usb.LinkAt("/dev/ttyS0"));
     built->network = std::make_unique<cScopedNetworkConfig>(instrument.net);
-    WriteHeadFile();
+    ASSERT_TRUE(cHeadFiles::Write({cDialogInstrument::HEAD_SERIAL}));
 
     sSimInstrumentOptions options;
     options.externalBarometer = true;
-    options.absoluteBase = cDialogInstrument::Shape().absoluteBase;
+    options.absoluteBase = cDialogInstrument::Shape().absoluteBase && Configured().vacuumSensor;
+    options.environmental = Configured().environmental;
+    options.mettler = Configured().mettler;
+    options.boardIdentity = Configured().boardIdentity;
     built->sim = std::make_unique<cSimInstrument>(options);
     std::string failed;
     ASSERT_TRUE(built->sim->Open(failed)) << failed;
@@ -101,6 +111,12 @@ public:
 };
 ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new cDialogEnvironment);
 } // namespace
+
+bool cDialogInstrument::Configure(const sDialogInstrumentOptions& options)
+{
+    Configured() = options;
+    return true;
+}
 
 cDialogInstrument& cDialogInstrument::Get()
 {

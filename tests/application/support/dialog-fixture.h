@@ -17,10 +17,22 @@
 
 class cSimInstrument;
 
+// What the simulated instrument has; a test program that wants less says so before the first Get.
+struct sDialogInstrumentOptions
+{
+    bool vacuumSensor = true;  // the vacuum sensor of an absolute base
+    bool environmental = true; // the board's environmental module
+    bool mettler = false;      // the Mettler weighing module in place of the Sartorius one
+    std::string boardIdentity; // with the Mettler module, the board's identity; empty for the usual one
+};
+
 class cDialogInstrument
 {
 public:
     static constexpr const char* HEAD_SERIAL = "SIM1";
+
+    // Before the first Get (e.g. from a static initialiser of the test program); true.
+    static bool Configure(const sDialogInstrumentOptions& options);
 
     // Built on first use (a few seconds), kept until the test program ends.
     static cDialogInstrument& Get();
@@ -36,7 +48,8 @@ public:
     static std::string Stored(ePowerOn key, Ui::eDevice device = Ui::DEVICE_HEAD);
     // Runs the remote manager's 5 ms step until done() holds, at most 3 s; done() at the end.
     static bool ServeRemoteUntil(const std::function<bool()>& done);
-    // A control line to the simulated instrument (as on its control pipe); its answer.
+    // A control line to the simulated instrument (as on its control pipe); its answer ("ok", a
+    // value or "error: ...").
     static std::string Control(const std::string& line);
     // The backlight file as the instrument wrote it since the last call, which empties it.
     static std::string TakeBacklight();
