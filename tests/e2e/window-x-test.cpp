@@ -282,8 +282,13 @@ TEST(WindowXTest, RemoteScreenCommandsShowTheirScreensAndALockedOneIsRefusedWith
         s.x.GrabUntil([&](const QImage& image) { return !SameArea(image, APP_TITLE, home); });
     SaveScreenshot(settings, "window-remote-settings");
     EXPECT_FALSE(SameArea(settings, APP_TITLE, home)) << "another screen's title";
-    EXPECT_TRUE(TitleStripBlack(settings, TITLE_STRIP));
-    EXPECT_TRUE(BodyOneColour(settings, APP_BODY, SCREEN_BODY));
+    // The settings screen: its title strip black above and below its icon and title, its body
+    // showing on both sides of its column of buttons.
+    const QRect strip = Inside(TITLE_STRIP);
+    EXPECT_TRUE(AreaOneColour(settings, QRect(strip.left(), strip.top(), strip.width(), 1), BLACK));
+    EXPECT_TRUE(AreaOneColour(settings, QRect(strip.left(), strip.bottom(), strip.width(), 1), BLACK));
+    EXPECT_TRUE(AreaOneColour(settings, QRect(2, 60, 3, 400), SCREEN_BODY)) << "left of the buttons";
+    EXPECT_TRUE(AreaOneColour(settings, QRect(520, 60, 4, 400), SCREEN_BODY)) << "right of the buttons";
 
     // The head screen needs the calibration password, which no one gave: error 11, read back as
     // its text (the remote set replies in capitals).
@@ -299,12 +304,14 @@ TEST(WindowXTest, RemoteScreenCommandsShowTheirScreensAndALockedOneIsRefusedWith
     ASSERT_FALSE(commandSet.empty());
     ASSERT_TRUE(s.run.client.Send("TOUCHCAL\r\n"));
     EXPECT_EQ(s.run.Ask("CMDSET?"), commandSet) << "the next command is answered, TOUCHCAL itself answers nothing";
+    // The overlay is black over the whole display: the screen's blue body and the status icons
+    // are gone.
     const QImage touch = s.x.GrabUntil([](const QImage& image) {
-        return ColourNear(image.pixelColor(660, 300), SCREEN_BODY);
+        return ColourNear(image.pixelColor(100, 300), BLACK) && ColourNear(image.pixelColor(4, 300), BLACK);
     });
     SaveScreenshot(touch, "window-remote-touch-calibration");
-    EXPECT_TRUE(TitleStripBlack(touch, TITLE_STRIP));
-    EXPECT_TRUE(BodyOneColour(touch, QRect(0, 48, 800, 432), SCREEN_BODY)) << "the overlay covers the display";
+    EXPECT_TRUE(AreaOneColour(touch, QRect(360, 2, 220, 44), BLACK)) << "the status box is covered";
+    EXPECT_TRUE(AreaOneColour(touch, QRect(2, 200, 200, 150), BLACK)) << "the screen's body is covered";
 
     s.run.instrument.Signal(SIGTERM);
     EXPECT_EQ(s.run.instrument.Wait(20000), 0);
