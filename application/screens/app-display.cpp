@@ -67,7 +67,7 @@ void AppDisplay::RetranslateForm()
     buttonUptimeClock->setText(tr("Uptime Clock"));
     for (MDualTextPushButton* spare : spares)
         spare->setText(QString());
-    title->box->setTitle(QString());
+    title->frame->setTitle(QString());
     title->text->setText(tr("Display Settings"));
     title->icon->setText(QString());
 }

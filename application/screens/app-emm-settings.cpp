@@ -131,7 +131,7 @@ void AppEmmSettings::BuildForm()
 
 void AppEmmSettings::RetranslateForm()
 {
-    title->box->setTitle(QString());
+    title->frame->setTitle(QString());
     title->text->setText(tr("Limits"));
     title->icon->setText(QString());
     buttonPrecision->setText(tr("Precision"));

@@ -51,7 +51,7 @@ void AppInfo::BuildForm()
     setObjectName("AppInfo");
     resize(528, 480);
     const sScreenTitle title = BuildScreenTitle(this, "frameAppInfoTitle", ":/icons/info.png");
-    frameAppInfoTitle = title.box;
+    frameAppInfoTitle = title.frame;
     textApp = title.text;
     iconApp = title.icon;
     textApp->setAutoFillBackground(false);

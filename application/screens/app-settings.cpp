@@ -66,7 +66,7 @@ void AppSettings::BuildForm()
 
 void AppSettings::RetranslateForm()
 {
-    title->box->setTitle(QString());
+    title->frame->setTitle(QString());
     title->text->setText(tr("Settings"));
     title->icon->setText(QString());
     buttonLanguage->setText(tr("Language"));

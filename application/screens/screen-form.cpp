@@ -15,28 +15,6 @@
 #include <QVariant>
 #include <QWidget>
 
-sScreenTitle BuildScreenTitle(QWidget* screen, const char* boxName, const char* iconPath)
-{
-    sScreenTitle title;
-    title.box = new QGroupBox(screen);
-    title.box->setObjectName(boxName);
-    title.box->setGeometry(0, 0, 528, 48);
-    title.box->setProperty("Tag", QStringList{QStringLiteral("FieldTitle")});
-    title.text = new QLabel(title.box);
-    title.text->setObjectName("textApp");
-    title.text->setGeometry(50, 15, 226, 24);
-    QFont font(QStringLiteral("DejaVu Sans"), 16);
-    font.setBold(false);
-    title.text->setFont(font);
-    title.icon = new QLabel(title.box);
-    title.icon->setObjectName("iconApp");
-    title.icon->setGeometry(10, 10, 28, 26);
-    title.icon->setPixmap(QPixmap(QString::fromLatin1(iconPath)));
-    title.icon->setScaledContents(true);
-    title.icon->setAlignment(Qt::AlignCenter);
-    return title;
-}
-
 QVBoxLayout* BuildScreenColumn(QWidget* screen, const char* frameName, const char* fieldName, int fieldHeight)
 {
     auto* frame = new QWidget(screen);

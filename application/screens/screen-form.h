@@ -1,6 +1,8 @@
 #pragma once
-// Form pieces shared by the menu's list screens: the title box with its icon and the column of
+// Form pieces shared by the menu's list screens: the title bar (screen-title.h) and the column of
 // name/value buttons.
+#include "application/screens/screen-title.h"
+
 #include <QString>
 
 class MDualTextPushButton;
@@ -9,16 +11,6 @@ class QGroupBox;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
-
-struct sScreenTitle
-{
-    QGroupBox* box = nullptr;
-    QLabel* text = nullptr;
-    QLabel* icon = nullptr;
-};
-
-// The 528 x 48 title box at the screen's top with the title label and the icon scaled into it.
-sScreenTitle BuildScreenTitle(QWidget* screen, const char* boxName, const char* iconPath);
 
 // The plain "FieldApp" frame below the title and the column inside it (5 pixels from the left, 10
 // from the top, 514 wide, the given height) whose layout gets the buttons.
