@@ -4,6 +4,7 @@
 
 #include "application/screens/installer-display.h"
 #include "application/window/smart-head-prompts.h"
+#include "application/window/wire.h"
 #include "application/widgets/touch-event-filter.h"
 
 #include "instrument/main/instmgr.h"
@@ -31,14 +32,6 @@ MainWindow* MainWindow::last_instance = nullptr;
 
 namespace
 {
-// One connection from each sender to the receiver's slot, direct: the slot has run when the
-// emitting call returns.
-template <class Signal, class Receiver, class Slot>
-void Wire(std::initializer_list<cPlaceholderPage*> senders, Signal signal, Receiver* receiver, Slot slot)
-{
-    for (cPlaceholderPage* sender : senders)
-        QObject::connect(sender, signal, receiver, slot, Qt::DirectConnection);
-}
 // A page's refresh slot, whatever its class; every screen and panel has one.
 void Refresh(QWidget* page)
 {
@@ -146,8 +139,6 @@ void MainWindow::MakeConnections()
     QObject::connect(modulesTimer, &QTimer::timeout, this, &MainWindow::update_modules);
     QObject::connect(emmTimer, &QTimer::timeout, this, &MainWindow::update_emm);
     QObject::connect(changesTimer, &QTimer::timeout, this, &MainWindow::update_changes);
-    for (cPlaceholderPage* screen : std::initializer_list<cPlaceholderPage*>{f.frameAppMassCal, f.frameAppCalibrate})
-        QObject::connect(changesTimer, &QTimer::timeout, screen, &cPlaceholderPage::update_changes);
     QObject::connect(changesTimer, &QTimer::timeout, f.frameAppEmmSettings, &AppEmmSettings::update_changes);
     QObject::connect(changesTimer, &QTimer::timeout, f.frameAppData, &AppData::update_changes);
     QObject::connect(remoteTimer, &QTimer::timeout, this, &MainWindow::update_remote);
@@ -159,40 +150,24 @@ void MainWindow::MakeConnections()
     connect(f.iconWarning, &QPushButton::clicked, this, &MainWindow::on_iconWarning_clicked);
     connect(f.buttonMenu, &QPushButton::clicked, this, &MainWindow::on_buttonMenu_clicked);
 
-    using P = cPlaceholderPage;
     const auto text = qOverload<const std::string&>(&InputInformation::set_text);
     const auto timedText = qOverload<const std::string&, unsigned long, Ui::eInput>(&InputInformation::set_text);
-    const auto refresh = qOverload<>(&P::update_text);
-    const auto refreshFlag = qOverload<bool>(&P::update_text);
     InputInformation* info = f.frameInputInformation;
 
     connect(this, qOverload<std::string>(&MainWindow::information), info, text);
     connect(this, qOverload<std::string, unsigned long, Ui::eInput>(&MainWindow::information), info, timedText);
     connect(this, &MainWindow::progress_bar, f.frameInputNag, &InputNag::set_progress_bar);
-    for (P* page : std::initializer_list<P*>{f.frameAppCalData, f.frameAppCalibrate})
-        connect(this, &MainWindow::smarthead_state, page, &P::update_smarthead);
     connect(this, &MainWindow::smarthead_state, f.frameInputHead, &InputHead::update_smarthead);
     connect(this, &MainWindow::smarthead_state, f.frameAppHead, &AppHead::update_smarthead);
     connect(this, &MainWindow::set_timeout, info, &InputInformation::set_timeout);
     connect(this, &MainWindow::reset_head_data, f.frameAppHead, &AppHead::reset);
     connect(this, &MainWindow::status, info, &InputInformation::set_secondary_text);
     connect(this, &MainWindow::new_input, f.frameInputNag, &InputNag::input_changed);
-    connect(this, &MainWindow::select_cal_device, f.frameAppCalData, &P::select_cal_device);
-    connect(this, &MainWindow::select_cal_device, f.frameAppCalibrate, &P::select_cal_device);
 
-    for (P* screen : std::initializer_list<P*>{f.frameAppHome, f.frameAppCalibrate})
-        connect(f.frameInputUnits, &InputUnits::update_display, screen, refresh);
     connect(f.frameInputUnits, &InputUnits::update_display, f.frameAppSettings, &AppSettings::update_text);
-    connect(f.frameInputMassUnits, &InputMassUnits::update_display, f.frameAppHome, refresh);
-    connect(f.frameInputTempUnits, &InputTempUnits::update_display, f.frameAppHome, refresh);
-    connect(f.frameInputRateUnits, &InputRateUnits::update_display, f.frameAppHome, refresh);
     connect(f.frameInputModel, &InputModel::update_display, f.frameAppHead, &AppHead::update_text);
     connect(f.frameInputKnUnits, &InputKnUnits::update_display, f.frameAppHead, &AppHead::update_text);
 
-    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppCalData, f.frameInputMenu},
-         &P::change_app, this, &MainWindow::select_app);
-    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppMassCal, f.frameAppCalData, f.frameInputMenu},
-         &P::change_input, this, &MainWindow::select_input);
     // The screens and panels built so far, each with its own signals.
     connect(f.frameAppSettings, &AppSettings::change_input, this, &MainWindow::select_input);
     connect(f.frameAppDisplay, &AppDisplay::change_input, this, &MainWindow::select_input);
@@ -244,25 +219,13 @@ void MainWindow::MakeConnections()
     connect(f.frameInputLanguage, &InputLanguage::change_app, this, &MainWindow::select_app);
     connect(f.frameInputLanguage, &InputLanguage::change_input, this, &MainWindow::select_input);
     connect(f.frameInputNag, &InputNag::change_input, this, &MainWindow::select_input);
-    Wire({f.frameInputMenu}, &P::change_input, info, &InputInformation::select_input);
-    Wire({f.frameAppHome}, &P::change_aux_input, this, &MainWindow::select_aux_input);
-    Wire({f.frameAppHome, f.frameAppCalibrate}, &P::change_units_target, f.frameInputUnits,
-         &InputUnits::set_units_target);
     connect(f.frameAppSettings, &AppSettings::change_units_target, f.frameInputUnits,
             [units = f.frameInputUnits](Ui::eUnitsTarget target) { units->set_units_target(target); });
     connect(f.frameInputHead, &InputHead::information, info, text);
     connect(f.frameAppHead, &AppHead::information, info, text);
-    Wire({f.frameAppHome, f.frameAppCalibrate, f.frameAppMassCal},
-         qOverload<std::string>(&P::information), info, text);
-    Wire({f.frameAppHome}, qOverload<std::string, unsigned long, Ui::eInput>(&P::information), info, timedText);
-    Wire({f.frameAppHome}, &P::set_timeout_signal, info, &InputInformation::set_timeout);
-    Wire({f.frameAppMassCal}, &P::status, info, &InputInformation::set_secondary_text);
-    connect(f.frameAppService, &AppService::unlock_cal, f.frameInputMenu, &P::unlock_cal);
-    connect(f.frameAppService, &AppService::unlock_service, f.frameInputMenu, &P::unlock_service);
     connect(f.frameInputHead, &InputHead::reset_app, f.frameAppHead, &AppHead::reset);
     connect(f.frameInputMotorType, &InputMotorType::redraw, f.frameAppHead, &AppHead::update_text);
     connect(f.frameInputMotorDirection, &InputMotorDirection::redraw, f.frameAppHead, &AppHead::update_text);
-    connect(f.frameInputDevice, &InputDevice::redraw, f.frameAppCalData, refresh);
     connect(f.frameAppUpgrade, &AppUpgrade::set_file_type, f.frameInputFiles, &InputFiles::set_file_type);
     connect(f.frameAppUpgrade, &AppUpgrade::change_app, this, &MainWindow::select_app);
     connect(f.frameAppUpgrade, &AppUpgrade::change_input, this, &MainWindow::select_input);
@@ -271,21 +234,12 @@ void MainWindow::MakeConnections()
     connect(f.frameInputFiles, &InputFiles::change_input, this, &MainWindow::select_input);
     connect(f.frameInputFiles, &InputFiles::information, info, text);
     connect(f.frameInputFiles, &InputFiles::reboot, this, &MainWindow::reboot);
-    connect(f.frameInputBoolean, &InputBoolean::enable_bar_graph, f.frameAppHome, &P::enable_bar_graph);
-    connect(f.frameInputBoolean, &InputBoolean::enable_tare, f.frameAppHome, &P::enable_tare);
-    connect(f.frameInputBoolean, &InputBoolean::enable_uptime_clock, f.frameAppHome, &P::enable_uptime_clock);
-    connect(f.frameInputDevice, &InputDevice::select_cal_device, f.frameAppCalData, &P::select_cal_device);
-    connect(f.frameInputDevice, &InputDevice::select_cal_device, f.frameAppCalibrate, &P::select_cal_device);
     connect(f.frameInputLanguage, &InputLanguage::change_language, this, &MainWindow::select_language);
-    connect(f.frameInputHead, &InputHead::update_head, f.frameAppHome, refresh);
     connect(f.frameInputHead, &InputHead::update_head, f.frameAppHead, &AppHead::reset);
     connect(f.frameInputHead, &InputHead::update_edit_mode, f.frameAppHead, &AppHead::editMode);
     // The menu and the head editor switch the pending mode of the three head-parameter panels; the
     // choice comes back to the editor only.
     AppHead* head = f.frameAppHead;
-    Wire({f.frameInputMenu}, &P::update_pending_mode, f.frameInputModel, &InputModel::pendingModeModel);
-    Wire({f.frameInputMenu}, &P::update_pending_mode, f.frameInputKnUnits, &InputKnUnits::pendingModeKnUnits);
-    Wire({f.frameInputMenu}, &P::update_pending_mode, f.frameInputMotorType, &InputMotorType::pendingModeMotorType);
     connect(head, &AppHead::update_model_pending_mode, f.frameInputModel, &InputModel::pendingModeModel);
     connect(head, &AppHead::update_kn_units_pending_mode, f.frameInputKnUnits, &InputKnUnits::pendingModeKnUnits);
     connect(head, &AppHead::update_motor_type_pending_mode, f.frameInputMotorType,
@@ -293,24 +247,12 @@ void MainWindow::MakeConnections()
     connect(f.frameInputModel, &InputModel::update_pending_model_type, head, &AppHead::set_pending_model_type);
     connect(f.frameInputKnUnits, &InputKnUnits::update_pending_kn_units, head, &AppHead::set_pending_kn_unit);
     connect(f.frameInputMotorType, &InputMotorType::update_pending_motor_type, head, &AppHead::set_pending_motor_type);
-    connect(f.frameInputPressureType, &InputPressureType::update_display, f.frameAppHome, refresh);
-    connect(f.frameInputPressureType, &InputPressureType::update_display, f.frameAppCalibrate, refreshFlag);
-    connect(f.frameInputPressureType, &InputPressureType::update_display, f.frameAppCalData, refresh);
-    connect(f.frameInputAsFoundLive, &InputAsFoundLive::update_display, f.frameAppCalibrate, refreshFlag);
-    connect(f.frameInputCalDirection, &InputDirection::update_display, f.frameAppCalibrate, refreshFlag);
-    connect(f.frameInputAuxiliary, &InputAuxiliary::update_auxiliary, f.frameAppHome,
-            [home = f.frameAppHome](Ui::eAuxiliaryField field, Ui::eAuxiliaryDisplay kind) { home->update_auxiliary(field, kind); });
-    const auto execute = &P::keyboard_execute;
     connect(f.frameInputAlpha, &InputAlpha::change_input, this, &MainWindow::select_input);
-    connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, f.frameAppCalData, execute);
     connect(f.frameInputAlpha, &InputAlpha::new_keyboard_value, head, &AppHead::keyboard_execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppSettings, &AppSettings::keyboard_execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppEmmSettings,
             &AppEmmSettings::keyboard_execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppRemote, &AppRemote::keyboard_execute);
-    for (P* screen : std::initializer_list<P*>{f.frameAppCalibrate, f.frameAppMassCal, f.frameAppCalData,
-                                               f.frameAppHome})
-        connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, screen, execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, head, &AppHead::keyboard_execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppService, &AppService::keyboard_execute);
     connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, f.frameAppHeadData, &AppHeadData::keyboard_execute);
@@ -334,8 +276,13 @@ void MainWindow::MakeConnections()
             &InputKeyboard::parameter_error);
     connect(f.frameAppDisplay, &AppDisplay::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
     connect(f.frameAppRemote, &AppRemote::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
-    Wire({f.frameAppCalibrate, f.frameAppMassCal, f.frameAppCalData, f.frameAppHome},
-         &P::parameter_error_signal, f.frameInputKeyboard, &InputKeyboard::parameter_error);
+
+    // The pages wired each on their own.
+    WireHome();
+    WireCalibrate();
+    WireMassCal();
+    WireCalData();
+    WireMenu();
 }
 
 void MainWindow::InstallWindowSteps()

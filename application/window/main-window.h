@@ -93,6 +93,12 @@ protected:
 
 private:
     void MakeConnections();
+    // Each page's connections, one file each (main-window-wire-<page>.cpp).
+    void WireHome();
+    void WireCalibrate();
+    void WireMassCal();
+    void WireCalData();
+    void WireMenu();
     void InstallWindowSteps();
     void registerTouchEventFilters();
     void ShowApp(Ui::eApp app, int previous);
