@@ -11,7 +11,6 @@ struct AppHome : cPlaceholderPage { explicit AppHome(QWidget* parent) : cPlaceho
 struct AppCalibrate : cPlaceholderPage { explicit AppCalibrate(QWidget* parent) : cPlaceholderPage("AppCalibrate", parent) {} };
 struct AppMassCal : cPlaceholderPage { explicit AppMassCal(QWidget* parent) : cPlaceholderPage("AppMassCal", parent) {} };
 struct AppCalData : cPlaceholderPage { explicit AppCalData(QWidget* parent) : cPlaceholderPage("AppCalData", parent) {} };
-struct InputMenu : cPlaceholderPage { explicit InputMenu(QWidget* parent) : cPlaceholderPage("InputMenu", parent) {} };
 } // namespace pending
 
 // The home screen exists as AppHome (application/screens); the window keeps its placeholder,
@@ -19,4 +18,3 @@ struct InputMenu : cPlaceholderPage { explicit InputMenu(QWidget* parent) : cPla
 using pending::AppCalibrate;
 using pending::AppMassCal;
 using pending::AppCalData;
-using pending::InputMenu;
