@@ -321,7 +321,10 @@ TEST_F(Window, LeavingTheMassCalibrationLetsTheLinearityTablesAdjustAgain)
 {
     ASSERT_TRUE(WaitFor([] { return cObjects::loadCell != nullptr; }));
     cLoadCell& cell = *cObjects::loadCell;
+    // The mass calibration opens with the calibration password only.
+    emit Form().frameAppService->unlock_cal(true);
     Win().select_app(Ui::APP_MASS_CAL);
+    ASSERT_EQ(cObjects::currentApp, Ui::APP_MASS_CAL);
     cell.getLinearity().setAdjustDisabled(true);
     cell.getFactoryLinearity().setAdjustDisabled(true);
     Win().select_app(Ui::APP_MASS_CAL);
@@ -329,6 +332,7 @@ TEST_F(Window, LeavingTheMassCalibrationLetsTheLinearityTablesAdjustAgain)
     Win().select_app(Ui::APP_HOME);
     EXPECT_FALSE(cell.getLinearity().getAdjustDisabled());
     EXPECT_FALSE(cell.getFactoryLinearity().getAdjustDisabled());
+    emit Form().frameAppService->unlock_cal(false);
 }
 
 TEST_F(Window, TheKeyboardOverlayHandsItsEntryToTheScreensAndGoesWithTheNextPanel)
