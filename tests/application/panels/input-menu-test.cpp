@@ -363,6 +363,22 @@ TEST_F(Menu, UnsavedChangesAskBeforeLeavingTheScreensThatLoseThem)
     menu.unlock_cal(false);
 }
 
+TEST_F(Menu, ALeavePromptThatAnotherReplacedNeverCallsBack)
+{
+    menu.unlock_cal(true);
+    cObjects::currentApp = Ui::APP_CAL_DATA;
+    menu.set_page(Ui::APP_CAL_DATA);
+    cObjects::instrumentMgr->setCurrentHeadSaveRequired(true);
+    Press("buttonMenu_1_4_Display");
+    ASSERT_EQ(NagMessage(nag), "Warning! Changes will be lost.\n\nContinue?");
+    ShowNag(QStringLiteral("Another question"), NAG_OK);
+    ASSERT_TRUE(AnswerNag(nag, "OK"));
+    EXPECT_TRUE(TakeMoves().empty()) << "the menu stays where it is";
+    EXPECT_TRUE(cObjects::instrumentMgr->getCurrentHeadSaveRequired());
+    EXPECT_EQ(Ticked(), std::vector<std::string>{"buttonMenu_3_6_Cal_Data"});
+    menu.unlock_cal(false);
+}
+
 TEST_F(Menu, LeavingTheLoadCellServiceRestoresTheHeadsMotorAndAsksToRestartAnOfflineLoadCell)
 {
     cSensorBoard* board = cObjects::sensorBoard;
