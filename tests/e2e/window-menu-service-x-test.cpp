@@ -21,7 +21,8 @@
 namespace
 {
 // The window's geometry: the menu in the panel column at the right, its grid of 3 rows by 2
-// columns of 100 x 80 buttons from (538, 60), rows 120 px and columns 130 px apart.
+// columns of cells from (538, 60), rows 120 px and columns 130 px apart, each with its 100 x 80
+// button in the middle.
 constexpr int MENU_X = 528;
 constexpr int GRID_X = MENU_X + 10;
 constexpr int GRID_Y = 60;
@@ -31,7 +32,7 @@ QRect Cell(int row, int column)
 }
 QPoint ButtonCentre(int row, int column)
 {
-    return Cell(row, column).topLeft() + QPoint(50, 55);
+    return Cell(row, column).center();
 }
 const QPoint PAGE_FORWARD(MENU_X + 236, 456);
 // The service screen's lock button and the calibration password button.
