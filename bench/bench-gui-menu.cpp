@@ -1,6 +1,7 @@
 // The main menu in the main window over the real managers and the simulated instrument,
 // offscreen: a page turn and each menu target, from the tap to the repainted window, and the
 // processor time of the 150 ms tick with the menu's 250 ms refresh running beside it.
+#include "bench/support/window-tick.h"
 #include "tests/application/support/program-window.h"
 
 #include "instrument/main/objects.h"
@@ -12,19 +13,11 @@
 #include <QTest>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <string>
 
 namespace
 {
-double ThreadCpuMs()
-{
-    struct timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 cProgramWindow& Run()
 {
     static std::unique_ptr<cProgramWindow> run;
@@ -125,11 +118,7 @@ static void BM_ChangesTickWithTheMenuRefresh(benchmark::State& state)
     for (auto _ : state)
     {
         const double before = ThreadCpuMs();
-        window.update_changes();
-        form.frameAppData->update_changes();
-        form.frameAppEmmSettings->update_changes();
-        form.frameAppMassCal->update_changes();
-        form.frameAppCalibrate->update_changes();
+        ChangesTick(window);
         const double took = ThreadCpuMs() - before;
         tickMs += took;
         worstMs = std::max(worstMs, took);
