@@ -711,11 +711,15 @@ bool cSensorMgr::Certificate(Ui::eDevice device, cStringCvt text, bool save)
                Head().ChangeCurrentHead([&] { return Head().SetCertificateString(certificate); }, save);
     }
     cSensor& s = GetSensor(device);
+    const std::string before = s.GetCertificate();
     if (!s.HasFeature(FEATURE_CERTIFICATE) || !cSensor::CheckCertificate(certificate) ||
         !s.setCertificateWithAsterisk(certificate))
         return false;
-    s.SaveCal();
-    return true;
+    // What the module did not store is not shown as the sensor's.
+    if (s.SaveCal())
+        return true;
+    s.setCertificate(before);
+    return false;
 }
 
 cStringCvt cSensorMgr::GetCertificate(Ui::eDevice device)
@@ -737,10 +741,13 @@ bool cSensorMgr::DateOfCal(Ui::eDevice device, cStringCvt text, bool save)
         return Head().ChangeCurrentHead([&] { return Head().SetDateOfCalString(date); }, save);
     }
     cSensor& s = GetSensor(device);
+    const std::string before = s.getDateOfCal();
     if (!s.HasFeature(FEATURE_DATE_OF_CAL) || !s.setDateOfCal(text.GetDateShort()))
         return false;
-    s.SaveCal();
-    return true;
+    if (s.SaveCal())
+        return true;
+    s.RestoreDateOfCal(before);
+    return false;
 }
 
 cStringCvt cSensorMgr::GetDateOfCal(Ui::eDevice device)
