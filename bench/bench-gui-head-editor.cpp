@@ -6,9 +6,8 @@
 //   of the window (target 2 ms each); only ticks taken while the read runs are counted.
 #include "instrument/main/headmgr.h"
 #include "instrument/main/objects.h"
-#include "instrument/modules/head/head.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
-#include "instrument/utility/file-system.h"
+#include "tests/application/support/head-files.h"
 #include "tests/application/support/program-window.h"
 
 #include <benchmark/benchmark.h>
@@ -41,21 +40,6 @@ cProgramWindow& Run()
         cProgramWindow::WaitFor([] { return false; }, 3000);
     }
     return *run;
-}
-
-// A smart head's memory the size of a real one: a head of its own with a full linearity.
-std::string SmartHeadMemory()
-{
-    cHead record;
-    record.setModelType(Ui::MODEL_KLT2600A);
-    record.setSerialNumber("SHB1");
-    record.setName("BENCH");
-    record.setKnUnits(BAR);
-    record.setMotorType(Ui::MOTOR_BRUSHLESS);
-    record.setRange(Pressure(50.0, BAR, DIFFERENTIAL));
-    record.setKn(GAUGE, 5.0);
-    record.setKn(ABSOLUTE, 5.0);
-    return cFileSystem::getMD5ChecksumString(cHeadMgr::GetHeadData(record));
 }
 
 bool Reading()
@@ -122,7 +106,7 @@ static void BM_TicksDuringSmartHeadRead(benchmark::State& state)
     MainWindow& window = run.Window();
     const Ui_MainWindow& form = run.Form();
     const std::string file = run.root.Path() + "/bench-smart-head.hdf";
-    std::ofstream(file) << SmartHeadMemory();
+    std::ofstream(file) << cHeadFiles::SmartHeadMemory("SHB1", "BENCH");
     run.Control("smarthead live " + file);
     run.Control("smarthead backup " + file);
     std::vector<double> fast;

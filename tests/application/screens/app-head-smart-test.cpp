@@ -5,10 +5,10 @@
 #include "application/window/smart-head-prompts.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/clock.h"
-#include "instrument/utility/file-system.h"
 #include "simulator/sim-instrument.h"
 #include "simulator/sim-smart-head.h"
 #include "tests/application/support/head-editor-fixture.h"
+#include "tests/application/support/head-files.h"
 
 #include <gtest/gtest.h>
 
@@ -20,20 +20,6 @@
 namespace
 {
 const char* WRITING = "Writing to Smart Head.\n\nDo not disconnect Smart Head or disconnect power.";
-
-std::string Memory(const std::string& serial, const std::string& name)
-{
-    cHead record;
-    record.setModelType(Ui::MODEL_KLT2600A);
-    record.setSerialNumber(serial);
-    record.setName(name);
-    record.setKnUnits(BAR);
-    record.setMotorType(Ui::MOTOR_BRUSHLESS);
-    record.setRange(Pressure(50.0, BAR, DIFFERENTIAL));
-    record.setKn(GAUGE, 5.0);
-    record.setKn(ABSOLUTE, 5.0);
-    return cFileSystem::getMD5ChecksumString(cHeadMgr::GetHeadData(record));
-}
 } // namespace
 
 class SmartHeadTest : public HeadEditorTest
@@ -43,8 +29,8 @@ protected:
     {
         HeadEditorTest::SetUp();
         smartHead = cDialogInstrument::Sim().SmartHead();
-        smartHead->SetArea(1, Memory("SH1", "LIVE"));
-        smartHead->SetArea(2, Memory("SH1", "BACKUP"));
+        smartHead->SetArea(1, cHeadFiles::SmartHeadMemory("SH1", "LIVE"));
+        smartHead->SetArea(2, cHeadFiles::SmartHeadMemory("SH1", "BACKUP"));
         QObject::connect(&prompts, &cSmartHeadPrompts::smarthead_state, [this](bool on) {
             events.push_back(on ? "connected" : "pulled");
             head->update_smarthead(on);
