@@ -461,3 +461,21 @@ TEST_F(CalDataTest, SaveLooksGreyUntilAnEntryAndAMissingFieldLooksEmpty)
     EXPECT_TRUE(AreaNotOneColour(seen, Inside(where("buttonZero"), 4))) << "the zero's digits";
     EXPECT_TRUE(StyleCaseHolds(seen, where("buttonRestoreCal"), Look("ButtonApp")));
 }
+
+TEST_F(CalDataTest, TheHeadsRestoredFactoryCalSurvivesALaterSaveOfItsCertificate)
+{
+    cLinearity& customer = Heads().getHead(LIVE).getLinearity(GAUGE);
+    const double factorySlope = Heads().getHead(LIVE).getFactoryLinearity(GAUGE).getSlope(1);
+    ASSERT_TRUE(customer.setSlope(1, factorySlope + 0.001));
+    ASSERT_NE(Heads().saveHeadData(LIVE), 0);
+    screen->reset(); // the edit slot a copy of the head with its own table
+
+    EXPECT_EQ(Answered("buttonRestoreCal", "OK"), "");
+    EXPECT_EQ(Heads().getHead(LIVE).getLinearity(GAUGE).getSlope(1), factorySlope);
+    EnterCertificate("AFTER-1");
+    EXPECT_EQ(Answered("buttonSave", "OK"), SAVED);
+    bench.Answer("OK");
+    Heads().loadHeadData();
+    EXPECT_EQ(Stored(LIVE).getCertificate(GAUGE), "AFTER-1");
+    EXPECT_EQ(Heads().getHead(LIVE).getLinearity(GAUGE).getSlope(1), factorySlope) << "the save put the old table back";
+}
