@@ -422,6 +422,38 @@ TEST_F(Window, AChoicePanelsAnswerSwitchesThroughTheWindow)
     }
 }
 
+TEST_F(Window, AScreensButtonOpensItsPanelAgainOnceThePanelClosed)
+{
+    struct
+    {
+        Ui::eApp app;
+        const char* button;
+        Ui::eInput panel;
+    } const cases[] = {
+        {Ui::APP_SETTINGS, "buttonConfiguration", Ui::INPUT_CONFIGURATION},
+        {Ui::APP_DISPLAY, "buttonUptimeClock", Ui::INPUT_UPTIME_CLOCK},
+        {Ui::APP_REMOTE, "buttonBaud", Ui::INPUT_BAUD},
+    };
+    auto* menu = Win().findChild<QPushButton*>("buttonMenu");
+    ASSERT_NE(menu, nullptr);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.button);
+        Win().select_app(c.app);
+        auto* button = Form().frameApp->currentWidget()->findChild<QPushButton*>(c.button);
+        ASSERT_NE(button, nullptr);
+        for (int round = 0; round < 2; ++round)
+        {
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_EQ(cObjects::currentInput, c.panel) << "round " << round;
+            // Closed as a choice closes it: the menu, and the screen selected again.
+            QTest::mouseClick(menu, Qt::LeftButton);
+            ASSERT_EQ(cObjects::currentInput, Ui::INPUT_MENU);
+            EXPECT_EQ(cObjects::currentApp, c.app);
+        }
+    }
+}
+
 TEST_F(Window, ALanguageTheRemoteChoseIsAppliedOnTheNextTicks)
 {
     cInstrumentMgr& instrument = *cObjects::instrumentMgr;
