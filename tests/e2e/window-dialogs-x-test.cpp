@@ -72,6 +72,29 @@ bool Greyed(const QImage& image, const QRect& button)
 // The whole row of a screen's button, its texts included.
 QRect Row(const QRect& button) { return QRect(0, button.top(), APP_BODY.width(), button.height()); }
 
+// The pressure units chooser's system buttons and its page dots, by the panel's geometry.
+const QRect UNITS_IMPERIAL(528 + 5, 388, 130, 40);
+const QRect UNITS_METRIC(528 + 138, 388, 130, 40);
+const QRect UNITS_DOTS(528 + 70, 435, 132, 42);
+
+// The dots drawn in the dots' area, counted as the runs of columns with a pixel drawn.
+int Dots(const QImage& image)
+{
+    int dots = 0;
+    bool in = false;
+    for (int x = UNITS_DOTS.left(); x <= UNITS_DOTS.right(); ++x)
+    {
+        bool drawn = false;
+        for (int y = UNITS_DOTS.top(); y <= UNITS_DOTS.bottom() && !drawn; ++y)
+            drawn = !ColourNear(image.pixelColor(x, y), BLACK, 24);
+        dots += drawn && !in ? 1 : 0;
+        in = drawn;
+    }
+    return dots;
+}
+// A system button's column of pixels 20 px in from its left.
+QRect Column(const QRect& button) { return QRect(button.x() + 20, button.y(), 1, button.height()); }
+
 bool SameArea(const QImage& a, const QRect& area, const QImage& b)
 {
     return !a.isNull() && !b.isNull() && a.copy(area) == b.copy(area);
@@ -239,4 +262,39 @@ TEST_F(DialogsX, AConfigurationSavedIsLoadedAgainAfterARestart)
               "PSI\r\n");
     ASSERT_TRUE(Restart());
     EXPECT_EQ(Reply("UNITS?"), "PSI\r\n") << "the load changed the working configuration for good";
+}
+
+
+TEST_F(DialogsX, BarometerUnitsMetricKpaIsWhatTheRemoteQueryReadsAlsoAfterARestart)
+{
+    ASSERT_EQ(Reply("BAROUNITS?"), "BAR\r\n");
+    ASSERT_TRUE(ShowScreen(1, "dialogs-settings"));
+    const QRect barometer = Row(ScreenButtons(shown).at(6)); // Barometric Pressure Units
+    ASSERT_TRUE(Click(barometer, INPUT_TITLE, "dialogs-units-metric"));
+    // The current unit's system and page: Metric, the first of its four pages.
+    EXPECT_TRUE(Reversed(shown, Column(UNITS_METRIC)));
+    EXPECT_FALSE(Reversed(shown, Column(UNITS_IMPERIAL)));
+    EXPECT_EQ(Dots(shown), 4);
+    const QImage metric = shown;
+
+    ASSERT_TRUE(Click(Column(UNITS_IMPERIAL), INPUT_BODY, "dialogs-units-imperial"));
+    EXPECT_TRUE(Reversed(shown, Column(UNITS_IMPERIAL)));
+    EXPECT_EQ(Dots(shown), 3) << "Imperial has three pages: the fourth dot is taken out";
+    ASSERT_TRUE(Click(Column(UNITS_METRIC), INPUT_BODY, "dialogs-units-metric-again"));
+    EXPECT_TRUE(SameArea(shown, INPUT_BODY, metric)) << "back on Metric's first page";
+
+    // bar, mbar, Pa, hPa, kPa: the fifth row.
+    const std::vector<QRect> units = PanelButtons(shown);
+    ASSERT_GE(units.size(), 5u);
+    const QImage before = shown;
+    ASSERT_TRUE(Click(units[4], barometer, "dialogs-units-kpa"));
+    EXPECT_EQ(Reply("BAROUNITS?"), "KPA\r\n");
+    EXPECT_TRUE(AreaOneColour(shown, Inside(INPUT_BODY), BLACK)) << "the chooser went back to the menu";
+    const QImage chosen = shown;
+
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(Reply("BAROUNITS?"), "KPA\r\n");
+    ASSERT_TRUE(ShowScreen(1, "dialogs-settings-restarted"));
+    EXPECT_TRUE(SameArea(shown, barometer, chosen)) << "the screen shows kPa again";
+    EXPECT_FALSE(SameArea(shown, barometer, before));
 }
