@@ -1,8 +1,9 @@
 // The choice panels in the real program on an X server of the test's own, clicked as a user
 // clicks them (xdotool) over the simulated instrument: Display, Filter, Low; Remote, BAUD, 9600;
-// a configuration saved and loaded again across a restart. A screen is reached as a test
-// system reaches it, by ACTIVESCREEN over TCP; the buttons are found in the screenshot by the
-// rows they cover, and what the click did is read back by remote queries.
+// the barometer's units, Metric, kPa; a configuration saved and loaded again across a restart.
+// A screen is reached as a test system reaches it, by ACTIVESCREEN over TCP; the buttons are
+// found in the screenshot by the rows they cover, and what a click did is read back by remote
+// queries.
 #include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/x-server.h"
 #include "tests/e2e/instrument-process.h"
@@ -118,6 +119,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!cXServer::Available())
+            return;
         run.instrument.Signal(SIGTERM);
         EXPECT_EQ(run.instrument.Wait(20000), 0);
     }
@@ -126,8 +129,9 @@ protected:
         if (!run.StartInstrument() || !run.WaitForGate())
             return false;
         run.DrainErrors();
-        shown = x.GrabUntil([](const QImage& image) { return !ScreenButtons(image).empty() || !image.isNull(); });
-        return !shown.isNull();
+        // The window is up once the screen's title is drawn.
+        shown = x.GrabUntil([](const QImage& image) { return !image.isNull() && AreaNotOneColour(image, APP_TITLE); });
+        return !shown.isNull() && AreaNotOneColour(shown, APP_TITLE);
     }
     // The program ended as a user ends it, and started again on the same root.
     bool Restart()
@@ -158,7 +162,12 @@ protected:
         SaveScreenshot(shown, name);
         return !SameArea(shown, changes, before);
     }
-    std::string Reply(const std::string& query) { return run.Ask(query).substr(1); }
+    // A query's reply without its leading status character; "" for none.
+    std::string Reply(const std::string& query)
+    {
+        const std::string reply = run.Ask(query);
+        return reply.empty() ? "" : reply.substr(1);
+    }
 
     cXServer x;
     cInstrumentRun run;
@@ -206,7 +215,7 @@ TEST_F(DialogsX, RemoteBaud9600LightsOneRateAndTheRemoteQueryReadsIt)
             if (Reversed(shown, rates[i]))
                 lit.push_back(i);
         // 9600 is the fifth; before it the stored rate.
-        EXPECT_EQ(lit, std::vector<size_t>{round == 0 ? 6u : 4u}) << "rate " << before;
+        EXPECT_EQ(lit, std::vector<size_t>{round == 0 ? 6u : 4u}) << "the stored rate was " << before;
         if (round == 1)
             break;
         ASSERT_TRUE(Click(rates[4], Row(baud), "dialogs-baud-9600")) << "the screen shows the new rate";
