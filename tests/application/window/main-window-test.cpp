@@ -427,12 +427,15 @@ TEST_F(Window, AScreensButtonOpensItsPanelAgainOnceThePanelClosed)
     struct
     {
         Ui::eApp app;
+        const char* first; // touched before, when not null
         const char* button;
         Ui::eInput panel;
     } const cases[] = {
-        {Ui::APP_SETTINGS, "buttonConfiguration", Ui::INPUT_CONFIGURATION},
-        {Ui::APP_DISPLAY, "buttonUptimeClock", Ui::INPUT_UPTIME_CLOCK},
-        {Ui::APP_REMOTE, "buttonBaud", Ui::INPUT_BAUD},
+        {Ui::APP_SETTINGS, nullptr, "buttonConfiguration", Ui::INPUT_CONFIGURATION},
+        // The limits take touches only in their custom set.
+        {Ui::APP_EMM_SETTINGS, "buttonCustom", "buttonStableDelay", Ui::INPUT_KEYBOARD},
+        {Ui::APP_DISPLAY, nullptr, "buttonUptimeClock", Ui::INPUT_UPTIME_CLOCK},
+        {Ui::APP_REMOTE, nullptr, "buttonBaud", Ui::INPUT_BAUD},
     };
     auto* menu = Win().findChild<QPushButton*>("buttonMenu");
     ASSERT_NE(menu, nullptr);
@@ -440,7 +443,10 @@ TEST_F(Window, AScreensButtonOpensItsPanelAgainOnceThePanelClosed)
     {
         SCOPED_TRACE(c.button);
         Win().select_app(c.app);
-        auto* button = Form().frameApp->currentWidget()->findChild<QPushButton*>(c.button);
+        QWidget* screen = Form().frameApp->currentWidget();
+        if (c.first != nullptr)
+            QTest::mouseClick(screen->findChild<QPushButton*>(c.first), Qt::LeftButton);
+        auto* button = screen->findChild<QPushButton*>(c.button);
         ASSERT_NE(button, nullptr);
         for (int round = 0; round < 2; ++round)
         {
