@@ -79,7 +79,8 @@ public:
 
     static const char* Help();
 
-    // For a test in the same process: the board, the smart head behind it and the balance.
+    // For a test in the same process: the board, the smart head behind it, the barometer, the
+    // vacuum sensor and the balance.
     std::shared_ptr<cSimSensorBoard> Board() const { return board; }
     std::shared_ptr<cSimSmartHead> SmartHead() const { return smartHead; }
     // The internal barometer and the vacuum sensor of an absolute base (null without one).
