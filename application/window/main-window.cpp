@@ -39,15 +39,23 @@ void Refresh(QWidget* page)
         QMetaObject::invokeMethod(page, "update_text", Qt::DirectConnection);
 }
 
-// Releases the screen's pressed buttons (a page still to come has none).
+// Releases a screen's pressed buttons when the page is one of that class; whether it was.
+template <class Screen>
+bool Release(QWidget* page)
+{
+    auto* screen = qobject_cast<Screen*>(page);
+    if (screen != nullptr)
+        screen->PullAllExcept(nullptr);
+    return screen != nullptr;
+}
+
+// Releases the screen's pressed buttons (a page still to come has none): a button left pressed
+// after its panel closed would take the next touch only to close a panel no longer shown.
 void ReleaseButtons(QWidget* page)
 {
-    if (auto* placeholder = qobject_cast<cPlaceholderPage*>(page))
-        placeholder->PullAllExcept(nullptr);
-    else if (auto* headData = qobject_cast<AppHeadData*>(page))
-        headData->PullAllExcept(nullptr);
-    else if (auto* referenceLevel = qobject_cast<AppreferenceLevel*>(page))
-        referenceLevel->PullAllExcept(nullptr);
+    (void)(Release<cPlaceholderPage>(page) || Release<AppHeadData>(page) || Release<AppreferenceLevel>(page) ||
+           Release<AppSettings>(page) || Release<AppEmmSettings>(page) || Release<AppDisplay>(page) ||
+           Release<AppRemote>(page));
 }
 } // namespace
 
