@@ -131,6 +131,8 @@ protected:
         run.DrainErrors();
         // The window is up once the screen's title is drawn.
         shown = x.GrabUntil([](const QImage& image) { return !image.isNull() && AreaNotOneColour(image, APP_TITLE); });
+        // The start shows the menu: its title tells it from a panel's.
+        menu = shown;
         return !shown.isNull() && AreaNotOneColour(shown, APP_TITLE);
     }
     // The program ended as a user ends it, and started again on the same root.
@@ -172,6 +174,7 @@ protected:
     cXServer x;
     cInstrumentRun run;
     QImage shown;
+    QImage menu;
 };
 } // namespace
 
@@ -189,7 +192,7 @@ TEST_F(DialogsX, DisplayFilterLowSetsTheFilterTheRemoteQueryReads)
         EXPECT_EQ(Reversed(shown, choices[i]), i == 1) << "only Normal checked: " << i;
     ASSERT_TRUE(Click(choices[2], INPUT_TITLE, "dialogs-filter-low"));
     EXPECT_EQ(Reply("FILTER?"), "LOW\r\n");
-    EXPECT_TRUE(AreaOneColour(shown, Inside(INPUT_BODY), BLACK)) << "the panel closed, the menu's body is plain";
+    EXPECT_TRUE(SameArea(shown, INPUT_TITLE, menu)) << "the panel closed, the menu is back";
     // The Filter row says so; the Resolution row below it is as it was.
     EXPECT_FALSE(SameArea(shown, Row(screen[0]), display));
     EXPECT_TRUE(SameArea(shown, Row(screen[1]), display));
@@ -220,7 +223,7 @@ TEST_F(DialogsX, RemoteBaud9600LightsOneRateAndTheRemoteQueryReadsIt)
             break;
         ASSERT_TRUE(Click(rates[4], Row(baud), "dialogs-baud-9600")) << "the screen shows the new rate";
         EXPECT_EQ(Reply("SBAUD?"), "9600\r\n");
-        EXPECT_TRUE(AreaOneColour(shown, Inside(INPUT_BODY), BLACK)) << "the panel closed";
+        EXPECT_TRUE(SameArea(shown, INPUT_TITLE, menu)) << "the panel closed";
     }
 }
 
@@ -298,7 +301,7 @@ TEST_F(DialogsX, BarometerUnitsMetricKpaIsWhatTheRemoteQueryReadsAlsoAfterAResta
     const QImage before = shown;
     ASSERT_TRUE(Click(units[4], barometer, "dialogs-units-kpa"));
     EXPECT_EQ(Reply("BAROUNITS?"), "KPA\r\n");
-    EXPECT_TRUE(AreaOneColour(shown, Inside(INPUT_BODY), BLACK)) << "the chooser went back to the menu";
+    EXPECT_TRUE(SameArea(shown, INPUT_TITLE, menu)) << "the chooser went back to the menu";
     const QImage chosen = shown;
 
     ASSERT_TRUE(Restart());

@@ -2,6 +2,7 @@
 // vacuum watch's gauge allowance to the panel on its own ticks, so under vacuum Gauge is drawn
 // greyed and takes no touch, and on the calibration wizard it is plain and chosen again.
 #include "instrument/main/headmgr.h"
+#include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "tests/application/support/pixel-rules.h"
@@ -58,7 +59,9 @@ TEST(PressureTypeWindow, UnderVacuumGaugeIsGreyedAndInertAndOnTheWizardPlainAgai
     EXPECT_EQ(cObjects::currentInput, Ui::INPUT_PRESSURE_TYPE);
 
     // The wizard allows gauge whatever the vacuum: plain again on the next ticks, and taken.
+    cObjects::instrumentMgr->setMenuUnlock(Ui::MENU_CALIBRATION);
     window.select_app(Ui::APP_CALIBRATE);
+    ASSERT_EQ(cObjects::currentApp, Ui::APP_CALIBRATE);
     window.select_input(Ui::INPUT_PRESSURE_TYPE);
     ASSERT_TRUE(cProgramWindow::WaitFor([&] { return !Greyed(gauge); })) << "plain on the wizard";
     SaveScreenshot(window.grab().toImage(), "pressure-type-on-the-wizard");
