@@ -231,6 +231,9 @@ public:
                                       : 0.0;
     }
     bool setNewValue(eNewValue kind, eDirection direction, unsigned point, double value);
+    // A new value of a point taken back (plain: all three directions): it reads its default
+    // again and the point no longer counts as entered until it is set anew.
+    bool clearNewValue(eNewValue kind, eDirection direction, unsigned point);
     double getLimit(eLimit limit, eDirection direction, unsigned point) const
     {
         return direction < DIRECTIONS ? Limit(limit, direction, point) : 0.0;
