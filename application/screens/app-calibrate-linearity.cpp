@@ -458,8 +458,9 @@ bool SetNew(Ui::eDevice device, cLinearity::eNewValue kind, cLinearity::eDirecti
 }
 } // namespace
 
-// A new reference moves the point's reading window: a reading now outside it becomes the
-// reference itself. The answer is the reference's alone.
+// A new reference moves the point's reading window: a reading taken before and now outside it
+// becomes the reference itself. A reading never taken stays untaken, so that no calibration
+// counts a value nobody read. The answer is the reference's alone.
 #define HVX_REFERENCE_SETTER(NAME, DIRECTION, TRUE_COPY, READING_COPY)                            \
     bool AppCalibrate::NAME(unsigned point, double value)                                        \
     {                                                                                            \
@@ -467,7 +468,8 @@ bool SetNew(Ui::eDevice device, cLinearity::eNewValue kind, cLinearity::eDirecti
             return false;                                                                        \
         valueText = point < READING_COPY.size() ? READING_COPY[point] : 0.0;                     \
         valueText.SetIndex(point);                                                               \
-        if (!Sensors().CheckNewIndicatedValueLimits(calDevice, valueText))                       \
+        if (Sensors().IsNewLinearityValueEntered(calDevice, cLinearity::NEW_INDICATED, DIRECTION, valueText) && \
+            !Sensors().CheckNewIndicatedValueLimits(calDevice, valueText))                       \
             SetNew(calDevice, cLinearity::NEW_INDICATED, DIRECTION, point, value, READING_COPY); \
         return true;                                                                             \
     }

@@ -524,6 +524,12 @@ bool cLinearity::clearNewValue(eNewValue kind, eDirection direction, unsigned po
     return true;
 }
 
+bool cLinearity::isNewValueEntered(eNewValue kind, eDirection direction, unsigned point) const
+{
+    const sNewValues& values = kind == NEW_TRUE ? trueValues : indicatedValues;
+    return direction < DIRECTIONS && point < numPoints && values.entered[direction][point];
+}
+
 bool cLinearity::checkNewIndicatedValueLimits(unsigned point, double value) const
 {
     return point < numPoints && Finite(value) && WithinLimits(INDICATED_LOWER, PLAIN, point, value);

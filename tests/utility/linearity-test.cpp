@@ -341,7 +341,10 @@ TEST(Linearity, AReadingTakenBackNoLongerCountsForTheCalculation)
             else
                 ASSERT_TRUE(lin.setNewIndicatedValue(i, 50.0 * i + 0.02));
         }
+        ASSERT_TRUE(lin.isNewValueEntered(cLinearity::NEW_INDICATED, c.cleared, 1));
         ASSERT_TRUE(lin.clearNewValue(cLinearity::NEW_INDICATED, c.cleared, 1));
+        EXPECT_FALSE(lin.isNewValueEntered(cLinearity::NEW_INDICATED, c.cleared, 1));
+        EXPECT_TRUE(lin.isNewValueEntered(cLinearity::NEW_TRUE, cLinearity::PLAIN, 1)) << "the reference stays";
         EXPECT_FALSE(lin.isNewPointEntered(1));
         EXPECT_DOUBLE_EQ(lin.getNewIndicatedValue(1), c.plainAfter);
         EXPECT_EQ(lin.calculateSegments(), ERR_CAL_DATA_INCOMPLETE) << "two points are left";
