@@ -71,6 +71,9 @@ public:
     // The local-gravity reminder: looked at on the first entry of a program run only.
     void CheckLocalGravityWarning();
     void HandleLocalGravityNag(NagButtonResponse answer);
+    // The window leaves the wizard for another screen: a linearity adjusted or entered here and
+    // not saved is dropped, the device's table back to the copy taken when the table was entered.
+    void LeaveScreen();
     // Unchecks every button of the seven groups but keep (none with null).
     void PullAllExcept(QPushButton* keep);
     void PullAllExcept(QButtonGroup* group, QPushButton* keep);
@@ -240,11 +243,17 @@ private slots:
     void on_buttonSaveLinearity_clicked();
 
 private:
+    // The device's table back to its pending copy, its new data reset, nothing left to save.
+    void DropUnsavedLinearity();
     // The device button's choice: the device, then the setup page (head) or the function page.
     void ChooseDevice(Ui::eDevice device);
     // One- and two-point helpers.
     bool isEntered(const QPushButton* button) const;
     void MarkEntered(MDualTextPushButton* button, const std::string& shown);
+    void ClearEntry(MDualTextPushButton* button, bool usable);
+    void ShowSaveWhenComplete();
+    void RestoreFactory(bool span, NagButtonResponse answer);
+    void SwitchCalType(QPushButton* toggle);
     void OpenPointKeypad(QPushButton* button, QButtonGroup* group, Ui::eKeyboardFocus focus);
     void TakeLiveReading(MDualTextPushButton* button, QButtonGroup* group, Ui::eKeyboardFocus focus);
     void OnePointKeyboardExecute(Ui::eKeyboardFocus focus, const std::string& entry);
@@ -263,6 +272,8 @@ public:
     cStringCvt valueText;
     QTouchEventFilter* touchFilter = nullptr;
     bool linearityAdjusted = false;
+    // The device this screen last gave the sensor manager, until the window reports it back.
+    int ownCalDevice = -1;
 
     // The screen's copies of the entered linearity points, one entry per point.
     std::vector<double> trueValues;

@@ -67,9 +67,11 @@ public:
     bool Saved(const char* what)
     {
         saves.push_back(what);
-        return true;
+        return saveAnswer;
     }
     std::vector<std::string> saves;
+    // What every save answers: false as a module that does not keep what it was sent.
+    bool saveAnswer = true;
     bool SetResolution(unsigned digits) override
     {
         askedResolution = digits;
