@@ -906,6 +906,21 @@ cStringCvt cSensorMgr::GetNewLinearityLimit(Ui::eDevice device, cLinearity::eLim
                            [=](const cLinearityTarget& t, unsigned i) { return t.Limit(limit, direction, i); });
 }
 
+bool cSensorMgr::IsNewLinearityValueEntered(Ui::eDevice device, cLinearity::eNewValue kind,
+                                            cLinearity::eDirection direction, const cStringCvt& text)
+{
+    return HasLinearityCorrection(device) && text.GetIndex() < POINT_LIMIT &&
+           Linearity(device, Ui::LINEARITY_CUSTOMER).NewValueEntered(kind, direction, text.GetIndex());
+}
+
+bool cSensorMgr::ClearNewLinearityValue(Ui::eDevice device, cLinearity::eNewValue kind,
+                                        cLinearity::eDirection direction, const cStringCvt& text)
+{
+    if (!HasLinearityCorrection(device) || text.GetIndex() >= POINT_LIMIT || !Allowed(false))
+        return false;
+    return Linearity(device, Ui::LINEARITY_CUSTOMER).ClearNewValue(kind, direction, text.GetIndex());
+}
+
 bool cSensorMgr::CheckNewIndicatedValueLimits(Ui::eDevice device, const cStringCvt& text)
 {
     if (!HasLinearityCorrection(device) || text.GetIndex() >= POINT_LIMIT || !HasNumber(text))
