@@ -2,6 +2,332 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation type="unfinished">Kopf</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation type="unfinished">Kopftemperatur</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation type="unfinished">Umgebungsdruck</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation type="unfinished">Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation type="unfinished">Barometer</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation type="unfinished">Vakuumsensor</translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished">Einheiten</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation type="unfinished">Druckart</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Speichern</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished">Messwert</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation type="unfinished">Live</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>Kal.-Fehler: Dateneingabe unvollständig</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Kal.-Fehler: Justierung nicht möglich. Eingabedaten prüfen</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Kal.-Fehler: Segmentunstetigkeit</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Linearitätskoeffizienten des Messkopfs außerhalb der Toleranz, bitte neu linearisieren.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Kal.-Fehler: Ungültiger Messkopf ausgewählt</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Befehl für dieses Gerät nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Vorhandene
+Linearitätskorrektur löschen?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Werkskalibrierung wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Standardwerte
+erfolgreich geladen</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Fehler beim Löschen
+der vorhandenen Linearität</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Werkslinearität wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Fehler beim Wiederherstellen
+der Werkslinearität</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Möchten Sie diesen Punkt löschen?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Referenz</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Anzeige</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Referenz</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Anzeige</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Dieses Gerät unterstützt keine Linearität</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Linearitätsberechnung erfolgreich.
+Speichern drücken</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Fehler bei der Linearitätsberechnung:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Linearitätsjustierung gespeichert</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Fehler beim Speichern der Linearität:<byte value="xd"/>
+Siehe Fehlerprotokoll</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation type="unfinished">Relativ</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation type="unfinished">Absolut</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation type="unfinished">Bidirektional</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation type="unfinished">Aufwärts/Abwärts</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation type="unfinished">Aufwärts</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation type="unfinished">Wie vorgefunden</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation type="unfinished">Gerät wählen</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>

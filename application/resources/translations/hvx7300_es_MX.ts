@@ -2,6 +2,332 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_MX">
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation type="unfinished">Cabezal</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation type="unfinished">Temperatura del cabezal</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation type="unfinished">Presión ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation type="unfinished">Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation type="unfinished">Humedad ambiente</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation type="unfinished">Barómetro</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation type="unfinished">Sensor de vacío</translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished">Unidades</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation type="unfinished">Tipo de presión</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Guardar</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished">Lectura</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation type="unfinished">En vivo</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">Restablecer</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>Error de cal.: ingreso de datos incompleto</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Error de cal.: no se puede ajustar. Verifique los datos de entrada</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Error de cal.: discontinuidad de segmento</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Coeficientes de linealidad del cabezal fuera de tolerancia, vuelva a linealizar.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Error de cal.: cabezal seleccionado no válido</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Comando no compatible con el dispositivo</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>¿Borrar la corrección
+de linealidad existente?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>¿Restaurar la calibración de fábrica?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Valores predeterminados
+cargados correctamente</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Error al borrar
+la linealidad existente</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Linealidad de fábrica restaurada</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Error al restaurar
+la linealidad de fábrica</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>¿Desea borrar este punto?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Referencia</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Lectura</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Referencia</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Lectura</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Este dispositivo no admite linealidad</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Cálculo de linealidad correcto.
+Presione Guardar</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Falla en el cálculo de linealidad:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Ajuste de linealidad guardado</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Falla al guardar la linealidad:<byte value="xd"/>
+Consulte el registro de errores</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation type="unfinished">Manométrica</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation type="unfinished">Absoluta</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation type="unfinished">Bidireccional</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation type="unfinished">Ascendente/Descendente</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation type="unfinished">Ascendente</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation type="unfinished">Como se encontró</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation type="unfinished">Seleccionar dispositivo</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>

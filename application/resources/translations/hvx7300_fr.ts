@@ -2,6 +2,332 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation type="unfinished">Tête</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation type="unfinished">Pression ambiante</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation type="unfinished">Température ambiante</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation type="unfinished">Humidité ambiante</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation type="unfinished">Baromètre</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation type="unfinished">Capteur de vide</translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished">Unités</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation type="unfinished">Type de pression</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Enregistrer</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished">Lecture</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation type="unfinished">En direct</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">Réinit.</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>Erreur d&apos;étalonnage : saisie des données incomplète</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Erreur d&apos;étalonnage : ajustement impossible. Vérifiez les données saisies</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Erreur d&apos;étalonnage : discontinuité de segment</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Coefficients de linéarité de la tête hors tolérance, veuillez relinéariser.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Erreur d&apos;étalonnage : tête sélectionnée non valide</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Commande non prise en charge pour cet appareil</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Effacer la correction
+de linéarité existante ?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Restaurer l&apos;étalonnage d&apos;usine ?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Valeurs par défaut
+chargées avec succès</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Erreur lors de l&apos;effacement
+de la linéarité existante</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Linéarité d&apos;usine restaurée</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Erreur lors de la restauration
+de la linéarité d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Voulez-vous effacer ce point ?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Référence</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Lecture</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Référence</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Lecture</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Cet appareil ne prend pas en charge la linéarité</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Calcul de linéarité réussi.
+Appuyez sur Enregistrer</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Échec du calcul de linéarité :</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Ajustement de linéarité enregistré</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Échec de l&apos;enregistrement de la linéarité :<byte value="xd"/>
+Voir le journal des erreurs</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation type="unfinished">Bidirectionnel</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation type="unfinished">Montée/Descente</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation type="unfinished">Montée</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation type="unfinished">Tel que trouvé</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation type="unfinished">Choisir l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>

@@ -2,6 +2,332 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation type="unfinished">Testa</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation type="unfinished">Temperatura testa</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation type="unfinished">Pressione ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation type="unfinished">Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation type="unfinished">Umidità ambiente</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation type="unfinished">Barometro</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation type="unfinished">Sensore di vuoto</translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished">Unità</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation type="unfinished">Tipo di pressione</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Salva</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished">Lettura</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation type="unfinished">In tempo reale</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">Azzera</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>Errore cal.: inserimento dati incompleto</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Errore cal.: impossibile regolare. Controllare i dati inseriti</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Errore cal.: discontinuità del segmento</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Coefficienti di linearità della testa fuori tolleranza, rilinearizzare.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Errore cal.: testa selezionata non valida</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Comando non supportato per il dispositivo</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Cancellare la correzione
+di linearità esistente?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Ripristinare la calibrazione di fabbrica?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Valori predefiniti
+caricati correttamente</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Errore durante la cancellazione
+della linearità esistente</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Linearità di fabbrica ripristinata</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Errore durante il ripristino
+della linearità di fabbrica</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Cancellare questo punto?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Riferimento</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Lettura</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Riferimento</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Lettura</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Questo dispositivo non supporta la linearità</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Calcolo della linearità riuscito.
+Premere Salva</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Errore nel calcolo della linearità:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Regolazione della linearità salvata</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Errore nel salvataggio della linearità:<byte value="xd"/>
+Vedere il registro errori</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation type="unfinished">Relativa</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation type="unfinished">Assoluta</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation type="unfinished">Bidirezionale</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation type="unfinished">Salita/Discesa</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation type="unfinished">Salita</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation type="unfinished">Come trovato</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation type="unfinished">Seleziona dispositivo</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>

@@ -2,6 +2,332 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation type="unfinished">ヘッド</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation type="unfinished">ヘッド温度</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation type="unfinished">周囲圧力</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation type="unfinished">周囲温度</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation type="unfinished">周囲湿度</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation type="unfinished">気圧計</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished">単位</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation type="unfinished">圧力の種類</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">保存</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished">読み値</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation type="unfinished">ライブ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">リセット</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>校正エラー：データ入力が不完全です</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>校正エラー：調整できません。入力データを確認してください</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>校正エラー：セグメントの不連続</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>ヘッドの直線性係数が許容範囲外です。再度リニアライズしてください。</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>校正エラー：無効なヘッドが選択されています</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>このデバイスではサポートされていないコマンドです</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>既存の直線性補正を
+消去しますか？</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>工場校正を復元しますか？</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>既定値を
+読み込みました</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>既存の直線性の
+消去エラー</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>工場出荷時の直線性を復元しました</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>工場出荷時の直線性の
+復元エラー</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>このポイントを消去しますか？</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑基準</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑読み値</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓基準</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓読み値</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>このデバイスは直線性に対応していません</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>直線性の計算に成功しました。
+保存を押してください</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>直線性の計算に失敗しました：</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>直線性の調整を保存しました</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>直線性の保存に失敗しました：<byte value="xd"/>
+エラーログを参照してください</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation type="unfinished">ゲージ圧</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation type="unfinished">絶対圧</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation type="unfinished">双方向</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation type="unfinished">上昇/下降</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation type="unfinished">上昇</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation type="unfinished">受入時</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation type="unfinished">デバイス選択</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>

@@ -2,6 +2,332 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation type="unfinished">Głowica</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation type="unfinished">Temperatura głowicy</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation type="unfinished">Ciśnienie otoczenia</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation type="unfinished">Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation type="unfinished">Wilgotność otoczenia</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation type="unfinished">Barometr</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation type="unfinished">Czujnik próżni</translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished">Jednostki</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation type="unfinished">Rodzaj ciśnienia</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Zapisz</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished">Odczyt</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation type="unfinished">Na żywo</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">Resetuj</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>Błąd kal.: niekompletne wprowadzenie danych</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Błąd kal.: nie można wyregulować. Sprawdź dane wejściowe</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Błąd kal.: nieciągłość segmentu</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Współczynniki liniowości głowicy poza tolerancją, proszę ponownie zlinearyzować.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Błąd kal.: wybrano nieprawidłową głowicę</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Polecenie nieobsługiwane dla urządzenia</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Usunąć istniejącą
+korekcję liniowości?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Przywrócić kalibrację fabryczną?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Wartości domyślne
+załadowane pomyślnie</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Błąd usuwania
+istniejącej liniowości</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Przywrócono liniowość fabryczną</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Błąd przywracania
+liniowości fabrycznej</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Czy usunąć ten punkt?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Wzorzec</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Odczyt</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Wzorzec</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Odczyt</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>To urządzenie nie obsługuje liniowości</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Obliczenie liniowości powiodło się.
+Naciśnij Zapisz</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Błąd obliczenia liniowości:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Zapisano regulację liniowości</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Błąd zapisu liniowości:<byte value="xd"/>
+Zobacz dziennik błędów</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation type="unfinished">Względne</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation type="unfinished">Absolutne</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation type="unfinished">Dwukierunkowe</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation type="unfinished">W górę/W dół</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation type="unfinished">W górę</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation type="unfinished">Stan zastany</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation type="unfinished">Wybierz urządzenie</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>

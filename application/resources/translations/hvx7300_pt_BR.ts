@@ -2,6 +2,332 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation type="unfinished">Cabeçote</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation type="unfinished">Pressão ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation type="unfinished">Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation type="unfinished">Umidade ambiente</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation type="unfinished">Barômetro</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation type="unfinished">Sensor de vácuo</translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished">Unidades</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation type="unfinished">Tipo de pressão</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Salvar</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished">Leitura</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation type="unfinished">Ao vivo</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">Zerar</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>Erro de cal.: entrada de dados incompleta</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Erro de cal.: não foi possível ajustar. Verifique os dados de entrada</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Erro de cal.: descontinuidade de segmento</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Coeficientes de linearidade do cabeçote fora da tolerância, linearize novamente.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Erro de cal.: cabeçote selecionado inválido</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Comando não suportado para o dispositivo</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Apagar a correção
+de linearidade existente?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Restaurar a calibração de fábrica?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Valores padrão
+carregados com sucesso</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Erro ao apagar
+a linearidade existente</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Linearidade de fábrica restaurada</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Erro ao restaurar
+a linearidade de fábrica</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Deseja apagar este ponto?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Referência</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Leitura</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Referência</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Leitura</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Este dispositivo não suporta linearidade</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Cálculo de linearidade concluído.
+Pressione Salvar</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Falha no cálculo de linearidade:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Ajuste de linearidade salvo</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Falha ao salvar a linearidade:<byte value="xd"/>
+Consulte o registro de erros</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation type="unfinished">Manométrica</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation type="unfinished">Absoluta</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation type="unfinished">Bidirecional</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation type="unfinished">Ascendente/Descendente</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation type="unfinished">Ascendente</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation type="unfinished">Como encontrado</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation type="unfinished">Selecionar dispositivo</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>

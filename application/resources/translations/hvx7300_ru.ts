@@ -2,6 +2,332 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation type="unfinished">Головка</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation type="unfinished">Температура головки</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation type="unfinished">Влажность среды</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation type="unfinished">Барометр</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation type="unfinished">Датчик вакуума</translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished">Единицы</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation type="unfinished">Тип давления</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Сохранить</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished">Показание</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation type="unfinished">Текущие</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">Сброс</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>Ошибка калибровки: ввод данных не завершён</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Ошибка калибровки: настройка невозможна. Проверьте введённые данные</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Ошибка калибровки: разрыв сегмента</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Коэффициенты линейности головки вне допуска, выполните линеаризацию заново.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Ошибка калибровки: выбрана недопустимая головка</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Команда не поддерживается для устройства</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Удалить текущую
+коррекцию линейности?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Восстановить заводскую калибровку?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Значения по умолчанию
+успешно загружены</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Ошибка удаления
+текущей линейности</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Заводская линейность восстановлена</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Ошибка восстановления
+заводской линейности</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Очистить эту точку?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Эталон</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Показание</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Эталон</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Показание</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Это устройство не поддерживает линейность</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Расчёт линейности выполнен.
+Нажмите «Сохранить»</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Ошибка расчёта линейности:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Настройка линейности сохранена</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Ошибка сохранения линейности:<byte value="xd"/>
+См. журнал ошибок</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation type="unfinished">Избыточное</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation type="unfinished">Абсолютное</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation type="unfinished">Двунаправленное</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation type="unfinished">Вверх/Вниз</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation type="unfinished">Вверх</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation type="unfinished">Как найдено</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation type="unfinished">Выбор устройства</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>

@@ -2,6 +2,332 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation type="unfinished">测头</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation type="unfinished">测头温度</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation type="unfinished">环境压力</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation type="unfinished">环境温度</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation type="unfinished">环境湿度</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation type="unfinished">气压计</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation type="unfinished">真空传感器</translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished">单位</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation type="unfinished">压力类型</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">保存</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished">读数</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation type="unfinished">实时</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">复位</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>校准错误：数据输入不完整</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>校准错误：无法调整。请检查输入数据</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>校准错误：分段不连续</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>测量头线性系数超出公差，请重新线性化。</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>校准错误：所选测量头无效</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>该设备不支持此命令</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>清除现有的
+线性校正？</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>恢复出厂校准？</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>默认值
+加载成功</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>清除现有
+线性时出错</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>已恢复出厂线性</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>恢复出厂
+线性时出错</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>是否清除此点？</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑参考</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑读数</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓参考</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓读数</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>此设备不支持线性</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>线性计算成功。
+请按保存</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>线性计算失败：</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>线性调整已保存</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>线性保存失败：<byte value="xd"/>
+请参阅错误日志</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation type="unfinished">表压</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation type="unfinished">绝压</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation type="unfinished">双向</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation type="unfinished">升压/降压</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation type="unfinished">升压</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation type="unfinished">原始状态</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation type="unfinished">选择设备</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>
