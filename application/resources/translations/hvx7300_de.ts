@@ -269,6 +269,102 @@ der Werkskalibrierung</translation>
         <source>Unknown failure</source>
         <translation>Unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Kal.-Fehler: Justierung nicht möglich. Eingabedaten prüfen</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Kal.-Fehler: Segmentunstetigkeit</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Linearitätskoeffizienten des Messkopfs außerhalb der Toleranz, bitte neu linearisieren.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Kal.-Fehler: Ungültiger Messkopf ausgewählt</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Befehl für dieses Gerät nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Vorhandene
+Linearitätskorrektur löschen?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Werkskalibrierung wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Standardwerte
+erfolgreich geladen</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Fehler beim Löschen
+der vorhandenen Linearität</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Werkslinearität wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Fehler beim Wiederherstellen
+der Werkslinearität</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Möchten Sie diesen Punkt löschen?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Referenz</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Anzeige</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Referenz</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Anzeige</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Dieses Gerät unterstützt keine Linearität</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Linearitätsberechnung erfolgreich.
+Speichern drücken</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Fehler bei der Linearitätsberechnung:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Linearitätsjustierung gespeichert</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Fehler beim Speichern der Linearität:<byte value="xd"/>
+Siehe Fehlerprotokoll</translation>
+    </message>
 </context>
 <context>
     <name>AppData</name>

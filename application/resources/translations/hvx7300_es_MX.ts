@@ -269,6 +269,102 @@ la calibración de fábrica</translation>
         <source>Unknown failure</source>
         <translation>Fallo desconocido</translation>
     </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Error de cal.: no se puede ajustar. Verifique los datos de entrada</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Error de cal.: discontinuidad de segmento</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Coeficientes de linealidad del cabezal fuera de tolerancia, vuelva a linealizar.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Error de cal.: cabezal seleccionado no válido</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Comando no compatible con el dispositivo</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>¿Borrar la corrección
+de linealidad existente?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>¿Restaurar la calibración de fábrica?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Valores predeterminados
+cargados correctamente</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Error al borrar
+la linealidad existente</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Linealidad de fábrica restaurada</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Error al restaurar
+la linealidad de fábrica</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>¿Desea borrar este punto?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Referencia</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Lectura</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Referencia</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Lectura</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Este dispositivo no admite linealidad</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Cálculo de linealidad correcto.
+Presione Guardar</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Falla en el cálculo de linealidad:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Ajuste de linealidad guardado</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Falla al guardar la linealidad:<byte value="xd"/>
+Consulte el registro de errores</translation>
+    </message>
 </context>
 <context>
     <name>AppData</name>

@@ -269,6 +269,102 @@ de l&apos;étalonnage d&apos;usine</translation>
         <source>Unknown failure</source>
         <translation>Erreur inconnue</translation>
     </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Erreur d&apos;étalonnage : ajustement impossible. Vérifiez les données saisies</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Erreur d&apos;étalonnage : discontinuité de segment</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Coefficients de linéarité de la tête hors tolérance, veuillez relinéariser.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Erreur d&apos;étalonnage : tête sélectionnée non valide</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Commande non prise en charge pour cet appareil</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Effacer la correction
+de linéarité existante ?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Restaurer l&apos;étalonnage d&apos;usine ?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Valeurs par défaut
+chargées avec succès</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Erreur lors de l&apos;effacement
+de la linéarité existante</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Linéarité d&apos;usine restaurée</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Erreur lors de la restauration
+de la linéarité d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Voulez-vous effacer ce point ?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Référence</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Lecture</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Référence</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Lecture</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Cet appareil ne prend pas en charge la linéarité</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Calcul de linéarité réussi.
+Appuyez sur Enregistrer</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Échec du calcul de linéarité :</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Ajustement de linéarité enregistré</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Échec de l&apos;enregistrement de la linéarité :<byte value="xd"/>
+Voir le journal des erreurs</translation>
+    </message>
 </context>
 <context>
     <name>AppData</name>

@@ -269,6 +269,102 @@ della calibrazione di fabbrica</translation>
         <source>Unknown failure</source>
         <translation>Errore sconosciuto</translation>
     </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Errore cal.: impossibile regolare. Controllare i dati inseriti</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Errore cal.: discontinuità del segmento</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Coefficienti di linearità della testa fuori tolleranza, rilinearizzare.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Errore cal.: testa selezionata non valida</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Comando non supportato per il dispositivo</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Cancellare la correzione
+di linearità esistente?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Ripristinare la calibrazione di fabbrica?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Valori predefiniti
+caricati correttamente</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Errore durante la cancellazione
+della linearità esistente</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Linearità di fabbrica ripristinata</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Errore durante il ripristino
+della linearità di fabbrica</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Cancellare questo punto?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Riferimento</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Lettura</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Riferimento</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Lettura</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Questo dispositivo non supporta la linearità</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Calcolo della linearità riuscito.
+Premere Salva</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Errore nel calcolo della linearità:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Regolazione della linearità salvata</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Errore nel salvataggio della linearità:<byte value="xd"/>
+Vedere il registro errori</translation>
+    </message>
 </context>
 <context>
     <name>AppData</name>

@@ -269,6 +269,102 @@ factory calibration</source>
         <source>Unknown failure</source>
         <translation>不明なエラー</translation>
     </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>校正エラー：調整できません。入力データを確認してください</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>校正エラー：セグメントの不連続</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>ヘッドの直線性係数が許容範囲外です。再度リニアライズしてください。</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>校正エラー：無効なヘッドが選択されています</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>このデバイスではサポートされていないコマンドです</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>既存の直線性補正を
+消去しますか？</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>工場校正を復元しますか？</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>既定値を
+読み込みました</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>既存の直線性の
+消去エラー</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>工場出荷時の直線性を復元しました</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>工場出荷時の直線性の
+復元エラー</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>このポイントを消去しますか？</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑基準</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑読み値</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓基準</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓読み値</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>このデバイスは直線性に対応していません</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>直線性の計算に成功しました。
+保存を押してください</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>直線性の計算に失敗しました：</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>直線性の調整を保存しました</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>直線性の保存に失敗しました：<byte value="xd"/>
+エラーログを参照してください</translation>
+    </message>
 </context>
 <context>
     <name>AppData</name>

@@ -269,6 +269,102 @@ kalibracji fabrycznej</translation>
         <source>Unknown failure</source>
         <translation>Nieznany błąd</translation>
     </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Błąd kal.: nie można wyregulować. Sprawdź dane wejściowe</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Błąd kal.: nieciągłość segmentu</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Współczynniki liniowości głowicy poza tolerancją, proszę ponownie zlinearyzować.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Błąd kal.: wybrano nieprawidłową głowicę</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Polecenie nieobsługiwane dla urządzenia</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Usunąć istniejącą
+korekcję liniowości?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Przywrócić kalibrację fabryczną?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Wartości domyślne
+załadowane pomyślnie</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Błąd usuwania
+istniejącej liniowości</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Przywrócono liniowość fabryczną</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Błąd przywracania
+liniowości fabrycznej</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Czy usunąć ten punkt?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Wzorzec</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Odczyt</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Wzorzec</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Odczyt</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>To urządzenie nie obsługuje liniowości</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Obliczenie liniowości powiodło się.
+Naciśnij Zapisz</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Błąd obliczenia liniowości:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Zapisano regulację liniowości</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Błąd zapisu liniowości:<byte value="xd"/>
+Zobacz dziennik błędów</translation>
+    </message>
 </context>
 <context>
     <name>AppData</name>

@@ -269,6 +269,102 @@ a calibração de fábrica</translation>
         <source>Unknown failure</source>
         <translation>Falha desconhecida</translation>
     </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Erro de cal.: não foi possível ajustar. Verifique os dados de entrada</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Erro de cal.: descontinuidade de segmento</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Coeficientes de linearidade do cabeçote fora da tolerância, linearize novamente.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Erro de cal.: cabeçote selecionado inválido</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Comando não suportado para o dispositivo</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Apagar a correção
+de linearidade existente?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Restaurar a calibração de fábrica?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Valores padrão
+carregados com sucesso</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Erro ao apagar
+a linearidade existente</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Linearidade de fábrica restaurada</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Erro ao restaurar
+a linearidade de fábrica</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Deseja apagar este ponto?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Referência</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Leitura</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Referência</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Leitura</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Este dispositivo não suporta linearidade</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Cálculo de linearidade concluído.
+Pressione Salvar</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Falha no cálculo de linearidade:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Ajuste de linearidade salvo</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Falha ao salvar a linearidade:<byte value="xd"/>
+Consulte o registro de erros</translation>
+    </message>
 </context>
 <context>
     <name>AppData</name>

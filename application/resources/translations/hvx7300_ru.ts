@@ -269,6 +269,102 @@ factory calibration</source>
         <source>Unknown failure</source>
         <translation>Неизвестная ошибка</translation>
     </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Ошибка калибровки: настройка невозможна. Проверьте введённые данные</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Ошибка калибровки: разрыв сегмента</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Коэффициенты линейности головки вне допуска, выполните линеаризацию заново.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Ошибка калибровки: выбрана недопустимая головка</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Команда не поддерживается для устройства</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Удалить текущую
+коррекцию линейности?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Восстановить заводскую калибровку?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Значения по умолчанию
+успешно загружены</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Ошибка удаления
+текущей линейности</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Заводская линейность восстановлена</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Ошибка восстановления
+заводской линейности</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Очистить эту точку?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Эталон</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Показание</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Эталон</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Показание</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Это устройство не поддерживает линейность</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Расчёт линейности выполнен.
+Нажмите «Сохранить»</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Ошибка расчёта линейности:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Настройка линейности сохранена</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Ошибка сохранения линейности:<byte value="xd"/>
+См. журнал ошибок</translation>
+    </message>
 </context>
 <context>
     <name>AppData</name>

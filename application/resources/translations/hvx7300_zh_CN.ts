@@ -269,6 +269,102 @@ factory calibration</source>
         <source>Unknown failure</source>
         <translation>未知故障</translation>
     </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>校准错误：无法调整。请检查输入数据</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>校准错误：分段不连续</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>测量头线性系数超出公差，请重新线性化。</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>校准错误：所选测量头无效</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>该设备不支持此命令</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>清除现有的
+线性校正？</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>恢复出厂校准？</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>默认值
+加载成功</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>清除现有
+线性时出错</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>已恢复出厂线性</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>恢复出厂
+线性时出错</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>是否清除此点？</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑参考</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑读数</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓参考</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓读数</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>此设备不支持线性</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>线性计算成功。
+请按保存</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>线性计算失败：</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>线性调整已保存</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>线性保存失败：<byte value="xd"/>
+请参阅错误日志</translation>
+    </message>
 </context>
 <context>
     <name>AppData</name>
