@@ -67,11 +67,10 @@ public:
     bool Saved(const char* what)
     {
         saves.push_back(what);
-        return saveAnswer;
+        return !savesFail;
     }
     std::vector<std::string> saves;
-    // What every save answers: false as a module that does not keep what it was sent.
-    bool saveAnswer = true;
+    bool savesFail = false; // every save answers false (the module did not take it)
     bool SetResolution(unsigned digits) override
     {
         askedResolution = digits;
