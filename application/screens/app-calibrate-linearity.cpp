@@ -604,7 +604,9 @@ void AppCalibrate::ResetLinearity()
 {
     readingUpCaptured.assign(POINTS, false);
     readingDownCaptured.assign(POINTS, false);
-    if (Sensors().HasLinearityCorrection(calDevice) && referenceDownButtons.size() == static_cast<int>(POINTS))
+    if (referenceDownButtons.size() != static_cast<int>(POINTS))
+        PopulatePushButtonLists();
+    if (Sensors().HasLinearityCorrection(calDevice))
     {
         const bool live = Sensors().GetCalType() == Ui::CAL_TYPE_LIVE;
         const unsigned n = std::min(PointCount(calDevice), POINTS);
