@@ -59,11 +59,6 @@ bool CalibrateShown()
     return cObjects::currentApp == Ui::APP_CALIBRATE;
 }
 
-std::string Tr(const char* text)
-{
-    return QCoreApplication::translate("AppCalibrate", text).toStdString();
-}
-
 // The head's pressure types as the wizard names them.
 const char* const pressureTypeNames[] = {QT_TRANSLATE_NOOP("AppCalibrate", "Gauge"),
                                          QT_TRANSLATE_NOOP("AppCalibrate", "Absolute"),
@@ -574,22 +569,22 @@ const std::string& AppCalibrate::GetDeviceString()
         str = Heads().GetShortHeadString();
         break;
     case Ui::DEVICE_HEAD_TEMP:
-        str = Tr("Head Temperature");
+        str = tr("Head Temperature").toStdString();
         break;
     case Ui::DEVICE_AMB_PRESS:
-        str = Tr("Ambient Pressure");
+        str = tr("Ambient Pressure").toStdString();
         break;
     case Ui::DEVICE_AMB_TEMP:
-        str = Tr("Ambient Temperature");
+        str = tr("Ambient Temperature").toStdString();
         break;
     case Ui::DEVICE_HUMIDITY:
-        str = Tr("Relative Humidity");
+        str = tr("Relative Humidity").toStdString();
         break;
     case Ui::DEVICE_BARO:
-        str = Tr("Barometer");
+        str = tr("Barometer").toStdString();
         break;
     case Ui::DEVICE_VACUUM:
-        str = Tr("Vacuum Sensor");
+        str = tr("Vacuum Sensor").toStdString();
         break;
     }
     return str;
@@ -602,17 +597,17 @@ const std::string& AppCalibrate::GetDeviceFunctionString()
     switch (calFunction)
     {
     case Ui::CAL_FUNCTION_ONE_POINT:
-        str += Tr(": One Point");
+        str += tr(": One Point").toStdString();
         break;
     case Ui::CAL_FUNCTION_TWO_POINT:
-        str += Tr(": Two Point");
+        str += tr(": Two Point").toStdString();
         break;
     case Ui::CAL_FUNCTION_LINEARIZATION:
         if (calDevice == Ui::DEVICE_HEAD)
-            str += "\n" + Tr("Linearization") + " (" + PressureTypeName(Heads().GetCurrentPressureType()).toStdString() +
+            str += "\n" + tr("Linearization").toStdString() + " (" + PressureTypeName(Heads().GetCurrentPressureType()).toStdString() +
                    ")";
         else
-            str += ": " + Tr("Linearization");
+            str += ": " + tr("Linearization").toStdString();
         break;
     }
     return str;
@@ -1072,19 +1067,19 @@ std::string AppCalibrate::GetTwoPointFailureString(int code)
     switch (code)
     {
     case 0:
-        return Tr("No failure occurred");
+        return tr("No failure occurred").toStdString();
     case 1:
-        return Tr("Difference in actual pressures too small");
+        return tr("Difference in actual pressures too small").toStdString();
     case 2:
-        return Tr("Span adjustment out of range");
+        return tr("Span adjustment out of range").toStdString();
     case 3:
-        return Tr("Zero adjustment out of range");
+        return tr("Zero adjustment out of range").toStdString();
     case 4:
-        return Tr("Zero adjustment could not be set");
+        return tr("Zero adjustment could not be set").toStdString();
     default:
         log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__,
                     "Unhandled case in AppCalibrate::GetTwoPointFailureString!");
-        return Tr("Unknown failure");
+        return tr("Unknown failure").toStdString();
     }
 }
 

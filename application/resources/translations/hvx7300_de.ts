@@ -5,151 +5,269 @@
     <name>AppCalibrate</name>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>*Factory Calibration*</source>
-        <translation type="unfinished"></translation>
+        <translation>*Werkskalibrierung*</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished">Kopf</translation>
+        <translation>Kopf</translation>
     </message>
     <message>
         <source>Head Temperature</source>
-        <translation type="unfinished">Kopftemperatur</translation>
+        <translation>Kopftemperatur</translation>
     </message>
     <message>
         <source>Ambient Pressure</source>
-        <translation type="unfinished">Umgebungsdruck</translation>
+        <translation>Umgebungsdruck</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished">Umgebungstemperatur</translation>
+        <translation>Umgebungstemperatur</translation>
     </message>
     <message>
         <source>Ambient Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungsfeuchte</translation>
     </message>
     <message>
         <source>Barometer</source>
-        <translation type="unfinished">Barometer</translation>
+        <translation>Barometer</translation>
     </message>
     <message>
         <source>Vacuum Sensor</source>
-        <translation type="unfinished">Vakuumsensor</translation>
+        <translation>Vakuumsensor</translation>
     </message>
     <message>
         <source>One Point Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpunktkalibrierung</translation>
     </message>
     <message>
         <source>Two Point Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweipunktkalibrierung</translation>
     </message>
     <message>
         <source>Linearization</source>
-        <translation type="unfinished"></translation>
+        <translation>Linearisierung</translation>
     </message>
     <message>
         <source>As Found / Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie vorgefunden / Live</translation>
     </message>
     <message>
         <source>Number of Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Punkte</translation>
     </message>
     <message>
         <source>Reference Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung der Referenz</translation>
     </message>
     <message>
         <source>Reading Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung des Messwerts</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished">Einheiten</translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <source>Pressure Type</source>
-        <translation type="unfinished">Druckart</translation>
+        <translation>Druckart</translation>
     </message>
     <message>
         <source>Clear Existing Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Linearität löschen</translation>
     </message>
     <message>
         <source>Restore Factory Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkslinearität wiederherstellen</translation>
     </message>
     <message>
         <source> ↑Reference</source>
-        <translation type="unfinished"></translation>
+        <translation> ↑Referenz</translation>
     </message>
     <message>
         <source> ↑Reading</source>
-        <translation type="unfinished"></translation>
+        <translation> ↑Messwert</translation>
     </message>
     <message>
         <source> ↓Reference</source>
-        <translation type="unfinished"></translation>
+        <translation> ↓Referenz</translation>
     </message>
     <message>
         <source> ↓Reading</source>
-        <translation type="unfinished"></translation>
+        <translation> ↓Messwert</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Justieren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigung</translation>
     </message>
     <message>
         <source>Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsenabschnitt</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">Messwert</translation>
+        <translation>Messwert</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished">Live</translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Zurücksetzen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Restore Factory Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkskalibrierung wiederherstellen</translation>
     </message>
     <message>
         <source>Low Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterer Punkt</translation>
     </message>
     <message>
         <source>High Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Punkt</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relativ</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolut</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidirektional</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation>Linearisierung im Emulationsmodus nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation>Für die Relativ-Linearisierung muss die Referenz belüftet sein</translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation>Für die Absolut-Linearisierung muss die Referenz evakuiert sein</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Warnung! Linearitätsänderungen gehen verloren.
+
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation>Bitte vor dem Kalibrieren die örtliche Schwerkraft einstellen.  Wert jetzt einstellen?</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Aufwärts/Abwärts</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Aufwärts</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Wie vorgefunden</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Gerät wählen</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation>Einpunktkalibrierung erfolgreich</translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation>Einpunktkalibrierung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Cal Error: Data entry incomplete</source>
-        <translation>Kal.-Fehler: Dateneingabe unvollständig</translation>
+        <translation>Kalibrierfehler: Dateneingabe unvollständig</translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation>Zweipunktkalibrierung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation>Zweipunktkalibrierung konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation>Werksnullpunkt wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation>Werksnullpunkt und -spanne wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation>Fehler beim Wiederherstellen
+der Werkskalibrierung</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>: One Point</source>
+        <translation>: Einpunkt</translation>
+    </message>
+    <message>
+        <source>: Two Point</source>
+        <translation>: Zweipunkt</translation>
+    </message>
+    <message>
+        <source>No failure occurred</source>
+        <translation>Kein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>Difference in actual pressures too small</source>
+        <translation>Differenz der tatsächlichen Drücke zu klein</translation>
+    </message>
+    <message>
+        <source>Span adjustment out of range</source>
+        <translation>Spannenjustierung außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Zero adjustment out of range</source>
+        <translation>Nullpunktjustierung außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Zero adjustment could not be set</source>
+        <translation>Nullpunktjustierung konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>Cal Error: Unable to adjust. Check input data</source>
@@ -246,85 +364,6 @@ Speichern drücken</translation>
 See error log</source>
         <translation>Fehler beim Speichern der Linearität:<byte value="xd"/>
 Siehe Fehlerprotokoll</translation>
-    </message>
-    <message>
-        <source>Gauge</source>
-        <translation type="unfinished">Relativ</translation>
-    </message>
-    <message>
-        <source>Absolute</source>
-        <translation type="unfinished">Absolut</translation>
-    </message>
-    <message>
-        <source>Bi-Directional</source>
-        <translation type="unfinished">Bidirektional</translation>
-    </message>
-    <message>
-        <source>Linearization not allowed in emulation mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference should be vented for gauge linearization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference should be pumped down for absolute linearization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning! Linearity changes will be lost.
-
-Continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please set local gravity before calibrating.  Set value now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upscale/Downscale</source>
-        <translation type="unfinished">Aufwärts/Abwärts</translation>
-    </message>
-    <message>
-        <source>Upscale</source>
-        <translation type="unfinished">Aufwärts</translation>
-    </message>
-    <message>
-        <source>As Found</source>
-        <translation type="unfinished">Wie vorgefunden</translation>
-    </message>
-    <message>
-        <source>Select Device</source>
-        <translation type="unfinished">Gerät wählen</translation>
-    </message>
-    <message>
-        <source>One point cal successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One point cal failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two point calibration successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two point calibration could not be saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore factory zero?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore factory zero and span?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error restoring
-factory calibration</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

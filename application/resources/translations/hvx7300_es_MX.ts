@@ -5,151 +5,269 @@
     <name>AppCalibrate</name>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <source>*Factory Calibration*</source>
-        <translation type="unfinished"></translation>
+        <translation>*Calibración de fábrica*</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished">Cabezal</translation>
+        <translation>Cabezal</translation>
     </message>
     <message>
         <source>Head Temperature</source>
-        <translation type="unfinished">Temperatura del cabezal</translation>
+        <translation>Temperatura del cabezal</translation>
     </message>
     <message>
         <source>Ambient Pressure</source>
-        <translation type="unfinished">Presión ambiente</translation>
+        <translation>Presión ambiente</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished">Temperatura ambiente</translation>
+        <translation>Temperatura ambiente</translation>
     </message>
     <message>
         <source>Ambient Humidity</source>
-        <translation type="unfinished">Humedad ambiente</translation>
+        <translation>Humedad ambiente</translation>
     </message>
     <message>
         <source>Barometer</source>
-        <translation type="unfinished">Barómetro</translation>
+        <translation>Barómetro</translation>
     </message>
     <message>
         <source>Vacuum Sensor</source>
-        <translation type="unfinished">Sensor de vacío</translation>
+        <translation>Sensor de vacío</translation>
     </message>
     <message>
         <source>One Point Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de un punto</translation>
     </message>
     <message>
         <source>Two Point Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de dos puntos</translation>
     </message>
     <message>
         <source>Linearization</source>
-        <translation type="unfinished"></translation>
+        <translation>Linealización</translation>
     </message>
     <message>
         <source>As Found / Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Como se encontró / En vivo</translation>
     </message>
     <message>
         <source>Number of Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de puntos</translation>
     </message>
     <message>
         <source>Reference Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la referencia</translation>
     </message>
     <message>
         <source>Reading Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la lectura</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished">Unidades</translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>Pressure Type</source>
-        <translation type="unfinished">Tipo de presión</translation>
+        <translation>Tipo de presión</translation>
     </message>
     <message>
         <source>Clear Existing Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar linealidad existente</translation>
     </message>
     <message>
         <source>Restore Factory Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar linealidad de fábrica</translation>
     </message>
     <message>
         <source> ↑Reference</source>
-        <translation type="unfinished"></translation>
+        <translation> ↑Referencia</translation>
     </message>
     <message>
         <source> ↑Reading</source>
-        <translation type="unfinished"></translation>
+        <translation> ↑Lectura</translation>
     </message>
     <message>
         <source> ↓Reference</source>
-        <translation type="unfinished"></translation>
+        <translation> ↓Referencia</translation>
     </message>
     <message>
         <source> ↓Reading</source>
-        <translation type="unfinished"></translation>
+        <translation> ↓Lectura</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente</translation>
     </message>
     <message>
         <source>Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">Lectura</translation>
+        <translation>Lectura</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished">En vivo</translation>
+        <translation>En vivo</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Restablecer</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Restore Factory Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar calibración de fábrica</translation>
     </message>
     <message>
         <source>Low Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto bajo</translation>
     </message>
     <message>
         <source>High Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto alto</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Manométrica</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidireccional</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation>Linealización no permitida en modo de emulación</translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation>La referencia debe estar ventilada para la linealización manométrica</translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation>La referencia debe estar evacuada para la linealización absoluta</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>¡Advertencia! Se perderán los cambios de linealidad.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation>Configure la gravedad local antes de calibrar.  ¿Configurar el valor ahora?</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Ascendente/Descendente</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Como se encontró</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Seleccionar dispositivo</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation>Calibración de un punto correcta</translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation>Falló la calibración de un punto</translation>
     </message>
     <message>
         <source>Cal Error: Data entry incomplete</source>
-        <translation>Error de cal.: ingreso de datos incompleto</translation>
+        <translation>Error de calibración: entrada de datos incompleta</translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation>Calibración de dos puntos correcta</translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation>No se pudo guardar la calibración de dos puntos</translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation>¿Restaurar el cero de fábrica?</translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation>¿Restaurar el cero y el span de fábrica?</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation>Error al restaurar
+la calibración de fábrica</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Humedad relativa</translation>
+    </message>
+    <message>
+        <source>: One Point</source>
+        <translation>: Un punto</translation>
+    </message>
+    <message>
+        <source>: Two Point</source>
+        <translation>: Dos puntos</translation>
+    </message>
+    <message>
+        <source>No failure occurred</source>
+        <translation>No se produjo ningún fallo</translation>
+    </message>
+    <message>
+        <source>Difference in actual pressures too small</source>
+        <translation>Diferencia entre las presiones reales demasiado pequeña</translation>
+    </message>
+    <message>
+        <source>Span adjustment out of range</source>
+        <translation>Ajuste de span fuera de rango</translation>
+    </message>
+    <message>
+        <source>Zero adjustment out of range</source>
+        <translation>Ajuste de cero fuera de rango</translation>
+    </message>
+    <message>
+        <source>Zero adjustment could not be set</source>
+        <translation>No se pudo establecer el ajuste de cero</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Fallo desconocido</translation>
     </message>
     <message>
         <source>Cal Error: Unable to adjust. Check input data</source>
@@ -246,85 +364,6 @@ Presione Guardar</translation>
 See error log</source>
         <translation>Falla al guardar la linealidad:<byte value="xd"/>
 Consulte el registro de errores</translation>
-    </message>
-    <message>
-        <source>Gauge</source>
-        <translation type="unfinished">Manométrica</translation>
-    </message>
-    <message>
-        <source>Absolute</source>
-        <translation type="unfinished">Absoluta</translation>
-    </message>
-    <message>
-        <source>Bi-Directional</source>
-        <translation type="unfinished">Bidireccional</translation>
-    </message>
-    <message>
-        <source>Linearization not allowed in emulation mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference should be vented for gauge linearization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference should be pumped down for absolute linearization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning! Linearity changes will be lost.
-
-Continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please set local gravity before calibrating.  Set value now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upscale/Downscale</source>
-        <translation type="unfinished">Ascendente/Descendente</translation>
-    </message>
-    <message>
-        <source>Upscale</source>
-        <translation type="unfinished">Ascendente</translation>
-    </message>
-    <message>
-        <source>As Found</source>
-        <translation type="unfinished">Como se encontró</translation>
-    </message>
-    <message>
-        <source>Select Device</source>
-        <translation type="unfinished">Seleccionar dispositivo</translation>
-    </message>
-    <message>
-        <source>One point cal successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One point cal failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two point calibration successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two point calibration could not be saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore factory zero?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore factory zero and span?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error restoring
-factory calibration</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

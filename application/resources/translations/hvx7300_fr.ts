@@ -5,151 +5,269 @@
     <name>AppCalibrate</name>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage</translation>
     </message>
     <message>
         <source>*Factory Calibration*</source>
-        <translation type="unfinished"></translation>
+        <translation>*Étalonnage d&apos;usine*</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished">Tête</translation>
+        <translation>Tête</translation>
     </message>
     <message>
         <source>Head Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de la tête</translation>
     </message>
     <message>
         <source>Ambient Pressure</source>
-        <translation type="unfinished">Pression ambiante</translation>
+        <translation>Pression ambiante</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished">Température ambiante</translation>
+        <translation>Température ambiante</translation>
     </message>
     <message>
         <source>Ambient Humidity</source>
-        <translation type="unfinished">Humidité ambiante</translation>
+        <translation>Humidité ambiante</translation>
     </message>
     <message>
         <source>Barometer</source>
-        <translation type="unfinished">Baromètre</translation>
+        <translation>Baromètre</translation>
     </message>
     <message>
         <source>Vacuum Sensor</source>
-        <translation type="unfinished">Capteur de vide</translation>
+        <translation>Capteur de vide</translation>
     </message>
     <message>
         <source>One Point Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage en un point</translation>
     </message>
     <message>
         <source>Two Point Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage en deux points</translation>
     </message>
     <message>
         <source>Linearization</source>
-        <translation type="unfinished"></translation>
+        <translation>Linéarisation</translation>
     </message>
     <message>
         <source>As Found / Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel que trouvé / En direct</translation>
     </message>
     <message>
         <source>Number of Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de points</translation>
     </message>
     <message>
         <source>Reference Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens de la référence</translation>
     </message>
     <message>
         <source>Reading Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens de la lecture</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished">Unités</translation>
+        <translation>Unités</translation>
     </message>
     <message>
         <source>Pressure Type</source>
-        <translation type="unfinished">Type de pression</translation>
+        <translation>Type de pression</translation>
     </message>
     <message>
         <source>Clear Existing Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la linéarité existante</translation>
     </message>
     <message>
         <source>Restore Factory Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la linéarité d&apos;usine</translation>
     </message>
     <message>
         <source> ↑Reference</source>
-        <translation type="unfinished"></translation>
+        <translation> ↑Référence</translation>
     </message>
     <message>
         <source> ↑Reading</source>
-        <translation type="unfinished"></translation>
+        <translation> ↑Lecture</translation>
     </message>
     <message>
         <source> ↓Reference</source>
-        <translation type="unfinished"></translation>
+        <translation> ↓Référence</translation>
     </message>
     <message>
         <source> ↓Reading</source>
-        <translation type="unfinished"></translation>
+        <translation> ↓Lecture</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Enregistrer</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente</translation>
     </message>
     <message>
         <source>Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordonnée à l&apos;origine</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">Lecture</translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished">En direct</translation>
+        <translation>En direct</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Réinit.</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Restore Factory Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir l&apos;étalonnage d&apos;usine</translation>
     </message>
     <message>
         <source>Low Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point bas</translation>
     </message>
     <message>
         <source>High Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point haut</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relative</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolue</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidirectionnelle</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation>Linéarisation interdite en mode émulation</translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation>La référence doit être mise à l&apos;air pour une linéarisation relative</translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation>La référence doit être mise sous vide pour une linéarisation absolue</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Attention ! Les modifications de linéarité seront perdues.
+
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation>Veuillez régler la gravité locale avant l&apos;étalonnage.  Régler la valeur maintenant ?</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Montée/Descente</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Montée</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Tel que trouvé</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Choisir l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation>Étalonnage en un point réussi</translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation>Échec de l&apos;étalonnage en un point</translation>
     </message>
     <message>
         <source>Cal Error: Data entry incomplete</source>
-        <translation>Erreur d&apos;étalonnage : saisie des données incomplète</translation>
+        <translation>Erreur d&apos;étalonnage : saisie incomplète</translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation>Étalonnage en deux points réussi</translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation>L&apos;étalonnage en deux points n&apos;a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation>Rétablir le zéro d&apos;usine ?</translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation>Rétablir le zéro et l&apos;échelle d&apos;usine ?</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation>Erreur lors du rétablissement
+de l&apos;étalonnage d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Humidité relative</translation>
+    </message>
+    <message>
+        <source>: One Point</source>
+        <translation>: Un point</translation>
+    </message>
+    <message>
+        <source>: Two Point</source>
+        <translation>: Deux points</translation>
+    </message>
+    <message>
+        <source>No failure occurred</source>
+        <translation>Aucune erreur</translation>
+    </message>
+    <message>
+        <source>Difference in actual pressures too small</source>
+        <translation>Écart entre les pressions réelles trop faible</translation>
+    </message>
+    <message>
+        <source>Span adjustment out of range</source>
+        <translation>Réglage d&apos;échelle hors limites</translation>
+    </message>
+    <message>
+        <source>Zero adjustment out of range</source>
+        <translation>Réglage du zéro hors limites</translation>
+    </message>
+    <message>
+        <source>Zero adjustment could not be set</source>
+        <translation>Le réglage du zéro n&apos;a pas pu être appliqué</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Erreur inconnue</translation>
     </message>
     <message>
         <source>Cal Error: Unable to adjust. Check input data</source>
@@ -246,85 +364,6 @@ Appuyez sur Enregistrer</translation>
 See error log</source>
         <translation>Échec de l&apos;enregistrement de la linéarité :<byte value="xd"/>
 Voir le journal des erreurs</translation>
-    </message>
-    <message>
-        <source>Gauge</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Absolute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bi-Directional</source>
-        <translation type="unfinished">Bidirectionnel</translation>
-    </message>
-    <message>
-        <source>Linearization not allowed in emulation mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference should be vented for gauge linearization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference should be pumped down for absolute linearization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning! Linearity changes will be lost.
-
-Continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please set local gravity before calibrating.  Set value now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upscale/Downscale</source>
-        <translation type="unfinished">Montée/Descente</translation>
-    </message>
-    <message>
-        <source>Upscale</source>
-        <translation type="unfinished">Montée</translation>
-    </message>
-    <message>
-        <source>As Found</source>
-        <translation type="unfinished">Tel que trouvé</translation>
-    </message>
-    <message>
-        <source>Select Device</source>
-        <translation type="unfinished">Choisir l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>One point cal successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One point cal failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two point calibration successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two point calibration could not be saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore factory zero?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore factory zero and span?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error restoring
-factory calibration</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

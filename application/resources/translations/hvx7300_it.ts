@@ -5,151 +5,269 @@
     <name>AppCalibrate</name>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione</translation>
     </message>
     <message>
         <source>*Factory Calibration*</source>
-        <translation type="unfinished"></translation>
+        <translation>*Calibrazione di fabbrica*</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished">Testa</translation>
+        <translation>Testa</translation>
     </message>
     <message>
         <source>Head Temperature</source>
-        <translation type="unfinished">Temperatura testa</translation>
+        <translation>Temperatura della testa</translation>
     </message>
     <message>
         <source>Ambient Pressure</source>
-        <translation type="unfinished">Pressione ambiente</translation>
+        <translation>Pressione ambiente</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished">Temperatura ambiente</translation>
+        <translation>Temperatura ambiente</translation>
     </message>
     <message>
         <source>Ambient Humidity</source>
-        <translation type="unfinished">Umidità ambiente</translation>
+        <translation>Umidità ambiente</translation>
     </message>
     <message>
         <source>Barometer</source>
-        <translation type="unfinished">Barometro</translation>
+        <translation>Barometro</translation>
     </message>
     <message>
         <source>Vacuum Sensor</source>
-        <translation type="unfinished">Sensore di vuoto</translation>
+        <translation>Sensore di vuoto</translation>
     </message>
     <message>
         <source>One Point Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione a un punto</translation>
     </message>
     <message>
         <source>Two Point Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione a due punti</translation>
     </message>
     <message>
         <source>Linearization</source>
-        <translation type="unfinished"></translation>
+        <translation>Linearizzazione</translation>
     </message>
     <message>
         <source>As Found / Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Come trovato / In tempo reale</translation>
     </message>
     <message>
         <source>Number of Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di punti</translation>
     </message>
     <message>
         <source>Reference Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione del riferimento</translation>
     </message>
     <message>
         <source>Reading Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione della lettura</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished">Unità</translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Pressure Type</source>
-        <translation type="unfinished">Tipo di pressione</translation>
+        <translation>Tipo di pressione</translation>
     </message>
     <message>
         <source>Clear Existing Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella linearità esistente</translation>
     </message>
     <message>
         <source>Restore Factory Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina linearità di fabbrica</translation>
     </message>
     <message>
         <source> ↑Reference</source>
-        <translation type="unfinished"></translation>
+        <translation> ↑Riferimento</translation>
     </message>
     <message>
         <source> ↑Reading</source>
-        <translation type="unfinished"></translation>
+        <translation> ↑Lettura</translation>
     </message>
     <message>
         <source> ↓Reference</source>
-        <translation type="unfinished"></translation>
+        <translation> ↓Riferimento</translation>
     </message>
     <message>
         <source> ↓Reading</source>
-        <translation type="unfinished"></translation>
+        <translation> ↓Lettura</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Salva</translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendenza</translation>
     </message>
     <message>
         <source>Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercetta</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">Lettura</translation>
+        <translation>Lettura</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished">In tempo reale</translation>
+        <translation>In tempo reale</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Azzera</translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>Restore Factory Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina calibrazione di fabbrica</translation>
     </message>
     <message>
         <source>Low Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto basso</translation>
     </message>
     <message>
         <source>High Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto alto</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relativa</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Assoluta</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidirezionale</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation>Linearizzazione non consentita in modalità emulazione</translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation>Il riferimento deve essere sfiatato per la linearizzazione relativa</translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation>Il riferimento deve essere evacuato per la linearizzazione assoluta</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Attenzione! Le modifiche alla linearità andranno perse.
+
+Continuare?</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation>Impostare la gravità locale prima della calibrazione.  Impostare ora il valore?</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Salita/Discesa</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Salita</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Come trovato</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Seleziona dispositivo</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation>Calibrazione a un punto riuscita</translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation>Calibrazione a un punto non riuscita</translation>
     </message>
     <message>
         <source>Cal Error: Data entry incomplete</source>
-        <translation>Errore cal.: inserimento dati incompleto</translation>
+        <translation>Errore di calibrazione: inserimento dati incompleto</translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation>Calibrazione a due punti riuscita</translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation>Impossibile salvare la calibrazione a due punti</translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation>Ripristinare lo zero di fabbrica?</translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation>Ripristinare zero e span di fabbrica?</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation>Errore durante il ripristino
+della calibrazione di fabbrica</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Umidità relativa</translation>
+    </message>
+    <message>
+        <source>: One Point</source>
+        <translation>: Un punto</translation>
+    </message>
+    <message>
+        <source>: Two Point</source>
+        <translation>: Due punti</translation>
+    </message>
+    <message>
+        <source>No failure occurred</source>
+        <translation>Nessun errore</translation>
+    </message>
+    <message>
+        <source>Difference in actual pressures too small</source>
+        <translation>Differenza tra le pressioni effettive troppo piccola</translation>
+    </message>
+    <message>
+        <source>Span adjustment out of range</source>
+        <translation>Regolazione dello span fuori intervallo</translation>
+    </message>
+    <message>
+        <source>Zero adjustment out of range</source>
+        <translation>Regolazione dello zero fuori intervallo</translation>
+    </message>
+    <message>
+        <source>Zero adjustment could not be set</source>
+        <translation>Impossibile impostare la regolazione dello zero</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Errore sconosciuto</translation>
     </message>
     <message>
         <source>Cal Error: Unable to adjust. Check input data</source>
@@ -246,85 +364,6 @@ Premere Salva</translation>
 See error log</source>
         <translation>Errore nel salvataggio della linearità:<byte value="xd"/>
 Vedere il registro errori</translation>
-    </message>
-    <message>
-        <source>Gauge</source>
-        <translation type="unfinished">Relativa</translation>
-    </message>
-    <message>
-        <source>Absolute</source>
-        <translation type="unfinished">Assoluta</translation>
-    </message>
-    <message>
-        <source>Bi-Directional</source>
-        <translation type="unfinished">Bidirezionale</translation>
-    </message>
-    <message>
-        <source>Linearization not allowed in emulation mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference should be vented for gauge linearization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference should be pumped down for absolute linearization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning! Linearity changes will be lost.
-
-Continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please set local gravity before calibrating.  Set value now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upscale/Downscale</source>
-        <translation type="unfinished">Salita/Discesa</translation>
-    </message>
-    <message>
-        <source>Upscale</source>
-        <translation type="unfinished">Salita</translation>
-    </message>
-    <message>
-        <source>As Found</source>
-        <translation type="unfinished">Come trovato</translation>
-    </message>
-    <message>
-        <source>Select Device</source>
-        <translation type="unfinished">Seleziona dispositivo</translation>
-    </message>
-    <message>
-        <source>One point cal successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One point cal failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two point calibration successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two point calibration could not be saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore factory zero?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore factory zero and span?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error restoring
-factory calibration</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

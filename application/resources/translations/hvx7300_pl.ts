@@ -5,151 +5,269 @@
     <name>AppCalibrate</name>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja</translation>
     </message>
     <message>
         <source>*Factory Calibration*</source>
-        <translation type="unfinished"></translation>
+        <translation>*Kalibracja fabryczna*</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished">Głowica</translation>
+        <translation>Głowica</translation>
     </message>
     <message>
         <source>Head Temperature</source>
-        <translation type="unfinished">Temperatura głowicy</translation>
+        <translation>Temperatura głowicy</translation>
     </message>
     <message>
         <source>Ambient Pressure</source>
-        <translation type="unfinished">Ciśnienie otoczenia</translation>
+        <translation>Ciśnienie otoczenia</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished">Temperatura otoczenia</translation>
+        <translation>Temperatura otoczenia</translation>
     </message>
     <message>
         <source>Ambient Humidity</source>
-        <translation type="unfinished">Wilgotność otoczenia</translation>
+        <translation>Wilgotność otoczenia</translation>
     </message>
     <message>
         <source>Barometer</source>
-        <translation type="unfinished">Barometr</translation>
+        <translation>Barometr</translation>
     </message>
     <message>
         <source>Vacuum Sensor</source>
-        <translation type="unfinished">Czujnik próżni</translation>
+        <translation>Czujnik próżni</translation>
     </message>
     <message>
         <source>One Point Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja jednopunktowa</translation>
     </message>
     <message>
         <source>Two Point Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja dwupunktowa</translation>
     </message>
     <message>
         <source>Linearization</source>
-        <translation type="unfinished"></translation>
+        <translation>Linearyzacja</translation>
     </message>
     <message>
         <source>As Found / Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan zastany / Na żywo</translation>
     </message>
     <message>
         <source>Number of Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba punktów</translation>
     </message>
     <message>
         <source>Reference Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek wzorca</translation>
     </message>
     <message>
         <source>Reading Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek odczytu</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished">Jednostki</translation>
+        <translation>Jednostki</translation>
     </message>
     <message>
         <source>Pressure Type</source>
-        <translation type="unfinished">Rodzaj ciśnienia</translation>
+        <translation>Rodzaj ciśnienia</translation>
     </message>
     <message>
         <source>Clear Existing Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń istniejącą liniowość</translation>
     </message>
     <message>
         <source>Restore Factory Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć liniowość fabryczną</translation>
     </message>
     <message>
         <source> ↑Reference</source>
-        <translation type="unfinished"></translation>
+        <translation> ↑Wzorzec</translation>
     </message>
     <message>
         <source> ↑Reading</source>
-        <translation type="unfinished"></translation>
+        <translation> ↑Odczyt</translation>
     </message>
     <message>
         <source> ↓Reference</source>
-        <translation type="unfinished"></translation>
+        <translation> ↓Wzorzec</translation>
     </message>
     <message>
         <source> ↓Reading</source>
-        <translation type="unfinished"></translation>
+        <translation> ↓Odczyt</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Zapisz</translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachylenie</translation>
     </message>
     <message>
         <source>Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyraz wolny</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzorzec</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">Odczyt</translation>
+        <translation>Odczyt</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished">Na żywo</translation>
+        <translation>Na żywo</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Resetuj</translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Restore Factory Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć kalibrację fabryczną</translation>
     </message>
     <message>
         <source>Low Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt dolny</translation>
     </message>
     <message>
         <source>High Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt górny</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Względne</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolutne</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Dwukierunkowe</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation>Linearyzacja niedozwolona w trybie emulacji</translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation>Do linearyzacji ciśnienia względnego wzorzec musi być zapowietrzony</translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation>Do linearyzacji ciśnienia absolutnego wzorzec musi być odpompowany</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Uwaga! Zmiany liniowości zostaną utracone.
+
+Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation>Przed kalibracją ustaw lokalne przyspieszenie ziemskie.  Ustawić wartość teraz?</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>W górę/W dół</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Stan zastany</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Wybierz urządzenie</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation>Kalibracja jednopunktowa udana</translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation>Kalibracja jednopunktowa nieudana</translation>
     </message>
     <message>
         <source>Cal Error: Data entry incomplete</source>
-        <translation>Błąd kal.: niekompletne wprowadzenie danych</translation>
+        <translation>Błąd kalibracji: niepełne dane</translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation>Kalibracja dwupunktowa udana</translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation>Nie udało się zapisać kalibracji dwupunktowej</translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation>Przywrócić fabryczne zero?</translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation>Przywrócić fabryczne zero i zakres?</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation>Błąd przywracania
+kalibracji fabrycznej</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Wilgotność względna</translation>
+    </message>
+    <message>
+        <source>: One Point</source>
+        <translation>: Jeden punkt</translation>
+    </message>
+    <message>
+        <source>: Two Point</source>
+        <translation>: Dwa punkty</translation>
+    </message>
+    <message>
+        <source>No failure occurred</source>
+        <translation>Nie wystąpił błąd</translation>
+    </message>
+    <message>
+        <source>Difference in actual pressures too small</source>
+        <translation>Zbyt mała różnica rzeczywistych ciśnień</translation>
+    </message>
+    <message>
+        <source>Span adjustment out of range</source>
+        <translation>Korekta zakresu poza granicami</translation>
+    </message>
+    <message>
+        <source>Zero adjustment out of range</source>
+        <translation>Korekta zera poza granicami</translation>
+    </message>
+    <message>
+        <source>Zero adjustment could not be set</source>
+        <translation>Nie udało się ustawić korekty zera</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Nieznany błąd</translation>
     </message>
     <message>
         <source>Cal Error: Unable to adjust. Check input data</source>
@@ -246,85 +364,6 @@ Naciśnij Zapisz</translation>
 See error log</source>
         <translation>Błąd zapisu liniowości:<byte value="xd"/>
 Zobacz dziennik błędów</translation>
-    </message>
-    <message>
-        <source>Gauge</source>
-        <translation type="unfinished">Względne</translation>
-    </message>
-    <message>
-        <source>Absolute</source>
-        <translation type="unfinished">Absolutne</translation>
-    </message>
-    <message>
-        <source>Bi-Directional</source>
-        <translation type="unfinished">Dwukierunkowe</translation>
-    </message>
-    <message>
-        <source>Linearization not allowed in emulation mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference should be vented for gauge linearization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference should be pumped down for absolute linearization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning! Linearity changes will be lost.
-
-Continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please set local gravity before calibrating.  Set value now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upscale/Downscale</source>
-        <translation type="unfinished">W górę/W dół</translation>
-    </message>
-    <message>
-        <source>Upscale</source>
-        <translation type="unfinished">W górę</translation>
-    </message>
-    <message>
-        <source>As Found</source>
-        <translation type="unfinished">Stan zastany</translation>
-    </message>
-    <message>
-        <source>Select Device</source>
-        <translation type="unfinished">Wybierz urządzenie</translation>
-    </message>
-    <message>
-        <source>One point cal successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One point cal failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two point calibration successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two point calibration could not be saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore factory zero?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore factory zero and span?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error restoring
-factory calibration</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -5,151 +5,269 @@
     <name>AppCalibrate</name>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração</translation>
     </message>
     <message>
         <source>*Factory Calibration*</source>
-        <translation type="unfinished"></translation>
+        <translation>*Calibração de fábrica*</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished">Cabeçote</translation>
+        <translation>Cabeçote</translation>
     </message>
     <message>
         <source>Head Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura do cabeçote</translation>
     </message>
     <message>
         <source>Ambient Pressure</source>
-        <translation type="unfinished">Pressão ambiente</translation>
+        <translation>Pressão ambiente</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished">Temperatura ambiente</translation>
+        <translation>Temperatura ambiente</translation>
     </message>
     <message>
         <source>Ambient Humidity</source>
-        <translation type="unfinished">Umidade ambiente</translation>
+        <translation>Umidade ambiente</translation>
     </message>
     <message>
         <source>Barometer</source>
-        <translation type="unfinished">Barômetro</translation>
+        <translation>Barômetro</translation>
     </message>
     <message>
         <source>Vacuum Sensor</source>
-        <translation type="unfinished">Sensor de vácuo</translation>
+        <translation>Sensor de vácuo</translation>
     </message>
     <message>
         <source>One Point Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração de um ponto</translation>
     </message>
     <message>
         <source>Two Point Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração de dois pontos</translation>
     </message>
     <message>
         <source>Linearization</source>
-        <translation type="unfinished"></translation>
+        <translation>Linearização</translation>
     </message>
     <message>
         <source>As Found / Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Como encontrado / Ao vivo</translation>
     </message>
     <message>
         <source>Number of Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pontos</translation>
     </message>
     <message>
         <source>Reference Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção da referência</translation>
     </message>
     <message>
         <source>Reading Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção da leitura</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished">Unidades</translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>Pressure Type</source>
-        <translation type="unfinished">Tipo de pressão</translation>
+        <translation>Tipo de pressão</translation>
     </message>
     <message>
         <source>Clear Existing Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar linearidade existente</translation>
     </message>
     <message>
         <source>Restore Factory Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar linearidade de fábrica</translation>
     </message>
     <message>
         <source> ↑Reference</source>
-        <translation type="unfinished"></translation>
+        <translation> ↑Referência</translation>
     </message>
     <message>
         <source> ↑Reading</source>
-        <translation type="unfinished"></translation>
+        <translation> ↑Leitura</translation>
     </message>
     <message>
         <source> ↓Reference</source>
-        <translation type="unfinished"></translation>
+        <translation> ↓Referência</translation>
     </message>
     <message>
         <source> ↓Reading</source>
-        <translation type="unfinished"></translation>
+        <translation> ↓Leitura</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Salvar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinação</translation>
     </message>
     <message>
         <source>Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercepto</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referência</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">Leitura</translation>
+        <translation>Leitura</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished">Ao vivo</translation>
+        <translation>Ao vivo</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Zerar</translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Restore Factory Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar calibração de fábrica</translation>
     </message>
     <message>
         <source>Low Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto baixo</translation>
     </message>
     <message>
         <source>High Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto alto</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Manométrica</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidirecional</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation>Linearização não permitida no modo de emulação</translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation>A referência deve estar ventilada para a linearização manométrica</translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation>A referência deve estar evacuada para a linearização absoluta</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Atenção! As alterações de linearidade serão perdidas.
+
+Continuar?</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation>Defina a gravidade local antes de calibrar.  Definir o valor agora?</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Ascendente/Descendente</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Como encontrado</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Selecionar dispositivo</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation>Calibração de um ponto concluída</translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation>Falha na calibração de um ponto</translation>
     </message>
     <message>
         <source>Cal Error: Data entry incomplete</source>
-        <translation>Erro de cal.: entrada de dados incompleta</translation>
+        <translation>Erro de calibração: entrada de dados incompleta</translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation>Calibração de dois pontos concluída</translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation>Não foi possível salvar a calibração de dois pontos</translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation>Restaurar o zero de fábrica?</translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation>Restaurar o zero e o span de fábrica?</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation>Erro ao restaurar
+a calibração de fábrica</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Umidade relativa</translation>
+    </message>
+    <message>
+        <source>: One Point</source>
+        <translation>: Um ponto</translation>
+    </message>
+    <message>
+        <source>: Two Point</source>
+        <translation>: Dois pontos</translation>
+    </message>
+    <message>
+        <source>No failure occurred</source>
+        <translation>Nenhuma falha ocorreu</translation>
+    </message>
+    <message>
+        <source>Difference in actual pressures too small</source>
+        <translation>Diferença entre as pressões reais muito pequena</translation>
+    </message>
+    <message>
+        <source>Span adjustment out of range</source>
+        <translation>Ajuste de span fora da faixa</translation>
+    </message>
+    <message>
+        <source>Zero adjustment out of range</source>
+        <translation>Ajuste de zero fora da faixa</translation>
+    </message>
+    <message>
+        <source>Zero adjustment could not be set</source>
+        <translation>Não foi possível definir o ajuste de zero</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Falha desconhecida</translation>
     </message>
     <message>
         <source>Cal Error: Unable to adjust. Check input data</source>
@@ -246,85 +364,6 @@ Pressione Salvar</translation>
 See error log</source>
         <translation>Falha ao salvar a linearidade:<byte value="xd"/>
 Consulte o registro de erros</translation>
-    </message>
-    <message>
-        <source>Gauge</source>
-        <translation type="unfinished">Manométrica</translation>
-    </message>
-    <message>
-        <source>Absolute</source>
-        <translation type="unfinished">Absoluta</translation>
-    </message>
-    <message>
-        <source>Bi-Directional</source>
-        <translation type="unfinished">Bidirecional</translation>
-    </message>
-    <message>
-        <source>Linearization not allowed in emulation mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference should be vented for gauge linearization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference should be pumped down for absolute linearization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning! Linearity changes will be lost.
-
-Continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please set local gravity before calibrating.  Set value now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upscale/Downscale</source>
-        <translation type="unfinished">Ascendente/Descendente</translation>
-    </message>
-    <message>
-        <source>Upscale</source>
-        <translation type="unfinished">Ascendente</translation>
-    </message>
-    <message>
-        <source>As Found</source>
-        <translation type="unfinished">Como encontrado</translation>
-    </message>
-    <message>
-        <source>Select Device</source>
-        <translation type="unfinished">Selecionar dispositivo</translation>
-    </message>
-    <message>
-        <source>One point cal successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One point cal failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two point calibration successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two point calibration could not be saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore factory zero?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore factory zero and span?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error restoring
-factory calibration</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

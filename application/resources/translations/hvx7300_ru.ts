@@ -5,151 +5,269 @@
     <name>AppCalibrate</name>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка</translation>
     </message>
     <message>
         <source>*Factory Calibration*</source>
-        <translation type="unfinished"></translation>
+        <translation>*Заводская калибровка*</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished">Головка</translation>
+        <translation>Головка</translation>
     </message>
     <message>
         <source>Head Temperature</source>
-        <translation type="unfinished">Температура головки</translation>
+        <translation>Температура головки</translation>
     </message>
     <message>
         <source>Ambient Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление окружающей среды</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура окружающей среды</translation>
     </message>
     <message>
         <source>Ambient Humidity</source>
-        <translation type="unfinished">Влажность среды</translation>
+        <translation>Влажность окружающей среды</translation>
     </message>
     <message>
         <source>Barometer</source>
-        <translation type="unfinished">Барометр</translation>
+        <translation>Барометр</translation>
     </message>
     <message>
         <source>Vacuum Sensor</source>
-        <translation type="unfinished">Датчик вакуума</translation>
+        <translation>Датчик вакуума</translation>
     </message>
     <message>
         <source>One Point Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка по одной точке</translation>
     </message>
     <message>
         <source>Two Point Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка по двум точкам</translation>
     </message>
     <message>
         <source>Linearization</source>
-        <translation type="unfinished"></translation>
+        <translation>Линеаризация</translation>
     </message>
     <message>
         <source>As Found / Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Как найдено / Текущее</translation>
     </message>
     <message>
         <source>Number of Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Число точек</translation>
     </message>
     <message>
         <source>Reference Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление эталона</translation>
     </message>
     <message>
         <source>Reading Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление показаний</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished">Единицы</translation>
+        <translation>Единицы</translation>
     </message>
     <message>
         <source>Pressure Type</source>
-        <translation type="unfinished">Тип давления</translation>
+        <translation>Тип давления</translation>
     </message>
     <message>
         <source>Clear Existing Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить текущую линейность</translation>
     </message>
     <message>
         <source>Restore Factory Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить заводскую линейность</translation>
     </message>
     <message>
         <source> ↑Reference</source>
-        <translation type="unfinished"></translation>
+        <translation> ↑Эталон</translation>
     </message>
     <message>
         <source> ↑Reading</source>
-        <translation type="unfinished"></translation>
+        <translation> ↑Показание</translation>
     </message>
     <message>
         <source> ↓Reference</source>
-        <translation type="unfinished"></translation>
+        <translation> ↓Эталон</translation>
     </message>
     <message>
         <source> ↓Reading</source>
-        <translation type="unfinished"></translation>
+        <translation> ↓Показание</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон</translation>
     </message>
     <message>
         <source>Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталон</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished">Показание</translation>
+        <translation>Показание</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished">Текущие</translation>
+        <translation>Текущее</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Сброс</translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Restore Factory Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить заводскую калибровку</translation>
     </message>
     <message>
         <source>Low Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижняя точка</translation>
     </message>
     <message>
         <source>High Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхняя точка</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Избыточное</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Абсолютное</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Двунаправленное</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation>Линеаризация недоступна в режиме эмуляции</translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation>Для линеаризации избыточного давления эталон должен быть открыт в атмосферу</translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation>Для линеаризации абсолютного давления эталон должен быть откачан</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Внимание! Изменения линейности будут потеряны.
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation>Перед калибровкой задайте местное ускорение свободного падения.  Задать значение сейчас?</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Вверх/Вниз</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Как найдено</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Выберите устройство</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation>Калибровка по одной точке выполнена</translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation>Ошибка калибровки по одной точке</translation>
     </message>
     <message>
         <source>Cal Error: Data entry incomplete</source>
         <translation>Ошибка калибровки: ввод данных не завершён</translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation>Калибровка по двум точкам выполнена</translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation>Не удалось сохранить калибровку по двум точкам</translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation>Восстановить заводской ноль?</translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation>Восстановить заводские ноль и диапазон?</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation>Ошибка восстановления
+заводской калибровки</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Относительная влажность</translation>
+    </message>
+    <message>
+        <source>: One Point</source>
+        <translation>: Одна точка</translation>
+    </message>
+    <message>
+        <source>: Two Point</source>
+        <translation>: Две точки</translation>
+    </message>
+    <message>
+        <source>No failure occurred</source>
+        <translation>Ошибок нет</translation>
+    </message>
+    <message>
+        <source>Difference in actual pressures too small</source>
+        <translation>Слишком малая разница фактических давлений</translation>
+    </message>
+    <message>
+        <source>Span adjustment out of range</source>
+        <translation>Коррекция диапазона вне пределов</translation>
+    </message>
+    <message>
+        <source>Zero adjustment out of range</source>
+        <translation>Коррекция нуля вне пределов</translation>
+    </message>
+    <message>
+        <source>Zero adjustment could not be set</source>
+        <translation>Не удалось задать коррекцию нуля</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <source>Cal Error: Unable to adjust. Check input data</source>
@@ -246,85 +364,6 @@ Press save</source>
 See error log</source>
         <translation>Ошибка сохранения линейности:<byte value="xd"/>
 См. журнал ошибок</translation>
-    </message>
-    <message>
-        <source>Gauge</source>
-        <translation type="unfinished">Избыточное</translation>
-    </message>
-    <message>
-        <source>Absolute</source>
-        <translation type="unfinished">Абсолютное</translation>
-    </message>
-    <message>
-        <source>Bi-Directional</source>
-        <translation type="unfinished">Двунаправленное</translation>
-    </message>
-    <message>
-        <source>Linearization not allowed in emulation mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference should be vented for gauge linearization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference should be pumped down for absolute linearization</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning! Linearity changes will be lost.
-
-Continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please set local gravity before calibrating.  Set value now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upscale/Downscale</source>
-        <translation type="unfinished">Вверх/Вниз</translation>
-    </message>
-    <message>
-        <source>Upscale</source>
-        <translation type="unfinished">Вверх</translation>
-    </message>
-    <message>
-        <source>As Found</source>
-        <translation type="unfinished">Как найдено</translation>
-    </message>
-    <message>
-        <source>Select Device</source>
-        <translation type="unfinished">Выбор устройства</translation>
-    </message>
-    <message>
-        <source>One point cal successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One point cal failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two point calibration successful</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two point calibration could not be saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore factory zero?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore factory zero and span?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error restoring
-factory calibration</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "simulator/sim-instrument.h"
 #include "simulator/sim-sensor-board.h"
 #include "tests/application/support/dialog-fixture.h"
+#include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/screen-bench.h"
 #include "tests/application/support/style-sheet.h"
 
@@ -623,4 +624,69 @@ TEST_F(Calibrate, TheUnitsButtonsOpenTheChooserOfTheDevice)
         EXPECT_EQ(targets.empty() ? -1 : static_cast<int>(targets.back()), c.target) << c.device;
         bench.select_input(Ui::INPUT_MENU);
     }
+}
+
+TEST_F(Calibrate, ThePageButtonsShowNoArrowWhileDisabledAndAGreyedForwardLooksApart)
+{
+    // Where a scroll button sits in the grabbed screen, its icon's middle part.
+    const auto iconArea = [this](const QPushButton* button) {
+        const QRect r(button->mapTo(&screen, QPoint(0, 0)), button->size());
+        return QRect(r.center().x() - 10, r.center().y() - 8, 20, 16);
+    };
+    const auto background = [this](const QPushButton* button) {
+        return QPoint(button->mapTo(&screen, QPoint(BORDER_INSET + 1, BORDER_INSET + 1)));
+    };
+
+    QImage devicePage = screen.grab().toImage();
+    SaveScreenshot(devicePage, "calibrate-device-page");
+    EXPECT_TRUE(AreaOneColour(devicePage, iconArea(f.buttonPageBack), devicePage.pixelColor(iconArea(f.buttonPageBack).topLeft())));
+    EXPECT_TRUE(AreaOneColour(devicePage, iconArea(f.buttonPageForward), devicePage.pixelColor(iconArea(f.buttonPageForward).topLeft())));
+
+    Click("buttonBarometer");
+    const QImage functionPage = screen.grab().toImage();
+    SaveScreenshot(functionPage, "calibrate-function-page");
+    EXPECT_TRUE(AreaNotOneColour(functionPage, iconArea(f.buttonPageBack))) << "the back arrow";
+    Click("buttonLinearization");
+    const QImage setupPage = screen.grab().toImage();
+    SaveScreenshot(setupPage, "calibrate-setup-page");
+    EXPECT_TRUE(AreaNotOneColour(setupPage, iconArea(f.buttonPageForward))) << "the forward arrow";
+    EXPECT_FALSE(ColourNear(functionPage.pixelColor(background(f.buttonPageForward)),
+                            setupPage.pixelColor(background(f.buttonPageForward))))
+        << "greyed and usable Forward look the same";
+
+    Enter();
+    OpenPage("buttonAmbientPressure", "buttonTwoPoint");
+    Type("buttonLowPointReference", "0.55");
+    SaveScreenshot(screen.grab().toImage(), "calibrate-two-point-page");
+}
+
+TEST_F(Calibrate, LeavingTheTableBackwardsWithChangesAsksAndOkPutsThePendingCopyBack)
+{
+    cStringCvt index;
+    index.SetIndex(0);
+    const auto slope = [&index] {
+        return Sensors().GetLinearityEntry(Ui::DEVICE_HEAD, Ui::LINEARITY_CUSTOMER, cLinearity::ENTRY_SLOPE, index).GetDouble();
+    };
+    const double before = slope();
+    Click("buttonHead");
+    Click("buttonPageForward");
+    ASSERT_EQ(Page(), "frameLinearization");
+    // What an entry and Adjust leave behind.
+    cStringCvt adjusted;
+    adjusted = "1.001";
+    adjusted.SetIndex(0);
+    ASSERT_TRUE(Sensors().SetLinearityEntry(Ui::DEVICE_HEAD, Ui::LINEARITY_CUSTOMER, cLinearity::ENTRY_SLOPE, adjusted));
+    cObjects::instrumentMgr->setCurrentHeadSaveRequired(true);
+
+    Click("buttonPageBack");
+    EXPECT_EQ(Prompt(), "Warning! Linearity changes will be lost.\n\nContinue?");
+    ASSERT_TRUE(bench.Answer("Cancel"));
+    EXPECT_EQ(Page(), "frameLinearization");
+    EXPECT_DOUBLE_EQ(slope(), 1.001);
+
+    Click("buttonPageBack");
+    ASSERT_TRUE(bench.Answer("OK"));
+    EXPECT_EQ(Page(), "frameSetupLinearity");
+    EXPECT_DOUBLE_EQ(slope(), before);
+    EXPECT_FALSE(cObjects::instrumentMgr->getCurrentHeadSaveRequired());
 }
