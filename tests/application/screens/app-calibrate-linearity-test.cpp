@@ -221,7 +221,9 @@ TEST_F(CalibrateLinearity, HeadersAndColumnsFollowTheDirections)
     } cases[] = {
         {{false, false}, {"Reference", "Reading", "", ""}, {true, true, false, false}},
         {{false, true}, {"Reference", "\u2191Reading", "\u2193Reading", ""}, {true, true, true, false}},
-        {{true, true}, {"\u2191Reference", "\u2191Reading", "\u2193Reference", "\u2193Reading"}, {true, true, true, true}},
+        {{true, true},
+         {"\u2191Reference", "\u2191Reading", "\u2193Reference", "\u2193Reading"},
+         {true, true, true, true}},
     };
     for (const auto& c : cases)
     {
@@ -250,7 +252,9 @@ TEST_F(CalibrateLinearity, KeypadLimitLinesOfTheHead)
         {"number of points", {}, "buttonNumPoints", "3 \u2264x\u2264 11"},
         {"first reference", {}, Cell(1, 0), "-5.0000 \u2264x\u2264 5.0000"},
         {"reference between none entered", {}, Cell(1, 5), " 0.0000 \u2264x\u2264 100.0000"},
-        {"reference between entered neighbours", {{Cell(1, 4), "40"}, {Cell(1, 6), "60"}}, Cell(1, 5),
+        {"reference between entered neighbours",
+         {{Cell(1, 4), "40"}, {Cell(1, 6), "60"}},
+         Cell(1, 5),
          "40.0000 \u2264x\u2264 60.0000"},
         {"reading of point 1", {}, Cell(2, 1), " 9.5000 \u2264x\u2264 10.5000"},
         {"reading follows its reference", {{Cell(1, 1), "12"}}, Cell(2, 1), "11.5000 \u2264x\u2264 12.5000"},
@@ -397,7 +401,9 @@ TEST_F(CalibrateLinearity, AdjustReportsEveryResultOfTheCalculation)
         {"point 0 read 0.49", Identity(), lowFirst,
          failure + "Head linearity coefficients out of tolerance, please re-linearize."},
         {"two readings of three", {"0", "50", "100"}, {"0", "50"}, failure + "Cal Error: Data entry incomplete"},
-        {"readings not rising", {"0", "0.2", "100"}, {"0.5", "-0.3", "100"},
+        {"readings not rising",
+         {"0", "0.2", "100"},
+         {"0.5", "-0.3", "100"},
          failure + "Cal Error: Unable to adjust. Check input data"},
         {"a kink", {"0", "50", "100"}, {"0", "49.6", "100"}, failure + "Cal Error: Segment discontinuity"},
     };
@@ -468,8 +474,8 @@ TEST_F(CalibrateLinearity, SaveStoresTheTableInTheHeadFileOrSaysItFailed)
     std::vector<std::string> readings;
     for (unsigned i = 0; i <= 10; ++i)
         readings.push_back(std::to_string(10.0 * i * 1.002));
-    const std::string file = cPathRoot::Resolve(cHeadMgr::HEAD_DATA_DIRECTORY) +
-                             cHeadMgr::getFilenameFromSN(cDialogInstrument::HEAD_SERIAL);
+    const std::string file =
+        cPathRoot::Resolve(cHeadMgr::HEAD_DATA_DIRECTORY) + cHeadMgr::getFilenameFromSN(cDialogInstrument::HEAD_SERIAL);
     const struct
     {
         const char* what;
@@ -509,7 +515,8 @@ TEST_F(CalibrateLinearity, SaveStoresTheTableInTheHeadFileOrSaysItFailed)
         cObjects::currentApp = Ui::APP_CALIBRATE;
         cStringCvt segment;
         segment.SetIndex(0);
-        EXPECT_NEAR(Sensors().GetLinearityEntry(Ui::DEVICE_HEAD, Ui::LINEARITY_CUSTOMER, cLinearity::ENTRY_SLOPE, segment)
+        EXPECT_NEAR(Sensors()
+                        .GetLinearityEntry(Ui::DEVICE_HEAD, Ui::LINEARITY_CUSTOMER, cLinearity::ENTRY_SLOPE, segment)
                         .GetDouble(0),
                     1 / 1.002, 1e-6);
         cDialogInstrument::RestoreHeads();
@@ -520,7 +527,8 @@ TEST_F(CalibrateLinearity, ClearingALiveReadingTakesItOutOfTheCalculation)
 {
     // Live on the setup page, the reference vented, as a gauge linearity asks.
     ASSERT_EQ(cDialogInstrument::Control("vacuum 760000"), "ok");
-    ASSERT_TRUE(TickUntil([] { return cObjects::sensorBoard->getVacuumSensor()->getPressure() >= USABLE_VACUUM_PASCALS; }));
+    ASSERT_TRUE(
+        TickUntil([] { return cObjects::sensorBoard->getVacuumSensor()->getPressure() >= USABLE_VACUUM_PASCALS; }));
     Sensors().SetCalType(Ui::CAL_TYPE_LIVE);
     EnterPoints({"0", "50", "100"}, {});
     // Each point's reading taken live at its pressure.
