@@ -205,8 +205,7 @@ void AppCalibrate::on_buttonLinearityClearExisting_clicked()
 void AppCalibrate::on_buttonLinearityRestoreFactory_clicked()
 {
     PullAllExcept(ui->bgLinearitySetup, ui->buttonLinearityRestoreFactory);
-    ShowNag(tr("Restore factory calibration?"), NAG_OK_CANCEL, this,
-            &AppCalibrate::HandleNag_RestoreFactoryLinearity);
+    ShowNag(tr("Restore factory calibration?"), NAG_OK_CANCEL, this, &AppCalibrate::HandleNag_RestoreFactoryLinearity);
 }
 
 namespace
@@ -244,23 +243,23 @@ void AppCalibrate::HandleNag_RestoreFactoryLinearity(NagButtonResponse answer)
 // ---- Point table -----------------------------------------------------------------------------
 
 // Each table button passes itself and its point; the point is the button's two-digit row.
-#define HVX_LINEARITY_ROW(NN)                                                                    \
-    void AppCalibrate::on_buttonCol1_##NN##_clicked()                                            \
-    {                                                                                            \
-        SetupLinearityKeyboard(ui->buttonCol1_##NN, Ui::FOCUS_LINEARITY_TRUE_UP,                 \
-                               static_cast<Ui::eLinearityPoint>(1##NN - 100));                   \
-    }                                                                                            \
-    void AppCalibrate::on_buttonCol2_##NN##_clicked()                                            \
-    {                                                                                            \
-        ProcessCol2Click(ui->buttonCol2_##NN, static_cast<Ui::eLinearityPoint>(1##NN - 100));    \
-    }                                                                                            \
-    void AppCalibrate::on_buttonCol3_##NN##_clicked()                                            \
-    {                                                                                            \
-        ProcessCol3Click(ui->buttonCol3_##NN, static_cast<Ui::eLinearityPoint>(1##NN - 100));    \
-    }                                                                                            \
-    void AppCalibrate::on_buttonCol4_##NN##_clicked()                                            \
-    {                                                                                            \
-        ProcessKeyEntry(ui->buttonCol4_##NN, static_cast<Ui::eLinearityPoint>(1##NN - 100), false); \
+#define HVX_LINEARITY_ROW(NN)                                                                                          \
+    void AppCalibrate::on_buttonCol1_##NN##_clicked()                                                                  \
+    {                                                                                                                  \
+        SetupLinearityKeyboard(ui->buttonCol1_##NN, Ui::FOCUS_LINEARITY_TRUE_UP,                                       \
+                               static_cast<Ui::eLinearityPoint>(1##NN - 100));                                         \
+    }                                                                                                                  \
+    void AppCalibrate::on_buttonCol2_##NN##_clicked()                                                                  \
+    {                                                                                                                  \
+        ProcessCol2Click(ui->buttonCol2_##NN, static_cast<Ui::eLinearityPoint>(1##NN - 100));                          \
+    }                                                                                                                  \
+    void AppCalibrate::on_buttonCol3_##NN##_clicked()                                                                  \
+    {                                                                                                                  \
+        ProcessCol3Click(ui->buttonCol3_##NN, static_cast<Ui::eLinearityPoint>(1##NN - 100));                          \
+    }                                                                                                                  \
+    void AppCalibrate::on_buttonCol4_##NN##_clicked()                                                                  \
+    {                                                                                                                  \
+        ProcessKeyEntry(ui->buttonCol4_##NN, static_cast<Ui::eLinearityPoint>(1##NN - 100), false);                    \
     }
 HVX_LINEARITY_ROW(00)
 HVX_LINEARITY_ROW(01)
@@ -461,17 +460,17 @@ bool SetNew(Ui::eDevice device, cLinearity::eNewValue kind, cLinearity::eDirecti
 // A new reference moves the point's reading window: a reading taken before and now outside it
 // becomes the reference itself. A reading never taken stays untaken, so that no calibration
 // counts a value nobody read. The answer is the reference's alone.
-#define HVX_REFERENCE_SETTER(NAME, DIRECTION, TRUE_COPY, READING_COPY)                            \
-    bool AppCalibrate::NAME(unsigned point, double value)                                        \
-    {                                                                                            \
-        if (!SetNew(calDevice, cLinearity::NEW_TRUE, DIRECTION, point, value, TRUE_COPY))        \
-            return false;                                                                        \
-        valueText = point < READING_COPY.size() ? READING_COPY[point] : 0.0;                     \
-        valueText.SetIndex(point);                                                               \
-        if (Sensors().IsNewLinearityValueEntered(calDevice, cLinearity::NEW_INDICATED, DIRECTION, valueText) && \
-            !Sensors().CheckNewIndicatedValueLimits(calDevice, valueText))                       \
-            SetNew(calDevice, cLinearity::NEW_INDICATED, DIRECTION, point, value, READING_COPY); \
-        return true;                                                                             \
+#define HVX_REFERENCE_SETTER(NAME, DIRECTION, TRUE_COPY, READING_COPY)                                                 \
+    bool AppCalibrate::NAME(unsigned point, double value)                                                              \
+    {                                                                                                                  \
+        if (!SetNew(calDevice, cLinearity::NEW_TRUE, DIRECTION, point, value, TRUE_COPY))                              \
+            return false;                                                                                              \
+        valueText = point < READING_COPY.size() ? READING_COPY[point] : 0.0;                                           \
+        valueText.SetIndex(point);                                                                                     \
+        if (Sensors().IsNewLinearityValueEntered(calDevice, cLinearity::NEW_INDICATED, DIRECTION, valueText) &&        \
+            !Sensors().CheckNewIndicatedValueLimits(calDevice, valueText))                                             \
+            SetNew(calDevice, cLinearity::NEW_INDICATED, DIRECTION, point, value, READING_COPY);                       \
+        return true;                                                                                                   \
     }
 HVX_REFERENCE_SETTER(SetLinearityNewTrueValue, cLinearity::PLAIN, trueValues, indicatedValues)
 HVX_REFERENCE_SETTER(SetLinearityNewTrueValueUpscale, cLinearity::UP, trueValuesUp, indicatedValuesUp)
@@ -526,7 +525,8 @@ std::string AppCalibrate::GetLimitString(Ui::eKeyboardFocus focus, Ui::eLinearit
     };
     for (const auto& p : points)
         if (p.focus == focus)
-            return LimitLine((s.*p.low)(calDevice), (s.*p.high)(calDevice), CAL_LIMIT_WIDTH, s.GetDecimalPoint(calDevice));
+            return LimitLine((s.*p.low)(calDevice), (s.*p.high)(calDevice), CAL_LIMIT_WIDTH,
+                             s.GetDecimalPoint(calDevice));
     if (focus < Ui::FOCUS_LINEARITY_TRUE_UP || focus > Ui::FOCUS_LINEARITY_INDICATED_DOWN)
         return {};
 
@@ -538,8 +538,7 @@ std::string AppCalibrate::GetLimitString(Ui::eKeyboardFocus focus, Ui::eLinearit
     {
         cHeadMgr& heads = *cObjects::headMgr;
         width = POINT_LIMIT_WIDTH;
-        decimals = cStringCvt::RangeDecimals(heads.GetRange().get_double(heads.GetUnits()),
-                                             heads.GetResolution());
+        decimals = cStringCvt::RangeDecimals(heads.GetRange().get_double(heads.GetUnits()), heads.GetResolution());
         break;
     }
     case Ui::DEVICE_HEAD_TEMP:
@@ -569,10 +568,10 @@ unsigned AppCalibrate::FindNearestTrueValueIndex(double x)
     double best = 0.0;
     for (unsigned i = 0; i < n; ++i)
     {
-        const double reference =
-            both ? (NewValue(calDevice, cLinearity::NEW_TRUE, cLinearity::UP, i) +
-                    NewValue(calDevice, cLinearity::NEW_TRUE, cLinearity::DOWN, i)) / 2.0
-                 : NewValue(calDevice, cLinearity::NEW_TRUE, cLinearity::PLAIN, i);
+        const double reference = both ? (NewValue(calDevice, cLinearity::NEW_TRUE, cLinearity::UP, i) +
+                                         NewValue(calDevice, cLinearity::NEW_TRUE, cLinearity::DOWN, i)) /
+                                            2.0
+                                      : NewValue(calDevice, cLinearity::NEW_TRUE, cLinearity::PLAIN, i);
         const double distance = std::fabs(reference - x);
         // Strictly nearer only: on a tie the lower point stays.
         if (i == 0 || distance < best)
@@ -604,7 +603,9 @@ void AppCalibrate::ResetLinearity()
 {
     readingUpCaptured.assign(POINTS, false);
     readingDownCaptured.assign(POINTS, false);
-    if (Sensors().HasLinearityCorrection(calDevice) && referenceDownButtons.size() == static_cast<int>(POINTS))
+    if (referenceDownButtons.size() != static_cast<int>(POINTS))
+        PopulatePushButtonLists();
+    if (Sensors().HasLinearityCorrection(calDevice))
     {
         const bool live = Sensors().GetCalType() == Ui::CAL_TYPE_LIVE;
         const unsigned n = std::min(PointCount(calDevice), POINTS);
@@ -643,13 +644,13 @@ bool AppCalibrate::BuildLinearityCalValues()
                     "invalid num linearity points selected : device %d\r\n", calDevice);
         return false;
     }
-    for (std::vector<double>* v : {&trueValues, &trueValuesUp, &trueValuesDown, &indicatedValues, &indicatedValuesUp,
-                                   &indicatedValuesDown})
+    for (std::vector<double>* v :
+         {&trueValues, &trueValuesUp, &trueValuesDown, &indicatedValues, &indicatedValuesUp, &indicatedValuesDown})
         v->clear();
     if (calDevice != Ui::DEVICE_HEAD && calDevice != Ui::DEVICE_HEAD_TEMP && calDevice != Ui::DEVICE_BARO)
     {
-        log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "Linearity update_text() : Unsupported device %d\r\n",
-                    calDevice);
+        log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__,
+                    "Linearity update_text() : Unsupported device %d\r\n", calDevice);
         return true;
     }
     // The sensor manager already gives the head's values in its units and current pressure
@@ -716,15 +717,15 @@ void AppCalibrate::BuildLinearityTableText(bool rebuild)
         return;
     const unsigned n = std::min(PointCount(calDevice), POINTS);
     bool short_ = false;
-    for (const std::vector<double>* v : {&trueValues, &trueValuesUp, &trueValuesDown, &indicatedValues,
-                                         &indicatedValuesUp, &indicatedValuesDown})
+    for (const std::vector<double>* v :
+         {&trueValues, &trueValuesUp, &trueValuesDown, &indicatedValues, &indicatedValuesUp, &indicatedValuesDown})
         short_ = short_ || v->size() < n;
     if (rebuild || short_)
         BuildLinearityCalValues();
     // A build that failed leaves nothing to show.
-    const unsigned shown = std::min<size_t>({n, trueValues.size(), trueValuesUp.size(), trueValuesDown.size(),
-                                             indicatedValues.size(), indicatedValuesUp.size(),
-                                             indicatedValuesDown.size()});
+    const unsigned shown =
+        std::min<size_t>({n, trueValues.size(), trueValuesUp.size(), trueValuesDown.size(), indicatedValues.size(),
+                          indicatedValuesUp.size(), indicatedValuesDown.size()});
     int digits = 0;
     double range = 0.0;
     int resolution = 0;
@@ -736,8 +737,8 @@ void AppCalibrate::BuildLinearityTableText(bool rebuild)
         if (i >= shown)
         {
             indexLabels[i]->setText(QString());
-            for (MDualTextPushButton* b : {referenceButtons[i], readingButtons[i], referenceDownButtons[i],
-                                           readingDownButtons[i]})
+            for (MDualTextPushButton* b :
+                 {referenceButtons[i], readingButtons[i], referenceDownButtons[i], readingDownButtons[i]})
                 b->setRightText(QString());
             continue;
         }
@@ -759,14 +760,18 @@ void AppCalibrate::BuildLinearityTableText(bool rebuild)
 void AppCalibrate::PopulatePushButtonLists()
 {
     const QList<MDualTextPushButton*> columns[] = {
-        {ui->buttonCol1_00, ui->buttonCol1_01, ui->buttonCol1_02, ui->buttonCol1_03, ui->buttonCol1_04, ui->buttonCol1_05,
-         ui->buttonCol1_06, ui->buttonCol1_07, ui->buttonCol1_08, ui->buttonCol1_09, ui->buttonCol1_10},
-        {ui->buttonCol2_00, ui->buttonCol2_01, ui->buttonCol2_02, ui->buttonCol2_03, ui->buttonCol2_04, ui->buttonCol2_05,
-         ui->buttonCol2_06, ui->buttonCol2_07, ui->buttonCol2_08, ui->buttonCol2_09, ui->buttonCol2_10},
-        {ui->buttonCol3_00, ui->buttonCol3_01, ui->buttonCol3_02, ui->buttonCol3_03, ui->buttonCol3_04, ui->buttonCol3_05,
-         ui->buttonCol3_06, ui->buttonCol3_07, ui->buttonCol3_08, ui->buttonCol3_09, ui->buttonCol3_10},
-        {ui->buttonCol4_00, ui->buttonCol4_01, ui->buttonCol4_02, ui->buttonCol4_03, ui->buttonCol4_04, ui->buttonCol4_05,
-         ui->buttonCol4_06, ui->buttonCol4_07, ui->buttonCol4_08, ui->buttonCol4_09, ui->buttonCol4_10},
+        {ui->buttonCol1_00, ui->buttonCol1_01, ui->buttonCol1_02, ui->buttonCol1_03, ui->buttonCol1_04,
+         ui->buttonCol1_05, ui->buttonCol1_06, ui->buttonCol1_07, ui->buttonCol1_08, ui->buttonCol1_09,
+         ui->buttonCol1_10},
+        {ui->buttonCol2_00, ui->buttonCol2_01, ui->buttonCol2_02, ui->buttonCol2_03, ui->buttonCol2_04,
+         ui->buttonCol2_05, ui->buttonCol2_06, ui->buttonCol2_07, ui->buttonCol2_08, ui->buttonCol2_09,
+         ui->buttonCol2_10},
+        {ui->buttonCol3_00, ui->buttonCol3_01, ui->buttonCol3_02, ui->buttonCol3_03, ui->buttonCol3_04,
+         ui->buttonCol3_05, ui->buttonCol3_06, ui->buttonCol3_07, ui->buttonCol3_08, ui->buttonCol3_09,
+         ui->buttonCol3_10},
+        {ui->buttonCol4_00, ui->buttonCol4_01, ui->buttonCol4_02, ui->buttonCol4_03, ui->buttonCol4_04,
+         ui->buttonCol4_05, ui->buttonCol4_06, ui->buttonCol4_07, ui->buttonCol4_08, ui->buttonCol4_09,
+         ui->buttonCol4_10},
     };
     // The column of the reading, the reference-down and the reading-down buttons, by
     // reference both and reading both; the reference is always the first column.
@@ -964,10 +969,10 @@ void AppCalibrate::on_buttonAdjustLinearity_clicked()
             ui->buttonSaveLinearity->removeEventFilter(touchFilter);
         }
         else
-            report = (tr("Linearity calculation failure:") + "\n\n" +
-                      QCoreApplication::translate("AppCalibrate",
-                                                  cError::GetErrorString(static_cast<eErrorCode>(code))))
-                         .toStdString();
+            report =
+                (tr("Linearity calculation failure:") + "\n\n" +
+                 QCoreApplication::translate("AppCalibrate", cError::GetErrorString(static_cast<eErrorCode>(code))))
+                    .toStdString();
     }
     emit information(report);
     emit change_input(Ui::INPUT_INFORMATION);
@@ -1007,7 +1012,8 @@ void AppCalibrate::BuildGraphData()
     for (unsigned i = 0; i < POINTS; ++i)
     {
         const double t = table.getTrueValue(i);
-        const double d = Sensors().calunits_to_current(device, table.adjust(t)) - Sensors().calunits_to_current(device, t);
+        const double d =
+            Sensors().calunits_to_current(device, table.adjust(t)) - Sensors().calunits_to_current(device, t);
         differences.push_back(d);
         if (std::isfinite(d))
             largest = std::max(largest, std::fabs(d));
@@ -1034,21 +1040,23 @@ void AppCalibrate::BuildCoefficientData()
         return Sensors().GetLinearityEntry(calDevice, Ui::LINEARITY_CUSTOMER, kind, AtPoint(0.0, index));
     };
     for (unsigned i = 0; i < POINTS; ++i)
-        segmentLabels[i]->setText(Formatted(entry(cLinearity::ENTRY_TRUE_VALUE, i).GetDouble(0), digits, range, resolution));
+        segmentLabels[i]->setText(
+            Formatted(entry(cLinearity::ENTRY_TRUE_VALUE, i).GetDouble(0), digits, range, resolution));
     for (unsigned i = 0; i < SEGMENTS; ++i)
     {
-        slopeLabels[i]->setText(
-            QString::fromStdString(entry(cLinearity::ENTRY_SLOPE, i).GetFixedPointString(SLOPE_WIDTH, SLOPE_DECIMALS, SOURCE_LOCAL)));
-        interceptLabels[i]->setText(Formatted(entry(cLinearity::ENTRY_INTERCEPT, i).GetDouble(0), digits, range, resolution));
+        slopeLabels[i]->setText(QString::fromStdString(
+            entry(cLinearity::ENTRY_SLOPE, i).GetFixedPointString(SLOPE_WIDTH, SLOPE_DECIMALS, SOURCE_LOCAL)));
+        interceptLabels[i]->setText(
+            Formatted(entry(cLinearity::ENTRY_INTERCEPT, i).GetDouble(0), digits, range, resolution));
     }
     EnableLinearityCoefficientTableDraws(true);
 }
 
 void AppCalibrate::PopulateCoefficientLabelLists()
 {
-    segmentLabels = {ui->labelColumnSegment_1, ui->labelColumnSegment_2, ui->labelColumnSegment_3,
-                     ui->labelColumnSegment_4, ui->labelColumnSegment_5, ui->labelColumnSegment_6,
-                     ui->labelColumnSegment_7, ui->labelColumnSegment_8, ui->labelColumnSegment_9,
+    segmentLabels = {ui->labelColumnSegment_1,  ui->labelColumnSegment_2, ui->labelColumnSegment_3,
+                     ui->labelColumnSegment_4,  ui->labelColumnSegment_5, ui->labelColumnSegment_6,
+                     ui->labelColumnSegment_7,  ui->labelColumnSegment_8, ui->labelColumnSegment_9,
                      ui->labelColumnSegment_10, ui->labelColumnSegment_11};
     slopeLabels = {ui->labelColumnSlope_1, ui->labelColumnSlope_2, ui->labelColumnSlope_3, ui->labelColumnSlope_4,
                    ui->labelColumnSlope_5, ui->labelColumnSlope_6, ui->labelColumnSlope_7, ui->labelColumnSlope_8,

@@ -35,8 +35,7 @@ bool cLinearityTarget::NewValueEntered(cLinearity::eNewValue kind, cLinearity::e
     return table != nullptr && table->isNewValueEntered(kind, direction, point);
 }
 
-bool cLinearityTarget::ClearNewValue(cLinearity::eNewValue kind, cLinearity::eDirection direction,
-                                     unsigned point) const
+bool cLinearityTarget::ClearNewValue(cLinearity::eNewValue kind, cLinearity::eDirection direction, unsigned point) const
 {
     return table != nullptr && table->clearNewValue(kind, direction, point);
 }

@@ -13,9 +13,12 @@
 #include "instrument/main/periodic-work.h"
 #include "instrument/main/sensor-mgr.h"
 #include "instrument/main/ui-ids.h"
+#include "instrument/modules/sensor/vacuum-sensor.h"
+#include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/path-root.h"
 #include "tests/application/support/dialog-fixture.h"
 #include "tests/application/support/keypad-driver.h"
+#include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/prompt-watch.h"
 #include "tests/application/support/style-sheet.h"
 
@@ -28,6 +31,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -96,6 +100,9 @@ protected:
         // What Adjust made active lives in memory only; the head's file is back with its table.
         Sensors().LinearityDefault(Ui::DEVICE_HEAD, Ui::LINEARITY_CUSTOMER);
         Sensors().SetCalType(Ui::CAL_TYPE_AS_FOUND);
+        // The simulated instrument as delivered: no load, the base pumped down.
+        cDialogInstrument::Control("pressure 0");
+        cDialogInstrument::Control("vacuum 0.5");
         Heads().SetResolution(resolution);
         cObjects::instrumentMgr->clearCurrentHeadSaveRequired();
         cObjects::currentApp = Ui::APP_HOME;
@@ -172,6 +179,19 @@ protected:
         Touch("buttonAdjustLinearity");
         return informed.empty() ? "" : informed.back();
     }
+    // Runs the modules' step about every 20 ms until done() holds, at most 5 s.
+    static bool TickUntil(const std::function<bool()>& done)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < end)
+        {
+            cPeriodicWork::UpdateModules();
+            cPeriodicWork::UpdateEmm();
+            QApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return done();
+    }
     static std::vector<std::string> Identity(unsigned points = 11)
     {
         std::vector<std::string> values;
@@ -201,7 +221,9 @@ TEST_F(CalibrateLinearity, HeadersAndColumnsFollowTheDirections)
     } cases[] = {
         {{false, false}, {"Reference", "Reading", "", ""}, {true, true, false, false}},
         {{false, true}, {"Reference", "\u2191Reading", "\u2193Reading", ""}, {true, true, true, false}},
-        {{true, true}, {"\u2191Reference", "\u2191Reading", "\u2193Reference", "\u2193Reading"}, {true, true, true, true}},
+        {{true, true},
+         {"\u2191Reference", "\u2191Reading", "\u2193Reference", "\u2193Reading"},
+         {true, true, true, true}},
     };
     for (const auto& c : cases)
     {
@@ -230,7 +252,9 @@ TEST_F(CalibrateLinearity, KeypadLimitLinesOfTheHead)
         {"number of points", {}, "buttonNumPoints", "3 \u2264x\u2264 11"},
         {"first reference", {}, Cell(1, 0), "-5.0000 \u2264x\u2264 5.0000"},
         {"reference between none entered", {}, Cell(1, 5), " 0.0000 \u2264x\u2264 100.0000"},
-        {"reference between entered neighbours", {{Cell(1, 4), "40"}, {Cell(1, 6), "60"}}, Cell(1, 5),
+        {"reference between entered neighbours",
+         {{Cell(1, 4), "40"}, {Cell(1, 6), "60"}},
+         Cell(1, 5),
          "40.0000 \u2264x\u2264 60.0000"},
         {"reading of point 1", {}, Cell(2, 1), " 9.5000 \u2264x\u2264 10.5000"},
         {"reading follows its reference", {{Cell(1, 1), "12"}}, Cell(2, 1), "11.5000 \u2264x\u2264 12.5000"},
@@ -377,7 +401,9 @@ TEST_F(CalibrateLinearity, AdjustReportsEveryResultOfTheCalculation)
         {"point 0 read 0.49", Identity(), lowFirst,
          failure + "Head linearity coefficients out of tolerance, please re-linearize."},
         {"two readings of three", {"0", "50", "100"}, {"0", "50"}, failure + "Cal Error: Data entry incomplete"},
-        {"readings not rising", {"0", "0.2", "100"}, {"0.5", "-0.3", "100"},
+        {"readings not rising",
+         {"0", "0.2", "100"},
+         {"0.5", "-0.3", "100"},
          failure + "Cal Error: Unable to adjust. Check input data"},
         {"a kink", {"0", "50", "100"}, {"0", "49.6", "100"}, failure + "Cal Error: Segment discontinuity"},
     };
@@ -391,6 +417,8 @@ TEST_F(CalibrateLinearity, AdjustReportsEveryResultOfTheCalculation)
         const bool adjusted = c.report.rfind(failure, 0) != 0;
         EXPECT_EQ(ButtonNamed("buttonSaveLinearity")->isEnabled(), adjusted);
         EXPECT_EQ(Tag("buttonSaveLinearity"), adjusted ? "ButtonApp" : "ButtonAppGreyed");
+        if (!adjusted && c.references.size() == 11)
+            SaveScreenshot(screen.grab().toImage(), "calibrate-linearity-save-greyed");
         Sensors().LinearityDefault(Ui::DEVICE_HEAD, Ui::LINEARITY_CUSTOMER);
     }
 }
@@ -425,9 +453,11 @@ TEST_F(CalibrateLinearity, AnIdentityResultShowsUnitSlopesAndAFlatGraph)
     };
     EXPECT_EQ(shown, drawn(0.001, std::vector<double>(11, 0.0)));
     EXPECT_NE(shown, drawn(0.01, std::vector<double>(11, 0.0))) << "the comparison sees the range";
+    SaveScreenshot(screen.grab().toImage(), "calibrate-linearity-results");
 
     Touch("buttonPageForward");
     ASSERT_TRUE(screen.isCurrentPage(screen.ui->frameLinearityCoefficients));
+    SaveScreenshot(screen.grab().toImage(), "calibrate-linearity-coefficients");
     for (int i = 1; i <= 10; ++i)
     {
         SCOPED_TRACE(i);
@@ -444,8 +474,8 @@ TEST_F(CalibrateLinearity, SaveStoresTheTableInTheHeadFileOrSaysItFailed)
     std::vector<std::string> readings;
     for (unsigned i = 0; i <= 10; ++i)
         readings.push_back(std::to_string(10.0 * i * 1.002));
-    const std::string file = cPathRoot::Resolve(cHeadMgr::HEAD_DATA_DIRECTORY) +
-                             cHeadMgr::getFilenameFromSN(cDialogInstrument::HEAD_SERIAL);
+    const std::string file =
+        cPathRoot::Resolve(cHeadMgr::HEAD_DATA_DIRECTORY) + cHeadMgr::getFilenameFromSN(cDialogInstrument::HEAD_SERIAL);
     const struct
     {
         const char* what;
@@ -485,7 +515,8 @@ TEST_F(CalibrateLinearity, SaveStoresTheTableInTheHeadFileOrSaysItFailed)
         cObjects::currentApp = Ui::APP_CALIBRATE;
         cStringCvt segment;
         segment.SetIndex(0);
-        EXPECT_NEAR(Sensors().GetLinearityEntry(Ui::DEVICE_HEAD, Ui::LINEARITY_CUSTOMER, cLinearity::ENTRY_SLOPE, segment)
+        EXPECT_NEAR(Sensors()
+                        .GetLinearityEntry(Ui::DEVICE_HEAD, Ui::LINEARITY_CUSTOMER, cLinearity::ENTRY_SLOPE, segment)
                         .GetDouble(0),
                     1 / 1.002, 1e-6);
         cDialogInstrument::RestoreHeads();
@@ -494,30 +525,27 @@ TEST_F(CalibrateLinearity, SaveStoresTheTableInTheHeadFileOrSaysItFailed)
 
 TEST_F(CalibrateLinearity, ClearingALiveReadingTakesItOutOfTheCalculation)
 {
-    EnterPoints({"0", "50", "100"}, {});
+    // Live on the setup page, the reference vented, as a gauge linearity asks.
+    ASSERT_EQ(cDialogInstrument::Control("vacuum 760000"), "ok");
+    ASSERT_TRUE(
+        TickUntil([] { return cObjects::sensorBoard->getVacuumSensor()->getPressure() >= USABLE_VACUUM_PASCALS; }));
     Sensors().SetCalType(Ui::CAL_TYPE_LIVE);
-    screen.ResetLinearity();
+    EnterPoints({"0", "50", "100"}, {});
     // Each point's reading taken live at its pressure.
     for (unsigned i = 0; i < 3; ++i)
     {
         SCOPED_TRACE(i);
         ASSERT_EQ(cDialogInstrument::Control("pressure " + std::to_string(50 * i)), "ok");
         const double wanted = 50.0 * i;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::fabs(Heads().GetPressure() - wanted) > 0.2 && std::chrono::steady_clock::now() < end)
-        {
-            cPeriodicWork::UpdateModules();
-            QApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        ASSERT_NEAR(Heads().GetPressure(), wanted, 0.2);
+        ASSERT_TRUE(TickUntil([wanted] { return std::fabs(Heads().GetPressure() - wanted) < 0.2; }));
         screen.update_changes();
         ASSERT_TRUE(Shown(Cell(2, i)));
         EXPECT_EQ(Tag(Cell(2, i)), "ButtonAppStable");
+        if (i == 1)
+            SaveScreenshot(screen.grab().toImage(), "calibrate-linearity-live-table");
         Touch(Cell(2, i));
         EXPECT_EQ(Tag(Cell(2, i)), "ButtonApp");
     }
-    ASSERT_EQ(cDialogInstrument::Control("pressure 0"), "ok");
 
     // Point 1 cleared: its reading no longer counts, so two points are left.
     Touch(Cell(2, 1));
