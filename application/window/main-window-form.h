@@ -29,6 +29,7 @@
 #include "application/panels/input-menu.h"
 #include "application/panels/input-nag.h"
 #include "application/screens/app-cal-data.h"
+#include "application/screens/app-calibrate.h"
 #include "application/screens/app-data.h"
 #include "application/screens/app-head-data.h"
 #include "application/screens/app-head.h"

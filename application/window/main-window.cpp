@@ -347,6 +347,8 @@ void MainWindow::select_app(Ui::eApp app)
     const bool headEditorLeft = previous == Ui::APP_HEAD && app != Ui::APP_HEAD;
     if (headEditorLeft)
         ui->frameAppHead->reset();
+    if (previous == Ui::APP_CALIBRATE && app != Ui::APP_CALIBRATE)
+        ui->frameAppCalibrate->LeaveScreen();
     if (previous == Ui::APP_MASS_CAL && app != Ui::APP_MASS_CAL && cObjects::loadCell != nullptr)
     {
         cObjects::loadCell->getLinearity().setAdjustDisabled(false);
