@@ -80,6 +80,8 @@ void Build()
     options.environmental = Configured().environmental;
     options.mettler = Configured().mettler;
     options.boardIdentity = Configured().boardIdentity;
+    options.gpibInterface = Configured().firmware;
+    options.boardBootloader = Configured().firmware;
     built->sim = std::make_unique<cSimInstrument>(options);
     std::string failed;
     ASSERT_TRUE(built->sim->Open(failed)) << failed;
@@ -166,6 +168,12 @@ cSimInstrument& cDialogInstrument::Sim()
 {
     Get();
     return *built->sim;
+}
+
+const cTempRoot& cDialogInstrument::Root()
+{
+    Get();
+    return built->root;
 }
 
 void cDialogInstrument::RestoreHeads()
