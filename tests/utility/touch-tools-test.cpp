@@ -28,18 +28,31 @@ struct sMap
     bool calibrated;
 };
 
+// Target k's centre on the 800 x 480 screen and the raw point a touch there gives.
+struct sTarget
+{
+    int sx = 0;
+    int sy = 0;
+    int rx = 0;
+    int ry = 0;
+};
+sTarget Target(const sMap& map, int k)
+{
+    sTarget t;
+    cTouchCalibration::TargetCentre(k, 800, 480, t.sx, t.sy);
+    map.raw(t.sx, t.sy, t.rx, t.ry);
+    return t;
+}
+
 // Each target's block: a banner, a line of zeros, twelve samples of which the first ten count.
 std::string Queue(const sMap& map)
 {
     std::string queue;
     for (int k = 0; k < cTouchCalibration::TARGETS; ++k)
     {
-        int sx = 0;
-        int sy = 0;
-        cTouchCalibration::TargetCentre(k, 800, 480, sx, sy);
-        int rx = 0;
-        int ry = 0;
-        map.raw(sx, sy, rx, ry);
+        const sTarget t = Target(map, k);
+        const int rx = t.rx;
+        const int ry = t.ry;
         queue += "ts_print_raw: opened /dev/input/touchscreen0\n1700000000.000001:      0      0      0\n";
         for (int i = 0; i < 12; ++i)
         {
@@ -129,17 +142,12 @@ TEST_F(TouchTools, TheCalibrationMapsEveryRawPointOntoItsTargetWithinOnePixel)
         }
         for (int k = 0; k < cTouchCalibration::TARGETS; ++k)
         {
-            int sx = 0;
-            int sy = 0;
-            cTouchCalibration::TargetCentre(k, 800, 480, sx, sy);
-            int rx = 0;
-            int ry = 0;
-            m.raw(sx, sy, rx, ry);
+            const sTarget t = Target(m, k);
             double mx = 0;
             double my = 0;
-            ASSERT_TRUE(Map(rx, ry, mx, my)) << m.what << ": " << root.ReadFile(CALIBRATION_FILE);
-            EXPECT_LE(std::fabs(mx - sx), 1.0) << m.what << ", target " << k;
-            EXPECT_LE(std::fabs(my - sy), 1.0) << m.what << ", target " << k;
+            ASSERT_TRUE(Map(t.rx, t.ry, mx, my)) << m.what << ": " << root.ReadFile(CALIBRATION_FILE);
+            EXPECT_LE(std::fabs(mx - t.sx), 1.0) << m.what << ", target " << k;
+            EXPECT_LE(std::fabs(my - t.sy), 1.0) << m.what << ", target " << k;
         }
         const std::string file = root.ReadFile(CALIBRATION_FILE);
         EXPECT_EQ(root.ReadFile(std::string(CALIBRATION_FILE) + ".md5"), cFileSystem::md5Hex(file) + "  pointercal\n")
