@@ -31,7 +31,8 @@ namespace
 {
 const bool configured = [] {
     sDialogInstrumentOptions options;
-    options.firmware = true;
+    options.gpibInterface = true;
+    options.boardBootloader = true;
     return cDialogInstrument::Configure(options);
 }();
 

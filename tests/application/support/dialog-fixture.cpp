@@ -80,8 +80,8 @@ void Build()
     options.environmental = Configured().environmental;
     options.mettler = Configured().mettler;
     options.boardIdentity = Configured().boardIdentity;
-    options.gpibInterface = Configured().firmware;
-    options.boardBootloader = Configured().firmware;
+    options.gpibInterface = Configured().gpibInterface;
+    options.boardBootloader = Configured().boardBootloader;
     built->sim = std::make_unique<cSimInstrument>(options);
     std::string failed;
     ASSERT_TRUE(built->sim->Open(failed)) << failed;

@@ -25,7 +25,8 @@ struct sDialogInstrumentOptions
     bool environmental = true; // the board's environmental module
     bool mettler = false;      // the Mettler weighing module in place of the Sartorius one
     std::string boardIdentity; // with the Mettler module, the board's identity; empty for the usual one
-    bool firmware = false;     // the GPIB interface module and the board behind bootloaders that take firmware
+    bool gpibInterface = false;   // the GPIB interface module, behind its bootloader
+    bool boardBootloader = false; // the board behind its bootloader, so that it takes firmware
 };
 
 class cDialogInstrument
