@@ -10,6 +10,7 @@
 #include "instrument/utility/power-on-keys.h"
 #include "simulator/sim-gpib.h"
 #include "simulator/sim-instrument.h"
+#include "tests/application/support/info-screen.h"
 #include "tests/application/support/screen-test.h"
 
 #include <QLabel>
@@ -21,34 +22,16 @@
 
 namespace
 {
-// Board firmware before 2.0 with the Mettler module: hardware version 0.
 sDialogInstrumentOptions GaugeBaseWithGpib()
 {
-    sDialogInstrumentOptions options;
-    options.vacuumSensor = false;
-    options.mettler = true;
-    options.boardIdentity = "TOVRAK,SENSOR BOARD,2000456,V1.90";
+    sDialogInstrumentOptions options = sDialogInstrumentOptions::GaugeBaseOfHardware0();
     options.gpibInterface = true;
     return options;
 }
 const bool configured = cDialogInstrument::Configure(GaugeBaseWithGpib());
 
-class InfoOnAGaugeBase : public DialogTest
+class InfoOnAGaugeBase : public InfoScreen
 {
-protected:
-    void SetUp() override
-    {
-        DialogTest::SetUp();
-        cObjects::currentApp = Ui::APP_INFO;
-        screen.show();
-    }
-    std::string Block(const char* name)
-    {
-        screen.update_text();
-        return screen.findChild<QLabel*>(name)->text().toStdString();
-    }
-
-    AppInfo screen;
 };
 
 class RemoteWithGpib : public ScreenTest<AppRemote, Ui::APP_REMOTE>

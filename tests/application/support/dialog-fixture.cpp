@@ -114,6 +114,15 @@ public:
 ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new cDialogEnvironment);
 } // namespace
 
+sDialogInstrumentOptions sDialogInstrumentOptions::GaugeBaseOfHardware0()
+{
+    sDialogInstrumentOptions options;
+    options.vacuumSensor = false;
+    options.mettler = true;
+    options.boardIdentity = "TOVRAK,SENSOR BOARD,2000456,V1.90";
+    return options;
+}
+
 bool cDialogInstrument::Configure(const sDialogInstrumentOptions& options)
 {
     Configured() = options;
