@@ -2,43 +2,22 @@
 // instrument on its pseudo-terminals, offscreen: the processor time of one refresh while the
 // screen is current (readings, status lines, motor current, lubrication), and while another
 // screen is.
-#include "tests/application/support/program-window.h"
+#include "bench/support/program-bench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <ctime>
-#include <memory>
 #include <vector>
 
 namespace
 {
-double ThreadCpuUs()
-{
-    struct timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
-cProgramWindow& Run()
-{
-    static std::unique_ptr<cProgramWindow> run;
-    if (!run)
-    {
-        run = std::make_unique<cProgramWindow>();
-        // The load cell up, so the refresh shows readings, not the start-up.
-        cProgramWindow::WaitFor([] { return false; }, 3000);
-    }
-    return *run;
-}
-
 // The median processor time of the screen's refresh, the event loop running between refreshes.
 void Refreshes(benchmark::State& state, Ui::eApp current)
 {
-    MainWindow& window = Run().Window();
-    AppLoadCellService* screen = Run().Form().frameAppLoadCellService;
+    MainWindow& window = BenchProgram().Window();
+    AppLoadCellService* screen = BenchProgram().Form().frameAppLoadCellService;
     window.select_app(current);
     std::vector<double> took;
     for (auto _ : state)
