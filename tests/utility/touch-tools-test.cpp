@@ -5,6 +5,7 @@
 #include "instrument/utility/file-system.h"
 #include "instrument/utility/touch-calibration.h"
 #include "tests/support/temp-root.h"
+#include "tests/support/touch-queue.h"
 
 #include <gtest/gtest.h>
 
@@ -44,24 +45,14 @@ sTarget Target(const sMap& map, int k)
     return t;
 }
 
-// Each target's block: a banner, a line of zeros, twelve samples of which the first ten count.
-std::string Queue(const sMap& map)
+// The first `touched` targets touched once each.
+std::string Queue(const sMap& map, int touched = cTouchCalibration::TARGETS)
 {
     std::string queue;
-    for (int k = 0; k < cTouchCalibration::TARGETS; ++k)
+    for (int k = 0; k < touched; ++k)
     {
         const sTarget t = Target(map, k);
-        const int rx = t.rx;
-        const int ry = t.ry;
-        queue += "ts_print_raw: opened /dev/input/touchscreen0\n1700000000.000001:      0      0      0\n";
-        for (int i = 0; i < 12; ++i)
-        {
-            // Around the point, symmetric over the first ten; the last two far off.
-            const int off = i < 10 ? (i % 2 == 0 ? 2 : -2) : 500;
-            queue += "1700000000.0001" + std::to_string(10 + i) + ": " + std::to_string(rx + off) + " " +
-                     std::to_string(ry - off) + " 255\n";
-        }
-        queue += "--\n";
+        queue += TouchBlock(t.rx, t.ry);
     }
     return queue;
 }
@@ -94,7 +85,7 @@ protected:
     }
     bool Run(const std::string& queue)
     {
-        EXPECT_TRUE(root.WriteFile("/sim/touch-queue", queue));
+        EXPECT_TRUE(root.WriteFile(TOUCH_QUEUE, queue));
         return cTouchCalibration::Run(800, 480, [](int, int) {}, pointList);
     }
     // The touch library's reading of the calibration file: screen = (c + a*raw x + b*raw y) / s.
@@ -159,9 +150,8 @@ TEST_F(TouchTools, TheCalibrationMapsEveryRawPointOntoItsTargetWithinOnePixel)
 TEST_F(TouchTools, ARunThatCannotBeTrustedLeavesNoReloadRequest)
 {
     const auto four = [](int sx, int sy, int& rx, int& ry) { rx = 4 * sx + 100, ry = 4 * sy + 100; };
-    std::string silentCentre = Queue({"", four, true});
-    // The centre target is answered with nothing three times.
-    silentCentre = silentCentre.substr(0, silentCentre.rfind("ts_print_raw: opened")) + "--\n--\n--\n";
+    // The centre target, the last, is answered with nothing three times.
+    const std::string silentCentre = Queue({"", four, true}, cTouchCalibration::TARGETS - 1) + "--\n--\n--\n";
     struct
     {
         const char* what;
