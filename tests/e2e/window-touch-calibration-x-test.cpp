@@ -75,7 +75,8 @@ protected:
     }
     static bool Covered(const QImage& image)
     {
-        return !image.isNull() && ColourNear(image.pixelColor(4, 300), BLACK) && ColourNear(image.pixelColor(100, 300), BLACK);
+        return !image.isNull() && ColourNear(image.pixelColor(4, 300), BLACK) &&
+               ColourNear(image.pixelColor(100, 300), BLACK);
     }
     // The touch library's reading of the calibration file.
     bool Map(int rx, int ry, double& sx, double& sy) const
@@ -108,8 +109,8 @@ TEST_F(TouchCalibrationX, ADeadTouchScreenEndsWithTheFailureTextAndTheClientIsAn
     ASSERT_TRUE(run.client.Send("TOUCHCAL\r\n"));
 
     const QPoint third = TARGETS[2];
-    const QImage waiting = x.GrabUntil(
-        [third](const QImage& image) { return Covered(image) && TargetAt(image, third).x() >= 0; }, 15000);
+    const QImage waiting =
+        x.GrabUntil([third](const QImage& image) { return Covered(image) && TargetAt(image, third).x() >= 0; }, 15000);
     SaveScreenshot(waiting, "touch-calibration-third-target");
     const QPointF centre = TargetAt(waiting, third);
     EXPECT_NEAR(centre.x(), third.x(), 1.0) << "the target's rings centred on its point";
@@ -117,9 +118,9 @@ TEST_F(TouchCalibrationX, ADeadTouchScreenEndsWithTheFailureTextAndTheClientIsAn
     EXPECT_LT(TargetAt(waiting, TARGETS[0]).x(), 0) << "the first target is no longer drawn";
 
     // The tool's 30 s limit, then two more reads with nothing: the failure text and OK.
-    const QImage failed = x.GrabUntil(
-        [](const QImage& image) { return Covered(image) && AreaNotOneColour(image, Inside(FINAL)); },
-        static_cast<int>(cSystemCall::TIME_LIMIT_MS) + 20000);
+    const QImage failed =
+        x.GrabUntil([](const QImage& image) { return Covered(image) && AreaNotOneColour(image, Inside(FINAL)); },
+                    static_cast<int>(cSystemCall::TIME_LIMIT_MS) + 20000);
     SaveScreenshot(failed, "touch-calibration-failed");
     EXPECT_TRUE(AreaNotOneColour(failed, MESSAGE)) << "a message is shown";
     EXPECT_TRUE(AreaNotOneColour(failed, Inside(FINAL))) << "OK is shown";
