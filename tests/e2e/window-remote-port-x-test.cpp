@@ -5,6 +5,7 @@
 // main menu is in, the same path starts from the menu's Remote button.
 #include "application/screens/app-remote.h"
 #include "tests/application/support/keypad-geometry.h"
+#include "tests/application/support/offscreen-application.h"
 #include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/style-sheet.h"
 #include "tests/application/support/x-server.h"
@@ -35,18 +36,6 @@ struct sRemoteGeometry
     QPoint pageForward;
     QPoint port;
 };
-// The end-to-end tests' main makes no application: one offscreen for the layouts here.
-void OffscreenApplication()
-{
-    static int argc = 3;
-    static char name[] = "window-remote-port-x-test";
-    static char option[] = "-platform";
-    static char platform[] = "offscreen";
-    static char* argv[] = {name, option, platform, nullptr};
-    if (QApplication::instance() == nullptr)
-        static QApplication application(argc, argv);
-}
-
 const sRemoteGeometry& RemoteGeometry()
 {
     OffscreenApplication();
