@@ -119,7 +119,8 @@ TEST_F(HeadChooser, HeadsFillPagesOfSeven)
         EXPECT_EQ(dots, c.dots);
         if (c.margin >= 0)
         {
-            EXPECT_EQ(panel.findChild<QHBoxLayout*>("horizontalLayout_PageIndicator")->contentsMargins().left(), c.margin);
+            EXPECT_EQ(panel.findChild<QHBoxLayout*>("horizontalLayout_PageIndicator")->contentsMargins().left(),
+                      c.margin);
             EXPECT_EQ(ActiveDot(), 1);
         }
         if (c.heads > 0)
@@ -141,8 +142,11 @@ TEST_F(HeadChooser, OpensOnThePageOfTheCurrentHeadAndPagesRound)
         const char* button;
         unsigned first; // first shown head button afterwards
         int dot;
-    } steps[] = {{"buttonPageForward", 15, 3}, {"buttonPageForward", 22, 4}, {"buttonPageForward", 1, 1},
-                 {"buttonPageBack", 22, 4},    {"buttonPageBack", 15, 3}};
+    } steps[] = {{"buttonPageForward", 15, 3},
+                 {"buttonPageForward", 22, 4},
+                 {"buttonPageForward", 1, 1},
+                 {"buttonPageBack", 22, 4},
+                 {"buttonPageBack", 15, 3}};
     for (const auto& step : steps)
     {
         SCOPED_TRACE(std::string(step.button) + " to " + std::to_string(step.first));
@@ -314,7 +318,8 @@ protected:
         cDialogInstrument::RestoreHeads();
         HeadChooser::TearDown();
     }
-    // Runs the board and the head manager until the smart head's state is taken; at most 10 s.
+    // Runs the board and the head manager until the smart head's state is taken and the board is
+    // done reading it; at most 30 s.
     static bool Settle(bool connected)
     {
         cHeadMgr& heads = *cObjects::headMgr;
@@ -322,9 +327,11 @@ protected:
             heads.EnableCorruptSmartHead(true);
             const bool offered = heads.isValidHead(cHeadMgr::SMART_HEAD);
             heads.EnableCorruptSmartHead(false);
-            return offered == connected && !heads.isValidHead(cHeadMgr::SMART_HEAD);
+            return offered == connected && !heads.isValidHead(cHeadMgr::SMART_HEAD) &&
+                   cObjects::sensorBoard->getSmartHeadConnected() == connected &&
+                   !cObjects::sensorBoard->isSmartHeadBusy();
         };
-        for (int i = 0; i < 700 && !taken(); ++i)
+        for (int i = 0; i < 2000 && !taken(); ++i)
         {
             cObjects::sensorBoard->Update();
             heads.Update();
