@@ -370,7 +370,11 @@ TEST_F(Window, PhysicalKeysTypeOnTheKeypadOnlyWhileItIsShown)
         std::vector<int> keys;
         const char* entry; // what Enter hands over; nullptr: Enter reaches no keypad
     } const cases[] = {
-        {"digits and the radix", Ui::KEYBOARD_SIGNED_DECIMAL, true, {Qt::Key_1, Qt::Key_2, Qt::Key_Period, Qt::Key_5}, "12.5"},
+        {"digits and the radix",
+         Ui::KEYBOARD_SIGNED_DECIMAL,
+         true,
+         {Qt::Key_1, Qt::Key_2, Qt::Key_Period, Qt::Key_5},
+         "12.5"},
         {"a comma is the radix too", Ui::KEYBOARD_SIGNED_DECIMAL, true, {Qt::Key_3, Qt::Key_Comma, Qt::Key_2}, "3.2"},
         {"minus is the sign", Ui::KEYBOARD_SIGNED_DECIMAL, true, {Qt::Key_Minus, Qt::Key_4}, "-4"},
         {"backspace", Ui::KEYBOARD_SIGNED_DECIMAL, true, {Qt::Key_4, Qt::Key_7, Qt::Key_Backspace}, "4"},
@@ -382,9 +386,9 @@ TEST_F(Window, PhysicalKeysTypeOnTheKeypadOnlyWhileItIsShown)
         InputKeyboard::set_type(c.kind);
         Win().select_input(c.shown ? Ui::INPUT_KEYBOARD : Ui::INPUT_UNITS);
         std::vector<std::string> entries;
-        const QMetaObject::Connection heard = QObject::connect(
-            Form().frameInputKeyboard, &InputKeyboard::new_keyboard_value,
-            [&](std::string& text) { entries.push_back(text); });
+        const QMetaObject::Connection heard =
+            QObject::connect(Form().frameInputKeyboard, &InputKeyboard::new_keyboard_value,
+                             [&](std::string& text) { entries.push_back(text); });
         for (int key : c.keys)
         {
             const QString text = key == Qt::Key_Backspace ? QString() : QString(QChar(key));
@@ -463,6 +467,20 @@ TEST_F(Window, AScreensButtonOpensItsPanelAgainOnceThePanelClosed)
             EXPECT_EQ(cObjects::currentApp, c.app);
         }
     }
+}
+
+// The head information screen's Head button opens the chooser through the window, which fills it
+// with the heads there are: the run's one head is offered by its description.
+TEST_F(Window, TheHeadChooserOpenedThroughTheWindowOffersTheHeads)
+{
+    Win().select_app(Ui::APP_HEAD_DATA);
+    QTest::mouseClick(Form().frameAppHeadData->findChild<QPushButton*>("buttonHeadSelect"), Qt::LeftButton);
+    ASSERT_EQ(cObjects::currentInput, Ui::INPUT_HEAD);
+    auto* first = Form().frameInputHead->findChild<QPushButton*>("buttonHead01");
+    auto* second = Form().frameInputHead->findChild<QPushButton*>("buttonHead02");
+    EXPECT_NE(first->text().toStdString().find("SIM1"), std::string::npos) << first->text().toStdString();
+    EXPECT_FALSE(second->isVisible()) << "no second head to offer";
+    Win().select_input(Ui::INPUT_MENU);
 }
 
 TEST_F(Window, ALanguageTheRemoteChoseIsAppliedOnTheNextTicks)
