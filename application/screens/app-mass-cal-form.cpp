@@ -301,27 +301,26 @@ void Ui_AppMassCal::setupUi(QWidget* screen)
 
 void Ui_AppMassCal::retranslateUi(QWidget* screen)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("AppMassCal", text); };
     screen->setWindowTitle(QString());
     frameAppTitle->setTitle(QString());
-    textApp->setText(tr("Mass Calibration"));
+    textApp->setText(QCoreApplication::translate("AppMassCal", "Mass Calibration"));
     groupBox->setTitle(QString());
     Tag(groupBox, {QStringLiteral("FieldApp")});
-    buttonRestoreFactoryCal->setText(tr("Restore Factory"));
+    buttonRestoreFactoryCal->setText(QCoreApplication::translate("AppMassCal", "Restore Factory"));
     labelReading->setText(QStringLiteral("- - - "));
-    buttonInitialize->setText(tr("Initialize"));
-    buttonGoBack->setText(tr("Go Back"));
-    buttonZero->setText(tr("Zero"));
-    buttonStart->setText(tr("Start"));
-    buttonSave->setText(tr("Save"));
-    buttonNext->setText(tr("Next"));
-    labelFactoryCal->setText(tr("*Factory Calibration*"));
-    labelReference->setText(tr("Reference (kg)"));
-    labelUpscale->setText(tr("Upscale"));
-    labelDownscale->setText(tr("Downscale"));
-    labelColumnSegment_Header->setText(tr("Segment"));
-    labelColumnSlope_Header->setText(tr("Slope"));
-    labelColumnIntercept_Header->setText(tr("Intercept"));
+    buttonInitialize->setText(QCoreApplication::translate("AppMassCal", "Initialize"));
+    buttonGoBack->setText(QCoreApplication::translate("AppMassCal", "Go Back"));
+    buttonZero->setText(QCoreApplication::translate("AppMassCal", "Zero"));
+    buttonStart->setText(QCoreApplication::translate("AppMassCal", "Start"));
+    buttonSave->setText(QCoreApplication::translate("AppMassCal", "Save"));
+    buttonNext->setText(QCoreApplication::translate("AppMassCal", "Next"));
+    labelFactoryCal->setText(QCoreApplication::translate("AppMassCal", "*Factory Calibration*"));
+    labelReference->setText(QCoreApplication::translate("AppMassCal", "Reference (kg)"));
+    labelUpscale->setText(QCoreApplication::translate("AppMassCal", "Upscale"));
+    labelDownscale->setText(QCoreApplication::translate("AppMassCal", "Downscale"));
+    labelColumnSegment_Header->setText(QCoreApplication::translate("AppMassCal", "Segment"));
+    labelColumnSlope_Header->setText(QCoreApplication::translate("AppMassCal", "Slope"));
+    labelColumnIntercept_Header->setText(QCoreApplication::translate("AppMassCal", "Intercept"));
     for (int i = 0; i < POINTS; ++i)
     {
         labelIndex[i]->setText(QString::number(i));
