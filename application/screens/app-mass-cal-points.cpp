@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QPixmap>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +78,10 @@ void AppMassCal::reset()
     ResetTable();
     SetWizardButtonVisible(ui->buttonStart);
     EnableUpdateDrawing(true);
-    QCoreApplication::processEvents();
+    // Only for a screen on view: the constructor's reset runs while the window is being built,
+    // before its event loop, where a pending event (a quit among them) must wait for that loop.
+    if (cObjects::currentApp == Ui::APP_MASS_CAL)
+        QCoreApplication::processEvents();
     liveValueShown = false;
     graphRebuild = true;
     SetSaveRequired(false);
@@ -420,8 +424,10 @@ void AppMassCal::StepDataComplete(double mass)
     for (int i = 0; i < Ui_AppMassCal::POINTS; ++i)
     {
         MDualTextPushButton* button = ui->buttonDownscale[i];
-        SetButtonStyleIfNotAlreadySet(button, "ButtonAppFlat");
-        button->setEnabled(false);
+        // Restyled only when reset gave it another look: the tick repeats this every 150 ms.
+        static const QStringList flat = {QStringLiteral("ButtonAppFlat")};
+        if (button->property("Tag").toStringList() != flat || button->isEnabled())
+            SetWidgetStyle(button, flat, false);
         const QString text = i == nearest ? Number(mass, decimals) : QString();
         if (button->getRightText() != text)
             button->setRightText(text);
