@@ -1,6 +1,7 @@
 // The main window over the real managers and the simulated instrument, offscreen: a screen or
 // panel switch to the repainted window, the processor time of one 150 ms tick with its screen
 // slots, and the resident memory once every screen and panel was shown.
+#include "bench/support/window-tick.h"
 #include "tests/application/support/program-window.h"
 
 #include <benchmark/benchmark.h>
@@ -9,20 +10,12 @@
 #include <QStackedWidget>
 
 #include <algorithm>
-#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
 
 namespace
 {
-double ThreadCpuMs()
-{
-    struct timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 double ResidentMb()
 {
     std::ifstream status("/proc/self/status");
@@ -80,17 +73,12 @@ BENCHMARK(BM_SelectInputToRepaint)->Unit(benchmark::kMillisecond);
 static void BM_ChangesTick(benchmark::State& state)
 {
     MainWindow& window = Run().Window();
-    const Ui_MainWindow& form = Run().Form();
     double cpuMs = 0;
     double worstMs = 0;
     for (auto _ : state)
     {
         const double before = ThreadCpuMs();
-        window.update_changes();
-        form.frameAppData->update_changes();
-        form.frameAppEmmSettings->update_changes();
-        form.frameAppMassCal->update_changes();
-        form.frameAppCalibrate->update_changes();
+        ChangesTick(window);
         const double took = ThreadCpuMs() - before;
         cpuMs += took;
         worstMs = std::max(worstMs, took);

@@ -79,12 +79,15 @@ public:
 
     static const char* Help();
 
-    // For a test in the same process: the board and the smart head behind it.
+    // For a test in the same process: the board, the smart head behind it, the barometer, the
+    // vacuum sensor and the balance.
     std::shared_ptr<cSimSensorBoard> Board() const { return board; }
     std::shared_ptr<cSimSmartHead> SmartHead() const { return smartHead; }
     // The internal barometer and the vacuum sensor of an absolute base (null without one).
     std::shared_ptr<cSimBarometer> Barometer() const { return barometer; }
     std::shared_ptr<cSimVacuumSensor> Vacuum() const { return vacuum; }
+    // The Sartorius weighing module; none when the Mettler one is simulated.
+    std::shared_ptr<cSimSartorius> Sartorius() const { return sartorius; }
 
 private:
     std::string Device(const std::string& name, const std::string& action, const std::string& value);

@@ -26,6 +26,7 @@
 #include "application/panels/input-information.h"
 #include "application/panels/input-keyboard.h"
 #include "application/panels/input-language.h"
+#include "application/panels/input-menu.h"
 #include "application/panels/input-nag.h"
 #include "application/screens/app-cal-data.h"
 #include "application/screens/app-calibrate.h"

@@ -39,7 +39,6 @@ bool Drawn(const QImage& image)
 // The window's geometry: screens left of the panels, title strips across the top.
 const QRect TITLE_STRIP(0, 0, 800, 48);
 const QRect APP_BODY(0, 48, 528, 432);
-const QRect INPUT_BODY(528, 48, 272, 432);
 const QRect APP_TITLE(0, 0, 295, 48);
 const QRect INPUT_TITLE(584, 0, 216, 48);
 // The prompt panel's message and its buttons, in the panel column.
@@ -131,9 +130,11 @@ int OpenLiveView(const cTempRoot& root)
     return -1;
 }
 
-bool PromptShown(const QImage& image)
+// The prompt panel in place of the menu (as grabbed before): a message where the menu's
+// buttons were (they carry no text, so the language does not change them).
+bool PromptShown(const QImage& image, const QImage& menu)
 {
-    return AreaNotOneColour(image, PROMPT_TEXT);
+    return !SameArea(image, PROMPT_TEXT, menu) && AreaNotOneColour(image, PROMPT_TEXT);
 }
 } // namespace
 
@@ -157,7 +158,9 @@ TEST(WindowXTest, TheWindowComesUpAndEscapeEndsTheProgramWithZero)
     // body black, each 2 px inside its borders.
     EXPECT_TRUE(TitleStripBlack(screen, TITLE_STRIP));
     EXPECT_TRUE(BodyOneColour(screen, APP_BODY, SCREEN_BODY));
-    EXPECT_TRUE(AreaOneColour(screen, Inside(INPUT_BODY), BLACK)) << "the menu's body";
+    // The menu: its buttons on its black body, which shows between their two columns.
+    EXPECT_TRUE(AreaNotOneColour(screen, QRect(551, 82, 100, 80))) << "the menu's first button";
+    EXPECT_TRUE(AreaOneColour(screen, QRect(654, 60, 18, 340), BLACK)) << "the menu's body";
     ASSERT_TRUE(x.Key("Escape"));
     EXPECT_EQ(run.instrument.Wait(20000), 0);
 }
@@ -234,15 +237,15 @@ TEST(WindowXTest, TheMotorButtonOnTheLiveViewWithoutAHeadPromptsInTheLanguageThe
     sXRun s;
     ASSERT_TRUE(StartUnderX(s, false));
     const QImage start = s.x.GrabUntil(Drawn);
-    ASSERT_FALSE(PromptShown(start)) << "the menu's body is plain";
+    const auto promptShown = [&](const QImage& image) { return PromptShown(image, start); };
     const int writer = OpenLiveView(s.run.root);
     ASSERT_GE(writer, 0) << "the window opened the live view";
 
     // The motor button, clicked through the live view.
     ASSERT_EQ(::write(writer, "398,24", 6), 6);
-    const QImage english = s.x.GrabUntil(PromptShown);
+    const QImage english = s.x.GrabUntil(promptShown);
     SaveScreenshot(english, "window-motor-without-head");
-    ASSERT_TRUE(PromptShown(english)) << "the prompt's message is shown";
+    ASSERT_TRUE(promptShown(english)) << "the prompt's message is shown";
     EXPECT_TRUE(BodyOneColour(english, APP_BODY, SCREEN_BODY)) << "the screen stays";
     const QRect ok = NotBlackBox(english, PROMPT_BUTTONS);
     ASSERT_FALSE(ok.isEmpty()) << "the prompt shows its button";
@@ -252,15 +255,15 @@ TEST(WindowXTest, TheMotorButtonOnTheLiveViewWithoutAHeadPromptsInTheLanguageThe
     const QImage menu = s.x.GrabUntil([&](const QImage& image) { return SameArea(image, INPUT_TITLE, start); });
     SaveScreenshot(menu, "window-motor-prompt-ok");
     EXPECT_TRUE(SameArea(menu, INPUT_TITLE, start)) << "the menu is back";
-    EXPECT_TRUE(AreaOneColour(menu, PROMPT_TEXT, BLACK)) << "and the prompt gone";
+    EXPECT_TRUE(SameArea(menu, PROMPT_TEXT, start)) << "and the prompt gone";
 
     // German chosen by a remote client: the same prompt in German.
     ASSERT_TRUE(s.run.Tell("LANGUAGE GERMAN"));
     ASSERT_EQ(s.run.Ask("LANGUAGE?").substr(1), "GERMAN\r\n");
     ASSERT_EQ(::write(writer, "398,24", 6), 6);
-    const QImage german = s.x.GrabUntil(PromptShown);
+    const QImage german = s.x.GrabUntil(promptShown);
     SaveScreenshot(german, "window-motor-without-head-german");
-    ASSERT_TRUE(PromptShown(german));
+    ASSERT_TRUE(promptShown(german));
     EXPECT_FALSE(SameArea(german, PROMPT_TEXT, english)) << "the message is no longer the English one";
     ::close(writer);
     s.run.instrument.Signal(SIGTERM);
@@ -278,8 +281,7 @@ TEST(WindowXTest, RemoteScreenCommandsShowTheirScreensAndALockedOneIsRefusedWith
     ASSERT_TRUE(Drawn(home));
 
     ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 1"));
-    const QImage settings =
-        s.x.GrabUntil([&](const QImage& image) { return !SameArea(image, APP_TITLE, home); });
+    const QImage settings = s.x.GrabUntil([&](const QImage& image) { return !SameArea(image, APP_TITLE, home); });
     SaveScreenshot(settings, "window-remote-settings");
     EXPECT_FALSE(SameArea(settings, APP_TITLE, home)) << "another screen's title";
     // The settings screen: its title strip black above and below its icon and title, its body

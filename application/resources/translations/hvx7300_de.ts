@@ -2237,6 +2237,37 @@ Fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>Warnung! Änderungen gehen verloren.
+
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Warnung! Linearitätsänderungen gehen verloren.
+
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>Wägezelle neu starten?</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>Touchscreen-Kalibrierung durchführen?</translation>
+    </message>
+</context>
+<context>
     <name>InputModel</name>
     <message>
         <source>Select Model</source>

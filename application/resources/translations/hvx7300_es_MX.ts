@@ -2237,6 +2237,37 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>¡Advertencia! Los cambios se perderán.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>¡Advertencia! Los cambios de linealidad se perderán.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>¿Reiniciar la celda de carga?</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>¿Calibrar la pantalla táctil?</translation>
+    </message>
+</context>
+<context>
     <name>InputModel</name>
     <message>
         <source>Select Model</source>

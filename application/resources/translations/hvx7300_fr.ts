@@ -2237,6 +2237,37 @@ Continuer ?</translation>
     </message>
 </context>
 <context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>Attention ! Les modifications seront perdues.
+
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Attention ! Les modifications de linéarité seront perdues.
+
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>Redémarrer la cellule de charge ?</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>Étalonner l&apos;écran tactile ?</translation>
+    </message>
+</context>
+<context>
     <name>InputModel</name>
     <message>
         <source>Select Model</source>

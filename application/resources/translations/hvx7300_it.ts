@@ -2237,6 +2237,37 @@ Continuare?</translation>
     </message>
 </context>
 <context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>Attenzione! Le modifiche andranno perse.
+
+Continuare?</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Attenzione! Le modifiche alla linearità andranno perse.
+
+Continuare?</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>Riavviare la cella di carico?</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>Eseguire la calibrazione del touchscreen?</translation>
+    </message>
+</context>
+<context>
     <name>InputModel</name>
     <message>
         <source>Select Model</source>

@@ -2237,6 +2237,37 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>警告！変更内容は失われます。
+
+続行しますか？</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>警告！直線性の変更内容は失われます。
+
+続行しますか？</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>ロードセルを再起動しますか？</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>タッチスクリーンの校正を実行しますか？</translation>
+    </message>
+</context>
+<context>
     <name>InputModel</name>
     <message>
         <source>Select Model</source>

@@ -2237,6 +2237,37 @@ Kontynuować?</translation>
     </message>
 </context>
 <context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>Uwaga! Zmiany zostaną utracone.
+
+Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Uwaga! Zmiany liniowości zostaną utracone.
+
+Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>Uruchomić ponownie przetwornik siły?</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>Przeprowadzić kalibrację ekranu dotykowego?</translation>
+    </message>
+</context>
+<context>
     <name>InputModel</name>
     <message>
         <source>Select Model</source>

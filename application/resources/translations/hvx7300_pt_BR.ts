@@ -2237,6 +2237,37 @@ Continuar?</translation>
     </message>
 </context>
 <context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>Atenção! As alterações serão perdidas.
+
+Continuar?</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Atenção! As alterações de linearidade serão perdidas.
+
+Continuar?</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>Reiniciar a célula de carga?</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>Calibrar a tela sensível ao toque?</translation>
+    </message>
+</context>
+<context>
     <name>InputModel</name>
     <message>
         <source>Select Model</source>

@@ -2237,6 +2237,37 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>Внимание! Изменения будут потеряны.
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Внимание! Изменения линейности будут потеряны.
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>Перезапустить тензодатчик?</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>Выполнить калибровку сенсорного экрана?</translation>
+    </message>
+</context>
+<context>
     <name>InputModel</name>
     <message>
         <source>Select Model</source>

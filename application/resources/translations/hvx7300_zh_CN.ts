@@ -2237,6 +2237,37 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>警告！更改将会丢失。
+
+是否继续？</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>警告！线性度更改将会丢失。
+
+是否继续？</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>重新启动称重传感器？</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>执行触摸屏校准？</translation>
+    </message>
+</context>
+<context>
     <name>InputModel</name>
     <message>
         <source>Select Model</source>

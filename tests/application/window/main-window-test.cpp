@@ -322,7 +322,10 @@ TEST_F(Window, LeavingTheMassCalibrationLetsTheLinearityTablesAdjustAgain)
 {
     ASSERT_TRUE(WaitFor([] { return cObjects::loadCell != nullptr; }));
     cLoadCell& cell = *cObjects::loadCell;
+    // The mass calibration opens with the calibration password only.
+    emit Form().frameAppService->unlock_cal(true);
     Win().select_app(Ui::APP_MASS_CAL);
+    ASSERT_EQ(cObjects::currentApp, Ui::APP_MASS_CAL);
     cell.getLinearity().setAdjustDisabled(true);
     cell.getFactoryLinearity().setAdjustDisabled(true);
     Win().select_app(Ui::APP_MASS_CAL);
@@ -330,6 +333,7 @@ TEST_F(Window, LeavingTheMassCalibrationLetsTheLinearityTablesAdjustAgain)
     Win().select_app(Ui::APP_HOME);
     EXPECT_FALSE(cell.getLinearity().getAdjustDisabled());
     EXPECT_FALSE(cell.getFactoryLinearity().getAdjustDisabled());
+    emit Form().frameAppService->unlock_cal(false);
 }
 
 TEST_F(Window, TheKeyboardOverlayHandsItsEntryToTheScreensAndGoesWithTheNextPanel)
@@ -420,6 +424,44 @@ TEST_F(Window, AChoicePanelsAnswerSwitchesThroughTheWindow)
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(cObjects::currentInput, Ui::INPUT_MENU) << c.name;
         EXPECT_EQ(cObjects::currentApp, c.app) << c.name;
+    }
+}
+
+TEST_F(Window, AScreensButtonOpensItsPanelAgainOnceThePanelClosed)
+{
+    struct
+    {
+        Ui::eApp app;
+        const char* first; // touched before, when not null
+        const char* button;
+        Ui::eInput panel;
+    } const cases[] = {
+        {Ui::APP_SETTINGS, nullptr, "buttonConfiguration", Ui::INPUT_CONFIGURATION},
+        // The limits take touches only in their custom set.
+        {Ui::APP_EMM_SETTINGS, "buttonCustom", "buttonStableDelay", Ui::INPUT_KEYBOARD},
+        {Ui::APP_DISPLAY, nullptr, "buttonUptimeClock", Ui::INPUT_UPTIME_CLOCK},
+        {Ui::APP_REMOTE, nullptr, "buttonBaud", Ui::INPUT_BAUD},
+    };
+    auto* menu = Win().findChild<QPushButton*>("buttonMenu");
+    ASSERT_NE(menu, nullptr);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.button);
+        Win().select_app(c.app);
+        QWidget* screen = Form().frameApp->currentWidget();
+        if (c.first != nullptr)
+            QTest::mouseClick(screen->findChild<QPushButton*>(c.first), Qt::LeftButton);
+        auto* button = screen->findChild<QPushButton*>(c.button);
+        ASSERT_NE(button, nullptr);
+        for (int round = 0; round < 2; ++round)
+        {
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_EQ(cObjects::currentInput, c.panel) << "round " << round;
+            // Closed as a choice closes it: the menu, and the screen selected again.
+            QTest::mouseClick(menu, Qt::LeftButton);
+            ASSERT_EQ(cObjects::currentInput, Ui::INPUT_MENU);
+            EXPECT_EQ(cObjects::currentApp, c.app);
+        }
     }
 }
 
