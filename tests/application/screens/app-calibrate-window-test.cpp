@@ -53,7 +53,10 @@ TEST(CalibrateWindow, LeavingTheWizardDropsALinearityThatWasNotSaved)
     for (const auto& c : cases)
     {
         MainWindow& window = run.Window();
+        // The wizard opens only under the calibration unlock.
+        cObjects::instrumentMgr->setMenuUnlock(Ui::MENU_CALIBRATION);
         window.select_app(Ui::APP_CALIBRATE);
+        ASSERT_EQ(cObjects::currentApp, Ui::APP_CALIBRATE) << c.what;
         AppCalibrate& screen = *run.Form().frameAppCalibrate;
         const double before = FirstSlope();
         QTest::mouseClick(screen.ui->buttonHead, Qt::LeftButton);
