@@ -224,7 +224,10 @@ TEST_F(CalDataTest, DatesAreTakenOnlyAsDates)
         }
         else
         {
-            EXPECT_EQ(cDialogInstrument::Sim().Vacuum()->GetCommitted("DC"), "122426") << "in the module at once";
+            // The commands go out on the module's line and are stored when the module has read them.
+            EXPECT_TRUE(QTest::qWaitFor([] { return cDialogInstrument::Sim().Vacuum()->GetCommitted("DC") == "122426"; },
+                                        5000))
+                << "in the module: " << cDialogInstrument::Sim().Vacuum()->GetCommitted("DC");
             EXPECT_FALSE(Shows("buttonSave"));
         }
     }
@@ -265,7 +268,8 @@ TEST_F(CalDataTest, CertificatesPassTheRulesOfWhereTheyAreKept)
         EXPECT_EQ(Instrument().getCurrentHeadSaveRequired(), c.taken && c.device == Ui::DEVICE_HEAD);
         bench.select_input(Ui::INPUT_MENU);
     }
-    EXPECT_EQ(cDialogInstrument::Sim().Vacuum()->GetCommitted("DKD"), "VAC*7");
+    EXPECT_TRUE(QTest::qWaitFor([] { return cDialogInstrument::Sim().Vacuum()->GetCommitted("DKD") == "VAC*7"; }, 5000))
+        << cDialogInstrument::Sim().Vacuum()->GetCommitted("DKD");
 }
 
 TEST_F(CalDataTest, SaveStoresTheHeadsCertificateAndReentryDiscardsAnEdit)
