@@ -35,6 +35,7 @@
 #include "application/screens/app-head.h"
 #include "application/screens/app-installer-progress.h"
 #include "application/screens/app-load-cell-service.h"
+#include "application/screens/app-mass-cal.h"
 #include "application/screens/app-options.h"
 #include "application/screens/app-reference-level.h"
 #include "application/screens/app-service.h"

@@ -7,13 +7,12 @@
 void MainWindow::WireMassCal()
 {
     Ui_MainWindow& f = *ui;
-    using P = cPlaceholderPage;
-    P* massCal = f.frameAppMassCal;
-    connect(changesTimer, &QTimer::timeout, massCal, &P::update_changes);
-    Wire({massCal}, &P::change_input, this, &MainWindow::select_input);
-    Wire({massCal}, qOverload<std::string>(&P::information), f.frameInputInformation,
-         qOverload<const std::string&>(&InputInformation::set_text));
-    Wire({massCal}, &P::status, f.frameInputInformation, &InputInformation::set_secondary_text);
-    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, massCal, &P::keyboard_execute);
-    Wire({massCal}, &P::parameter_error_signal, f.frameInputKeyboard, &InputKeyboard::parameter_error);
+    AppMassCal* massCal = f.frameAppMassCal;
+    connect(changesTimer, &QTimer::timeout, massCal, &AppMassCal::update_changes);
+    connect(massCal, &AppMassCal::change_input, this, &MainWindow::select_input);
+    connect(massCal, &AppMassCal::information, f.frameInputInformation,
+            qOverload<const std::string&>(&InputInformation::set_text));
+    connect(massCal, &AppMassCal::status, f.frameInputInformation, &InputInformation::set_secondary_text);
+    connect(f.frameInputKeyboard, &InputKeyboard::new_keyboard_value, massCal, &AppMassCal::keyboard_execute);
+    connect(massCal, &AppMassCal::parameter_error, f.frameInputKeyboard, &InputKeyboard::parameter_error);
 }

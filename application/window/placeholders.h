@@ -8,9 +8,7 @@
 namespace pending
 {
 struct AppHome : cPlaceholderPage { explicit AppHome(QWidget* parent) : cPlaceholderPage("AppHome", parent) {} };
-struct AppMassCal : cPlaceholderPage { explicit AppMassCal(QWidget* parent) : cPlaceholderPage("AppMassCal", parent) {} };
 } // namespace pending
 
 // The home screen exists as AppHome (application/screens); the window keeps its placeholder,
 // named by its namespace, until it is wired to the screen.
-using pending::AppMassCal;

@@ -2,15 +2,7 @@
 // What the window benchmarks share: the thread's processor time, and one 150 ms tick as the
 // window's timer runs it, with the screens' slots on the same timer.
 #include "application/window/main-window.h"
-
-#include <ctime>
-
-inline double ThreadCpuMs()
-{
-    struct timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+#include "bench/support/thread-cpu.h"
 
 inline void ChangesTick(MainWindow& window)
 {

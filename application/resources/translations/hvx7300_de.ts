@@ -1451,6 +1451,249 @@ service@example.net</translation>
     </message>
 </context>
 <context>
+    <name>AppMassCal</name>
+    <message>
+        <source>Mass Calibration</source>
+        <translation>Massekalibrierung</translation>
+    </message>
+    <message>
+        <source>Restore Factory</source>
+        <translation>Werkseinst. wiederherst.</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Initialisieren</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*Werkskalibrierung*</translation>
+    </message>
+    <message>
+        <source>Reference (kg)</source>
+        <translation>Referenz (kg)</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Aufwärts</translation>
+    </message>
+    <message>
+        <source>Downscale</source>
+        <translation>Abwärts</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Steigung</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>Achsenabschnitt</translation>
+    </message>
+    <message>
+        <source>Add a %1kg mass to the stack.  Press button when stable</source>
+        <translation>Eine %1-kg-Masse auflegen.  Taste drücken, wenn stabil</translation>
+    </message>
+    <message>
+        <source>Remove a %1kg mass from the stack.  Press button when stable</source>
+        <translation>Eine %1-kg-Masse abnehmen.  Taste drücken, wenn stabil</translation>
+    </message>
+    <message>
+        <source>Invalid point selected. Aborting calibration</source>
+        <translation>Ungültiger Punkt gewählt. Kalibrierung wird abgebrochen</translation>
+    </message>
+    <message>
+        <source>Data entry complete.</source>
+        <translation>Dateneingabe abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Press Save</source>
+        <translation>Speichern drücken</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary. Press Next when done</source>
+        <translation>Referenzwerte nach Bedarf anpassen. Danach Weiter drücken</translation>
+    </message>
+    <message>
+        <source>Factory calibration not enabled</source>
+        <translation>Werkskalibrierung nicht freigegeben</translation>
+    </message>
+    <message>
+        <source>Calibration screen locked</source>
+        <translation>Kalibrierbildschirm gesperrt</translation>
+    </message>
+    <message>
+        <source>Linearity failed.</source>
+        <translation>Linearität fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Linearity save failed.</source>
+        <translation>Speichern der Linearität fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Linearity save successful.</source>
+        <translation>Linearität erfolgreich gespeichert.</translation>
+    </message>
+    <message>
+        <source>Remove pedestal, then press Initialize</source>
+        <translation>Sockel entfernen, dann Initialisieren drücken</translation>
+    </message>
+    <message>
+        <source>Remove weights and pedestal, then press Initialize</source>
+        <translation>Massen und Sockel entfernen, dann Initialisieren drücken</translation>
+    </message>
+    <message>
+        <source>Reset all mass calibration?</source>
+        <translation>Gesamte Massekalibrierung zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Restore factory mass calibration?</source>
+        <translation>Werks-Massekalibrierung wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Reset all
+mass calibration</source>
+        <translation>Gesamte Massekalibrierung
+zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Error resetting factory
+mass calibration</source>
+        <translation>Fehler beim Zurücksetzen der
+Werks-Massekalibrierung</translation>
+    </message>
+    <message>
+        <source>Restored factory
+mass calibration</source>
+        <translation>Werks-Massekalibrierung
+wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Error restoring factory
+mass calibration</source>
+        <translation>Fehler beim Wiederherstellen der
+Werks-Massekalibrierung</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Messwert</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>Alles zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Mass calibration complete</source>
+        <translation>Massekalibrierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Initializing load cell</source>
+        <translation>Wägezelle wird initialisiert</translation>
+    </message>
+    <message>
+        <source>Error: timed out during initialization</source>
+        <translation>Fehler: Zeitüberschreitung bei der Initialisierung</translation>
+    </message>
+    <message>
+        <source>Powered off load cell</source>
+        <translation>Wägezelle ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Powering on load cell</source>
+        <translation>Wägezelle wird eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Powered on load cell</source>
+        <translation>Wägezelle eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Initialization complete.</source>
+        <translation>Initialisierung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>Loading Internal Weight On Platform</source>
+        <translation>Internes Gewicht wird aufgelegt</translation>
+    </message>
+    <message>
+        <source>Loadcell exercise complete.
+
+Waiting to Span.</source>
+        <translation>Übung der Wägezelle abgeschlossen.
+
+Warten auf Spanne.</translation>
+    </message>
+    <message>
+        <source>Span complete.
+
+Waiting to Zero.</source>
+        <translation>Spanne abgeschlossen.
+
+Warten auf Nullung.</translation>
+    </message>
+    <message>
+        <source>Error: timed out during zero process</source>
+        <translation>Fehler: Zeitüberschreitung bei der Nullung</translation>
+    </message>
+    <message>
+        <source>Zero process failed.  Please try again</source>
+        <translation>Nullung fehlgeschlagen.  Bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Zero complete.
+
+</source>
+        <translation>Nullung abgeschlossen.
+
+</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary.  Press next when done</source>
+        <translation>Referenzwerte nach Bedarf anpassen.  Danach Weiter drücken</translation>
+    </message>
+    <message>
+        <source>Perform upscale calibration only?</source>
+        <translation>Nur aufwärts kalibrieren?</translation>
+    </message>
+    <message>
+        <source>Remove head and install pedestal.  Then press Initialize.</source>
+        <translation>Kopf abnehmen und Sockel einsetzen.  Dann Initialisieren drücken.</translation>
+    </message>
+    <message>
+        <source>Press button in Upscale column when stable</source>
+        <translation>Taste in der Spalte Aufwärts drücken, wenn stabil</translation>
+    </message>
+</context>
+<context>
     <name>AppRemote</name>
     <message>
         <source>Command Set</source>

@@ -1451,6 +1451,249 @@ service@example.net</translation>
     </message>
 </context>
 <context>
+    <name>AppMassCal</name>
+    <message>
+        <source>Mass Calibration</source>
+        <translation>Calibración de masa</translation>
+    </message>
+    <message>
+        <source>Restore Factory</source>
+        <translation>Restaurar fábrica</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Inicializar</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Regresar</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Cero</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*Calibración de fábrica*</translation>
+    </message>
+    <message>
+        <source>Reference (kg)</source>
+        <translation>Referencia (kg)</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Downscale</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>Intersección</translation>
+    </message>
+    <message>
+        <source>Add a %1kg mass to the stack.  Press button when stable</source>
+        <translation>Agregue una masa de %1 kg a la pila.  Presione el botón cuando esté estable</translation>
+    </message>
+    <message>
+        <source>Remove a %1kg mass from the stack.  Press button when stable</source>
+        <translation>Retire una masa de %1 kg de la pila.  Presione el botón cuando esté estable</translation>
+    </message>
+    <message>
+        <source>Invalid point selected. Aborting calibration</source>
+        <translation>Punto no válido seleccionado. Calibración cancelada</translation>
+    </message>
+    <message>
+        <source>Data entry complete.</source>
+        <translation>Captura de datos completa.</translation>
+    </message>
+    <message>
+        <source>Press Save</source>
+        <translation>Presione Guardar</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary. Press Next when done</source>
+        <translation>Actualice los valores de referencia si es necesario. Luego presione Siguiente</translation>
+    </message>
+    <message>
+        <source>Factory calibration not enabled</source>
+        <translation>Calibración de fábrica no habilitada</translation>
+    </message>
+    <message>
+        <source>Calibration screen locked</source>
+        <translation>Pantalla de calibración bloqueada</translation>
+    </message>
+    <message>
+        <source>Linearity failed.</source>
+        <translation>Falló la linealidad.</translation>
+    </message>
+    <message>
+        <source>Linearity save failed.</source>
+        <translation>No se pudo guardar la linealidad.</translation>
+    </message>
+    <message>
+        <source>Linearity save successful.</source>
+        <translation>Linealidad guardada correctamente.</translation>
+    </message>
+    <message>
+        <source>Remove pedestal, then press Initialize</source>
+        <translation>Retire el pedestal y luego presione Inicializar</translation>
+    </message>
+    <message>
+        <source>Remove weights and pedestal, then press Initialize</source>
+        <translation>Retire las masas y el pedestal y luego presione Inicializar</translation>
+    </message>
+    <message>
+        <source>Reset all mass calibration?</source>
+        <translation>¿Restablecer toda la calibración de masa?</translation>
+    </message>
+    <message>
+        <source>Restore factory mass calibration?</source>
+        <translation>¿Restaurar la calibración de masa de fábrica?</translation>
+    </message>
+    <message>
+        <source>Reset all
+mass calibration</source>
+        <translation>Toda la calibración
+de masa restablecida</translation>
+    </message>
+    <message>
+        <source>Error resetting factory
+mass calibration</source>
+        <translation>Error al restablecer la calibración
+de masa de fábrica</translation>
+    </message>
+    <message>
+        <source>Restored factory
+mass calibration</source>
+        <translation>Calibración de masa
+de fábrica restaurada</translation>
+    </message>
+    <message>
+        <source>Error restoring factory
+mass calibration</source>
+        <translation>Error al restaurar la calibración
+de masa de fábrica</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>Restablecer todo</translation>
+    </message>
+    <message>
+        <source>Mass calibration complete</source>
+        <translation>Calibración de masa completa</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>Initializing load cell</source>
+        <translation>Inicializando la celda de carga</translation>
+    </message>
+    <message>
+        <source>Error: timed out during initialization</source>
+        <translation>Error: se agotó el tiempo durante la inicialización</translation>
+    </message>
+    <message>
+        <source>Powered off load cell</source>
+        <translation>Celda de carga apagada</translation>
+    </message>
+    <message>
+        <source>Powering on load cell</source>
+        <translation>Encendiendo la celda de carga</translation>
+    </message>
+    <message>
+        <source>Powered on load cell</source>
+        <translation>Celda de carga encendida</translation>
+    </message>
+    <message>
+        <source>Initialization complete.</source>
+        <translation>Inicialización completa.</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Loading Internal Weight On Platform</source>
+        <translation>Colocando el peso interno en la plataforma</translation>
+    </message>
+    <message>
+        <source>Loadcell exercise complete.
+
+Waiting to Span.</source>
+        <translation>Ejercicio de la celda completo.
+
+Esperando el span.</translation>
+    </message>
+    <message>
+        <source>Span complete.
+
+Waiting to Zero.</source>
+        <translation>Span completo.
+
+Esperando el cero.</translation>
+    </message>
+    <message>
+        <source>Error: timed out during zero process</source>
+        <translation>Error: se agotó el tiempo durante el cero</translation>
+    </message>
+    <message>
+        <source>Zero process failed.  Please try again</source>
+        <translation>Falló el cero.  Intente de nuevo</translation>
+    </message>
+    <message>
+        <source>Zero complete.
+
+</source>
+        <translation>Cero completo.
+
+</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary.  Press next when done</source>
+        <translation>Actualice los valores de referencia si es necesario.  Luego presione Siguiente</translation>
+    </message>
+    <message>
+        <source>Perform upscale calibration only?</source>
+        <translation>¿Realizar solo la calibración ascendente?</translation>
+    </message>
+    <message>
+        <source>Remove head and install pedestal.  Then press Initialize.</source>
+        <translation>Retire el cabezal e instale el pedestal.  Luego presione Inicializar.</translation>
+    </message>
+    <message>
+        <source>Press button in Upscale column when stable</source>
+        <translation>Presione el botón de la columna Ascendente cuando esté estable</translation>
+    </message>
+</context>
+<context>
     <name>AppRemote</name>
     <message>
         <source>Command Set</source>

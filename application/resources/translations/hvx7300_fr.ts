@@ -1451,6 +1451,249 @@ service@example.net</translation>
     </message>
 </context>
 <context>
+    <name>AppMassCal</name>
+    <message>
+        <source>Mass Calibration</source>
+        <translation>Étalonnage de masse</translation>
+    </message>
+    <message>
+        <source>Restore Factory</source>
+        <translation>Restaurer usine</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Initialiser</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*Étalonnage usine*</translation>
+    </message>
+    <message>
+        <source>Reference (kg)</source>
+        <translation>Référence (kg)</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Montée</translation>
+    </message>
+    <message>
+        <source>Downscale</source>
+        <translation>Descente</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Pente</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>Ordonnée</translation>
+    </message>
+    <message>
+        <source>Add a %1kg mass to the stack.  Press button when stable</source>
+        <translation>Ajouter une masse de %1 kg à la pile.  Appuyer sur le bouton une fois stable</translation>
+    </message>
+    <message>
+        <source>Remove a %1kg mass from the stack.  Press button when stable</source>
+        <translation>Retirer une masse de %1 kg de la pile.  Appuyer sur le bouton une fois stable</translation>
+    </message>
+    <message>
+        <source>Invalid point selected. Aborting calibration</source>
+        <translation>Point non valide sélectionné. Étalonnage interrompu</translation>
+    </message>
+    <message>
+        <source>Data entry complete.</source>
+        <translation>Saisie des données terminée.</translation>
+    </message>
+    <message>
+        <source>Press Save</source>
+        <translation>Appuyer sur Enregistrer</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary. Press Next when done</source>
+        <translation>Mettre à jour les valeurs de référence si nécessaire. Appuyer ensuite sur Suivant</translation>
+    </message>
+    <message>
+        <source>Factory calibration not enabled</source>
+        <translation>Étalonnage usine non autorisé</translation>
+    </message>
+    <message>
+        <source>Calibration screen locked</source>
+        <translation>Écran d&apos;étalonnage verrouillé</translation>
+    </message>
+    <message>
+        <source>Linearity failed.</source>
+        <translation>Échec de la linéarité.</translation>
+    </message>
+    <message>
+        <source>Linearity save failed.</source>
+        <translation>Échec de l&apos;enregistrement de la linéarité.</translation>
+    </message>
+    <message>
+        <source>Linearity save successful.</source>
+        <translation>Linéarité enregistrée avec succès.</translation>
+    </message>
+    <message>
+        <source>Remove pedestal, then press Initialize</source>
+        <translation>Retirer le socle, puis appuyer sur Initialiser</translation>
+    </message>
+    <message>
+        <source>Remove weights and pedestal, then press Initialize</source>
+        <translation>Retirer les masses et le socle, puis appuyer sur Initialiser</translation>
+    </message>
+    <message>
+        <source>Reset all mass calibration?</source>
+        <translation>Réinitialiser tout l&apos;étalonnage de masse ?</translation>
+    </message>
+    <message>
+        <source>Restore factory mass calibration?</source>
+        <translation>Restaurer l&apos;étalonnage de masse usine ?</translation>
+    </message>
+    <message>
+        <source>Reset all
+mass calibration</source>
+        <translation>Tout l&apos;étalonnage
+de masse réinitialisé</translation>
+    </message>
+    <message>
+        <source>Error resetting factory
+mass calibration</source>
+        <translation>Erreur de réinitialisation de
+l&apos;étalonnage de masse usine</translation>
+    </message>
+    <message>
+        <source>Restored factory
+mass calibration</source>
+        <translation>Étalonnage de masse usine
+restauré</translation>
+    </message>
+    <message>
+        <source>Error restoring factory
+mass calibration</source>
+        <translation>Erreur de restauration de
+l&apos;étalonnage de masse usine</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>Tout réinitialiser</translation>
+    </message>
+    <message>
+        <source>Mass calibration complete</source>
+        <translation>Étalonnage de masse terminé</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Initializing load cell</source>
+        <translation>Initialisation du capteur de pesage</translation>
+    </message>
+    <message>
+        <source>Error: timed out during initialization</source>
+        <translation>Erreur : délai dépassé pendant l&apos;initialisation</translation>
+    </message>
+    <message>
+        <source>Powered off load cell</source>
+        <translation>Capteur de pesage hors tension</translation>
+    </message>
+    <message>
+        <source>Powering on load cell</source>
+        <translation>Mise sous tension du capteur de pesage</translation>
+    </message>
+    <message>
+        <source>Powered on load cell</source>
+        <translation>Capteur de pesage sous tension</translation>
+    </message>
+    <message>
+        <source>Initialization complete.</source>
+        <translation>Initialisation terminée.</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Loading Internal Weight On Platform</source>
+        <translation>Chargement du poids interne sur le plateau</translation>
+    </message>
+    <message>
+        <source>Loadcell exercise complete.
+
+Waiting to Span.</source>
+        <translation>Exercice du capteur terminé.
+
+Attente de l&apos;étalonnage de sensibilité.</translation>
+    </message>
+    <message>
+        <source>Span complete.
+
+Waiting to Zero.</source>
+        <translation>Sensibilité terminée.
+
+Attente de la mise à zéro.</translation>
+    </message>
+    <message>
+        <source>Error: timed out during zero process</source>
+        <translation>Erreur : délai dépassé pendant la mise à zéro</translation>
+    </message>
+    <message>
+        <source>Zero process failed.  Please try again</source>
+        <translation>Échec de la mise à zéro.  Veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>Zero complete.
+
+</source>
+        <translation>Mise à zéro terminée.
+
+</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary.  Press next when done</source>
+        <translation>Mettre à jour les valeurs de référence si nécessaire.  Appuyer ensuite sur Suivant</translation>
+    </message>
+    <message>
+        <source>Perform upscale calibration only?</source>
+        <translation>Étalonner uniquement en montée ?</translation>
+    </message>
+    <message>
+        <source>Remove head and install pedestal.  Then press Initialize.</source>
+        <translation>Retirer la tête et installer le socle.  Puis appuyer sur Initialiser.</translation>
+    </message>
+    <message>
+        <source>Press button in Upscale column when stable</source>
+        <translation>Appuyer sur le bouton de la colonne Montée une fois stable</translation>
+    </message>
+</context>
+<context>
     <name>AppRemote</name>
     <message>
         <source>Command Set</source>

@@ -1451,6 +1451,249 @@ service@example.net</translation>
     </message>
 </context>
 <context>
+    <name>AppMassCal</name>
+    <message>
+        <source>Mass Calibration</source>
+        <translation>Calibrazione della massa</translation>
+    </message>
+    <message>
+        <source>Restore Factory</source>
+        <translation>Ripristina fabbrica</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Inizializza</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*Calibrazione di fabbrica*</translation>
+    </message>
+    <message>
+        <source>Reference (kg)</source>
+        <translation>Riferimento (kg)</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Salita</translation>
+    </message>
+    <message>
+        <source>Downscale</source>
+        <translation>Discesa</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Pendenza</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>Intercetta</translation>
+    </message>
+    <message>
+        <source>Add a %1kg mass to the stack.  Press button when stable</source>
+        <translation>Aggiungere una massa da %1 kg alla pila.  Premere il pulsante quando stabile</translation>
+    </message>
+    <message>
+        <source>Remove a %1kg mass from the stack.  Press button when stable</source>
+        <translation>Togliere una massa da %1 kg dalla pila.  Premere il pulsante quando stabile</translation>
+    </message>
+    <message>
+        <source>Invalid point selected. Aborting calibration</source>
+        <translation>Punto selezionato non valido. Calibrazione interrotta</translation>
+    </message>
+    <message>
+        <source>Data entry complete.</source>
+        <translation>Inserimento dati completato.</translation>
+    </message>
+    <message>
+        <source>Press Save</source>
+        <translation>Premere Salva</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary. Press Next when done</source>
+        <translation>Aggiornare i valori di riferimento se necessario. Poi premere Avanti</translation>
+    </message>
+    <message>
+        <source>Factory calibration not enabled</source>
+        <translation>Calibrazione di fabbrica non abilitata</translation>
+    </message>
+    <message>
+        <source>Calibration screen locked</source>
+        <translation>Schermata di calibrazione bloccata</translation>
+    </message>
+    <message>
+        <source>Linearity failed.</source>
+        <translation>Linearità non riuscita.</translation>
+    </message>
+    <message>
+        <source>Linearity save failed.</source>
+        <translation>Salvataggio della linearità non riuscito.</translation>
+    </message>
+    <message>
+        <source>Linearity save successful.</source>
+        <translation>Linearità salvata correttamente.</translation>
+    </message>
+    <message>
+        <source>Remove pedestal, then press Initialize</source>
+        <translation>Rimuovere il piedistallo, poi premere Inizializza</translation>
+    </message>
+    <message>
+        <source>Remove weights and pedestal, then press Initialize</source>
+        <translation>Rimuovere le masse e il piedistallo, poi premere Inizializza</translation>
+    </message>
+    <message>
+        <source>Reset all mass calibration?</source>
+        <translation>Azzerare tutta la calibrazione della massa?</translation>
+    </message>
+    <message>
+        <source>Restore factory mass calibration?</source>
+        <translation>Ripristinare la calibrazione della massa di fabbrica?</translation>
+    </message>
+    <message>
+        <source>Reset all
+mass calibration</source>
+        <translation>Calibrazione della massa
+azzerata</translation>
+    </message>
+    <message>
+        <source>Error resetting factory
+mass calibration</source>
+        <translation>Errore nell&apos;azzeramento della
+calibrazione di fabbrica</translation>
+    </message>
+    <message>
+        <source>Restored factory
+mass calibration</source>
+        <translation>Calibrazione della massa
+di fabbrica ripristinata</translation>
+    </message>
+    <message>
+        <source>Error restoring factory
+mass calibration</source>
+        <translation>Errore nel ripristino della
+calibrazione di fabbrica</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lettura</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>Azzera tutto</translation>
+    </message>
+    <message>
+        <source>Mass calibration complete</source>
+        <translation>Calibrazione della massa completata</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Passo %1 di %2</translation>
+    </message>
+    <message>
+        <source>Initializing load cell</source>
+        <translation>Inizializzazione della cella di carico</translation>
+    </message>
+    <message>
+        <source>Error: timed out during initialization</source>
+        <translation>Errore: tempo scaduto durante l&apos;inizializzazione</translation>
+    </message>
+    <message>
+        <source>Powered off load cell</source>
+        <translation>Cella di carico spenta</translation>
+    </message>
+    <message>
+        <source>Powering on load cell</source>
+        <translation>Accensione della cella di carico</translation>
+    </message>
+    <message>
+        <source>Powered on load cell</source>
+        <translation>Cella di carico accesa</translation>
+    </message>
+    <message>
+        <source>Initialization complete.</source>
+        <translation>Inizializzazione completata.</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Tempo rimanente</translation>
+    </message>
+    <message>
+        <source>Loading Internal Weight On Platform</source>
+        <translation>Caricamento del peso interno sul piatto</translation>
+    </message>
+    <message>
+        <source>Loadcell exercise complete.
+
+Waiting to Span.</source>
+        <translation>Esercizio della cella completato.
+
+In attesa dello span.</translation>
+    </message>
+    <message>
+        <source>Span complete.
+
+Waiting to Zero.</source>
+        <translation>Span completato.
+
+In attesa dello zero.</translation>
+    </message>
+    <message>
+        <source>Error: timed out during zero process</source>
+        <translation>Errore: tempo scaduto durante lo zero</translation>
+    </message>
+    <message>
+        <source>Zero process failed.  Please try again</source>
+        <translation>Zero non riuscito.  Riprovare</translation>
+    </message>
+    <message>
+        <source>Zero complete.
+
+</source>
+        <translation>Zero completato.
+
+</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary.  Press next when done</source>
+        <translation>Aggiornare i valori di riferimento se necessario.  Poi premere Avanti</translation>
+    </message>
+    <message>
+        <source>Perform upscale calibration only?</source>
+        <translation>Eseguire solo la calibrazione in salita?</translation>
+    </message>
+    <message>
+        <source>Remove head and install pedestal.  Then press Initialize.</source>
+        <translation>Rimuovere la testa e installare il piedistallo.  Poi premere Inizializza.</translation>
+    </message>
+    <message>
+        <source>Press button in Upscale column when stable</source>
+        <translation>Premere il pulsante nella colonna Salita quando stabile</translation>
+    </message>
+</context>
+<context>
     <name>AppRemote</name>
     <message>
         <source>Command Set</source>

@@ -1451,6 +1451,249 @@ service@example.net</translation>
     </message>
 </context>
 <context>
+    <name>AppMassCal</name>
+    <message>
+        <source>Mass Calibration</source>
+        <translation>質量校正</translation>
+    </message>
+    <message>
+        <source>Restore Factory</source>
+        <translation>工場値に戻す</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>初期化</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>ゼロ</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*工場校正*</translation>
+    </message>
+    <message>
+        <source>Reference (kg)</source>
+        <translation>基準 (kg)</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>上昇</translation>
+    </message>
+    <message>
+        <source>Downscale</source>
+        <translation>下降</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>セグメント</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>傾き</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>切片</translation>
+    </message>
+    <message>
+        <source>Add a %1kg mass to the stack.  Press button when stable</source>
+        <translation>%1kg の分銅を積んでください。  安定したらボタンを押してください</translation>
+    </message>
+    <message>
+        <source>Remove a %1kg mass from the stack.  Press button when stable</source>
+        <translation>%1kg の分銅を1つ外してください。  安定したらボタンを押してください</translation>
+    </message>
+    <message>
+        <source>Invalid point selected. Aborting calibration</source>
+        <translation>無効な点が選択されました。校正を中止します</translation>
+    </message>
+    <message>
+        <source>Data entry complete.</source>
+        <translation>データ入力が完了しました。</translation>
+    </message>
+    <message>
+        <source>Press Save</source>
+        <translation>保存を押してください</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary. Press Next when done</source>
+        <translation>必要に応じて基準値を更新し、終わったら次へを押してください</translation>
+    </message>
+    <message>
+        <source>Factory calibration not enabled</source>
+        <translation>工場校正が有効ではありません</translation>
+    </message>
+    <message>
+        <source>Calibration screen locked</source>
+        <translation>校正画面がロックされています</translation>
+    </message>
+    <message>
+        <source>Linearity failed.</source>
+        <translation>直線性に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Linearity save failed.</source>
+        <translation>直線性の保存に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Linearity save successful.</source>
+        <translation>直線性を保存しました。</translation>
+    </message>
+    <message>
+        <source>Remove pedestal, then press Initialize</source>
+        <translation>台座を外してから初期化を押してください</translation>
+    </message>
+    <message>
+        <source>Remove weights and pedestal, then press Initialize</source>
+        <translation>分銅と台座を外してから初期化を押してください</translation>
+    </message>
+    <message>
+        <source>Reset all mass calibration?</source>
+        <translation>質量校正をすべてリセットしますか？</translation>
+    </message>
+    <message>
+        <source>Restore factory mass calibration?</source>
+        <translation>工場の質量校正に戻しますか？</translation>
+    </message>
+    <message>
+        <source>Reset all
+mass calibration</source>
+        <translation>質量校正を
+すべてリセットしました</translation>
+    </message>
+    <message>
+        <source>Error resetting factory
+mass calibration</source>
+        <translation>工場の質量校正の
+リセットに失敗しました</translation>
+    </message>
+    <message>
+        <source>Restored factory
+mass calibration</source>
+        <translation>工場の質量校正に
+戻しました</translation>
+    </message>
+    <message>
+        <source>Error restoring factory
+mass calibration</source>
+        <translation>工場の質量校正に
+戻せませんでした</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>読み値</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>すべてリセット</translation>
+    </message>
+    <message>
+        <source>Mass calibration complete</source>
+        <translation>質量校正が完了しました</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>ステップ %1/%2</translation>
+    </message>
+    <message>
+        <source>Initializing load cell</source>
+        <translation>ロードセルを初期化中</translation>
+    </message>
+    <message>
+        <source>Error: timed out during initialization</source>
+        <translation>エラー: 初期化中にタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Powered off load cell</source>
+        <translation>ロードセルの電源を切りました</translation>
+    </message>
+    <message>
+        <source>Powering on load cell</source>
+        <translation>ロードセルの電源を入れています</translation>
+    </message>
+    <message>
+        <source>Powered on load cell</source>
+        <translation>ロードセルの電源を入れました</translation>
+    </message>
+    <message>
+        <source>Initialization complete.</source>
+        <translation>初期化が完了しました。</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>残り時間</translation>
+    </message>
+    <message>
+        <source>Loading Internal Weight On Platform</source>
+        <translation>内蔵分銅を皿に載せています</translation>
+    </message>
+    <message>
+        <source>Loadcell exercise complete.
+
+Waiting to Span.</source>
+        <translation>ロードセルの慣らしが完了しました。
+
+スパン待ちです。</translation>
+    </message>
+    <message>
+        <source>Span complete.
+
+Waiting to Zero.</source>
+        <translation>スパンが完了しました。
+
+ゼロ待ちです。</translation>
+    </message>
+    <message>
+        <source>Error: timed out during zero process</source>
+        <translation>エラー: ゼロ処理中にタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Zero process failed.  Please try again</source>
+        <translation>ゼロ処理に失敗しました。  もう一度行ってください</translation>
+    </message>
+    <message>
+        <source>Zero complete.
+
+</source>
+        <translation>ゼロが完了しました。
+
+</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary.  Press next when done</source>
+        <translation>必要に応じて基準値を更新し、  終わったら次へを押してください</translation>
+    </message>
+    <message>
+        <source>Perform upscale calibration only?</source>
+        <translation>上昇方向のみ校正しますか？</translation>
+    </message>
+    <message>
+        <source>Remove head and install pedestal.  Then press Initialize.</source>
+        <translation>ヘッドを外して台座を取り付け、  初期化を押してください。</translation>
+    </message>
+    <message>
+        <source>Press button in Upscale column when stable</source>
+        <translation>安定したら上昇列のボタンを押してください</translation>
+    </message>
+</context>
+<context>
     <name>AppRemote</name>
     <message>
         <source>Command Set</source>

@@ -1451,6 +1451,249 @@ service@example.net</translation>
     </message>
 </context>
 <context>
+    <name>AppMassCal</name>
+    <message>
+        <source>Mass Calibration</source>
+        <translation>Kalibracja masy</translation>
+    </message>
+    <message>
+        <source>Restore Factory</source>
+        <translation>Przywróć fabryczne</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Inicjalizuj</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*Kalibracja fabryczna*</translation>
+    </message>
+    <message>
+        <source>Reference (kg)</source>
+        <translation>Odniesienie (kg)</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Downscale</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Nachylenie</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>Przesunięcie</translation>
+    </message>
+    <message>
+        <source>Add a %1kg mass to the stack.  Press button when stable</source>
+        <translation>Dodaj masę %1 kg do stosu.  Naciśnij przycisk, gdy stabilne</translation>
+    </message>
+    <message>
+        <source>Remove a %1kg mass from the stack.  Press button when stable</source>
+        <translation>Zdejmij masę %1 kg ze stosu.  Naciśnij przycisk, gdy stabilne</translation>
+    </message>
+    <message>
+        <source>Invalid point selected. Aborting calibration</source>
+        <translation>Wybrano nieprawidłowy punkt. Przerwanie kalibracji</translation>
+    </message>
+    <message>
+        <source>Data entry complete.</source>
+        <translation>Wprowadzanie danych zakończone.</translation>
+    </message>
+    <message>
+        <source>Press Save</source>
+        <translation>Naciśnij Zapisz</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary. Press Next when done</source>
+        <translation>W razie potrzeby zaktualizuj wartości odniesienia. Następnie naciśnij Dalej</translation>
+    </message>
+    <message>
+        <source>Factory calibration not enabled</source>
+        <translation>Kalibracja fabryczna niedostępna</translation>
+    </message>
+    <message>
+        <source>Calibration screen locked</source>
+        <translation>Ekran kalibracji zablokowany</translation>
+    </message>
+    <message>
+        <source>Linearity failed.</source>
+        <translation>Liniowość nieudana.</translation>
+    </message>
+    <message>
+        <source>Linearity save failed.</source>
+        <translation>Zapis liniowości nieudany.</translation>
+    </message>
+    <message>
+        <source>Linearity save successful.</source>
+        <translation>Liniowość zapisana pomyślnie.</translation>
+    </message>
+    <message>
+        <source>Remove pedestal, then press Initialize</source>
+        <translation>Zdejmij podstawę, następnie naciśnij Inicjalizuj</translation>
+    </message>
+    <message>
+        <source>Remove weights and pedestal, then press Initialize</source>
+        <translation>Zdejmij masy i podstawę, następnie naciśnij Inicjalizuj</translation>
+    </message>
+    <message>
+        <source>Reset all mass calibration?</source>
+        <translation>Zresetować całą kalibrację masy?</translation>
+    </message>
+    <message>
+        <source>Restore factory mass calibration?</source>
+        <translation>Przywrócić fabryczną kalibrację masy?</translation>
+    </message>
+    <message>
+        <source>Reset all
+mass calibration</source>
+        <translation>Cała kalibracja masy
+zresetowana</translation>
+    </message>
+    <message>
+        <source>Error resetting factory
+mass calibration</source>
+        <translation>Błąd resetowania fabrycznej
+kalibracji masy</translation>
+    </message>
+    <message>
+        <source>Restored factory
+mass calibration</source>
+        <translation>Przywrócono fabryczną
+kalibrację masy</translation>
+    </message>
+    <message>
+        <source>Error restoring factory
+mass calibration</source>
+        <translation>Błąd przywracania fabrycznej
+kalibracji masy</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Odczyt</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>Resetuj wszystko</translation>
+    </message>
+    <message>
+        <source>Mass calibration complete</source>
+        <translation>Kalibracja masy zakończona</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Krok %1 z %2</translation>
+    </message>
+    <message>
+        <source>Initializing load cell</source>
+        <translation>Inicjalizacja czujnika wagi</translation>
+    </message>
+    <message>
+        <source>Error: timed out during initialization</source>
+        <translation>Błąd: przekroczono czas podczas inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Powered off load cell</source>
+        <translation>Czujnik wagi wyłączony</translation>
+    </message>
+    <message>
+        <source>Powering on load cell</source>
+        <translation>Włączanie czujnika wagi</translation>
+    </message>
+    <message>
+        <source>Powered on load cell</source>
+        <translation>Czujnik wagi włączony</translation>
+    </message>
+    <message>
+        <source>Initialization complete.</source>
+        <translation>Inicjalizacja zakończona.</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Pozostały czas</translation>
+    </message>
+    <message>
+        <source>Loading Internal Weight On Platform</source>
+        <translation>Nakładanie wewnętrznego odważnika na szalkę</translation>
+    </message>
+    <message>
+        <source>Loadcell exercise complete.
+
+Waiting to Span.</source>
+        <translation>Ćwiczenie czujnika wagi zakończone.
+
+Oczekiwanie na zakres.</translation>
+    </message>
+    <message>
+        <source>Span complete.
+
+Waiting to Zero.</source>
+        <translation>Zakres zakończony.
+
+Oczekiwanie na zerowanie.</translation>
+    </message>
+    <message>
+        <source>Error: timed out during zero process</source>
+        <translation>Błąd: przekroczono czas podczas zerowania</translation>
+    </message>
+    <message>
+        <source>Zero process failed.  Please try again</source>
+        <translation>Zerowanie nieudane.  Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Zero complete.
+
+</source>
+        <translation>Zerowanie zakończone.
+
+</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary.  Press next when done</source>
+        <translation>W razie potrzeby zaktualizuj wartości odniesienia.  Następnie naciśnij Dalej</translation>
+    </message>
+    <message>
+        <source>Perform upscale calibration only?</source>
+        <translation>Wykonać tylko kalibrację w górę?</translation>
+    </message>
+    <message>
+        <source>Remove head and install pedestal.  Then press Initialize.</source>
+        <translation>Zdejmij głowicę i załóż podstawę.  Następnie naciśnij Inicjalizuj.</translation>
+    </message>
+    <message>
+        <source>Press button in Upscale column when stable</source>
+        <translation>Naciśnij przycisk w kolumnie W górę, gdy stabilne</translation>
+    </message>
+</context>
+<context>
     <name>AppRemote</name>
     <message>
         <source>Command Set</source>

@@ -1451,6 +1451,249 @@ service@example.net</translation>
     </message>
 </context>
 <context>
+    <name>AppMassCal</name>
+    <message>
+        <source>Mass Calibration</source>
+        <translation>Calibração de massa</translation>
+    </message>
+    <message>
+        <source>Restore Factory</source>
+        <translation>Restaurar fábrica</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Inicializar</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*Calibração de fábrica*</translation>
+    </message>
+    <message>
+        <source>Reference (kg)</source>
+        <translation>Referência (kg)</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Downscale</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Inclinação</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>Intercepto</translation>
+    </message>
+    <message>
+        <source>Add a %1kg mass to the stack.  Press button when stable</source>
+        <translation>Adicione uma massa de %1 kg à pilha.  Pressione o botão quando estável</translation>
+    </message>
+    <message>
+        <source>Remove a %1kg mass from the stack.  Press button when stable</source>
+        <translation>Remova uma massa de %1 kg da pilha.  Pressione o botão quando estável</translation>
+    </message>
+    <message>
+        <source>Invalid point selected. Aborting calibration</source>
+        <translation>Ponto inválido selecionado. Calibração cancelada</translation>
+    </message>
+    <message>
+        <source>Data entry complete.</source>
+        <translation>Entrada de dados concluída.</translation>
+    </message>
+    <message>
+        <source>Press Save</source>
+        <translation>Pressione Salvar</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary. Press Next when done</source>
+        <translation>Atualize os valores de referência se necessário. Depois pressione Próximo</translation>
+    </message>
+    <message>
+        <source>Factory calibration not enabled</source>
+        <translation>Calibração de fábrica não habilitada</translation>
+    </message>
+    <message>
+        <source>Calibration screen locked</source>
+        <translation>Tela de calibração bloqueada</translation>
+    </message>
+    <message>
+        <source>Linearity failed.</source>
+        <translation>Falha na linearidade.</translation>
+    </message>
+    <message>
+        <source>Linearity save failed.</source>
+        <translation>Falha ao salvar a linearidade.</translation>
+    </message>
+    <message>
+        <source>Linearity save successful.</source>
+        <translation>Linearidade salva com sucesso.</translation>
+    </message>
+    <message>
+        <source>Remove pedestal, then press Initialize</source>
+        <translation>Remova o pedestal e pressione Inicializar</translation>
+    </message>
+    <message>
+        <source>Remove weights and pedestal, then press Initialize</source>
+        <translation>Remova as massas e o pedestal e pressione Inicializar</translation>
+    </message>
+    <message>
+        <source>Reset all mass calibration?</source>
+        <translation>Redefinir toda a calibração de massa?</translation>
+    </message>
+    <message>
+        <source>Restore factory mass calibration?</source>
+        <translation>Restaurar a calibração de massa de fábrica?</translation>
+    </message>
+    <message>
+        <source>Reset all
+mass calibration</source>
+        <translation>Toda a calibração
+de massa redefinida</translation>
+    </message>
+    <message>
+        <source>Error resetting factory
+mass calibration</source>
+        <translation>Erro ao redefinir a calibração
+de massa de fábrica</translation>
+    </message>
+    <message>
+        <source>Restored factory
+mass calibration</source>
+        <translation>Calibração de massa
+de fábrica restaurada</translation>
+    </message>
+    <message>
+        <source>Error restoring factory
+mass calibration</source>
+        <translation>Erro ao restaurar a calibração
+de massa de fábrica</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>Redefinir tudo</translation>
+    </message>
+    <message>
+        <source>Mass calibration complete</source>
+        <translation>Calibração de massa concluída</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Etapa %1 de %2</translation>
+    </message>
+    <message>
+        <source>Initializing load cell</source>
+        <translation>Inicializando a célula de carga</translation>
+    </message>
+    <message>
+        <source>Error: timed out during initialization</source>
+        <translation>Erro: tempo esgotado durante a inicialização</translation>
+    </message>
+    <message>
+        <source>Powered off load cell</source>
+        <translation>Célula de carga desligada</translation>
+    </message>
+    <message>
+        <source>Powering on load cell</source>
+        <translation>Ligando a célula de carga</translation>
+    </message>
+    <message>
+        <source>Powered on load cell</source>
+        <translation>Célula de carga ligada</translation>
+    </message>
+    <message>
+        <source>Initialization complete.</source>
+        <translation>Inicialização concluída.</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Tempo restante</translation>
+    </message>
+    <message>
+        <source>Loading Internal Weight On Platform</source>
+        <translation>Colocando o peso interno na plataforma</translation>
+    </message>
+    <message>
+        <source>Loadcell exercise complete.
+
+Waiting to Span.</source>
+        <translation>Exercício da célula concluído.
+
+Aguardando o span.</translation>
+    </message>
+    <message>
+        <source>Span complete.
+
+Waiting to Zero.</source>
+        <translation>Span concluído.
+
+Aguardando o zero.</translation>
+    </message>
+    <message>
+        <source>Error: timed out during zero process</source>
+        <translation>Erro: tempo esgotado durante o zero</translation>
+    </message>
+    <message>
+        <source>Zero process failed.  Please try again</source>
+        <translation>Falha no zero.  Tente novamente</translation>
+    </message>
+    <message>
+        <source>Zero complete.
+
+</source>
+        <translation>Zero concluído.
+
+</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary.  Press next when done</source>
+        <translation>Atualize os valores de referência se necessário.  Depois pressione Próximo</translation>
+    </message>
+    <message>
+        <source>Perform upscale calibration only?</source>
+        <translation>Executar apenas a calibração ascendente?</translation>
+    </message>
+    <message>
+        <source>Remove head and install pedestal.  Then press Initialize.</source>
+        <translation>Remova a cabeça e instale o pedestal.  Depois pressione Inicializar.</translation>
+    </message>
+    <message>
+        <source>Press button in Upscale column when stable</source>
+        <translation>Pressione o botão da coluna Ascendente quando estável</translation>
+    </message>
+</context>
+<context>
     <name>AppRemote</name>
     <message>
         <source>Command Set</source>

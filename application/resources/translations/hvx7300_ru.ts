@@ -1451,6 +1451,249 @@ service@example.net</translation>
     </message>
 </context>
 <context>
+    <name>AppMassCal</name>
+    <message>
+        <source>Mass Calibration</source>
+        <translation>Калибровка массы</translation>
+    </message>
+    <message>
+        <source>Restore Factory</source>
+        <translation>Восст. заводскую</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Инициализация</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Ноль</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*Заводская калибровка*</translation>
+    </message>
+    <message>
+        <source>Reference (kg)</source>
+        <translation>Эталон (кг)</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Downscale</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Сегмент</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Наклон</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Add a %1kg mass to the stack.  Press button when stable</source>
+        <translation>Добавьте груз %1 кг в стопку.  Нажмите кнопку, когда показание стабильно</translation>
+    </message>
+    <message>
+        <source>Remove a %1kg mass from the stack.  Press button when stable</source>
+        <translation>Снимите груз %1 кг со стопки.  Нажмите кнопку, когда показание стабильно</translation>
+    </message>
+    <message>
+        <source>Invalid point selected. Aborting calibration</source>
+        <translation>Выбрана неверная точка. Калибровка прервана</translation>
+    </message>
+    <message>
+        <source>Data entry complete.</source>
+        <translation>Ввод данных завершён.</translation>
+    </message>
+    <message>
+        <source>Press Save</source>
+        <translation>Нажмите «Сохранить»</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary. Press Next when done</source>
+        <translation>При необходимости измените эталонные значения. Затем нажмите «Далее»</translation>
+    </message>
+    <message>
+        <source>Factory calibration not enabled</source>
+        <translation>Заводская калибровка не разрешена</translation>
+    </message>
+    <message>
+        <source>Calibration screen locked</source>
+        <translation>Экран калибровки заблокирован</translation>
+    </message>
+    <message>
+        <source>Linearity failed.</source>
+        <translation>Ошибка линейности.</translation>
+    </message>
+    <message>
+        <source>Linearity save failed.</source>
+        <translation>Не удалось сохранить линейность.</translation>
+    </message>
+    <message>
+        <source>Linearity save successful.</source>
+        <translation>Линейность успешно сохранена.</translation>
+    </message>
+    <message>
+        <source>Remove pedestal, then press Initialize</source>
+        <translation>Снимите подставку и нажмите «Инициализация»</translation>
+    </message>
+    <message>
+        <source>Remove weights and pedestal, then press Initialize</source>
+        <translation>Снимите грузы и подставку и нажмите «Инициализация»</translation>
+    </message>
+    <message>
+        <source>Reset all mass calibration?</source>
+        <translation>Сбросить всю калибровку массы?</translation>
+    </message>
+    <message>
+        <source>Restore factory mass calibration?</source>
+        <translation>Восстановить заводскую калибровку массы?</translation>
+    </message>
+    <message>
+        <source>Reset all
+mass calibration</source>
+        <translation>Вся калибровка
+массы сброшена</translation>
+    </message>
+    <message>
+        <source>Error resetting factory
+mass calibration</source>
+        <translation>Ошибка сброса заводской
+калибровки массы</translation>
+    </message>
+    <message>
+        <source>Restored factory
+mass calibration</source>
+        <translation>Заводская калибровка
+массы восстановлена</translation>
+    </message>
+    <message>
+        <source>Error restoring factory
+mass calibration</source>
+        <translation>Ошибка восстановления заводской
+калибровки массы</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Показание</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>Сбросить всё</translation>
+    </message>
+    <message>
+        <source>Mass calibration complete</source>
+        <translation>Калибровка массы завершена</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Шаг %1 из %2</translation>
+    </message>
+    <message>
+        <source>Initializing load cell</source>
+        <translation>Инициализация весового датчика</translation>
+    </message>
+    <message>
+        <source>Error: timed out during initialization</source>
+        <translation>Ошибка: истекло время инициализации</translation>
+    </message>
+    <message>
+        <source>Powered off load cell</source>
+        <translation>Весовой датчик выключен</translation>
+    </message>
+    <message>
+        <source>Powering on load cell</source>
+        <translation>Включение весового датчика</translation>
+    </message>
+    <message>
+        <source>Powered on load cell</source>
+        <translation>Весовой датчик включён</translation>
+    </message>
+    <message>
+        <source>Initialization complete.</source>
+        <translation>Инициализация завершена.</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Осталось времени</translation>
+    </message>
+    <message>
+        <source>Loading Internal Weight On Platform</source>
+        <translation>Внутренний груз ставится на платформу</translation>
+    </message>
+    <message>
+        <source>Loadcell exercise complete.
+
+Waiting to Span.</source>
+        <translation>Тренировка датчика завершена.
+
+Ожидание калибровки диапазона.</translation>
+    </message>
+    <message>
+        <source>Span complete.
+
+Waiting to Zero.</source>
+        <translation>Калибровка диапазона завершена.
+
+Ожидание обнуления.</translation>
+    </message>
+    <message>
+        <source>Error: timed out during zero process</source>
+        <translation>Ошибка: истекло время обнуления</translation>
+    </message>
+    <message>
+        <source>Zero process failed.  Please try again</source>
+        <translation>Обнуление не удалось.  Повторите попытку</translation>
+    </message>
+    <message>
+        <source>Zero complete.
+
+</source>
+        <translation>Обнуление завершено.
+
+</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary.  Press next when done</source>
+        <translation>При необходимости измените эталонные значения.  Затем нажмите «Далее»</translation>
+    </message>
+    <message>
+        <source>Perform upscale calibration only?</source>
+        <translation>Выполнить калибровку только вверх?</translation>
+    </message>
+    <message>
+        <source>Remove head and install pedestal.  Then press Initialize.</source>
+        <translation>Снимите головку и установите подставку.  Затем нажмите «Инициализация».</translation>
+    </message>
+    <message>
+        <source>Press button in Upscale column when stable</source>
+        <translation>Нажмите кнопку в столбце «Вверх», когда показание стабильно</translation>
+    </message>
+</context>
+<context>
     <name>AppRemote</name>
     <message>
         <source>Command Set</source>

@@ -1451,6 +1451,249 @@ service@example.net</translation>
     </message>
 </context>
 <context>
+    <name>AppMassCal</name>
+    <message>
+        <source>Mass Calibration</source>
+        <translation>质量校准</translation>
+    </message>
+    <message>
+        <source>Restore Factory</source>
+        <translation>恢复出厂</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>初始化</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>归零</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*出厂校准*</translation>
+    </message>
+    <message>
+        <source>Reference (kg)</source>
+        <translation>参考值 (kg)</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>上行</translation>
+    </message>
+    <message>
+        <source>Downscale</source>
+        <translation>下行</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>分段</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>斜率</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>截距</translation>
+    </message>
+    <message>
+        <source>Add a %1kg mass to the stack.  Press button when stable</source>
+        <translation>在砝码堆上加一个 %1kg 砝码。  稳定后按按钮</translation>
+    </message>
+    <message>
+        <source>Remove a %1kg mass from the stack.  Press button when stable</source>
+        <translation>从砝码堆上取下一个 %1kg 砝码。  稳定后按按钮</translation>
+    </message>
+    <message>
+        <source>Invalid point selected. Aborting calibration</source>
+        <translation>所选点无效。校准中止</translation>
+    </message>
+    <message>
+        <source>Data entry complete.</source>
+        <translation>数据输入完成。</translation>
+    </message>
+    <message>
+        <source>Press Save</source>
+        <translation>请按保存</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary. Press Next when done</source>
+        <translation>如有需要请更新参考值。完成后按下一步</translation>
+    </message>
+    <message>
+        <source>Factory calibration not enabled</source>
+        <translation>出厂校准未启用</translation>
+    </message>
+    <message>
+        <source>Calibration screen locked</source>
+        <translation>校准界面已锁定</translation>
+    </message>
+    <message>
+        <source>Linearity failed.</source>
+        <translation>线性失败。</translation>
+    </message>
+    <message>
+        <source>Linearity save failed.</source>
+        <translation>线性保存失败。</translation>
+    </message>
+    <message>
+        <source>Linearity save successful.</source>
+        <translation>线性保存成功。</translation>
+    </message>
+    <message>
+        <source>Remove pedestal, then press Initialize</source>
+        <translation>取下底座，然后按初始化</translation>
+    </message>
+    <message>
+        <source>Remove weights and pedestal, then press Initialize</source>
+        <translation>取下砝码和底座，然后按初始化</translation>
+    </message>
+    <message>
+        <source>Reset all mass calibration?</source>
+        <translation>重置全部质量校准？</translation>
+    </message>
+    <message>
+        <source>Restore factory mass calibration?</source>
+        <translation>恢复出厂质量校准？</translation>
+    </message>
+    <message>
+        <source>Reset all
+mass calibration</source>
+        <translation>全部质量校准
+已重置</translation>
+    </message>
+    <message>
+        <source>Error resetting factory
+mass calibration</source>
+        <translation>重置出厂
+质量校准出错</translation>
+    </message>
+    <message>
+        <source>Restored factory
+mass calibration</source>
+        <translation>已恢复出厂
+质量校准</translation>
+    </message>
+    <message>
+        <source>Error restoring factory
+mass calibration</source>
+        <translation>恢复出厂
+质量校准出错</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>读数</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>全部重置</translation>
+    </message>
+    <message>
+        <source>Mass calibration complete</source>
+        <translation>质量校准完成</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>第 %1 步，共 %2 步</translation>
+    </message>
+    <message>
+        <source>Initializing load cell</source>
+        <translation>正在初始化称重传感器</translation>
+    </message>
+    <message>
+        <source>Error: timed out during initialization</source>
+        <translation>错误：初始化超时</translation>
+    </message>
+    <message>
+        <source>Powered off load cell</source>
+        <translation>称重传感器已断电</translation>
+    </message>
+    <message>
+        <source>Powering on load cell</source>
+        <translation>正在给称重传感器上电</translation>
+    </message>
+    <message>
+        <source>Powered on load cell</source>
+        <translation>称重传感器已上电</translation>
+    </message>
+    <message>
+        <source>Initialization complete.</source>
+        <translation>初始化完成。</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>Loading Internal Weight On Platform</source>
+        <translation>正在将内置砝码加载到秤盘</translation>
+    </message>
+    <message>
+        <source>Loadcell exercise complete.
+
+Waiting to Span.</source>
+        <translation>称重传感器预压完成。
+
+等待量程校准。</translation>
+    </message>
+    <message>
+        <source>Span complete.
+
+Waiting to Zero.</source>
+        <translation>量程校准完成。
+
+等待归零。</translation>
+    </message>
+    <message>
+        <source>Error: timed out during zero process</source>
+        <translation>错误：归零过程超时</translation>
+    </message>
+    <message>
+        <source>Zero process failed.  Please try again</source>
+        <translation>归零失败。  请重试</translation>
+    </message>
+    <message>
+        <source>Zero complete.
+
+</source>
+        <translation>归零完成。
+
+</translation>
+    </message>
+    <message>
+        <source>Update reference values as necessary.  Press next when done</source>
+        <translation>如有需要请更新参考值。  完成后按下一步</translation>
+    </message>
+    <message>
+        <source>Perform upscale calibration only?</source>
+        <translation>仅执行上行校准？</translation>
+    </message>
+    <message>
+        <source>Remove head and install pedestal.  Then press Initialize.</source>
+        <translation>取下测量头并装上底座。  然后按初始化。</translation>
+    </message>
+    <message>
+        <source>Press button in Upscale column when stable</source>
+        <translation>稳定后按上行列中的按钮</translation>
+    </message>
+</context>
+<context>
     <name>AppRemote</name>
     <message>
         <source>Command Set</source>

@@ -554,3 +554,55 @@ TEST_F(CalibrateLinearity, ClearingALiveReadingTakesItOutOfTheCalculation)
     EXPECT_EQ(Right(Cell(2, 1)), "");
     EXPECT_EQ(Adjust(), "Linearity calculation failure:\n\nCal Error: Data entry incomplete");
 }
+
+TEST_F(CalibrateLinearity, ClearAndRestoreReportWhetherTheTableWasStored)
+{
+    const std::string file =
+        cPathRoot::Resolve(cHeadMgr::HEAD_DATA_DIRECTORY) + cHeadMgr::getFilenameFromSN(cDialogInstrument::HEAD_SERIAL);
+    const struct
+    {
+        const char* button;
+        const char* question;
+        bool fileWritable;
+        const char* told;
+    } cases[] = {
+        {"buttonLinearityClearExisting", "Clear existing\nlinearity correction?", true,
+         "Default values\nloaded successfully"},
+        {"buttonLinearityClearExisting", "Clear existing\nlinearity correction?", false,
+         "Error clearing\nexisting linearity"},
+        {"buttonLinearityRestoreFactory", "Restore factory calibration?", true, "Restored factory linearity"},
+        {"buttonLinearityRestoreFactory", "Restore factory calibration?", false, "Error restoring\nfactory linearity"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.button) + (c.fileWritable ? "" : ", file not writable"));
+        // A user table the answer replaces: slope 0.998 in its first segment.
+        cStringCvt slope;
+        slope = 0.998;
+        slope.SetIndex(0);
+        ASSERT_TRUE(
+            Sensors().SetLinearityEntry(Ui::DEVICE_HEAD, Ui::LINEARITY_CUSTOMER, cLinearity::ENTRY_SLOPE, slope));
+        screen.ResetToStartCalibration();
+        Touch("buttonHead");
+        std::error_code ignored;
+        if (!c.fileWritable)
+        {
+            std::filesystem::remove(file, ignored);
+            std::filesystem::create_directory(file, ignored);
+        }
+        prompts.Clear();
+        Touch(c.button);
+        EXPECT_EQ(prompts.Message(), c.question);
+        ASSERT_TRUE(prompts.Click("OK"));
+        EXPECT_EQ(prompts.Message(), c.told);
+        cStringCvt first;
+        first.SetIndex(0);
+        EXPECT_EQ(Sensors()
+                      .GetLinearityEntry(Ui::DEVICE_HEAD, Ui::LINEARITY_CUSTOMER, cLinearity::ENTRY_SLOPE, first)
+                      .GetDouble(0),
+                  1.0)
+            << "the default and the factory table are the identity";
+        if (!c.fileWritable)
+            cDialogInstrument::RestoreHeads();
+    }
+}
