@@ -4,42 +4,27 @@
 //   window (target 50 ms each; no file is written);
 // - with the smart head's memory being read, the processor time of the 15 ms and the 150 ms tick
 //   of the window (target 2 ms each); only ticks taken while the read runs are counted.
+#include "bench/support/thread-cpu.h"
+#include "bench/support/window-run.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "tests/application/support/head-files.h"
-#include "tests/application/support/program-window.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <ctime>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
-double ThreadCpuMs()
-{
-    struct timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 cProgramWindow& Run()
 {
-    static std::unique_ptr<cProgramWindow> run;
-    if (!run)
-    {
-        run = std::make_unique<cProgramWindow>();
-        // The load cell up, so the ticks do their reading work.
-        cProgramWindow::WaitFor([] { return false; }, 3000);
-    }
-    return *run;
+    return WindowRun();
 }
 
 bool Reading()

@@ -1,8 +1,8 @@
 // The main menu in the main window over the real managers and the simulated instrument,
 // offscreen: a page turn and each menu target, from the tap to the repainted window, and the
 // processor time of the 150 ms tick with the menu's 250 ms refresh running beside it.
+#include "bench/support/window-run.h"
 #include "bench/support/window-tick.h"
-#include "tests/application/support/program-window.h"
 
 #include "instrument/main/objects.h"
 
@@ -13,21 +13,13 @@
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 namespace
 {
 cProgramWindow& Run()
 {
-    static std::unique_ptr<cProgramWindow> run;
-    if (!run)
-    {
-        run = std::make_unique<cProgramWindow>();
-        // The load cell up, so the ticks do their reading work.
-        cProgramWindow::WaitFor([] { return false; }, 3000);
-    }
-    return *run;
+    return WindowRun();
 }
 
 QPushButton* MenuButton(const char* name)

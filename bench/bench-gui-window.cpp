@@ -1,8 +1,8 @@
 // The main window over the real managers and the simulated instrument, offscreen: a screen or
 // panel switch to the repainted window, the processor time of one 150 ms tick with its screen
 // slots, and the resident memory once every screen and panel was shown.
+#include "bench/support/window-run.h"
 #include "bench/support/window-tick.h"
-#include "tests/application/support/program-window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <memory>
 #include <string>
 
 namespace
@@ -28,16 +27,9 @@ double ResidentMb()
 
 cProgramWindow& Run()
 {
-    static std::unique_ptr<cProgramWindow> run;
-    if (!run)
-    {
-        cProgramWindow::sOptions options;
-        options.withHead = false;
-        run = std::make_unique<cProgramWindow>(options);
-        // The load cell up, so the ticks do their reading work.
-        cProgramWindow::WaitFor([] { return false; }, 3000);
-    }
-    return *run;
+    cProgramWindow::sOptions options;
+    options.withHead = false;
+    return WindowRun(options);
 }
 } // namespace
 
@@ -73,21 +65,7 @@ BENCHMARK(BM_SelectInputToRepaint)->Unit(benchmark::kMillisecond);
 static void BM_ChangesTick(benchmark::State& state)
 {
     MainWindow& window = Run().Window();
-    double cpuMs = 0;
-    double worstMs = 0;
-    for (auto _ : state)
-    {
-        const double before = ThreadCpuMs();
-        ChangesTick(window);
-        const double took = ThreadCpuMs() - before;
-        cpuMs += took;
-        worstMs = std::max(worstMs, took);
-        state.PauseTiming();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        state.ResumeTiming();
-    }
-    state.counters["cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
-    state.counters["worst_cpu_ms"] = worstMs;
+    MeasureChangesTicks(state, window, "");
 }
 BENCHMARK(BM_ChangesTick)->Iterations(500);
 

@@ -3,6 +3,7 @@
 // password opens the service screens with their icons, a new calibration password set there
 // opens the calibration ones, the relock blanks the page again, and a restart finds it locked.
 // What the page shows is compared in screenshots; what it opened is asked over TCP.
+#include "tests/application/support/menu-x.h"
 #include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/x-server.h"
 #include "tests/e2e/instrument-process.h"
@@ -18,63 +19,10 @@
 #include <cstdlib>
 #include <string>
 
+using namespace MenuX;
+
 namespace
 {
-// The window's geometry: the menu in the panel column at the right, its grid of 3 rows by 2
-// columns of cells from (538, 60), rows 120 px and columns 130 px apart, each with its 100 x 80
-// button in the middle.
-constexpr int MENU_X = 528;
-constexpr int GRID_X = MENU_X + 10;
-constexpr int GRID_Y = 60;
-QRect Cell(int row, int column)
-{
-    return QRect(GRID_X + column * 130, GRID_Y + row * 120, 121, 110);
-}
-QPoint ButtonCentre(int row, int column)
-{
-    return Cell(row, column).center();
-}
-const QPoint PAGE_FORWARD(MENU_X + 236, 456);
-// The service screen's lock button and the calibration password button.
-const QPoint PASSWORD_BUTTON(264, 158);
-const QPoint CAL_PASSWORD_BUTTON(264, 209);
-// The keypad's entry line in the panel column.
-const QRect KEYPAD_ENTRY(MENU_X + 15, 48, 241, 36);
-const QRect APP_TITLE(0, 0, 295, 48);
-const QRect INPUT_TITLE(584, 0, 216, 48);
-
-bool Drawn(const QImage& image)
-{
-    return !image.isNull() && image.width() == 800 && AreaNotOneColour(image, QRect(0, 48, 528, 432));
-}
-
-// The five buttons the locks switch: all of the page but its first cell (the service button,
-// ticked or not by the screen shown).
-bool SameLockableButtons(const QImage& a, const QImage& b)
-{
-    if (a.isNull() || b.isNull())
-        return false;
-    for (const QRect& area : {Cell(0, 1), Cell(1, 0).united(Cell(2, 1))})
-        if (a.copy(area) != b.copy(area))
-            return false;
-    return true;
-}
-
-// The columns of the entry line that hold its white text: how wide the shown entry is.
-int InkWidth(const QImage& image)
-{
-    int left = -1, right = -1;
-    for (int x = KEYPAD_ENTRY.left(); x <= KEYPAD_ENTRY.right(); ++x)
-        for (int y = KEYPAD_ENTRY.top(); y <= KEYPAD_ENTRY.bottom(); ++y)
-            if (ColourNear(image.pixelColor(x, y), Qt::white, 60))
-            {
-                left = left < 0 ? x : left;
-                right = x;
-                break;
-            }
-    return left < 0 ? 0 : right - left + 1;
-}
-
 struct sXRun
 {
     cXServer x;
@@ -99,14 +47,7 @@ TEST(WindowMenuServiceXTest, PasswordsOpenTheThirdPageForServiceOrCalibrationAnd
     ASSERT_TRUE(Drawn(home));
 
     // Page 3, locked: the five buttons carry no picture.
-    const auto turnTo3 = [&](const QImage& before) {
-        EXPECT_TRUE(s.x.Click(PAGE_FORWARD.x(), PAGE_FORWARD.y()));
-        const QImage page2 =
-            s.x.GrabUntil([&](const QImage& i) { return i.copy(Cell(0, 0)) != before.copy(Cell(0, 0)); });
-        EXPECT_TRUE(s.x.Click(PAGE_FORWARD.x(), PAGE_FORWARD.y()));
-        return s.x.GrabUntil([&](const QImage& i) { return i.copy(Cell(0, 0)) != page2.copy(Cell(0, 0)); });
-    };
-    const QImage locked = turnTo3(home);
+    const QImage locked = TurnToPage3(s.x, home);
     SaveScreenshot(locked, "menu-page3-locked");
     // The menu, not another panel, in the panel column.
     const auto menuShown = [&](const QImage& i) { return i.copy(INPUT_TITLE) == locked.copy(INPUT_TITLE); };
@@ -117,12 +58,7 @@ TEST(WindowMenuServiceXTest, PasswordsOpenTheThirdPageForServiceOrCalibrationAnd
     const QImage serviceScreen =
         s.x.GrabUntil([&](const QImage& i) { return i.copy(APP_TITLE) != locked.copy(APP_TITLE); });
     ASSERT_NE(serviceScreen.copy(APP_TITLE), locked.copy(APP_TITLE)) << "the service screen's title";
-    const auto openKeypad = [&](QPoint button) {
-        const QImage before = s.x.Grab();
-        EXPECT_TRUE(s.x.Click(button.x(), button.y()));
-        return s.x.GrabUntil([&](const QImage& i) { return i.copy(KEYPAD_ENTRY) != before.copy(KEYPAD_ENTRY); });
-    };
-    const QImage keypad = openKeypad(PASSWORD_BUTTON);
+    const QImage keypad = OpenKeypad(s.x, PASSWORD_BUTTON);
     EXPECT_EQ(InkWidth(keypad), 0) << "an empty entry";
     ASSERT_TRUE(s.x.Type("000"));
     const QImage three = s.x.GrabUntil([](const QImage& i) { return InkWidth(i) > 0; });
@@ -150,7 +86,7 @@ TEST(WindowMenuServiceXTest, PasswordsOpenTheThirdPageForServiceOrCalibrationAnd
     s.x.GrabUntil([&](const QImage& i) { return i.copy(APP_TITLE) == serviceScreen.copy(APP_TITLE); });
 
     // A new calibration password, entered twice, then the relock.
-    openKeypad(CAL_PASSWORD_BUTTON);
+    OpenKeypad(s.x, CAL_PASSWORD_BUTTON);
     ASSERT_TRUE(s.x.Type("2468"));
     ASSERT_TRUE(s.x.Key("Return"));
     ASSERT_TRUE(s.x.Type("2468"));
@@ -166,7 +102,7 @@ TEST(WindowMenuServiceXTest, PasswordsOpenTheThirdPageForServiceOrCalibrationAnd
     EXPECT_EQ(s.run.Ask("ERROR?"), " FAILED COMMAND ERROR: SERVICE SCREEN LOCKED\r\n");
 
     // The new calibration password opens the calibration screens with their pictures.
-    openKeypad(PASSWORD_BUTTON);
+    OpenKeypad(s.x, PASSWORD_BUTTON);
     ASSERT_TRUE(s.x.Type("2468"));
     ASSERT_TRUE(s.x.Key("Return"));
     const QImage calibration = s.x.GrabUntil([&](const QImage& i) {
@@ -189,7 +125,7 @@ TEST(WindowMenuServiceXTest, PasswordsOpenTheThirdPageForServiceOrCalibrationAnd
     s.run.DrainErrors();
     ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 12"));
     EXPECT_EQ(s.run.Ask("ERROR?"), " FAILED COMMAND ERROR: CALIBRATION SCREEN LOCKED\r\n");
-    const QImage restarted = turnTo3(s.x.GrabUntil([&](const QImage& i) { return Drawn(i) && menuShown(i); }));
+    const QImage restarted = TurnToPage3(s.x, s.x.GrabUntil([&](const QImage& i) { return Drawn(i) && menuShown(i); }));
     SaveScreenshot(restarted, "menu-page3-after-restart");
     EXPECT_TRUE(SameLockableButtons(restarted, locked));
 

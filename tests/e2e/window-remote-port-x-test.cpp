@@ -5,15 +5,13 @@
 // main menu is in, the same path starts from the menu's Remote button.
 #include "application/screens/app-remote.h"
 #include "tests/application/support/keypad-geometry.h"
-#include "tests/application/support/offscreen-application.h"
 #include "tests/application/support/pixel-rules.h"
-#include "tests/application/support/style-sheet.h"
+#include "tests/application/support/styled-window.h"
 #include "tests/application/support/x-server.h"
 #include "tests/e2e/instrument-process.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QRect>
@@ -38,26 +36,22 @@ struct sRemoteGeometry
 };
 const sRemoteGeometry& RemoteGeometry()
 {
-    OffscreenApplication();
     static const sRemoteGeometry geometry = [] {
         sRemoteGeometry g;
-        const QString previousSheet = qApp->styleSheet();
-        qApp->setStyleSheet(ReadStyleSheet());
-        {
-            AppRemote screen;
-            screen.findChild<QStackedWidget*>("frameAppRemoteField")->setCurrentIndex(1);
-            screen.show();
-            if (!QTest::qWaitForWindowExposed(&screen))
-                ADD_FAILURE() << "the remote screen laid out here was never shown";
-            QApplication::processEvents();
-            const auto centre = [&screen](const char* name) {
-                const QWidget* button = screen.findChild<QPushButton*>(name);
-                return button->mapTo(&screen, button->rect().center());
-            };
-            g.pageForward = centre("buttonRemotePageForward");
-            g.port = centre("buttonPort");
-        }
-        qApp->setStyleSheet(previousSheet);
+        AppRemote* screen = nullptr;
+        InStyledWindow(
+            [&](QWidget& window) {
+                screen = new AppRemote(&window);
+                screen->findChild<QStackedWidget*>("frameAppRemoteField")->setCurrentIndex(1);
+            },
+            [&](QWidget& window) {
+                const auto centre = [&](const char* name) {
+                    const QWidget* button = screen->findChild<QPushButton*>(name);
+                    return button->mapTo(&window, button->rect().center());
+                };
+                g.pageForward = centre("buttonRemotePageForward");
+                g.port = centre("buttonPort");
+            });
         return g;
     }();
     return geometry;

@@ -1,15 +1,11 @@
 #include "tests/application/support/keypad-geometry.h"
 
 #include "application/panels/input-keyboard.h"
-#include "tests/application/support/style-sheet.h"
+#include "tests/application/support/styled-window.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 #include <QWidget>
-
-#include <gtest/gtest.h>
 
 const QPoint KEYPAD_ORIGIN(528, 0);
 
@@ -45,29 +41,24 @@ const sKeypadGeometry& KeypadGeometry()
 {
     static const sKeypadGeometry geometry = [] {
         sKeypadGeometry g;
-        const QString previousSheet = qApp->styleSheet();
-        qApp->setStyleSheet(ReadStyleSheet());
-        {
-            QWidget window;
-            window.resize(800, 480);
-            auto* keypad = new InputKeyboard(&window);
-            keypad->move(KEYPAD_ORIGIN);
-            // Every key shown, so the layout places all fifteen.
-            for (QPushButton* key : keypad->findChildren<QPushButton*>())
-                key->setVisible(true);
-            window.show();
-            if (!QTest::qWaitForWindowExposed(&window))
-                ADD_FAILURE() << "the keypad laid out here was never shown";
-            QApplication::processEvents();
-            for (const char* name : KEY_NAMES)
-            {
-                const QWidget* key = keypad->findChild<QPushButton*>(QString::fromLatin1(name));
-                g.keys[name] = QRect(key->mapTo(&window, QPoint(0, 0)), key->size());
-            }
-            const QWidget* edit = keypad->findChild<QLabel*>(QStringLiteral("labelKeyboardEdit"));
-            g.edit = QRect(edit->mapTo(&window, QPoint(0, 0)), edit->size());
-        }
-        qApp->setStyleSheet(previousSheet);
+        InputKeyboard* keypad = nullptr;
+        InStyledWindow(
+            [&](QWidget& window) {
+                keypad = new InputKeyboard(&window);
+                keypad->move(KEYPAD_ORIGIN);
+                // Every key shown, so the layout places all fifteen.
+                for (QPushButton* key : keypad->findChildren<QPushButton*>())
+                    key->setVisible(true);
+            },
+            [&](QWidget& window) {
+                for (const char* name : KEY_NAMES)
+                {
+                    const QWidget* key = keypad->findChild<QPushButton*>(QString::fromLatin1(name));
+                    g.keys[name] = QRect(key->mapTo(&window, QPoint(0, 0)), key->size());
+                }
+                const QWidget* edit = keypad->findChild<QLabel*>(QStringLiteral("labelKeyboardEdit"));
+                g.edit = QRect(edit->mapTo(&window, QPoint(0, 0)), edit->size());
+            });
         return g;
     }();
     return geometry;
