@@ -30,6 +30,7 @@
 #include "application/screens/app-data.h"
 #include "application/screens/app-head-data.h"
 #include "application/screens/app-head.h"
+#include "application/screens/app-home.h"
 #include "application/screens/app-installer-progress.h"
 #include "application/screens/app-load-cell-service.h"
 #include "application/screens/app-options.h"
@@ -67,7 +68,7 @@ struct Ui_MainWindow
     QLabel* iconMenu;
     QLabel* iconKeyLock;
 
-    pending::AppHome* frameAppHome;
+    AppHome* frameAppHome;
     AppSettings* frameAppSettings;
     AppCalibrate* frameAppCalibrate;
     AppDisplay* frameAppDisplay;

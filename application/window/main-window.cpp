@@ -44,6 +44,8 @@ void ReleaseButtons(QWidget* page)
 {
     if (auto* placeholder = qobject_cast<cPlaceholderPage*>(page))
         placeholder->PullAllExcept(nullptr);
+    else if (auto* home = qobject_cast<AppHome*>(page))
+        home->PullAllExcept(nullptr);
     else if (auto* headData = qobject_cast<AppHeadData*>(page))
         headData->PullAllExcept(nullptr);
     else if (auto* referenceLevel = qobject_cast<AppreferenceLevel*>(page))
@@ -54,7 +56,14 @@ void ReleaseButtons(QWidget* page)
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), touchFilter(new QTouchEventFilter(false, this)), ui(std::make_unique<Ui_MainWindow>()), modulesTimer(new QTimer(this)),
       emmTimer(new QTimer(this)), changesTimer(new QTimer(this)), remoteTimer(new QTimer(this)),
-      uptimeTimer(new QTimer(this))
+      uptimeTimer(new QTimer(this)),
+      loadCellMessages({[this](const std::string& text) { emit information(text); },
+                        [this](const std::string& text, unsigned long ms, Ui::eInput next) {
+                            emit information(text, ms, next);
+                        },
+                        [this](const std::string& text) { emit status(text); },
+                        [](const QString& text) { ShowNag(text, NAG_OK); },
+                        [this] { select_input(Ui::INPUT_INFORMATION); }, [this] { return once_after_boot(); }})
 {
     ConstructProgramManagers();
     ui->setupUi(this);

@@ -7,15 +7,12 @@
 
 namespace pending
 {
-struct AppHome : cPlaceholderPage { explicit AppHome(QWidget* parent) : cPlaceholderPage("AppHome", parent) {} };
 struct AppCalibrate : cPlaceholderPage { explicit AppCalibrate(QWidget* parent) : cPlaceholderPage("AppCalibrate", parent) {} };
 struct AppMassCal : cPlaceholderPage { explicit AppMassCal(QWidget* parent) : cPlaceholderPage("AppMassCal", parent) {} };
 struct AppCalData : cPlaceholderPage { explicit AppCalData(QWidget* parent) : cPlaceholderPage("AppCalData", parent) {} };
 struct InputMenu : cPlaceholderPage { explicit InputMenu(QWidget* parent) : cPlaceholderPage("InputMenu", parent) {} };
 } // namespace pending
 
-// The home screen exists as AppHome (application/screens); the window keeps its placeholder,
-// named by its namespace, until it is wired to the screen.
 using pending::AppCalibrate;
 using pending::AppMassCal;
 using pending::AppCalData;

@@ -71,6 +71,15 @@ TEST_F(PeriodicWork, TheWindowsLoadCellMessagesRunWhileItStartsAndOnEveryChange)
     EXPECT_EQ(window.Count("load-cell messages"), 3) << "complete and unchanged";
     // The window runs the follow-up itself (once_after_boot).
     EXPECT_EQ(instrument.getLoadCellInitCompleteTime(), cInstrumentMgr::LOAD_CELL_INIT_COMPLETE_DEFAULT);
+
+    // After the start, each activity's changes: its progress and result are the window's to show.
+    cell.SetLoadCellState(cLoadCell::LOADCELL_UPDATE);
+    cPeriodicWork::UpdateModules();
+    ASSERT_TRUE(cell.zero());
+    cPeriodicWork::UpdateModules();
+    EXPECT_EQ(window.Count("load-cell messages"), 5) << "the reading loop, then the zero begun";
+    cPeriodicWork::UpdateModules();
+    EXPECT_EQ(window.Count("load-cell messages"), 5) << "a zero that does not move";
 }
 
 TEST_F(PeriodicWork, AScreenRequestIsTakenWithOrWithoutAWindow)
