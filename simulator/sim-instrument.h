@@ -88,6 +88,7 @@ private:
     std::string SmartHeadWord(const std::vector<std::string>& words);
     std::string MotorAck(const std::vector<std::string>& words);
     std::string Motor(const std::vector<std::string>& words);
+    std::string Outcome(const std::vector<std::string>& words);
 
     sSimInstrumentOptions options;
     double kn = 10.0;

@@ -61,17 +61,6 @@ const QColor BLACK(0, 0, 0);
     return ::testing::AssertionSuccess();
 }
 
-// A screen's body is one colour 2 px inside its border; its corners are rounded (radius 7), so
-// the check covers the body as a cross that leaves them out.
-::testing::AssertionResult BodyOneColour(const QImage& image, const QRect& body, QColor colour)
-{
-    const QRect inside = Inside(body);
-    for (const QRect& area : {inside.adjusted(7, 0, -7, 0), inside.adjusted(0, 7, 0, -7)})
-        if (auto plain = AreaOneColour(image, area, colour); !plain)
-            return plain << " (body)";
-    return ::testing::AssertionSuccess();
-}
-
 bool SameArea(const QImage& a, const QRect& area, const QImage& b)
 {
     return !a.isNull() && !b.isNull() && a.copy(area) == b.copy(area);
@@ -135,6 +124,24 @@ bool PromptShown(const QImage& image)
 {
     return AreaNotOneColour(image, PROMPT_TEXT);
 }
+
+// Taps the prompt's right button (No, Cancel) or left one (Yes, OK) as drawn on the screen.
+bool Answer(const cXServer& x, const QImage& screen, bool right)
+{
+    const QRect box = NotBlackBox(screen, PROMPT_BUTTONS);
+    if (box.width() < 100)
+        return false; // one button only
+    return x.Click(right ? box.right() - 30 : box.left() + 30, box.center().y());
+}
+// A prompt of two answers is up.
+bool TwoAnswers(const QImage& screen)
+{
+    return PromptShown(screen) && NotBlackBox(screen, PROMPT_BUTTONS).width() >= 100;
+}
+bool AnswerRight(const cXServer& x, const QImage& screen)
+{
+    return Answer(x, screen, true);
+}
 } // namespace
 
 TEST(WindowXTest, TheWindowComesUpAndEscapeEndsTheProgramWithZero)
@@ -150,14 +157,19 @@ TEST(WindowXTest, TheWindowComesUpAndEscapeEndsTheProgramWithZero)
     ASSERT_TRUE(run.StartSimulator());
     ASSERT_TRUE(run.StartInstrument());
     ASSERT_TRUE(run.WaitForGate());
-    const QImage screen = x.GrabUntil(Drawn);
+    // The start ends on the home screen with the local-gravity question of a fresh store.
+    const QImage screen = x.GrabUntil(TwoAnswers);
     SaveScreenshot(screen, "window-start");
     ASSERT_TRUE(Drawn(screen));
-    // The title strips are black, the home screen's body the screens' dark blue and the menu's
-    // body black, each 2 px inside its borders.
-    EXPECT_TRUE(TitleStripBlack(screen, TITLE_STRIP));
-    EXPECT_TRUE(BodyOneColour(screen, APP_BODY, SCREEN_BODY));
-    EXPECT_TRUE(AreaOneColour(screen, Inside(INPUT_BODY), BLACK)) << "the menu's body";
+    // The home screen's title starts with its icon; the status box's and panel's strip are black.
+    EXPECT_TRUE(TitleStripBlack(screen, QRect(APP_TITLE.right() + 1, 0, 800 - APP_TITLE.width(), 48)));
+    EXPECT_TRUE(PromptShown(screen));
+    ASSERT_TRUE(AnswerRight(x, screen));
+    const QImage menu = x.GrabUntil([](const QImage& i) { return AreaOneColour(i, Inside(INPUT_BODY), BLACK); });
+    SaveScreenshot(menu, "window-start-answered");
+    // The menu's body is black 2 px inside its borders, the home screen is drawn beside it.
+    EXPECT_TRUE(AreaOneColour(menu, Inside(INPUT_BODY), BLACK)) << "the menu's body";
+    EXPECT_TRUE(AreaNotOneColour(menu, Inside(APP_BODY))) << "the home screen's reading and buttons";
     ASSERT_TRUE(x.Key("Escape"));
     EXPECT_EQ(run.instrument.Wait(20000), 0);
 }
@@ -233,7 +245,9 @@ TEST(WindowXTest, TheMotorButtonOnTheLiveViewWithoutAHeadPromptsInTheLanguageThe
         GTEST_SKIP() << "no Xvfb or xdotool";
     sXRun s;
     ASSERT_TRUE(StartUnderX(s, false));
-    const QImage start = s.x.GrabUntil(Drawn);
+    // The local-gravity question of a fresh store first.
+    ASSERT_TRUE(AnswerRight(s.x, s.x.GrabUntil(TwoAnswers)));
+    const QImage start = s.x.GrabUntil([](const QImage& i) { return !PromptShown(i); });
     ASSERT_FALSE(PromptShown(start)) << "the menu's body is plain";
     const int writer = OpenLiveView(s.run.root);
     ASSERT_GE(writer, 0) << "the window opened the live view";
@@ -243,7 +257,7 @@ TEST(WindowXTest, TheMotorButtonOnTheLiveViewWithoutAHeadPromptsInTheLanguageThe
     const QImage english = s.x.GrabUntil(PromptShown);
     SaveScreenshot(english, "window-motor-without-head");
     ASSERT_TRUE(PromptShown(english)) << "the prompt's message is shown";
-    EXPECT_TRUE(BodyOneColour(english, APP_BODY, SCREEN_BODY)) << "the screen stays";
+    EXPECT_TRUE(SameArea(english, APP_TITLE, start)) << "the screen stays";
     const QRect ok = NotBlackBox(english, PROMPT_BUTTONS);
     ASSERT_FALSE(ok.isEmpty()) << "the prompt shows its button";
     EXPECT_LT(ok.width(), 100) << "one button, OK";
@@ -314,5 +328,125 @@ TEST(WindowXTest, RemoteScreenCommandsShowTheirScreensAndALockedOneIsRefusedWith
     EXPECT_TRUE(AreaOneColour(touch, QRect(2, 200, 200, 150), BLACK)) << "the screen's body is covered";
 
     s.run.instrument.Signal(SIGTERM);
+    EXPECT_EQ(s.run.instrument.Wait(20000), 0);
+}
+
+namespace
+{
+const QRect KEY_LOCK_ICON(295 + 50, 12, 25, 25);
+const QPoint DONT_SHOW_BOX(567, 373);
+const QRect MAIN_READING(4, 48 + 88, 524, 104);
+
+bool Red(QColor c)
+{
+    return c.red() > 180 && c.green() < 80 && c.blue() < 80;
+}
+// A prompt of one answer (OK) is up.
+bool OneAnswer(const QImage& screen)
+{
+    const QRect box = NotBlackBox(screen, PROMPT_BUTTONS);
+    return PromptShown(screen) && !box.isEmpty() && box.width() < 100;
+}
+bool MenuShown(const QImage& screen)
+{
+    return AreaOneColour(screen, Inside(INPUT_BODY), BLACK);
+}
+} // namespace
+
+// The start under the key lock (the panel's taps ignored), then the local-gravity question;
+// its "Do not show this again" ticked, the next start asks no more.
+TEST(WindowXTest, TheStartRunsUnderTheKeyLockAndATickedGravityQuestionIsNotAskedAgain)
+{
+    if (!cXServer::Available())
+        GTEST_SKIP() << "no Xvfb or xdotool";
+    sXRun s;
+    std::string error;
+    ASSERT_TRUE(s.x.Start(error)) << error;
+    for (const auto& [name, value] : s.x.Environment())
+        ::setenv(name.c_str(), value.c_str(), 1);
+    ASSERT_TRUE(s.run.StartSimulator());
+    ASSERT_TRUE(s.run.StartInstrument());
+    const QImage starting =
+        s.x.GrabUntil([](const QImage& i) { return AreaNotOneColour(i, KEY_LOCK_ICON) && PromptShown(i); }, 30000);
+    SaveScreenshot(starting, "window-start-key-lock");
+    ASSERT_TRUE(AreaNotOneColour(starting, KEY_LOCK_ICON)) << "the key-lock icon";
+    ASSERT_TRUE(PromptShown(starting)) << "the start's step on the information panel";
+    // The menu button, tapped under the key lock, changes nothing.
+    ASSERT_TRUE(s.x.Click(554, 24));
+    const QImage tapped = s.x.GrabUntil(Drawn);
+    if (AreaNotOneColour(tapped, KEY_LOCK_ICON))
+    {
+        EXPECT_TRUE(SameArea(tapped, INPUT_TITLE, starting)) << "the information panel stays";
+    }
+
+    const QImage question = s.x.GrabUntil(TwoAnswers, 60000);
+    ASSERT_TRUE(TwoAnswers(question));
+    EXPECT_FALSE(AreaNotOneColour(s.x.GrabUntil([](const QImage& i) { return !AreaNotOneColour(i, KEY_LOCK_ICON); }),
+                                  KEY_LOCK_ICON))
+        << "the key lock ended";
+    ASSERT_TRUE(s.x.Click(DONT_SHOW_BOX.x(), DONT_SHOW_BOX.y()));
+    const QImage ticked =
+        s.x.GrabUntil([&](const QImage& i) { return !SameArea(i, PROMPT_BUTTONS.adjusted(-40, -40, 0, 0), question); });
+    SaveScreenshot(ticked, "window-gravity-do-not-show");
+    ASSERT_TRUE(AnswerRight(s.x, ticked));
+    ASSERT_TRUE(MenuShown(s.x.GrabUntil(MenuShown)));
+    ASSERT_TRUE(s.run.WaitForGate());
+    EXPECT_NE(s.run.Ask("LOCAL_GRAVITY_WARNING?").find("NO"), std::string::npos);
+    ASSERT_TRUE(s.x.Key("Escape"));
+    ASSERT_EQ(s.run.instrument.Wait(20000), 0);
+
+    ASSERT_TRUE(s.run.StartInstrument());
+    ASSERT_TRUE(s.run.WaitForGate());
+    const QImage again = s.x.GrabUntil(TwoAnswers, 8000);
+    SaveScreenshot(again, "window-restart-no-question");
+    EXPECT_FALSE(TwoAnswers(again)) << "not asked again";
+    ASSERT_TRUE(s.x.Key("Escape"));
+    EXPECT_EQ(s.run.instrument.Wait(20000), 0);
+}
+
+// On the home screen: a zero with the motor off asks, Yes starts it and its result follows; a
+// mass above the balance's range held turns the reading red and lights the warning icon.
+TEST(WindowXTest, AZeroWithTheMotorOffAndAnOverloadOnTheHomeScreen)
+{
+    if (!cXServer::Available())
+        GTEST_SKIP() << "no Xvfb or xdotool";
+    sXRun s;
+    ASSERT_TRUE(StartUnderX(s, true));
+    ASSERT_TRUE(AnswerRight(s.x, s.x.GrabUntil(TwoAnswers)));
+    ASSERT_TRUE(MenuShown(s.x.GrabUntil(MenuShown)));
+    // Until the balance has settled a zero is refused with one OK ("Load cell unstable"): asked
+    // again, a few times at most, until the motor's warning comes.
+    QImage warning;
+    for (int attempt = 0; attempt < 20 && !TwoAnswers(warning); ++attempt)
+    {
+        ASSERT_TRUE(s.x.Click(45, 108));
+        warning = s.x.GrabUntil([](const QImage& i) { return TwoAnswers(i) || OneAnswer(i); });
+        if (OneAnswer(warning))
+        {
+            const QPoint ok = NotBlackBox(warning, PROMPT_BUTTONS).center();
+            ASSERT_TRUE(s.x.Click(ok.x(), ok.y()));
+            s.x.GrabUntil(MenuShown);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    }
+    SaveScreenshot(warning, "home-zero-motor-off");
+    ASSERT_TRUE(TwoAnswers(warning)) << "Warning! Motor not running. Continue?";
+    ASSERT_TRUE(Answer(s.x, warning, false));
+    const QImage result = s.x.GrabUntil(OneAnswer, 20000);
+    SaveScreenshot(result, "home-zero-successful");
+    ASSERT_TRUE(OneAnswer(result)) << "Zero process successful.";
+    const QPoint ok = NotBlackBox(result, PROMPT_BUTTONS).center();
+    ASSERT_TRUE(s.x.Click(ok.x(), ok.y()));
+
+    ASSERT_TRUE(s.run.Control("mass 12"));
+    const QImage over = s.x.GrabUntil(
+        [](const QImage& i) {
+            return Count(i, MAIN_READING, Red) > ICON_PIXELS && Count(i, WARNING_ICON, Yellow) > ICON_PIXELS;
+        },
+        15000);
+    SaveScreenshot(over, "home-overrange");
+    EXPECT_GT(Count(over, MAIN_READING, Red), ICON_PIXELS) << "the reading in red";
+    EXPECT_GT(Count(over, WARNING_ICON, Yellow), ICON_PIXELS) << "the warning icon lit";
+    ASSERT_TRUE(s.x.Key("Escape"));
     EXPECT_EQ(s.run.instrument.Wait(20000), 0);
 }
