@@ -82,6 +82,9 @@ public:
     // For a test in the same process: the board and the smart head behind it.
     std::shared_ptr<cSimSensorBoard> Board() const { return board; }
     std::shared_ptr<cSimSmartHead> SmartHead() const { return smartHead; }
+    // The internal barometer and the vacuum sensor of an absolute base (null without one).
+    std::shared_ptr<cSimBarometer> Barometer() const { return barometer; }
+    std::shared_ptr<cSimVacuumSensor> Vacuum() const { return vacuum; }
 
 private:
     std::string Device(const std::string& name, const std::string& action, const std::string& value);

@@ -27,6 +27,7 @@
 #include "application/panels/input-keyboard.h"
 #include "application/panels/input-language.h"
 #include "application/panels/input-nag.h"
+#include "application/screens/app-cal-data.h"
 #include "application/screens/app-data.h"
 #include "application/screens/app-head-data.h"
 #include "application/screens/app-head.h"

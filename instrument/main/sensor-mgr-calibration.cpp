@@ -697,6 +697,11 @@ cStringCvt cSensorMgr::GetStableLimitMax(Ui::eDevice device)
 
 // ---- Certificate, date, interval, saves ----------------------------------------------------------
 
+bool cSensorMgr::IsHeadCertificate(const std::string& text)
+{
+    return cSensor::IsModuleText(text) && IsWritableHeadFile(text);
+}
+
 bool cSensorMgr::Certificate(Ui::eDevice device, cStringCvt text, bool save)
 {
     if (static_cast<unsigned>(device) >= Ui::DEVICE_COUNT || !Allowed(false))
@@ -704,18 +709,20 @@ bool cSensorMgr::Certificate(Ui::eDevice device, cStringCvt text, bool save)
     const std::string certificate = text.GetStringNoTerm();
     if (device == Ui::DEVICE_HEAD)
     {
-        // The head data file is line by line and goes to the smart head as it stands: no
-        // control character may enter it, nor what the head's transfer refuses.
         // Only a head from a file takes it, and a save that fails puts the head back.
-        return cSensor::IsModuleText(certificate) && IsWritableHeadFile(certificate) &&
+        return IsHeadCertificate(certificate) &&
                Head().ChangeCurrentHead([&] { return Head().SetCertificateString(certificate); }, save);
     }
     cSensor& s = GetSensor(device);
+    const std::string before = s.GetCertificate();
     if (!s.HasFeature(FEATURE_CERTIFICATE) || !cSensor::CheckCertificate(certificate) ||
         !s.setCertificateWithAsterisk(certificate))
         return false;
-    s.SaveCal();
-    return true;
+    // What the module did not store is not shown as the sensor's.
+    if (s.SaveCal())
+        return true;
+    s.setCertificate(before);
+    return false;
 }
 
 cStringCvt cSensorMgr::GetCertificate(Ui::eDevice device)
@@ -737,10 +744,13 @@ bool cSensorMgr::DateOfCal(Ui::eDevice device, cStringCvt text, bool save)
         return Head().ChangeCurrentHead([&] { return Head().SetDateOfCalString(date); }, save);
     }
     cSensor& s = GetSensor(device);
+    const std::string before = s.getDateOfCal();
     if (!s.HasFeature(FEATURE_DATE_OF_CAL) || !s.setDateOfCal(text.GetDateShort()))
         return false;
-    s.SaveCal();
-    return true;
+    if (s.SaveCal())
+        return true;
+    s.RestoreDateOfCal(before);
+    return false;
 }
 
 cStringCvt cSensorMgr::GetDateOfCal(Ui::eDevice device)

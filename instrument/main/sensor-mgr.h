@@ -228,6 +228,9 @@ public:
     cStringCvt GetStableLimitMin(Ui::eDevice device);
     cStringCvt GetStableLimitMax(Ui::eDevice device);
 
+    // A head's certificate goes into its line-by-line data file and, as it stands, to the smart
+    // head: no control character, nothing the head memory's transfer refuses.
+    static bool IsHeadCertificate(const std::string& text);
     bool Certificate(Ui::eDevice device, cStringCvt text, bool save);
     cStringCvt GetCertificate(Ui::eDevice device);
     bool DateOfCal(Ui::eDevice device, cStringCvt text, bool save);

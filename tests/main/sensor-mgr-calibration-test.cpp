@@ -362,6 +362,18 @@ TEST_F(SensorMgrCalibration, CertificateDateAndInterval)
     EXPECT_EQ(mgr.GetCalInterval(DEVICE_VACUUM).GetString(), "");
 }
 
+TEST_F(SensorMgrCalibration, ACertificateOrDateTheModuleDidNotStoreIsRefusedAndNotKept)
+{
+    ASSERT_TRUE(mgr.Certificate(DEVICE_BARO, Text("OLD 1"), false));
+    ASSERT_TRUE(mgr.DateOfCal(DEVICE_BARO, Text("01/02/2025"), false));
+    baro.savesFail = true;
+    EXPECT_FALSE(mgr.Certificate(DEVICE_BARO, Text("NEW 2"), false));
+    EXPECT_EQ(mgr.GetCertificate(DEVICE_BARO).GetString(), "OLD 1");
+    EXPECT_FALSE(mgr.DateOfCal(DEVICE_BARO, Text("12/24/2026"), false));
+    EXPECT_EQ(mgr.GetDateOfCal(DEVICE_BARO).GetString(), "010225");
+    EXPECT_EQ(baro.saves.size(), 4u) << "each change was offered to the module";
+}
+
 TEST_F(SensorMgrCalibration, DirectionsFollowTheTablesFlags)
 {
     mgr.SetCalDevice(DEVICE_VACUUM);

@@ -67,9 +67,10 @@ public:
     bool Saved(const char* what)
     {
         saves.push_back(what);
-        return true;
+        return !savesFail;
     }
     std::vector<std::string> saves;
+    bool savesFail = false; // every save answers false (the module did not take it)
     bool SetResolution(unsigned digits) override
     {
         askedResolution = digits;

@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AppCalData</name>
+    <message>
+        <source>Cal Data</source>
+        <translation>Kal.-Daten</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Gerät wählen</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Druckart</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Piston Cylinder Serial Number</source>
+        <translation>Seriennr. Kolben/Zylinder</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Nullpunkt</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Spanne</translation>
+    </message>
+    <message>
+        <source>Date of Cal</source>
+        <translation>Kal.-Datum</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Zertifikat</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>Werkskal. wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Kopftemperatur</translation>
+    </message>
+    <message>
+        <source>No Probe Found</source>
+        <translation>Kein Fühler gefunden</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Umgebungsdruck</translation>
+    </message>
+    <message>
+        <source>No Sensor Found</source>
+        <translation>Kein Sensor gefunden</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometer</translation>
+    </message>
+    <message>
+        <source>No Barometer Found</source>
+        <translation>Kein Barometer gefunden</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Vakuumsensor</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relativ</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolut</translation>
+    </message>
+    <message>
+        <source>No Date</source>
+        <translation>Kein Datum</translation>
+    </message>
+    <message>
+        <source>No Head Selected</source>
+        <translation>Kein Kopf gewählt</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Werkskalibrierung wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Kopfdaten speichern?</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Kopfdaten erfolgreich gespeichert</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Fehler beim Speichern der Kopfdaten</translation>
+    </message>
+    <message>
+        <source>Error restoring factory calibration</source>
+        <translation>Fehler beim Wiederherstellen der Werkskalibrierung</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>

@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_MX">
 <context>
+    <name>AppCalData</name>
+    <message>
+        <source>Cal Data</source>
+        <translation>Datos de cal.</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Seleccionar dispositivo</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Tipo de presión</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Piston Cylinder Serial Number</source>
+        <translation>N.º de serie pistón-cilindro</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Cero</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Span</translation>
+    </message>
+    <message>
+        <source>Date of Cal</source>
+        <translation>Fecha de cal.</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>Restaurar cal. de fábrica</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Temperatura del cabezal</translation>
+    </message>
+    <message>
+        <source>No Probe Found</source>
+        <translation>No se encontró sonda</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Presión ambiente</translation>
+    </message>
+    <message>
+        <source>No Sensor Found</source>
+        <translation>No se encontró sensor</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Humedad relativa</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barómetro</translation>
+    </message>
+    <message>
+        <source>No Barometer Found</source>
+        <translation>No se encontró barómetro</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Sensor de vacío</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Manométrica</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>No Date</source>
+        <translation>Sin fecha</translation>
+    </message>
+    <message>
+        <source>No Head Selected</source>
+        <translation>Ningún cabezal seleccionado</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>¿Restaurar la calibración de fábrica?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>¿Guardar los datos del cabezal?</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Datos del cabezal guardados correctamente</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Error al guardar los datos del cabezal</translation>
+    </message>
+    <message>
+        <source>Error restoring factory calibration</source>
+        <translation>Error al restaurar la calibración de fábrica</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>

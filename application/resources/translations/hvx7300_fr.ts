@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AppCalData</name>
+    <message>
+        <source>Cal Data</source>
+        <translation>Données d&apos;étal.</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Choisir l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Type de pression</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Piston Cylinder Serial Number</source>
+        <translation>N° de série piston-cylindre</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Date of Cal</source>
+        <translation>Date d&apos;étal.</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Certificat</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>Rétablir l&apos;étal. d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Température de la tête</translation>
+    </message>
+    <message>
+        <source>No Probe Found</source>
+        <translation>Aucune sonde trouvée</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Pression ambiante</translation>
+    </message>
+    <message>
+        <source>No Sensor Found</source>
+        <translation>Aucun capteur trouvé</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Température ambiante</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Humidité relative</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Baromètre</translation>
+    </message>
+    <message>
+        <source>No Barometer Found</source>
+        <translation>Aucun baromètre trouvé</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Capteur de vide</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relative</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolue</translation>
+    </message>
+    <message>
+        <source>No Date</source>
+        <translation>Pas de date</translation>
+    </message>
+    <message>
+        <source>No Head Selected</source>
+        <translation>Aucune tête choisie</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Rétablir l&apos;étalonnage d&apos;usine ?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Enregistrer les données de la tête ?</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Données de la tête enregistrées</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Erreur d&apos;enregistrement des données de la tête</translation>
+    </message>
+    <message>
+        <source>Error restoring factory calibration</source>
+        <translation>Erreur au rétablissement de l&apos;étalonnage d&apos;usine</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>

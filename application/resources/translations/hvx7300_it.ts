@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AppCalData</name>
+    <message>
+        <source>Cal Data</source>
+        <translation>Dati di tarat.</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Seleziona dispositivo</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Tipo di pressione</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Piston Cylinder Serial Number</source>
+        <translation>N. di serie pistone-cilindro</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Span</translation>
+    </message>
+    <message>
+        <source>Date of Cal</source>
+        <translation>Data di tarat.</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Certificato</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>Ripristina tarat. di fabbrica</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Temperatura della testa</translation>
+    </message>
+    <message>
+        <source>No Probe Found</source>
+        <translation>Nessuna sonda trovata</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Pressione ambiente</translation>
+    </message>
+    <message>
+        <source>No Sensor Found</source>
+        <translation>Nessun sensore trovato</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Umidità relativa</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometro</translation>
+    </message>
+    <message>
+        <source>No Barometer Found</source>
+        <translation>Nessun barometro trovato</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Sensore di vuoto</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relativa</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Assoluta</translation>
+    </message>
+    <message>
+        <source>No Date</source>
+        <translation>Nessuna data</translation>
+    </message>
+    <message>
+        <source>No Head Selected</source>
+        <translation>Nessuna testa selezionata</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Ripristinare la taratura di fabbrica?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Salvare i dati della testa?</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Dati della testa salvati</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Errore nel salvataggio dei dati della testa</translation>
+    </message>
+    <message>
+        <source>Error restoring factory calibration</source>
+        <translation>Errore nel ripristino della taratura di fabbrica</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>

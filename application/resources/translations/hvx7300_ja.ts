@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AppCalData</name>
+    <message>
+        <source>Cal Data</source>
+        <translation>校正データ</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>デバイス選択</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>圧力タイプ</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Piston Cylinder Serial Number</source>
+        <translation>ピストンシリンダのシリアル番号</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>ゼロ</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>スパン</translation>
+    </message>
+    <message>
+        <source>Date of Cal</source>
+        <translation>校正日</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>証明書</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>工場校正に戻す</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>ヘッド温度</translation>
+    </message>
+    <message>
+        <source>No Probe Found</source>
+        <translation>プローブが見つかりません</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>周囲圧力</translation>
+    </message>
+    <message>
+        <source>No Sensor Found</source>
+        <translation>センサーが見つかりません</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>相対湿度</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>気圧計</translation>
+    </message>
+    <message>
+        <source>No Barometer Found</source>
+        <translation>気圧計が見つかりません</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>真空センサー</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>ゲージ</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>絶対</translation>
+    </message>
+    <message>
+        <source>No Date</source>
+        <translation>日付なし</translation>
+    </message>
+    <message>
+        <source>No Head Selected</source>
+        <translation>ヘッドが選択されていません</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>工場校正に戻しますか?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>ヘッドデータを保存しますか?</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>ヘッドデータを保存しました</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>ヘッドデータの保存エラー</translation>
+    </message>
+    <message>
+        <source>Error restoring factory calibration</source>
+        <translation>工場校正の復元エラー</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>

@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AppCalData</name>
+    <message>
+        <source>Cal Data</source>
+        <translation>Dane kalibr.</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Wybierz urządzenie</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Rodzaj ciśnienia</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Piston Cylinder Serial Number</source>
+        <translation>Nr seryjny tłoka-cylindra</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Zakres</translation>
+    </message>
+    <message>
+        <source>Date of Cal</source>
+        <translation>Data kalibr.</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Świadectwo</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>Przywróć kalibr. fabryczną</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Temperatura głowicy</translation>
+    </message>
+    <message>
+        <source>No Probe Found</source>
+        <translation>Nie znaleziono sondy</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Ciśnienie otoczenia</translation>
+    </message>
+    <message>
+        <source>No Sensor Found</source>
+        <translation>Nie znaleziono czujnika</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Wilgotność względna</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometr</translation>
+    </message>
+    <message>
+        <source>No Barometer Found</source>
+        <translation>Nie znaleziono barometru</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Czujnik próżni</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Względne</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolutne</translation>
+    </message>
+    <message>
+        <source>No Date</source>
+        <translation>Brak daty</translation>
+    </message>
+    <message>
+        <source>No Head Selected</source>
+        <translation>Nie wybrano głowicy</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Przywrócić kalibrację fabryczną?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Zapisać dane głowicy?</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Dane głowicy zapisane</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Błąd zapisu danych głowicy</translation>
+    </message>
+    <message>
+        <source>Error restoring factory calibration</source>
+        <translation>Błąd przywracania kalibracji fabrycznej</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>

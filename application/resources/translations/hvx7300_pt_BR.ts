@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AppCalData</name>
+    <message>
+        <source>Cal Data</source>
+        <translation>Dados de cal.</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Selecionar dispositivo</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Tipo de pressão</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Piston Cylinder Serial Number</source>
+        <translation>Nº de série pistão-cilindro</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Span</translation>
+    </message>
+    <message>
+        <source>Date of Cal</source>
+        <translation>Data de cal.</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>Restaurar cal. de fábrica</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Temperatura do cabeçote</translation>
+    </message>
+    <message>
+        <source>No Probe Found</source>
+        <translation>Nenhuma sonda encontrada</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Pressão ambiente</translation>
+    </message>
+    <message>
+        <source>No Sensor Found</source>
+        <translation>Nenhum sensor encontrado</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Umidade relativa</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barômetro</translation>
+    </message>
+    <message>
+        <source>No Barometer Found</source>
+        <translation>Nenhum barômetro encontrado</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Sensor de vácuo</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Manométrica</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>No Date</source>
+        <translation>Sem data</translation>
+    </message>
+    <message>
+        <source>No Head Selected</source>
+        <translation>Nenhum cabeçote selecionado</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Restaurar a calibração de fábrica?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Salvar os dados do cabeçote?</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Dados do cabeçote salvos com sucesso</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Erro ao salvar os dados do cabeçote</translation>
+    </message>
+    <message>
+        <source>Error restoring factory calibration</source>
+        <translation>Erro ao restaurar a calibração de fábrica</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>

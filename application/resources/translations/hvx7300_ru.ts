@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AppCalData</name>
+    <message>
+        <source>Cal Data</source>
+        <translation>Данные калибр.</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Выбор устройства</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Тип давления</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Piston Cylinder Serial Number</source>
+        <translation>Сер. номер поршня-цилиндра</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Ноль</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Наклон</translation>
+    </message>
+    <message>
+        <source>Date of Cal</source>
+        <translation>Дата калибр.</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Сертификат</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>Восстановить завод. калибр.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Температура головки</translation>
+    </message>
+    <message>
+        <source>No Probe Found</source>
+        <translation>Датчик не найден</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Давление окружающей среды</translation>
+    </message>
+    <message>
+        <source>No Sensor Found</source>
+        <translation>Сенсор не найден</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Температура окружающей среды</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Относительная влажность</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Барометр</translation>
+    </message>
+    <message>
+        <source>No Barometer Found</source>
+        <translation>Барометр не найден</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Датчик вакуума</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Избыточное</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Абсолютное</translation>
+    </message>
+    <message>
+        <source>No Date</source>
+        <translation>Нет даты</translation>
+    </message>
+    <message>
+        <source>No Head Selected</source>
+        <translation>Головка не выбрана</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Восстановить заводскую калибровку?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>Сохранить данные головки?</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>Данные головки сохранены</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>Ошибка сохранения данных головки</translation>
+    </message>
+    <message>
+        <source>Error restoring factory calibration</source>
+        <translation>Ошибка восстановления заводской калибровки</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>

@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AppCalData</name>
+    <message>
+        <source>Cal Data</source>
+        <translation>校准数据</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>选择设备</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>压力类型</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Piston Cylinder Serial Number</source>
+        <translation>活塞缸序列号</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>零点</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>量程</translation>
+    </message>
+    <message>
+        <source>Date of Cal</source>
+        <translation>校准日期</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>证书</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>恢复出厂校准</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>测头温度</translation>
+    </message>
+    <message>
+        <source>No Probe Found</source>
+        <translation>未找到探头</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>环境压力</translation>
+    </message>
+    <message>
+        <source>No Sensor Found</source>
+        <translation>未找到传感器</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>相对湿度</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>气压计</translation>
+    </message>
+    <message>
+        <source>No Barometer Found</source>
+        <translation>未找到气压计</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>真空传感器</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>表压</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>绝压</translation>
+    </message>
+    <message>
+        <source>No Date</source>
+        <translation>无日期</translation>
+    </message>
+    <message>
+        <source>No Head Selected</source>
+        <translation>未选择测头</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>恢复出厂校准?</translation>
+    </message>
+    <message>
+        <source>Save head data?</source>
+        <translation>保存测头数据?</translation>
+    </message>
+    <message>
+        <source>Head data saved successfully</source>
+        <translation>测头数据已保存</translation>
+    </message>
+    <message>
+        <source>Error saving head data</source>
+        <translation>保存测头数据出错</translation>
+    </message>
+    <message>
+        <source>Error restoring factory calibration</source>
+        <translation>恢复出厂校准出错</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>

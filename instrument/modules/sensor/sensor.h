@@ -159,6 +159,8 @@ public:
     std::string getDateOfManufacture() const { return dateOfManufacture; }
     bool setDateOfCal(const std::string& text);
     std::string getDateOfCal() const { return dateOfCal; }
+    // Puts back what getDateOfCal gave before a change the module did not store; unchecked.
+    void RestoreDateOfCal(const std::string& text) { dateOfCal = text; }
     bool setCalibrationInterval(unsigned days);
     unsigned getCalibrationInterval() const { return calibrationInterval; }
     bool setCertificate(const std::string& text);

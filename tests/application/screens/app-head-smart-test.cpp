@@ -4,10 +4,11 @@
 // the board's step (and the head manager's smart-head cycle, which a reading brings).
 #include "application/window/smart-head-prompts.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
-#include "instrument/utility/file-system.h"
+#include "instrument/utility/clock.h"
 #include "simulator/sim-instrument.h"
 #include "simulator/sim-smart-head.h"
 #include "tests/application/support/head-editor-fixture.h"
+#include "tests/application/support/head-files.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +20,6 @@
 namespace
 {
 const char* WRITING = "Writing to Smart Head.\n\nDo not disconnect Smart Head or disconnect power.";
-
-std::string Memory(const std::string& serial, const std::string& name)
-{
-    cHead record;
-    record.setModelType(Ui::MODEL_KLT2600A);
-    record.setSerialNumber(serial);
-    record.setName(name);
-    record.setKnUnits(BAR);
-    record.setMotorType(Ui::MOTOR_BRUSHLESS);
-    record.setRange(Pressure(50.0, BAR, DIFFERENTIAL));
-    record.setKn(GAUGE, 5.0);
-    record.setKn(ABSOLUTE, 5.0);
-    return cFileSystem::getMD5ChecksumString(cHeadMgr::GetHeadData(record));
-}
 } // namespace
 
 class SmartHeadTest : public HeadEditorTest
@@ -42,8 +29,8 @@ protected:
     {
         HeadEditorTest::SetUp();
         smartHead = cDialogInstrument::Sim().SmartHead();
-        smartHead->SetArea(1, Memory("SH1", "LIVE"));
-        smartHead->SetArea(2, Memory("SH1", "BACKUP"));
+        smartHead->SetArea(1, cHeadFiles::SmartHeadMemory("SH1", "LIVE"));
+        smartHead->SetArea(2, cHeadFiles::SmartHeadMemory("SH1", "BACKUP"));
         QObject::connect(&prompts, &cSmartHeadPrompts::smarthead_state, [this](bool on) {
             events.push_back(on ? "connected" : "pulled");
             head->update_smarthead(on);
@@ -258,4 +245,42 @@ TEST_F(SmartHeadTest, StepsOfTheBoardAsThePromptsShowThem)
     }
     board.sensorBoardState = cSensorBoard::SENSOR_BOARD_ENV;
     board.readSmartHeadState = cSensorBoard::READ_SH_IDLE;
+}
+
+// The read of the live area that never sees its end mark waits 45 s of the instrument's clock and
+// no less, then says so: ticked on a test clock that moves 15 ms a tick, so the wait costs no
+// real 45 s and a loaded machine cannot stretch or shorten it.
+TEST_F(SmartHeadTest, ALiveReadCutShortTimesOutAfter45SecondsOfTheClock)
+{
+    // Taking over from the real clock where it stands, so the stopwatches already running go on.
+    cTestClock clock;
+    clock.Advance(cClock::Get().NowMicroseconds() - clock.Peek());
+    cScopedClock scoped(clock);
+    cSensorBoard& board = *cObjects::sensorBoard;
+    ASSERT_EQ(cDialogInstrument::Sim().Control("smarthead fault timeout"), "ok");
+    ASSERT_EQ(cDialogInstrument::Sim().Control("smarthead plug"), "ok");
+    int64_t receiving = -1;
+    int64_t timedOut = -1;
+    // At most 2 minutes of the clock: 8000 ticks.
+    for (int tick = 0; tick < 8000 && timedOut < 0; ++tick)
+    {
+        prompts.Update();
+        if (receiving < 0 && board.readSmartHeadState == cSensorBoard::READ_SH_RECEIVE)
+            receiving = clock.Peek();
+        if (bench.Prompt() == "Timeout while reading from Smart Head")
+            timedOut = clock.Peek();
+        board.Update();
+        Heads().Update();
+        clock.Advance(15000);
+        // The simulated head answers in real time on its own thread.
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    ASSERT_GE(receiving, 0) << "the read never began";
+    ASSERT_GE(timedOut, 0) << "no time-out within 2 minutes of the clock";
+    EXPECT_GE(timedOut - receiving, 45000000) << "the read was given up early";
+    EXPECT_LE(timedOut - receiving, 46000000) << "the read outlived its time-out";
+    EXPECT_EQ(bench.PromptButtons(), std::vector<QString>{"OK"});
+    EXPECT_FALSE(Heads().isSmartHead());
+    ASSERT_EQ(cDialogInstrument::Sim().Control("smarthead fault none"), "ok");
+    bench.Answer("OK");
 }

@@ -109,3 +109,17 @@ cUnwritableHeadFolder::~cUnwritableHeadFolder()
     std::filesystem::remove(folder);
     std::filesystem::rename(Stashed(), folder);
 }
+
+std::string cHeadFiles::SmartHeadMemory(const std::string& serial, const std::string& name)
+{
+    cHead record;
+    record.setModelType(Ui::MODEL_KLT2600A);
+    record.setSerialNumber(serial);
+    record.setName(name);
+    record.setKnUnits(BAR);
+    record.setMotorType(Ui::MOTOR_BRUSHLESS);
+    record.setRange(Pressure(50.0, BAR, DIFFERENTIAL));
+    record.setKn(GAUGE, 5.0);
+    record.setKn(ABSOLUTE, 5.0);
+    return cFileSystem::getMD5ChecksumString(cHeadMgr::GetHeadData(record));
+}

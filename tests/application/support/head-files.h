@@ -30,6 +30,9 @@ public:
     static cHeadMgr::eHead Slot(const std::string& serial);
     // The stored file of that serial number; "" for none.
     static std::string Text(const std::string& serial);
+    // What a smart head's memory holds for a head of its own (model KLT2600A, 50 bar, Kn 5),
+    // checksum line included.
+    static std::string SmartHeadMemory(const std::string& serial, const std::string& name);
 };
 
 // While it lives, no file can be written into the head folder (a plain file stands in its place,

@@ -1,6 +1,7 @@
 // The main window over the real managers and the simulated instrument: switching between
 // screens and panels, the timed return of the information panel, the status box's icons, a
 // remote command's screen switch and the live view's click.
+#include "application/widgets/m-dual-text-push-button.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/modules/loadcell/load-cell.h"
@@ -438,4 +439,41 @@ TEST_F(Window, ALanguageTheRemoteChoseIsAppliedOnTheNextTicks)
     EXPECT_TRUE(WaitFor([&] { return on->text() == "On"; }, 2000));
     EXPECT_EQ(cStringCvt::GetRadix(), ".");
     Win().select_input(Ui::INPUT_MENU);
+}
+
+TEST_F(Window, TheCalibrationDataScreenFollowsTheChosenDeviceAndTakesTheKeyboardsEntry)
+{
+    cObjects::instrumentMgr->setMenuUnlock(Ui::MENU_CALIBRATION);
+    Win().select_app(Ui::APP_CAL_DATA);
+    AppCalData* screen = Form().frameAppCalData;
+    ASSERT_EQ(Form().frameApp->currentWidget(), screen);
+    const auto right = [screen](const char* name) {
+        return screen->findChild<MDualTextPushButton*>(name)->getRightText();
+    };
+    // The chooser sets the sensor manager's device; the window's 150 ms check hands it on.
+    QTest::mouseClick(screen->findChild<QPushButton*>("buttonDeviceSelect"), Qt::LeftButton);
+    ASSERT_EQ(cObjects::currentInput, Ui::INPUT_DEVICE);
+    QTest::mouseClick(Form().frameInputDevice->findChild<QPushButton*>("buttonHumidity"), Qt::LeftButton);
+    EXPECT_EQ(cObjects::currentInput, Ui::INPUT_MENU);
+    EXPECT_TRUE(WaitFor([&] { return right("buttonDeviceSelect") == "Relative Humidity"; }));
+
+    QTest::mouseClick(screen->findChild<QPushButton*>("buttonDeviceSelect"), Qt::LeftButton);
+    QTest::mouseClick(Form().frameInputDevice->findChild<QPushButton*>("buttonHead"), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return screen->getDevice() == Ui::DEVICE_HEAD; }));
+    // The certificate on the keyboard overlay, which closes on Enter and leaves Save usable.
+    QTest::mouseClick(screen->findChild<QPushButton*>("buttonCertificate"), Qt::LeftButton);
+    ASSERT_TRUE(Form().frameInputAlpha->isVisible());
+    for (QPushButton* key : Form().frameInputAlpha->findChildren<QPushButton*>())
+        if (key->text() == "Q")
+            QTest::mouseClick(key, Qt::LeftButton);
+    QTest::mouseClick(Form().frameInputAlpha->findChild<QPushButton*>("buttonEnter"), Qt::LeftButton);
+    EXPECT_FALSE(Form().frameInputAlpha->isVisible());
+    EXPECT_EQ(right("buttonCertificate"), "Q");
+    EXPECT_EQ(screen->findChild<QPushButton*>("buttonSave")->property("Tag").toStringList(),
+              QStringList{"ButtonApp"});
+    // Leaving for another screen drops the edit.
+    Win().select_app(Ui::APP_HOME);
+    Win().select_app(Ui::APP_CAL_DATA);
+    EXPECT_EQ(right("buttonCertificate"), "");
+    cObjects::instrumentMgr->setMenuUnlock(Ui::MENU_LOCKED);
 }
