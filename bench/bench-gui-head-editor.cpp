@@ -8,6 +8,7 @@
 #include "instrument/main/objects.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "tests/application/support/head-files.h"
+#include "bench/support/thread-cpu.h"
 #include "tests/application/support/program-window.h"
 
 #include <benchmark/benchmark.h>
@@ -23,13 +24,6 @@
 
 namespace
 {
-double ThreadCpuMs()
-{
-    struct timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 cProgramWindow& Run()
 {
     static std::unique_ptr<cProgramWindow> run;

@@ -1,6 +1,7 @@
 // The main window over the real managers and the simulated instrument, offscreen: a screen or
 // panel switch to the repainted window, the processor time of one 150 ms tick with its screen
 // slots, and the resident memory once every screen and panel was shown.
+#include "bench/support/thread-cpu.h"
 #include "tests/application/support/program-window.h"
 
 #include <benchmark/benchmark.h>
@@ -16,13 +17,6 @@
 
 namespace
 {
-double ThreadCpuMs()
-{
-    struct timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 double ResidentMb()
 {
     std::ifstream status("/proc/self/status");

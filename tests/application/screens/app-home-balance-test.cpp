@@ -33,6 +33,18 @@ protected:
 };
 } // namespace
 
+TEST_F(BalanceWords, AWarmingBalanceHoldsTheStartAtItsLastStepUntilWarm)
+{
+    ASSERT_EQ(cDialogInstrument::Control("warmup 600"), "ok");
+    ASSERT_TRUE(Cell().setOnline(true));
+    ASSERT_TRUE(TickUntil([] { return Cell().getInitializeState() == cLoadCell::INIT_WAIT_CAL; }, 30000));
+    EXPECT_FALSE(TickUntil([] { return Cell().getInitializeState() != cLoadCell::INIT_WAIT_CAL; }, 1500))
+        << "held while the balance reads as warming up";
+    ASSERT_EQ(cDialogInstrument::Control("warmup 0"), "ok");
+    EXPECT_TRUE(TickUntil(Idle, 30000)) << "warm, it starts";
+    EXPECT_TRUE(Cell().isFound());
+}
+
 TEST_F(BalanceWords, EachActivityEndsAsTheBalanceIsToldWithItsErrorCode)
 {
     Cell().setExerciseSeconds(1);
@@ -49,11 +61,12 @@ TEST_F(BalanceWords, EachActivityEndsAsTheBalanceIsToldWithItsErrorCode)
     } cases[] = {
         {"zero", zero, "success", cLoadCell::ERR_LC_NONE},
         {"zero", zero, "failure", cLoadCell::ERR_LC_ZERO_FAILED},
-        {"zero", zero, "unanswered", cLoadCell::ERR_LC_ZERO_PROCESS_TIMEOUT},
         {"tare", tare, "success", cLoadCell::ERR_LC_NONE},
         {"cal test", calTest, "failure", cLoadCell::ERR_LC_CAL_TEST_FAILED},
         {"exercise", exercise, "failure", cLoadCell::ERR_LC_EXERCISE_FAILED},
         {"exercise", exercise, "success", cLoadCell::ERR_LC_NONE},
+        // Last: the reply it holds back leaves the module's exchange behind for a while.
+        {"zero", zero, "unanswered", cLoadCell::ERR_LC_ZERO_PROCESS_TIMEOUT},
     };
     for (const auto& c : cases)
     {
@@ -76,16 +89,4 @@ TEST_F(BalanceWords, EachActivityEndsAsTheBalanceIsToldWithItsErrorCode)
         EXPECT_EQ(Cell().getError(), c.error) << name;
         ASSERT_EQ(cDialogInstrument::Control("outcome success"), "ok");
     }
-}
-
-TEST_F(BalanceWords, AWarmingBalanceHoldsTheStartAtItsLastStepUntilWarm)
-{
-    ASSERT_EQ(cDialogInstrument::Control("warmup 600"), "ok");
-    ASSERT_TRUE(Cell().setOnline(true));
-    ASSERT_TRUE(TickUntil([] { return Cell().getInitializeState() == cLoadCell::INIT_WAIT_CAL; }, 30000));
-    EXPECT_FALSE(TickUntil([] { return Cell().getInitializeState() != cLoadCell::INIT_WAIT_CAL; }, 1500))
-        << "held while the balance reads as warming up";
-    ASSERT_EQ(cDialogInstrument::Control("warmup 0"), "ok");
-    EXPECT_TRUE(TickUntil(Idle, 30000)) << "warm, it starts";
-    EXPECT_TRUE(Cell().isFound());
 }
