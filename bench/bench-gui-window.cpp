@@ -1,7 +1,7 @@
 // The main window over the real managers and the simulated instrument, offscreen: a screen or
 // panel switch to the repainted window, the processor time of one 150 ms tick with its screen
 // slots, and the resident memory once every screen and panel was shown.
-#include "bench/support/thread-cpu.h"
+#include "bench/support/window-tick.h"
 #include "tests/application/support/program-window.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +10,6 @@
 #include <QStackedWidget>
 
 #include <algorithm>
-#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -74,17 +73,12 @@ BENCHMARK(BM_SelectInputToRepaint)->Unit(benchmark::kMillisecond);
 static void BM_ChangesTick(benchmark::State& state)
 {
     MainWindow& window = Run().Window();
-    const Ui_MainWindow& form = Run().Form();
     double cpuMs = 0;
     double worstMs = 0;
     for (auto _ : state)
     {
         const double before = ThreadCpuMs();
-        window.update_changes();
-        form.frameAppData->update_changes();
-        form.frameAppEmmSettings->update_changes();
-        form.frameAppMassCal->update_changes();
-        form.frameAppCalibrate->update_changes();
+        ChangesTick(window);
         const double took = ThreadCpuMs() - before;
         cpuMs += took;
         worstMs = std::max(worstMs, took);

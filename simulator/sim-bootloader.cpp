@@ -64,8 +64,24 @@ sSimAnswer cSimBootloader::Receive(const std::string& command)
     std::lock_guard<std::mutex> lock(mutex);
     answer.delayUs += forwarded.delayUs;
     answer.hold = answer.hold || forwarded.hold;
+    if (answer.followUp.empty() && !forwarded.followUp.empty())
+    {
+        answer.followUp.swap(forwarded.followUp);
+        answer.followUpDelayUs = forwarded.followUpDelayUs;
+        answer.followUpWhen.swap(forwarded.followUpWhen);
+    }
     forwarded = sSimAnswer();
     return answer;
+}
+
+sSimAnswer cSimBootloader::ReceiveGlobal(const std::string& command)
+{
+    bool applicationRuns = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        applicationRuns = mode == eMode::APPLICATION && command != "BOOT";
+    }
+    return applicationRuns ? application->ReceiveGlobal(command) : Receive(command);
 }
 
 std::string cSimBootloader::Forward(const std::string& command)

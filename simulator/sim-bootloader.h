@@ -63,9 +63,12 @@ public:
     void SetOnRestart(std::function<void()> callback);
 
     bool ClaimsGlobal(const std::string& command) override;
-    // The application's answers leave as late as the application says (its reply delay and
-    // held answers), on top of the bootloader's own switches.
+    // The application's answers leave as late as the application says (its reply delay, held
+    // answers and follow-ups), on top of the bootloader's own switches.
     sSimAnswer Receive(const std::string& command) override;
+    // While the application runs, a frame to the global address reaches it as it would
+    // without the bootloader (the modules behind it claim theirs).
+    sSimAnswer ReceiveGlobal(const std::string& command) override;
 
 protected:
     std::string Answer(const std::string& command) override;

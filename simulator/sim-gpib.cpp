@@ -14,6 +14,12 @@ void cSimGpibInterface::SetIdentity(const std::string& id)
     identity = id;
 }
 
+std::string cSimGpibInterface::GetIdentity() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return identity;
+}
+
 unsigned cSimGpibInterface::GetPrimaryAddress(unsigned logical) const
 {
     std::lock_guard<std::mutex> lock(mutex);

@@ -23,6 +23,7 @@ public:
     explicit cSimGpibInterface(char address = '1');
 
     void SetIdentity(const std::string& id);
+    std::string GetIdentity() const;
     unsigned GetPrimaryAddress(unsigned logical) const;
 
     // The controller's side.

@@ -1,8 +1,10 @@
 #include "simulator/sim-instrument.h"
 
+#include "simulator/sim-bootloader.h"
 #include "simulator/sim-bus.h"
 #include "simulator/sim-environmental.h"
 #include "simulator/sim-external-barometer.h"
+#include "simulator/sim-gpib.h"
 #include "simulator/sim-mettler.h"
 #include "simulator/sim-pressure-module.h"
 #include "simulator/sim-sartorius.h"
@@ -86,7 +88,13 @@ cSimInstrument::cSimInstrument(const sSimInstrumentOptions& o)
     smartHead = std::make_shared<cSimSmartHead>();
     smartHead->SetPlugged(false);
     board->SetSmartHead(smartHead);
-    boardBus->Add(board);
+    if (options.boardBootloader)
+    {
+        boardBoot = std::make_shared<cSimBootloader>(board, cSimBootloader::SensorBoardMemory());
+        boardBus->Add(boardBoot);
+    }
+    else
+        boardBus->Add(board);
     boardBus->Add(vacuum);
     barometerBus->Add(barometer);
     if (options.mettler)
@@ -112,6 +120,13 @@ cSimInstrument::cSimInstrument(const sSimInstrumentOptions& o)
         balanceDevice->Attach(sartorius);
         board->SetIdentity(SARTORIUS_BOARD_IDENTITY);
         board->SetPowerSwitch(SIM_POWER_SARTORIUS, [s = sartorius](bool on) { s->SetPowered(on); });
+    }
+    if (options.gpibInterface)
+    {
+        gpib = std::make_shared<cSimGpibInterface>();
+        gpibBoot = std::make_shared<cSimBootloader>(gpib, cSimBootloader::GpibInterfaceMemory());
+        gpibBus = std::make_unique<cSimBus>();
+        gpibBus->Add(gpibBoot);
     }
     if (options.externalBarometer)
     {
@@ -141,6 +156,8 @@ bool cSimInstrument::Open(std::string& failed)
         failed = BAROMETER_DEVICE;
     else if (externalDevice && !externalDevice->Open(EXTERNAL_BAROMETER_DEVICE))
         failed = EXTERNAL_BAROMETER_DEVICE;
+    else if (gpibBus && !gpibBus->Open(GPIB_INTERFACE_DEVICE))
+        failed = GPIB_INTERFACE_DEVICE;
     else
         return true;
     Close();
@@ -149,6 +166,8 @@ bool cSimInstrument::Open(std::string& failed)
 
 void cSimInstrument::Close()
 {
+    if (gpibBus)
+        gpibBus->Close();
     if (externalDevice)
         externalDevice->Close();
     barometerBus->Close();
@@ -162,7 +181,8 @@ const char* cSimInstrument::Help()
            "barometer <mbar> | vacuum <mTorr> | motor plugged|unplugged | motor fault on|off | "
            "headprobe present|absent | busyzero <s> | warmup <s> | outcome success|unanswered|failure [<code>] | silent <device> on|off | vanish <device> | "
            "return <device> | smarthead plug|pull|empty | smarthead live|backup <file> | "
-           "smarthead fault none|checksum|timeout|writeerror | motorack limit|speed on|off; "
+           "smarthead fault none|checksum|timeout|writeerror | motorack limit|speed on|off | "
+           "firmware board|gpib <version>; "
            "devices: board, balance, barometer, external, vacuum (silent only)";
 }
 
@@ -178,6 +198,8 @@ std::string cSimInstrument::Control(const std::string& line)
         return SmartHeadWord(words);
     if (word == "motorack")
         return MotorAck(words);
+    if (word == "firmware")
+        return Firmware(words);
     if (word == "silent" || word == "vanish" || word == "return")
     {
         if (words.size() != (word == "silent" ? 3u : 2u))
@@ -463,5 +485,25 @@ std::string cSimInstrument::MotorAck(const std::vector<std::string>& words)
     sSimBoardFaults f = board->GetBoardFaults();
     (words[1] == "limit" ? f.noLimitAck : f.noSpeedAck) = words[2] == "off";
     board->SetBoardFaults(f);
+    return "ok";
+}
+
+std::string cSimInstrument::Firmware(const std::vector<std::string>& words)
+{
+    if (words.size() != 3 || (words[1] != "board" && words[1] != "gpib") || words[2].find(',') != std::string::npos)
+        return "error: firmware takes board or gpib and a version";
+    const bool forBoard = words[1] == "board";
+    const std::shared_ptr<cSimBootloader> boot = forBoard ? boardBoot : gpibBoot;
+    if (!boot)
+        return "error: that module has no bootloader here";
+    // The identity keeps everything up to its last comma; the version follows it.
+    const auto withVersion = [version = words[2]](const std::string& identity) {
+        const size_t comma = identity.rfind(',');
+        return (comma == std::string::npos ? identity + "," : identity.substr(0, comma + 1)) + version;
+    };
+    if (forBoard)
+        boot->SetOnRestart([b = board, withVersion] { b->SetIdentity(withVersion(b->GetIdentity())); });
+    else
+        boot->SetOnRestart([g = gpib, withVersion] { g->SetIdentity(withVersion(g->GetIdentity())); });
     return "ok";
 }

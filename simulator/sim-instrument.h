@@ -6,14 +6,18 @@
 //
 // Devices: the sensor board with its environmental module, motor, valves and the vacuum sensor
 // of the base on "/dev/ttyUSB1"; the weighing module (Sartorius, or Mettler) on "/dev/ttyUSB0";
-// the internal barometer on "/dev/ttyUSB4"; optionally the external barometer on "/dev/ttyUSB2".
+// the internal barometer on "/dev/ttyUSB4"; optionally the external barometer on "/dev/ttyUSB2"
+// and the GPIB interface module on "/dev/ttyS2", which sits behind its bootloader; the board
+// behind its bootloader on request.
 #include <memory>
 #include <string>
 #include <vector>
 
 class cSimBarometer;
+class cSimBootloader;
 class cSimBus;
 class cSimExternalBarometer;
+class cSimGpibInterface;
 class cSimMettler;
 class cSimSartorius;
 class cSimSensorBoard;
@@ -28,6 +32,8 @@ struct sSimInstrumentOptions
     bool absoluteBase = false;      // the base's vacuum sensor answers
     bool environmental = true;      // the board's environmental module answers its identity query
     std::string boardIdentity;      // the board's "ID?" answer with the Mettler module; empty for the usual one
+    bool gpibInterface = false;     // the GPIB interface module (behind its bootloader)
+    bool boardBootloader = false;   // the board behind its bootloader, so that it takes firmware
 };
 
 class cSimInstrument
@@ -37,6 +43,7 @@ public:
     static constexpr const char* BALANCE_DEVICE = "/dev/ttyUSB0";
     static constexpr const char* BAROMETER_DEVICE = "/dev/ttyUSB4";
     static constexpr const char* EXTERNAL_BAROMETER_DEVICE = "/dev/ttyUSB2";
+    static constexpr const char* GPIB_INTERFACE_DEVICE = "/dev/ttyS2";
 
     explicit cSimInstrument(const sSimInstrumentOptions& options);
     ~cSimInstrument();
@@ -73,18 +80,27 @@ public:
     //                           end before "@" (the read times out); a write's fifth line is refused
     //   motorack limit|speed on|off  the board acknowledges the motor's current limit or speed,
     //                           or carries it out silently
+    //   firmware board|gpib <version>  the version the module's identity names once its next
+    //                           upgrade has completed (unchanged unless given)
     //   help                    this list
     // where <device> is board, balance, barometer or external, and for silent also vacuum.
     std::string Control(const std::string& line);
 
     static const char* Help();
 
-    // For a test in the same process: the board and the smart head behind it.
+    // For a test in the same process: the board, the smart head behind it, the barometer, the
+    // vacuum sensor and the balance.
     std::shared_ptr<cSimSensorBoard> Board() const { return board; }
     std::shared_ptr<cSimSmartHead> SmartHead() const { return smartHead; }
     // The internal barometer and the vacuum sensor of an absolute base (null without one).
     std::shared_ptr<cSimBarometer> Barometer() const { return barometer; }
     std::shared_ptr<cSimVacuumSensor> Vacuum() const { return vacuum; }
+    // The Sartorius weighing module; none when the Mettler one is simulated.
+    std::shared_ptr<cSimSartorius> Sartorius() const { return sartorius; }
+    // Null unless the options asked for them.
+    std::shared_ptr<cSimGpibInterface> GpibInterface() const { return gpib; }
+    std::shared_ptr<cSimBootloader> GpibBootloader() const { return gpibBoot; }
+    std::shared_ptr<cSimBootloader> BoardBootloader() const { return boardBoot; }
 
 private:
     std::string Device(const std::string& name, const std::string& action, const std::string& value);
@@ -92,6 +108,7 @@ private:
     std::string MotorAck(const std::vector<std::string>& words);
     std::string Motor(const std::vector<std::string>& words);
     std::string Outcome(const std::vector<std::string>& words);
+    std::string Firmware(const std::vector<std::string>& words);
 
     sSimInstrumentOptions options;
     double kn = 10.0;
@@ -99,6 +116,7 @@ private:
     std::unique_ptr<cSimBus> barometerBus;
     std::unique_ptr<cSimSerialDevice> balanceDevice;
     std::unique_ptr<cSimSerialDevice> externalDevice;
+    std::unique_ptr<cSimBus> gpibBus;
     std::shared_ptr<cSimSensorBoard> board;
     std::shared_ptr<cSimSmartHead> smartHead;
     std::shared_ptr<cSimVacuumSensor> vacuum;
@@ -106,6 +124,9 @@ private:
     std::shared_ptr<cSimSartorius> sartorius;
     std::shared_ptr<cSimMettler> mettler;
     std::shared_ptr<cSimExternalBarometer> external;
+    std::shared_ptr<cSimGpibInterface> gpib;
+    std::shared_ptr<cSimBootloader> gpibBoot;
+    std::shared_ptr<cSimBootloader> boardBoot;
 };
 
 // The words of a control line, split at blanks and tabs.

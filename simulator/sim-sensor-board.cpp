@@ -86,6 +86,12 @@ void cSimSensorBoard::SetIdentity(const std::string& id)
     identity = id;
 }
 
+std::string cSimSensorBoard::GetIdentity() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return identity;
+}
+
 void cSimSensorBoard::SetState(const sSimBoardState& s)
 {
     std::lock_guard<std::mutex> lock(mutex);

@@ -91,6 +91,7 @@ public:
     void Reset();
 
     void SetIdentity(const std::string& id);
+    std::string GetIdentity() const;
     void SetState(const sSimBoardState& s);
     sSimBoardState GetState() const;
     void SetBoardFaults(const sSimBoardFaults& f);

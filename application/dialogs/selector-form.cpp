@@ -201,6 +201,13 @@ cUpdatesOff::~cUpdatesOff()
     panel->setUpdatesEnabled(true);
 }
 
+int TurnedPage(int page, int count, bool forward)
+{
+    if (count <= 0)
+        return 0;
+    return forward ? (page + 1 >= count ? 0 : page + 1) : (page - 1 < 0 ? count - 1 : page - 1);
+}
+
 QPushButton* NewPageButton(QWidget* panel, bool forward)
 {
     auto* button = new QPushButton(panel);

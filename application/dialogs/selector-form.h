@@ -131,3 +131,6 @@ void SetFormTag(QWidget* widget, const char* tag);
 // The paging row's back or forward button of a two-page or four-page panel, at the panel's
 // bottom: "buttonPageBack" or "buttonPageForward".
 QPushButton* NewPageButton(QWidget* panel, bool forward);
+// The page a paging button turns to from page among count: round from the last to the first and
+// from the first to the last.
+int TurnedPage(int page, int count, bool forward);

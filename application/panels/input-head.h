@@ -39,8 +39,6 @@ public:
     explicit InputHead(QWidget* parent = nullptr);
     ~InputHead() override;
 
-    // Relabels, restyles and pages the buttons; nothing unless the chooser is the current input.
-    void update_text();
     bool PullAllExcept(QPushButton* keep);
     // index 1 to 28: the button of that number.
     void onHeadButtonPressed(unsigned index);
@@ -60,6 +58,9 @@ signals:
     void reset_app();
 
 public slots:
+    // Relabels, restyles and pages the buttons; nothing unless the chooser is the current input.
+    // A slot: the window refreshes the panel it shows by the slot's name.
+    void update_text();
     void changeEvent(QEvent* event) override;
     void on_buttonPageBack_clicked();
     void on_buttonPageForward_clicked();

@@ -1,5 +1,7 @@
 #include "application/panels/input-language.h"
 
+#include "application/dialogs/selector-form.h"
+
 #include "application/panels/panel-title.h"
 #include "application/widgets/qt-helper.h"
 #include "instrument/main/instmgr.h"
@@ -214,12 +216,12 @@ void InputLanguage::set_language(Ui::eLanguage language)
 
 void InputLanguage::on_buttonPageBack_clicked()
 {
-    ShowPage(pageIndex - 1 < 0 ? ui.stackedWidgetLanguageSelector->count() - 1 : pageIndex - 1);
+    ShowPage(TurnedPage(pageIndex, ui.stackedWidgetLanguageSelector->count(), false));
 }
 
 void InputLanguage::on_buttonPageForward_clicked()
 {
-    ShowPage(pageIndex + 1 >= ui.stackedWidgetLanguageSelector->count() ? 0 : pageIndex + 1);
+    ShowPage(TurnedPage(pageIndex, ui.stackedWidgetLanguageSelector->count(), true));
 }
 
 void InputLanguage::update_text()

@@ -8,6 +8,7 @@
 #include "instrument/main/objects.h"
 #include "instrument/main/sensor-mgr.h"
 #include "application/panels/keyboard-types.h"
+#include "application/panels/keypad-number.h"
 #include "instrument/main/ui-ids.h"
 #include "instrument/utility/error.h"
 
@@ -53,17 +54,6 @@ const char* const BIDI_TEXTS[] = {
 bool Accepted(NagButtonResponse response)
 {
     return response == NAG_RESPONSE_YES || response == NAG_RESPONSE_OK;
-}
-
-// A whole number in the C locale's form ("." whatever the language: the keypad converts).
-bool ReadNumber(const std::string& text, double& value)
-{
-    if (text.empty())
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return errno == 0 && end == text.c_str() + text.size() && std::isfinite(value);
 }
 } // namespace
 
@@ -314,7 +304,7 @@ void AppHome::keyboard_execute(std::string& entry)
         return;
     double value = 0.0;
     // An empty or non-numeric entry is refused, never read as 0.
-    const bool number = ReadNumber(entry, value);
+    const bool number = ReadKeypadNumber(entry, value);
     bool accepted = false;
     if (number && cObjects::keyboardFocus == Ui::FOCUS_EMULATED_ZERO && cObjects::headMgr != nullptr)
         accepted = cObjects::headMgr->SetEmulatedZero(value);

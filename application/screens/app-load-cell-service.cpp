@@ -249,6 +249,27 @@ void AppLoadCellService::update_text()
         Board()->setSavedLubricationState();
 }
 
+bool AppLoadCellService::HeadMemoryTransfer()
+{
+    const cSensorBoard* board = Board();
+    return board != nullptr && (board->sensorBoardState == cSensorBoard::SENSOR_BOARD_READ_SH ||
+                                board->sensorBoardState == cSensorBoard::SENSOR_BOARD_WRITE_SH);
+}
+
+bool AppLoadCellService::RestoreHeadSettings()
+{
+    cSensorBoard* board = Board();
+    if (board == nullptr || cObjects::headMgr == nullptr)
+        return true;
+    // A head-memory transfer owns the board's line until it ends.
+    if (HeadMemoryTransfer())
+        return false;
+    const bool limit = board->setMotorLimit(cObjects::headMgr->GetMotorLimit());
+    const bool speed = board->setMotorSpeed(cObjects::headMgr->GetMotorSpeed());
+    const bool lubrication = board->setLubricationState(board->getSavedLubricationState());
+    return limit && speed && lubrication;
+}
+
 void AppLoadCellService::update_changes()
 {
     if (cObjects::currentApp != Ui::APP_LOAD_CELL_SERVICE || cObjects::loadCell == nullptr || Board() == nullptr)

@@ -36,6 +36,12 @@ public:
     // Releases every button of the service group but the one given (all for nullptr); the window
     // calls it with none when it shows the screen.
     void PullAllExcept(QPushButton* keep);
+    // Puts the current head's motor limit and speed and the lubrication state remembered on
+    // showing the screen back on the sensor board: what leaving the screen does, by any path.
+    // False when the board took not all of it (busy with a head-memory transfer, or silent).
+    static bool RestoreHeadSettings();
+    // The sensor board reads or writes a smart head's memory (it takes no other command).
+    static bool HeadMemoryTransfer();
 
 signals:
     void change_input(Ui::eInput input);

@@ -109,6 +109,17 @@ void MainWindow::WindowChanges()
 {
     if (cError::Change())
         update_field(9);
+    // The load-cell service screen was left while the board could not take the head's values
+    // back (a smart head plugged in starts its transfer as the window goes home): again once the
+    // transfer is over, a few times at most, since each try waits for the board's answers.
+    if (boardRestoreTries > 0 && !AppLoadCellService::HeadMemoryTransfer())
+    {
+        --boardRestoreTries;
+        if (AppLoadCellService::RestoreHeadSettings())
+            boardRestoreTries = 0;
+        else if (boardRestoreTries == 0)
+            log_fprintf(stderr, PRINT_LOG_WARNING, __FILE__, __LINE__, "motor and lubrication not restored\n");
+    }
     update_motor_icon();
     update_keylock_icon();
     update_auxiliary_value();

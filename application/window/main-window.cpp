@@ -39,17 +39,23 @@ void Refresh(QWidget* page)
         QMetaObject::invokeMethod(page, "update_text", Qt::DirectConnection);
 }
 
-// Releases the screen's pressed buttons (a page still to come has none).
+// Releases a screen's pressed buttons when the page is one of that class; whether it was.
+template <class Screen>
+bool Release(QWidget* page)
+{
+    auto* screen = qobject_cast<Screen*>(page);
+    if (screen != nullptr)
+        screen->PullAllExcept(nullptr);
+    return screen != nullptr;
+}
+
+// Releases the screen's pressed buttons (a page still to come has none): a button left pressed
+// after its panel closed would take the next touch only to close a panel no longer shown.
 void ReleaseButtons(QWidget* page)
 {
-    if (auto* placeholder = qobject_cast<cPlaceholderPage*>(page))
-        placeholder->PullAllExcept(nullptr);
-    else if (auto* home = qobject_cast<AppHome*>(page))
-        home->PullAllExcept(nullptr);
-    else if (auto* headData = qobject_cast<AppHeadData*>(page))
-        headData->PullAllExcept(nullptr);
-    else if (auto* referenceLevel = qobject_cast<AppreferenceLevel*>(page))
-        referenceLevel->PullAllExcept(nullptr);
+    (void)(Release<cPlaceholderPage>(page) || Release<AppHome>(page) || Release<AppHeadData>(page) ||
+           Release<AppreferenceLevel>(page) || Release<AppSettings>(page) || Release<AppEmmSettings>(page) ||
+           Release<AppDisplay>(page) || Release<AppRemote>(page));
 }
 } // namespace
 
@@ -219,6 +225,7 @@ void MainWindow::MakeConnections()
     connect(f.frameInputCalDirection, &InputDirection::change_input, this, &MainWindow::select_input);
     connect(f.frameInputMotorDirection, &InputMotorDirection::change_input, this, &MainWindow::select_input);
     connect(f.frameInputOption, &InputOption::change_input, this, &MainWindow::select_input);
+    connect(f.frameAppOptions, &AppOptions::option_chosen, &InputOption::set_option);
     const auto selectInput = [this](int input) { select_input(static_cast<Ui::eInput>(input)); };
     connect(f.frameAppHeadData, &AppHeadData::change_input, this, selectInput);
     connect(f.frameAppReferenceLevel, &AppreferenceLevel::change_input, this, selectInput);
@@ -327,11 +334,28 @@ void MainWindow::select_app(Ui::eApp app)
     // A number no screen has is ignored, whoever sends it.
     if (selectingApp || app < 0 || app > Ui::LAST_APP)
         return;
-    selectingApp = true;
     const int previous = cObjects::currentApp;
+    // The third page's screens open only with their unlock, whoever asks (the menu, a screen, a
+    // remote command): the menu's highlight goes back to the screen that stays.
+    const Ui::eMenuUnlock needed = Ui::ScreenUnlockNeeded(app);
+    if (needed != Ui::MENU_LOCKED &&
+        (cObjects::instrumentMgr == nullptr || cObjects::instrumentMgr->getMenuUnlock() != needed))
+    {
+        log_fprintf(stderr, PRINT_LOG_DEBUG, __FILE__, __LINE__, "screen %d locked", static_cast<int>(app));
+        ui->frameInputMenu->set_page(static_cast<Ui::eApp>(previous));
+        return;
+    }
+    selectingApp = true;
+    // Leaving the load-cell service screen by any path gives the head its motor and valves back.
+    if (previous == Ui::APP_LOAD_CELL_SERVICE && app != Ui::APP_LOAD_CELL_SERVICE)
+        boardRestoreTries = AppLoadCellService::RestoreHeadSettings() ? 0 : BOARD_RESTORE_TRIES;
+    else if (app == Ui::APP_LOAD_CELL_SERVICE)
+        boardRestoreTries = 0;
     const bool headEditorLeft = previous == Ui::APP_HEAD && app != Ui::APP_HEAD;
     if (headEditorLeft)
         ui->frameAppHead->reset();
+    if (previous == Ui::APP_CALIBRATE && app != Ui::APP_CALIBRATE)
+        ui->frameAppCalibrate->LeaveScreen();
     if (previous == Ui::APP_MASS_CAL && app != Ui::APP_MASS_CAL && cObjects::loadCell != nullptr)
     {
         cObjects::loadCell->getLinearity().setAdjustDisabled(false);

@@ -134,6 +134,9 @@ private:
     std::optional<cHeadMgr::stHeadToDelete> headToDelete;
     std::optional<cHeadMgr::stHeadToSync> headsToSync;
     std::optional<bool> wasGaugeEnabled;
+    // Tries left to give the head its motor and valves back after the load-cell service screen.
+    static constexpr int BOARD_RESTORE_TRIES = 3;
+    int boardRestoreTries = 0;
     int updateIcon = 0;
     int displayUpdate = 0;
     cLiveView liveView;

@@ -66,15 +66,16 @@ bool cInstrumentMgr::LoadConfiguration(eConfiguration configuration)
     cPowerOn::SetConfigurationIndex(CONFIGURATION_WORKING);
     if (!copied)
         return ReportConfiguration(false, configuration, ERR_CONFIG_LOAD, "");
-    // All four, in this order, whatever one of them answers. A manager the program has not
-    // made has nothing to read again.
+    // All four, whatever one of them answers, in the order of the start: the head manager reads
+    // the heads again, which takes back each head's units, before the sensor manager sets the
+    // stored ones. A manager the program has not made has nothing to read again.
     bool reloaded = true;
-    if (cObjects::remoteMgr != nullptr)
-        reloaded = cObjects::remoteMgr->LoadNvMem() != 0 && reloaded;
-    if (cObjects::senMgr != nullptr)
-        reloaded = cObjects::senMgr->LoadNvMem() && reloaded;
     if (cObjects::headMgr != nullptr)
         reloaded = cObjects::headMgr->LoadNvMem(false) != 0 && reloaded;
+    if (cObjects::senMgr != nullptr)
+        reloaded = cObjects::senMgr->LoadNvMem() && reloaded;
+    if (cObjects::remoteMgr != nullptr)
+        reloaded = cObjects::remoteMgr->LoadNvMem() != 0 && reloaded;
     reloaded = LoadNvMem() && reloaded;
     return ReportConfiguration(reloaded, configuration, ERR_CONFIG_LOAD_SETTING, "loaded successfully");
 }

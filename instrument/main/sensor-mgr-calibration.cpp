@@ -194,8 +194,8 @@ bool cSensorMgr::OnePointCal(Ui::eDevice device, cStringCvt& text)
     cSensor& s = GetSensor(device);
     if (!s.SinglePointCal(current_to_native(device, text.GetDouble(0)), current_to_native(device, text.GetDouble(1))))
         return false;
-    s.SaveCal();
-    return true;
+    // A calibration the module did not keep is no calibration done.
+    return s.SaveCal();
 }
 
 bool cSensorMgr::TwoPointCal(Ui::eDevice device, cStringCvt& text)
@@ -217,8 +217,7 @@ bool cSensorMgr::TwoPointCal(Ui::eDevice device, cStringCvt& text)
     cSensor& s = GetSensor(device);
     if (!s.TwoPointCal(v[0], v[1], v[2], v[3]))
         return false;
-    s.SaveCal();
-    return true;
+    return s.SaveCal();
 }
 
 bool cSensorMgr::FactoryTwoPointCal(Ui::eDevice device, cStringCvt& text)
@@ -456,8 +455,7 @@ bool cSensorMgr::ZeroSpan(eZeroSpanOp op, Ui::eDevice device, const cStringCvt& 
     {
     case OP_ZERO:
     case OP_ZERO_ABSOLUTE:
-        s.SaveZero();
-        return true;
+        return s.SaveZero();
     case OP_FACTORY_ZERO:
         return s.SaveFactoryZero();
     case OP_FACTORY_ZERO_ABSOLUTE:
@@ -465,8 +463,7 @@ bool cSensorMgr::ZeroSpan(eZeroSpanOp op, Ui::eDevice device, const cStringCvt& 
         return true;
     case OP_SPAN:
     case OP_SPAN_ABSOLUTE:
-        s.SaveSpan();
-        return true;
+        return s.SaveSpan();
     case OP_FACTORY_SPAN:
         return s.SaveFactorySpan();
     default:
@@ -917,6 +914,21 @@ cStringCvt cSensorMgr::GetNewLinearityLimit(Ui::eDevice device, cLinearity::eLim
 {
     return LinearityOutput(device, Ui::LINEARITY_CUSTOMER, text, POINT_LIMIT, true, 0.0, 0.0,
                            [=](const cLinearityTarget& t, unsigned i) { return t.Limit(limit, direction, i); });
+}
+
+bool cSensorMgr::IsNewLinearityValueEntered(Ui::eDevice device, cLinearity::eNewValue kind,
+                                            cLinearity::eDirection direction, const cStringCvt& text)
+{
+    return HasLinearityCorrection(device) && text.GetIndex() < POINT_LIMIT &&
+           Linearity(device, Ui::LINEARITY_CUSTOMER).NewValueEntered(kind, direction, text.GetIndex());
+}
+
+bool cSensorMgr::ClearNewLinearityValue(Ui::eDevice device, cLinearity::eNewValue kind,
+                                        cLinearity::eDirection direction, const cStringCvt& text)
+{
+    if (!HasLinearityCorrection(device) || text.GetIndex() >= POINT_LIMIT || !Allowed(false))
+        return false;
+    return Linearity(device, Ui::LINEARITY_CUSTOMER).ClearNewValue(kind, direction, text.GetIndex());
 }
 
 bool cSensorMgr::CheckNewIndicatedValueLimits(Ui::eDevice device, const cStringCvt& text)

@@ -257,6 +257,12 @@ public:
                                     const cStringCvt& text);
     cStringCvt GetNewLinearityLimit(Ui::eDevice device, cLinearity::eLimit limit, cLinearity::eDirection direction,
                                     const cStringCvt& text);
+    // Whether a point's new value was entered (the index in the text).
+    bool IsNewLinearityValueEntered(Ui::eDevice device, cLinearity::eNewValue kind, cLinearity::eDirection direction,
+                                    const cStringCvt& text);
+    // A point's new value taken back (the index in the text): no longer entered.
+    bool ClearNewLinearityValue(Ui::eDevice device, cLinearity::eNewValue kind, cLinearity::eDirection direction,
+                                const cStringCvt& text);
     bool CheckNewIndicatedValueLimits(Ui::eDevice device, const cStringCvt& text);
     // The number of points (the head's factory table takes the customer table's); resets the
     // points entered.

@@ -29,6 +29,17 @@ bool cLinearityTarget::SetNewValue(cLinearity::eNewValue kind, cLinearity::eDire
     return table != nullptr && table->setNewValue(kind, direction, point, value);
 }
 
+bool cLinearityTarget::NewValueEntered(cLinearity::eNewValue kind, cLinearity::eDirection direction,
+                                       unsigned point) const
+{
+    return table != nullptr && table->isNewValueEntered(kind, direction, point);
+}
+
+bool cLinearityTarget::ClearNewValue(cLinearity::eNewValue kind, cLinearity::eDirection direction, unsigned point) const
+{
+    return table != nullptr && table->clearNewValue(kind, direction, point);
+}
+
 bool cLinearityTarget::CheckNewIndicatedValue(unsigned point, double value) const
 {
     return table != nullptr && table->checkNewIndicatedValueLimits(point, value);

@@ -31,6 +31,8 @@ public:
     bool SetEntry(cLinearity::eEntry entry, unsigned index, double value) const;
     double NewValue(cLinearity::eNewValue kind, cLinearity::eDirection direction, unsigned point) const;
     bool SetNewValue(cLinearity::eNewValue kind, cLinearity::eDirection direction, unsigned point, double value) const;
+    bool NewValueEntered(cLinearity::eNewValue kind, cLinearity::eDirection direction, unsigned point) const;
+    bool ClearNewValue(cLinearity::eNewValue kind, cLinearity::eDirection direction, unsigned point) const;
     bool CheckNewIndicatedValue(unsigned point, double value) const;
     double Limit(cLinearity::eLimit limit, cLinearity::eDirection direction, unsigned point) const;
     // 3 to 11; resets the new data.

@@ -500,6 +500,36 @@ bool cLinearity::setNewValue(eNewValue kind, eDirection direction, unsigned poin
                             : SetNew(indicatedValues, INDICATED_LOWER, direction, point, value, readingBoth);
 }
 
+bool cLinearity::clearNewValue(eNewValue kind, eDirection direction, unsigned point)
+{
+    if (direction >= DIRECTIONS || point >= numPoints)
+        return false;
+    sNewValues& values = kind == NEW_TRUE ? trueValues : indicatedValues;
+    const double value = DefaultNewTrueValue(point);
+    if (direction == PLAIN)
+    {
+        for (unsigned d = 0; d < DIRECTIONS; ++d)
+        {
+            values.value[d][point] = value;
+            values.entered[d][point] = false;
+        }
+        return true;
+    }
+    values.value[direction][point] = value;
+    values.entered[direction][point] = false;
+    // Without this direction the point is incomplete; the other one, if in, is all it holds.
+    const eDirection other = direction == UP ? DOWN : UP;
+    values.value[PLAIN][point] = values.entered[other][point] ? values.value[other][point] : value;
+    values.entered[PLAIN][point] = false;
+    return true;
+}
+
+bool cLinearity::isNewValueEntered(eNewValue kind, eDirection direction, unsigned point) const
+{
+    const sNewValues& values = kind == NEW_TRUE ? trueValues : indicatedValues;
+    return direction < DIRECTIONS && point < numPoints && values.entered[direction][point];
+}
+
 bool cLinearity::checkNewIndicatedValueLimits(unsigned point, double value) const
 {
     return point < numPoints && Finite(value) && WithinLimits(INDICATED_LOWER, PLAIN, point, value);

@@ -74,7 +74,7 @@ struct cLineReader
 int Usage()
 {
     std::fprintf(stderr, "usage: hvx7300-sim [--mettler] [--external-barometer] [--absolute-base] [--control PATH] "
-                         "[--remote-rs232 PATH]\n");
+                         "[--remote-rs232 PATH] [--gpib-interface] [--board-bootloader]\n");
     return 2;
 }
 } // namespace
@@ -93,6 +93,10 @@ int main(int argc, char** argv)
             options.externalBarometer = true;
         else if (arg == "--absolute-base")
             options.absoluteBase = true;
+        else if (arg == "--gpib-interface")
+            options.gpibInterface = true;
+        else if (arg == "--board-bootloader")
+            options.boardBootloader = true;
         else if (arg == "--control" && i + 1 < argc)
             controlPath = argv[++i];
         else if (arg == "--remote-rs232" && i + 1 < argc && argv[i + 1][0] == '/')

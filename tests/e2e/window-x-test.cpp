@@ -2,6 +2,7 @@
 // simulated instrument, and Escape on the window ends the program with 0; the status icons, the
 // remote view's clicks and the remote commands that change what it shows, seen in screenshots.
 #include "tests/application/support/pixel-rules.h"
+#include "tests/application/support/window-panels-x.h"
 #include "tests/application/support/x-server.h"
 #include "tests/e2e/instrument-process.h"
 
@@ -39,12 +40,8 @@ bool Drawn(const QImage& image)
 // The window's geometry: screens left of the panels, title strips across the top.
 const QRect TITLE_STRIP(0, 0, 800, 48);
 const QRect APP_BODY(0, 48, 528, 432);
-const QRect INPUT_BODY(528, 48, 272, 432);
 const QRect APP_TITLE(0, 0, 295, 48);
 const QRect INPUT_TITLE(584, 0, 216, 48);
-// The prompt panel's message and its buttons, in the panel column.
-const QRect PROMPT_TEXT(528, 50, 271, 301);
-const QRect PROMPT_BUTTONS(528 + 40, 390, 181, 51);
 const QColor SCREEN_BODY(16, 16, 80);
 const QColor BLACK(0, 0, 0);
 
@@ -64,17 +61,6 @@ const QColor BLACK(0, 0, 0);
 bool SameArea(const QImage& a, const QRect& area, const QImage& b)
 {
     return !a.isNull() && !b.isNull() && a.copy(area) == b.copy(area);
-}
-
-// The bounding box of the pixels in area that are not black: a button drawn on the panel.
-QRect NotBlackBox(const QImage& image, const QRect& area)
-{
-    QRect box;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (!ColourNear(image.pixelColor(x, y), BLACK, 24))
-                box |= QRect(x, y, 1, 1);
-    return box;
 }
 
 // The instrument under an X server of the test's own, the remote gate open.
@@ -120,28 +106,6 @@ int OpenLiveView(const cTempRoot& root)
     return -1;
 }
 
-bool PromptShown(const QImage& image)
-{
-    return AreaNotOneColour(image, PROMPT_TEXT);
-}
-
-// Taps the prompt's right button (No, Cancel) or left one (Yes, OK) as drawn on the screen.
-bool Answer(const cXServer& x, const QImage& screen, bool right)
-{
-    const QRect box = NotBlackBox(screen, PROMPT_BUTTONS);
-    if (box.width() < 100)
-        return false; // one button only
-    return x.Click(right ? box.right() - 30 : box.left() + 30, box.center().y());
-}
-// A prompt of two answers is up.
-bool TwoAnswers(const QImage& screen)
-{
-    return PromptShown(screen) && NotBlackBox(screen, PROMPT_BUTTONS).width() >= 100;
-}
-bool AnswerRight(const cXServer& x, const QImage& screen)
-{
-    return Answer(x, screen, true);
-}
 } // namespace
 
 TEST(WindowXTest, TheWindowComesUpAndEscapeEndsTheProgramWithZero)
@@ -164,11 +128,13 @@ TEST(WindowXTest, TheWindowComesUpAndEscapeEndsTheProgramWithZero)
     // The home screen's title starts with its icon; the status box's and panel's strip are black.
     EXPECT_TRUE(TitleStripBlack(screen, QRect(APP_TITLE.right() + 1, 0, 800 - APP_TITLE.width(), 48)));
     EXPECT_TRUE(PromptShown(screen));
-    ASSERT_TRUE(AnswerRight(x, screen));
-    const QImage menu = x.GrabUntil([](const QImage& i) { return AreaOneColour(i, Inside(INPUT_BODY), BLACK); });
+    ASSERT_TRUE(Answer(x, screen, true));
+    const QImage menu = x.GrabUntil(MenuShown);
     SaveScreenshot(menu, "window-start-answered");
-    // The menu's body is black 2 px inside its borders, the home screen is drawn beside it.
-    EXPECT_TRUE(AreaOneColour(menu, Inside(INPUT_BODY), BLACK)) << "the menu's body";
+    // The menu: its buttons on its black body, which shows between their two columns; the home
+    // screen is drawn beside it.
+    EXPECT_TRUE(AreaNotOneColour(menu, MENU_FIRST_BUTTON)) << "the menu's first button";
+    EXPECT_TRUE(AreaOneColour(menu, MENU_GAP, BLACK)) << "the menu's body";
     EXPECT_TRUE(AreaNotOneColour(menu, Inside(APP_BODY))) << "the home screen's reading and buttons";
     ASSERT_TRUE(x.Key("Escape"));
     EXPECT_EQ(run.instrument.Wait(20000), 0);
@@ -246,9 +212,8 @@ TEST(WindowXTest, TheMotorButtonOnTheLiveViewWithoutAHeadPromptsInTheLanguageThe
     sXRun s;
     ASSERT_TRUE(StartUnderX(s, false));
     // The local-gravity question of a fresh store first.
-    ASSERT_TRUE(AnswerRight(s.x, s.x.GrabUntil(TwoAnswers)));
-    const QImage start = s.x.GrabUntil([](const QImage& i) { return !PromptShown(i); });
-    ASSERT_FALSE(PromptShown(start)) << "the menu's body is plain";
+    const QImage start = CancelGravityQuestion(s.x);
+    ASSERT_TRUE(MenuShown(start));
     const int writer = OpenLiveView(s.run.root);
     ASSERT_GE(writer, 0) << "the window opened the live view";
 
@@ -266,7 +231,7 @@ TEST(WindowXTest, TheMotorButtonOnTheLiveViewWithoutAHeadPromptsInTheLanguageThe
     const QImage menu = s.x.GrabUntil([&](const QImage& image) { return SameArea(image, INPUT_TITLE, start); });
     SaveScreenshot(menu, "window-motor-prompt-ok");
     EXPECT_TRUE(SameArea(menu, INPUT_TITLE, start)) << "the menu is back";
-    EXPECT_TRUE(AreaOneColour(menu, PROMPT_TEXT, BLACK)) << "and the prompt gone";
+    EXPECT_TRUE(SameArea(menu, PROMPT_TEXT, start)) << "and the prompt gone";
 
     // German chosen by a remote client: the same prompt in German.
     ASSERT_TRUE(s.run.Tell("LANGUAGE GERMAN"));
@@ -292,8 +257,7 @@ TEST(WindowXTest, RemoteScreenCommandsShowTheirScreensAndALockedOneIsRefusedWith
     ASSERT_TRUE(Drawn(home));
 
     ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 1"));
-    const QImage settings =
-        s.x.GrabUntil([&](const QImage& image) { return !SameArea(image, APP_TITLE, home); });
+    const QImage settings = s.x.GrabUntil([&](const QImage& image) { return !SameArea(image, APP_TITLE, home); });
     SaveScreenshot(settings, "window-remote-settings");
     EXPECT_FALSE(SameArea(settings, APP_TITLE, home)) << "another screen's title";
     // The settings screen: its title strip black above and below its icon and title, its body
@@ -341,16 +305,6 @@ bool Red(QColor c)
 {
     return c.red() > 180 && c.green() < 80 && c.blue() < 80;
 }
-// A prompt of one answer (OK) is up.
-bool OneAnswer(const QImage& screen)
-{
-    const QRect box = NotBlackBox(screen, PROMPT_BUTTONS);
-    return PromptShown(screen) && !box.isEmpty() && box.width() < 100;
-}
-bool MenuShown(const QImage& screen)
-{
-    return AreaOneColour(screen, Inside(INPUT_BODY), BLACK);
-}
 } // namespace
 
 // The start under the key lock (the panel's taps ignored), then the local-gravity question;
@@ -388,7 +342,7 @@ TEST(WindowXTest, TheStartRunsUnderTheKeyLockAndATickedGravityQuestionIsNotAsked
     const QImage ticked =
         s.x.GrabUntil([&](const QImage& i) { return !SameArea(i, PROMPT_BUTTONS.adjusted(-40, -40, 0, 0), question); });
     SaveScreenshot(ticked, "window-gravity-do-not-show");
-    ASSERT_TRUE(AnswerRight(s.x, ticked));
+    ASSERT_TRUE(Answer(s.x, ticked, true));
     ASSERT_TRUE(MenuShown(s.x.GrabUntil(MenuShown)));
     ASSERT_TRUE(s.run.WaitForGate());
     EXPECT_NE(s.run.Ask("LOCAL_GRAVITY_WARNING?").find("NO"), std::string::npos);
@@ -412,8 +366,7 @@ TEST(WindowXTest, AZeroWithTheMotorOffAndAnOverloadOnTheHomeScreen)
         GTEST_SKIP() << "no Xvfb or xdotool";
     sXRun s;
     ASSERT_TRUE(StartUnderX(s, true));
-    ASSERT_TRUE(AnswerRight(s.x, s.x.GrabUntil(TwoAnswers)));
-    ASSERT_TRUE(MenuShown(s.x.GrabUntil(MenuShown)));
+    ASSERT_TRUE(MenuShown(CancelGravityQuestion(s.x)));
     // Until the balance has settled a zero is refused with one OK ("Load cell unstable"): asked
     // again, a few times at most, until the motor's warning comes.
     QImage warning;

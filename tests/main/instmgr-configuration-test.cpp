@@ -143,6 +143,27 @@ TEST_F(Configurations, ALoadBringsBackWhatWasSavedAndTheWorkingCopyOutlivesARest
     EXPECT_TRUE(Current() == saved) << "the load changed the working configuration for good";
 }
 
+TEST_F(Configurations, ALoadBringsBackTheMainPressureUnitsAfterTheHeadsAreReadAgain)
+{
+    const auto units = [&] { return heads->getCurrentHead().getUnits(); };
+    const auto setUnits = [&](PressureUnits unit) {
+        cStringCvt text;
+        text = unit;
+        return sensorMgr->Units(Ui::DEVICE_HEAD, text);
+    };
+    ASSERT_TRUE(setUnits(PSI));
+    ASSERT_TRUE(instrument->SaveConfiguration(CONFIGURATION_2));
+    ASSERT_TRUE(setUnits(KPA));
+    ASSERT_EQ(units(), KPA);
+
+    ASSERT_TRUE(instrument->LoadConfiguration(CONFIGURATION_2));
+    EXPECT_EQ(units(), PSI);
+    EXPECT_EQ(sensorMgr->GetUnits(Ui::DEVICE_HEAD).GetUnsigned(), static_cast<unsigned>(PSI));
+    Restart();
+    EXPECT_EQ(units(), PSI);
+    ExpectNoStoreErrors();
+}
+
 TEST_F(Configurations, FailedCopiesNameTheirConfigurationAndLeaveTheWorkingOneSelected)
 {
     const struct

@@ -141,6 +141,31 @@ TEST_F(SensorMgrCalibration, ZeroAndSpanFromText)
     EXPECT_EQ(mgr.GetFactoryZero(DEVICE_HEAD), 0.0);
 }
 
+TEST_F(SensorMgrCalibration, ACalibrationOrZeroTheSensorDidNotSaveIsNoSuccess)
+{
+    struct
+    {
+        const char* what;
+        std::function<bool()> entry;
+    } const cases[] = {
+        {"one point", [this] { cStringCvt t = Text("0.5,0.5"); return mgr.OnePointCal(DEVICE_BARO, t); }},
+        {"two points", [this] { cStringCvt t = Text("0.1,0.1,1.0,1.0"); return mgr.TwoPointCal(DEVICE_BARO, t); }},
+        {"zero cleared", [this] { return mgr.SetZero(DEVICE_BARO, Text("?")); }},
+        {"span cleared", [this] { return mgr.SetSpan(DEVICE_BARO, Text("?")); }},
+        {"zero", [this] { return mgr.SetZeroAbsolute(DEVICE_BARO, Text("0.001")); }},
+        {"span factor", [this] { return mgr.SetSpanAbsolute(DEVICE_BARO, Text("1.0001")); }},
+    };
+    for (const auto& c : cases)
+        for (bool kept : {true, false})
+        {
+            baro.savesFail = !kept;
+            baro.saves.clear();
+            EXPECT_EQ(c.entry(), kept) << c.what << (kept ? " saved" : " not saved");
+            EXPECT_FALSE(baro.saves.empty()) << c.what;
+        }
+    baro.savesFail = false;
+}
+
 TEST_F(SensorMgrCalibration, RemoteZeroUnderTheLock)
 {
     instrument.calDisable = true;

@@ -3,6 +3,7 @@
 #include "simulator/sim-bootloader.h"
 #include "simulator/sim-gpib.h"
 #include "simulator/sim-sensor-board.h"
+#include "simulator/sim-smart-head.h"
 #include "tests/support/hex-record.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,31 @@ TEST_F(SimBootloader, TheApplicationsAnswersLeaveAsLateAsTheApplicationSays)
     EXPECT_EQ(boot.bytes, READY);
     EXPECT_EQ(boot.delayUs, 1000);
     EXPECT_FALSE(boot.hold);
+}
+
+// Wrapped in its bootloader the board answers as without it: a valve command's second ready
+// character once the valves have moved, and the smart head's write lines sent to the global
+// address reach the head behind the board.
+TEST_F(SimBootloader, TheApplicationRunsAsWithoutItsBootloader)
+{
+    auto board = std::make_shared<cSimSensorBoard>();
+    auto head = std::make_shared<cSimSmartHead>();
+    board->SetSmartHead(head);
+    cSimBootloader wrapped(board, cSimBootloader::SensorBoardMemory());
+    const sSimAnswer valve = wrapped.Receive("LV 1");
+    EXPECT_EQ(valve.bytes, READY);
+    EXPECT_EQ(valve.followUp, READY);
+    EXPECT_TRUE(valve.followUpWhen);
+
+    ASSERT_TRUE(wrapped.ClaimsGlobal("#$HD1 first line"));
+    wrapped.ReceiveGlobal("#$HD1 first line");
+    EXPECT_EQ(head->CountReceived(), 1u);
+    EXPECT_EQ(board->CountReceived(), 1u); // the valve command only
+
+    // In the bootloader nothing reaches the application.
+    ASSERT_EQ(wrapped.Receive("BOOT").bytes, READY);
+    EXPECT_EQ(wrapped.ReceiveGlobal("#$HD1 first line").bytes, "");
+    EXPECT_EQ(head->CountReceived(), 1u);
 }
 
 // Each module's bootloader writes what that module has: program memory above the boot block up

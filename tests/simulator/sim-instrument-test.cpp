@@ -1,5 +1,8 @@
 // The simulated instrument's control lines: what it takes and what it refuses.
+#include "simulator/sim-bootloader.h"
 #include "simulator/sim-instrument.h"
+#include "simulator/sim-gpib.h"
+#include "simulator/sim-sensor-board.h"
 #include "simulator/sim-sartorius.h"
 #include "tests/support/temp-root.h"
 
@@ -70,9 +73,34 @@ TEST(SimInstrument, ControlLinesAreTakenOrRefusedWithAReason)
         {"fly", "error"},
         {"", "error"},
         {"help", "mass"},
+        {"firmware board 1.08", "error"}, // no bootloader in front of it
+        {"firmware gpib 2.14", "error"},  // no GPIB interface module
     };
     for (const auto& c : cases)
         EXPECT_EQ(sim.Control(c.line).rfind(c.answer, 0), 0u) << c.line << " -> " << sim.Control(c.line);
 }
 
+// The GPIB interface module and the board behind their bootloaders: the version a completed
+// upgrade brings is the one asked for, only that module's, the rest of the identity kept.
+TEST(SimInstrument, AnUpgradedModuleNamesTheVersionAskedFor)
+{
+    cTempRoot root;
+    sSimInstrumentOptions options;
+    options.gpibInterface = true;
+    options.boardBootloader = true;
+    cSimInstrument sim(options);
+    for (const char* line : {"firmware", "firmware board", "firmware motor 1.0", "firmware gpib 2,14"})
+        EXPECT_EQ(sim.Control(line).rfind("error", 0), 0u) << line;
+    ASSERT_EQ(sim.Control("firmware gpib 2.14"), "ok");
+    ASSERT_EQ(sim.Control("firmware board 1.08"), "ok");
+    const std::string board = sim.Board()->GetIdentity();
+    cSimBootloader& boot = *sim.GpibBootloader();
+    sSimBootFaults quick;
+    quick.restartFrames = 0;
+    boot.SetBootFaults(quick);
+    for (const char* frame : {"BOOT", ":0408000001020304EA", ":00000001FF"})
+        ASSERT_FALSE(boot.Receive(frame).bytes.empty()) << frame;
+    EXPECT_EQ(boot.Receive("ID?").bytes, "1 ID TOVRAK,GPIB488,0000001,2.14\r\n");
+    EXPECT_EQ(sim.Board()->GetIdentity(), board);
+}
 } // namespace

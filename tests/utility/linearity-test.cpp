@@ -311,6 +311,48 @@ TEST(Linearity, ReadingsInBothDirectionsCountOnceBothAreIn)
     EXPECT_NEAR(lin.adjust(75.0), 75.0, 1e-12);
 }
 
+TEST(Linearity, AReadingTakenBackNoLongerCountsForTheCalculation)
+{
+    struct sCase
+    {
+        const char* name;
+        bool both;
+        cLinearity::eDirection cleared;
+        double plainAfter; // the point's plain reading once taken back
+    };
+    const sCase cases[] = {
+        {"plain reading", false, cLinearity::PLAIN, 50.0},
+        {"upscale of both", true, cLinearity::UP, 49.98},
+        {"downscale of both", true, cLinearity::DOWN, 50.02},
+    };
+    for (const sCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        cLinearity lin = Entered(0, 100, {0, 50, 100}, {});
+        lin.setReadingBothDirection(c.both);
+        for (unsigned i = 0; i < 3; ++i)
+        {
+            ASSERT_TRUE(lin.setNewTrueValue(i, 50.0 * i));
+            if (c.both)
+            {
+                ASSERT_TRUE(lin.setNewIndicatedValueUpscale(i, 50.0 * i + 0.02));
+                ASSERT_TRUE(lin.setNewIndicatedValueDownscale(i, 50.0 * i - 0.02));
+            }
+            else
+                ASSERT_TRUE(lin.setNewIndicatedValue(i, 50.0 * i + 0.02));
+        }
+        ASSERT_TRUE(lin.isNewValueEntered(cLinearity::NEW_INDICATED, c.cleared, 1));
+        ASSERT_TRUE(lin.clearNewValue(cLinearity::NEW_INDICATED, c.cleared, 1));
+        EXPECT_FALSE(lin.isNewValueEntered(cLinearity::NEW_INDICATED, c.cleared, 1));
+        EXPECT_TRUE(lin.isNewValueEntered(cLinearity::NEW_TRUE, cLinearity::PLAIN, 1)) << "the reference stays";
+        EXPECT_FALSE(lin.isNewPointEntered(1));
+        EXPECT_DOUBLE_EQ(lin.getNewIndicatedValue(1), c.plainAfter);
+        EXPECT_EQ(lin.calculateSegments(), ERR_CAL_DATA_INCOMPLETE) << "two points are left";
+        EXPECT_FALSE(lin.clearNewValue(cLinearity::NEW_INDICATED, c.cleared, 3)) << "beyond the points";
+        EXPECT_FALSE(lin.clearNewValue(cLinearity::NEW_INDICATED, cLinearity::DIRECTIONS, 1));
+    }
+}
+
 TEST(Linearity, CheckExistingDataFindsUnusableStoredTables)
 {
     cLinearity lin;

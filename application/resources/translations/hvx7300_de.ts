@@ -121,6 +121,371 @@
     </message>
 </context>
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*Werkskalibrierung*</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Kopftemperatur</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Umgebungsdruck</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Umgebungsfeuchte</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometer</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Vakuumsensor</translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation>Einpunktkalibrierung</translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation>Zweipunktkalibrierung</translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation>Linearisierung</translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation>Wie vorgefunden / Live</translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation>Anzahl der Punkte</translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation>Richtung der Referenz</translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation>Richtung des Messwerts</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Druckart</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation>Vorhandene Linearität löschen</translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation>Werkslinearität wiederherstellen</translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation> ↑Referenz</translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation> ↑Messwert</translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation> ↓Referenz</translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation> ↓Messwert</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Justieren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Steigung</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>Achsenabschnitt</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Messwert</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>Werkskalibrierung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation>Unterer Punkt</translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation>Oberer Punkt</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relativ</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolut</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidirektional</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation>Linearisierung im Emulationsmodus nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation>Für die Relativ-Linearisierung muss die Referenz belüftet sein</translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation>Für die Absolut-Linearisierung muss die Referenz evakuiert sein</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Warnung! Linearitätsänderungen gehen verloren.
+
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation>Bitte vor dem Kalibrieren die örtliche Schwerkraft einstellen.  Wert jetzt einstellen?</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Aufwärts/Abwärts</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Aufwärts</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Wie vorgefunden</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Gerät wählen</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation>Einpunktkalibrierung erfolgreich</translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation>Einpunktkalibrierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>Kalibrierfehler: Dateneingabe unvollständig</translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation>Zweipunktkalibrierung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation>Zweipunktkalibrierung konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation>Werksnullpunkt wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation>Werksnullpunkt und -spanne wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation>Fehler beim Wiederherstellen
+der Werkskalibrierung</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>: One Point</source>
+        <translation>: Einpunkt</translation>
+    </message>
+    <message>
+        <source>: Two Point</source>
+        <translation>: Zweipunkt</translation>
+    </message>
+    <message>
+        <source>No failure occurred</source>
+        <translation>Kein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>Difference in actual pressures too small</source>
+        <translation>Differenz der tatsächlichen Drücke zu klein</translation>
+    </message>
+    <message>
+        <source>Span adjustment out of range</source>
+        <translation>Spannenjustierung außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Zero adjustment out of range</source>
+        <translation>Nullpunktjustierung außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Zero adjustment could not be set</source>
+        <translation>Nullpunktjustierung konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Kal.-Fehler: Justierung nicht möglich. Eingabedaten prüfen</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Kal.-Fehler: Segmentunstetigkeit</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Linearitätskoeffizienten des Messkopfs außerhalb der Toleranz, bitte neu linearisieren.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Kal.-Fehler: Ungültiger Messkopf ausgewählt</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Befehl für dieses Gerät nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Vorhandene
+Linearitätskorrektur löschen?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Werkskalibrierung wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Standardwerte
+erfolgreich geladen</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Fehler beim Löschen
+der vorhandenen Linearität</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Werkslinearität wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Fehler beim Wiederherstellen
+der Werkslinearität</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Möchten Sie diesen Punkt löschen?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Referenz</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Anzeige</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Referenz</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Anzeige</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Dieses Gerät unterstützt keine Linearität</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Linearitätsberechnung erfolgreich.
+Speichern drücken</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Fehler bei der Linearitätsberechnung:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Linearitätsjustierung gespeichert</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Fehler beim Speichern der Linearität:<byte value="xd"/>
+Siehe Fehlerprotokoll</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>
@@ -1869,6 +2234,37 @@ Fortfahren?</translation>
     <message>
         <source>Select Mass Units</source>
         <translation>Masseeinheit wählen</translation>
+    </message>
+</context>
+<context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>Warnung! Änderungen gehen verloren.
+
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Warnung! Linearitätsänderungen gehen verloren.
+
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>Wägezelle neu starten?</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>Touchscreen-Kalibrierung durchführen?</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,371 @@
     </message>
 </context>
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*Calibración de fábrica*</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Cabezal</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Temperatura del cabezal</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Presión ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Humedad ambiente</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barómetro</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Sensor de vacío</translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation>Calibración de un punto</translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation>Calibración de dos puntos</translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation>Linealización</translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation>Como se encontró / En vivo</translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation>Número de puntos</translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation>Dirección de la referencia</translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation>Dirección de la lectura</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Tipo de presión</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation>Borrar linealidad existente</translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation>Restaurar linealidad de fábrica</translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation> ↑Referencia</translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation> ↑Lectura</translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation> ↓Referencia</translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation> ↓Lectura</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>Intersección</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>En vivo</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>Restaurar calibración de fábrica</translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation>Punto bajo</translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation>Punto alto</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Manométrica</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidireccional</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation>Linealización no permitida en modo de emulación</translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation>La referencia debe estar ventilada para la linealización manométrica</translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation>La referencia debe estar evacuada para la linealización absoluta</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>¡Advertencia! Se perderán los cambios de linealidad.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation>Configure la gravedad local antes de calibrar.  ¿Configurar el valor ahora?</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Ascendente/Descendente</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Como se encontró</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Seleccionar dispositivo</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation>Calibración de un punto correcta</translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation>Falló la calibración de un punto</translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>Error de calibración: entrada de datos incompleta</translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation>Calibración de dos puntos correcta</translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation>No se pudo guardar la calibración de dos puntos</translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation>¿Restaurar el cero de fábrica?</translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation>¿Restaurar el cero y el span de fábrica?</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation>Error al restaurar
+la calibración de fábrica</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Humedad relativa</translation>
+    </message>
+    <message>
+        <source>: One Point</source>
+        <translation>: Un punto</translation>
+    </message>
+    <message>
+        <source>: Two Point</source>
+        <translation>: Dos puntos</translation>
+    </message>
+    <message>
+        <source>No failure occurred</source>
+        <translation>No se produjo ningún fallo</translation>
+    </message>
+    <message>
+        <source>Difference in actual pressures too small</source>
+        <translation>Diferencia entre las presiones reales demasiado pequeña</translation>
+    </message>
+    <message>
+        <source>Span adjustment out of range</source>
+        <translation>Ajuste de span fuera de rango</translation>
+    </message>
+    <message>
+        <source>Zero adjustment out of range</source>
+        <translation>Ajuste de cero fuera de rango</translation>
+    </message>
+    <message>
+        <source>Zero adjustment could not be set</source>
+        <translation>No se pudo establecer el ajuste de cero</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Fallo desconocido</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Error de cal.: no se puede ajustar. Verifique los datos de entrada</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Error de cal.: discontinuidad de segmento</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Coeficientes de linealidad del cabezal fuera de tolerancia, vuelva a linealizar.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Error de cal.: cabezal seleccionado no válido</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Comando no compatible con el dispositivo</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>¿Borrar la corrección
+de linealidad existente?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>¿Restaurar la calibración de fábrica?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Valores predeterminados
+cargados correctamente</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Error al borrar
+la linealidad existente</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Linealidad de fábrica restaurada</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Error al restaurar
+la linealidad de fábrica</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>¿Desea borrar este punto?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Referencia</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Lectura</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Referencia</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Lectura</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Este dispositivo no admite linealidad</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Cálculo de linealidad correcto.
+Presione Guardar</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Falla en el cálculo de linealidad:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Ajuste de linealidad guardado</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Falla al guardar la linealidad:<byte value="xd"/>
+Consulte el registro de errores</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>
@@ -1869,6 +2234,37 @@ Continue?</source>
     <message>
         <source>Select Mass Units</source>
         <translation>Seleccionar unidad de masa</translation>
+    </message>
+</context>
+<context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>¡Advertencia! Los cambios se perderán.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>¡Advertencia! Los cambios de linealidad se perderán.
+
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>¿Reiniciar la celda de carga?</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>¿Calibrar la pantalla táctil?</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,371 @@
     </message>
 </context>
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*Étalonnage d&apos;usine*</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Tête</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Température de la tête</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Pression ambiante</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Température ambiante</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Humidité ambiante</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Baromètre</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Capteur de vide</translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation>Étalonnage en un point</translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation>Étalonnage en deux points</translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation>Linéarisation</translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation>Tel que trouvé / En direct</translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation>Nombre de points</translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation>Sens de la référence</translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation>Sens de la lecture</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Type de pression</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation>Effacer la linéarité existante</translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation>Rétablir la linéarité d&apos;usine</translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation> ↑Référence</translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation> ↑Lecture</translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation> ↓Référence</translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation> ↓Lecture</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Pente</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>Ordonnée à l&apos;origine</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>En direct</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>Rétablir l&apos;étalonnage d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation>Point bas</translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation>Point haut</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relative</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolue</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidirectionnelle</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation>Linéarisation interdite en mode émulation</translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation>La référence doit être mise à l&apos;air pour une linéarisation relative</translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation>La référence doit être mise sous vide pour une linéarisation absolue</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Attention ! Les modifications de linéarité seront perdues.
+
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation>Veuillez régler la gravité locale avant l&apos;étalonnage.  Régler la valeur maintenant ?</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Montée/Descente</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Montée</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Tel que trouvé</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Choisir l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation>Étalonnage en un point réussi</translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation>Échec de l&apos;étalonnage en un point</translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>Erreur d&apos;étalonnage : saisie incomplète</translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation>Étalonnage en deux points réussi</translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation>L&apos;étalonnage en deux points n&apos;a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation>Rétablir le zéro d&apos;usine ?</translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation>Rétablir le zéro et l&apos;échelle d&apos;usine ?</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation>Erreur lors du rétablissement
+de l&apos;étalonnage d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Humidité relative</translation>
+    </message>
+    <message>
+        <source>: One Point</source>
+        <translation>: Un point</translation>
+    </message>
+    <message>
+        <source>: Two Point</source>
+        <translation>: Deux points</translation>
+    </message>
+    <message>
+        <source>No failure occurred</source>
+        <translation>Aucune erreur</translation>
+    </message>
+    <message>
+        <source>Difference in actual pressures too small</source>
+        <translation>Écart entre les pressions réelles trop faible</translation>
+    </message>
+    <message>
+        <source>Span adjustment out of range</source>
+        <translation>Réglage d&apos;échelle hors limites</translation>
+    </message>
+    <message>
+        <source>Zero adjustment out of range</source>
+        <translation>Réglage du zéro hors limites</translation>
+    </message>
+    <message>
+        <source>Zero adjustment could not be set</source>
+        <translation>Le réglage du zéro n&apos;a pas pu être appliqué</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Erreur d&apos;étalonnage : ajustement impossible. Vérifiez les données saisies</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Erreur d&apos;étalonnage : discontinuité de segment</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Coefficients de linéarité de la tête hors tolérance, veuillez relinéariser.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Erreur d&apos;étalonnage : tête sélectionnée non valide</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Commande non prise en charge pour cet appareil</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Effacer la correction
+de linéarité existante ?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Restaurer l&apos;étalonnage d&apos;usine ?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Valeurs par défaut
+chargées avec succès</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Erreur lors de l&apos;effacement
+de la linéarité existante</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Linéarité d&apos;usine restaurée</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Erreur lors de la restauration
+de la linéarité d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Voulez-vous effacer ce point ?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Référence</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Lecture</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Référence</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Lecture</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Cet appareil ne prend pas en charge la linéarité</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Calcul de linéarité réussi.
+Appuyez sur Enregistrer</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Échec du calcul de linéarité :</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Ajustement de linéarité enregistré</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Échec de l&apos;enregistrement de la linéarité :<byte value="xd"/>
+Voir le journal des erreurs</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>
@@ -1869,6 +2234,37 @@ Continuer ?</translation>
     <message>
         <source>Select Mass Units</source>
         <translation>Choisir l&apos;unité de masse</translation>
+    </message>
+</context>
+<context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>Attention ! Les modifications seront perdues.
+
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Attention ! Les modifications de linéarité seront perdues.
+
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>Redémarrer la cellule de charge ?</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>Étalonner l&apos;écran tactile ?</translation>
     </message>
 </context>
 <context>

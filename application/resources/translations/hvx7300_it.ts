@@ -121,6 +121,371 @@
     </message>
 </context>
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*Calibrazione di fabbrica*</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Testa</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Temperatura della testa</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Pressione ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Umidità ambiente</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometro</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Sensore di vuoto</translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation>Calibrazione a un punto</translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation>Calibrazione a due punti</translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation>Linearizzazione</translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation>Come trovato / In tempo reale</translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation>Numero di punti</translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation>Direzione del riferimento</translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation>Direzione della lettura</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Tipo di pressione</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation>Cancella linearità esistente</translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation>Ripristina linearità di fabbrica</translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation> ↑Riferimento</translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation> ↑Lettura</translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation> ↓Riferimento</translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation> ↓Lettura</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Regola</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Pendenza</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>Intercetta</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Riferimento</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lettura</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>In tempo reale</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>Ripristina calibrazione di fabbrica</translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation>Punto basso</translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation>Punto alto</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Relativa</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Assoluta</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidirezionale</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation>Linearizzazione non consentita in modalità emulazione</translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation>Il riferimento deve essere sfiatato per la linearizzazione relativa</translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation>Il riferimento deve essere evacuato per la linearizzazione assoluta</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Attenzione! Le modifiche alla linearità andranno perse.
+
+Continuare?</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation>Impostare la gravità locale prima della calibrazione.  Impostare ora il valore?</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Salita/Discesa</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Salita</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Come trovato</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Seleziona dispositivo</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation>Calibrazione a un punto riuscita</translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation>Calibrazione a un punto non riuscita</translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>Errore di calibrazione: inserimento dati incompleto</translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation>Calibrazione a due punti riuscita</translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation>Impossibile salvare la calibrazione a due punti</translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation>Ripristinare lo zero di fabbrica?</translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation>Ripristinare zero e span di fabbrica?</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation>Errore durante il ripristino
+della calibrazione di fabbrica</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Umidità relativa</translation>
+    </message>
+    <message>
+        <source>: One Point</source>
+        <translation>: Un punto</translation>
+    </message>
+    <message>
+        <source>: Two Point</source>
+        <translation>: Due punti</translation>
+    </message>
+    <message>
+        <source>No failure occurred</source>
+        <translation>Nessun errore</translation>
+    </message>
+    <message>
+        <source>Difference in actual pressures too small</source>
+        <translation>Differenza tra le pressioni effettive troppo piccola</translation>
+    </message>
+    <message>
+        <source>Span adjustment out of range</source>
+        <translation>Regolazione dello span fuori intervallo</translation>
+    </message>
+    <message>
+        <source>Zero adjustment out of range</source>
+        <translation>Regolazione dello zero fuori intervallo</translation>
+    </message>
+    <message>
+        <source>Zero adjustment could not be set</source>
+        <translation>Impossibile impostare la regolazione dello zero</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Errore cal.: impossibile regolare. Controllare i dati inseriti</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Errore cal.: discontinuità del segmento</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Coefficienti di linearità della testa fuori tolleranza, rilinearizzare.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Errore cal.: testa selezionata non valida</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Comando non supportato per il dispositivo</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Cancellare la correzione
+di linearità esistente?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Ripristinare la calibrazione di fabbrica?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Valori predefiniti
+caricati correttamente</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Errore durante la cancellazione
+della linearità esistente</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Linearità di fabbrica ripristinata</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Errore durante il ripristino
+della linearità di fabbrica</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Cancellare questo punto?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Riferimento</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Lettura</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Riferimento</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Lettura</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Questo dispositivo non supporta la linearità</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Calcolo della linearità riuscito.
+Premere Salva</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Errore nel calcolo della linearità:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Regolazione della linearità salvata</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Errore nel salvataggio della linearità:<byte value="xd"/>
+Vedere il registro errori</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>
@@ -1869,6 +2234,37 @@ Continuare?</translation>
     <message>
         <source>Select Mass Units</source>
         <translation>Seleziona unità di massa</translation>
+    </message>
+</context>
+<context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>Attenzione! Le modifiche andranno perse.
+
+Continuare?</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Attenzione! Le modifiche alla linearità andranno perse.
+
+Continuare?</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>Riavviare la cella di carico?</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>Eseguire la calibrazione del touchscreen?</translation>
     </message>
 </context>
 <context>

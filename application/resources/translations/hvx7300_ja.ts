@@ -121,6 +121,371 @@
     </message>
 </context>
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*工場校正*</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>ヘッド</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>ヘッド温度</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>周囲圧力</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>周囲湿度</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>気圧計</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>真空センサ</translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation>1点校正</translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation>2点校正</translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation>直線化</translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation>現状 / ライブ</translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation>点数</translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation>基準の方向</translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation>読み値の方向</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>圧力タイプ</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation>既存の直線性を消去</translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation>工場出荷時の直線性に戻す</translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation> ↑基準</translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation> ↑読み値</translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation> ↓基準</translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation> ↓読み値</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>区間</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>傾き</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>切片</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>読み値</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>工場校正に戻す</translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation>低点</translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation>高点</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>ゲージ</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>絶対</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>双方向</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation>エミュレーションモードでは直線化できません</translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation>ゲージ直線化では基準を大気開放してください</translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation>絶対直線化では基準を真空引きしてください</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>警告！直線性の変更は失われます。
+
+続行しますか？</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation>校正の前に現地重力を設定してください。  今すぐ設定しますか？</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>上昇/下降</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>上昇</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>現状</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>デバイスを選択</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation>1点校正に成功しました</translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation>1点校正に失敗しました</translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>校正エラー：データ入力が不完全です</translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation>2点校正に成功しました</translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation>2点校正を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation>工場出荷時のゼロに戻しますか？</translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation>工場出荷時のゼロとスパンに戻しますか？</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation>工場校正の
+復元エラー</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>相対湿度</translation>
+    </message>
+    <message>
+        <source>: One Point</source>
+        <translation>：1点</translation>
+    </message>
+    <message>
+        <source>: Two Point</source>
+        <translation>：2点</translation>
+    </message>
+    <message>
+        <source>No failure occurred</source>
+        <translation>エラーはありません</translation>
+    </message>
+    <message>
+        <source>Difference in actual pressures too small</source>
+        <translation>実圧力の差が小さすぎます</translation>
+    </message>
+    <message>
+        <source>Span adjustment out of range</source>
+        <translation>スパン調整が範囲外です</translation>
+    </message>
+    <message>
+        <source>Zero adjustment out of range</source>
+        <translation>ゼロ調整が範囲外です</translation>
+    </message>
+    <message>
+        <source>Zero adjustment could not be set</source>
+        <translation>ゼロ調整を設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>校正エラー：調整できません。入力データを確認してください</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>校正エラー：セグメントの不連続</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>ヘッドの直線性係数が許容範囲外です。再度リニアライズしてください。</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>校正エラー：無効なヘッドが選択されています</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>このデバイスではサポートされていないコマンドです</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>既存の直線性補正を
+消去しますか？</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>工場校正を復元しますか？</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>既定値を
+読み込みました</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>既存の直線性の
+消去エラー</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>工場出荷時の直線性を復元しました</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>工場出荷時の直線性の
+復元エラー</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>このポイントを消去しますか？</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑基準</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑読み値</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓基準</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓読み値</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>このデバイスは直線性に対応していません</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>直線性の計算に成功しました。
+保存を押してください</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>直線性の計算に失敗しました：</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>直線性の調整を保存しました</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>直線性の保存に失敗しました：<byte value="xd"/>
+エラーログを参照してください</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>
@@ -1869,6 +2234,37 @@ Continue?</source>
     <message>
         <source>Select Mass Units</source>
         <translation>質量単位を選択</translation>
+    </message>
+</context>
+<context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>警告！変更内容は失われます。
+
+続行しますか？</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>警告！直線性の変更内容は失われます。
+
+続行しますか？</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>ロードセルを再起動しますか？</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>タッチスクリーンの校正を実行しますか？</translation>
     </message>
 </context>
 <context>

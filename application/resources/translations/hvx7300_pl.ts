@@ -121,6 +121,371 @@
     </message>
 </context>
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracja</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*Kalibracja fabryczna*</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Głowica</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Temperatura głowicy</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Ciśnienie otoczenia</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Wilgotność otoczenia</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barometr</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Czujnik próżni</translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation>Kalibracja jednopunktowa</translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation>Kalibracja dwupunktowa</translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation>Linearyzacja</translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation>Stan zastany / Na żywo</translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation>Liczba punktów</translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation>Kierunek wzorca</translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation>Kierunek odczytu</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Jednostki</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Rodzaj ciśnienia</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation>Usuń istniejącą liniowość</translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation>Przywróć liniowość fabryczną</translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation> ↑Wzorzec</translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation> ↑Odczyt</translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation> ↓Wzorzec</translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation> ↓Odczyt</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Dostosuj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Nachylenie</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>Wyraz wolny</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Wzorzec</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Odczyt</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Na żywo</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>Przywróć kalibrację fabryczną</translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation>Punkt dolny</translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation>Punkt górny</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Względne</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolutne</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Dwukierunkowe</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation>Linearyzacja niedozwolona w trybie emulacji</translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation>Do linearyzacji ciśnienia względnego wzorzec musi być zapowietrzony</translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation>Do linearyzacji ciśnienia absolutnego wzorzec musi być odpompowany</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Uwaga! Zmiany liniowości zostaną utracone.
+
+Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation>Przed kalibracją ustaw lokalne przyspieszenie ziemskie.  Ustawić wartość teraz?</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>W górę/W dół</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Stan zastany</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Wybierz urządzenie</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation>Kalibracja jednopunktowa udana</translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation>Kalibracja jednopunktowa nieudana</translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>Błąd kalibracji: niepełne dane</translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation>Kalibracja dwupunktowa udana</translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation>Nie udało się zapisać kalibracji dwupunktowej</translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation>Przywrócić fabryczne zero?</translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation>Przywrócić fabryczne zero i zakres?</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation>Błąd przywracania
+kalibracji fabrycznej</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Wilgotność względna</translation>
+    </message>
+    <message>
+        <source>: One Point</source>
+        <translation>: Jeden punkt</translation>
+    </message>
+    <message>
+        <source>: Two Point</source>
+        <translation>: Dwa punkty</translation>
+    </message>
+    <message>
+        <source>No failure occurred</source>
+        <translation>Nie wystąpił błąd</translation>
+    </message>
+    <message>
+        <source>Difference in actual pressures too small</source>
+        <translation>Zbyt mała różnica rzeczywistych ciśnień</translation>
+    </message>
+    <message>
+        <source>Span adjustment out of range</source>
+        <translation>Korekta zakresu poza granicami</translation>
+    </message>
+    <message>
+        <source>Zero adjustment out of range</source>
+        <translation>Korekta zera poza granicami</translation>
+    </message>
+    <message>
+        <source>Zero adjustment could not be set</source>
+        <translation>Nie udało się ustawić korekty zera</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Błąd kal.: nie można wyregulować. Sprawdź dane wejściowe</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Błąd kal.: nieciągłość segmentu</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Współczynniki liniowości głowicy poza tolerancją, proszę ponownie zlinearyzować.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Błąd kal.: wybrano nieprawidłową głowicę</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Polecenie nieobsługiwane dla urządzenia</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Usunąć istniejącą
+korekcję liniowości?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Przywrócić kalibrację fabryczną?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Wartości domyślne
+załadowane pomyślnie</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Błąd usuwania
+istniejącej liniowości</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Przywrócono liniowość fabryczną</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Błąd przywracania
+liniowości fabrycznej</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Czy usunąć ten punkt?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Wzorzec</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Odczyt</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Wzorzec</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Odczyt</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>To urządzenie nie obsługuje liniowości</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Obliczenie liniowości powiodło się.
+Naciśnij Zapisz</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Błąd obliczenia liniowości:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Zapisano regulację liniowości</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Błąd zapisu liniowości:<byte value="xd"/>
+Zobacz dziennik błędów</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>
@@ -1869,6 +2234,37 @@ Kontynuować?</translation>
     <message>
         <source>Select Mass Units</source>
         <translation>Wybierz jednostkę masy</translation>
+    </message>
+</context>
+<context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>Uwaga! Zmiany zostaną utracone.
+
+Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Uwaga! Zmiany liniowości zostaną utracone.
+
+Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>Uruchomić ponownie przetwornik siły?</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>Przeprowadzić kalibrację ekranu dotykowego?</translation>
     </message>
 </context>
 <context>

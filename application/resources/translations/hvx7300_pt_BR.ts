@@ -121,6 +121,371 @@
     </message>
 </context>
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*Calibração de fábrica*</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Cabeçote</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Temperatura do cabeçote</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Pressão ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Umidade ambiente</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Barômetro</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Sensor de vácuo</translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation>Calibração de um ponto</translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation>Calibração de dois pontos</translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation>Linearização</translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation>Como encontrado / Ao vivo</translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation>Número de pontos</translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation>Direção da referência</translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation>Direção da leitura</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Tipo de pressão</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation>Apagar linearidade existente</translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation>Restaurar linearidade de fábrica</translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation> ↑Referência</translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation> ↑Leitura</translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation> ↓Referência</translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation> ↓Leitura</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Inclinação</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>Intercepto</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referência</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Ao vivo</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>Restaurar calibração de fábrica</translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation>Ponto baixo</translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation>Ponto alto</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Manométrica</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluta</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Bidirecional</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation>Linearização não permitida no modo de emulação</translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation>A referência deve estar ventilada para a linearização manométrica</translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation>A referência deve estar evacuada para a linearização absoluta</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Atenção! As alterações de linearidade serão perdidas.
+
+Continuar?</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation>Defina a gravidade local antes de calibrar.  Definir o valor agora?</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Ascendente/Descendente</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Como encontrado</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Selecionar dispositivo</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation>Calibração de um ponto concluída</translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation>Falha na calibração de um ponto</translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>Erro de calibração: entrada de dados incompleta</translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation>Calibração de dois pontos concluída</translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation>Não foi possível salvar a calibração de dois pontos</translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation>Restaurar o zero de fábrica?</translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation>Restaurar o zero e o span de fábrica?</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation>Erro ao restaurar
+a calibração de fábrica</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Umidade relativa</translation>
+    </message>
+    <message>
+        <source>: One Point</source>
+        <translation>: Um ponto</translation>
+    </message>
+    <message>
+        <source>: Two Point</source>
+        <translation>: Dois pontos</translation>
+    </message>
+    <message>
+        <source>No failure occurred</source>
+        <translation>Nenhuma falha ocorreu</translation>
+    </message>
+    <message>
+        <source>Difference in actual pressures too small</source>
+        <translation>Diferença entre as pressões reais muito pequena</translation>
+    </message>
+    <message>
+        <source>Span adjustment out of range</source>
+        <translation>Ajuste de span fora da faixa</translation>
+    </message>
+    <message>
+        <source>Zero adjustment out of range</source>
+        <translation>Ajuste de zero fora da faixa</translation>
+    </message>
+    <message>
+        <source>Zero adjustment could not be set</source>
+        <translation>Não foi possível definir o ajuste de zero</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Falha desconhecida</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Erro de cal.: não foi possível ajustar. Verifique os dados de entrada</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Erro de cal.: descontinuidade de segmento</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Coeficientes de linearidade do cabeçote fora da tolerância, linearize novamente.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Erro de cal.: cabeçote selecionado inválido</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Comando não suportado para o dispositivo</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Apagar a correção
+de linearidade existente?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Restaurar a calibração de fábrica?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Valores padrão
+carregados com sucesso</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Erro ao apagar
+a linearidade existente</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Linearidade de fábrica restaurada</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Erro ao restaurar
+a linearidade de fábrica</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Deseja apagar este ponto?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Referência</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Leitura</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Referência</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Leitura</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Este dispositivo não suporta linearidade</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Cálculo de linearidade concluído.
+Pressione Salvar</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Falha no cálculo de linearidade:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Ajuste de linearidade salvo</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Falha ao salvar a linearidade:<byte value="xd"/>
+Consulte o registro de erros</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>
@@ -1869,6 +2234,37 @@ Continuar?</translation>
     <message>
         <source>Select Mass Units</source>
         <translation>Selecionar unidade de massa</translation>
+    </message>
+</context>
+<context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>Atenção! As alterações serão perdidas.
+
+Continuar?</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Atenção! As alterações de linearidade serão perdidas.
+
+Continuar?</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>Reiniciar a célula de carga?</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>Calibrar a tela sensível ao toque?</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,371 @@
     </message>
 </context>
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*Заводская калибровка*</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Головка</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>Температура головки</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>Давление окружающей среды</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Температура окружающей среды</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>Влажность окружающей среды</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Барометр</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>Датчик вакуума</translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation>Калибровка по одной точке</translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation>Калибровка по двум точкам</translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation>Линеаризация</translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation>Как найдено / Текущее</translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation>Число точек</translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation>Направление эталона</translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation>Направление показаний</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Единицы</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>Тип давления</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation>Удалить текущую линейность</translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation>Восстановить заводскую линейность</translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation> ↑Эталон</translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation> ↑Показание</translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation> ↓Эталон</translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation> ↓Показание</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Сегмент</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>Наклон</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Эталон</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Показание</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Текущее</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>Восстановить заводскую калибровку</translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation>Нижняя точка</translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation>Верхняя точка</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>Избыточное</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Абсолютное</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>Двунаправленное</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation>Линеаризация недоступна в режиме эмуляции</translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation>Для линеаризации избыточного давления эталон должен быть открыт в атмосферу</translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation>Для линеаризации абсолютного давления эталон должен быть откачан</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Внимание! Изменения линейности будут потеряны.
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation>Перед калибровкой задайте местное ускорение свободного падения.  Задать значение сейчас?</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>Вверх/Вниз</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Как найдено</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>Выберите устройство</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation>Калибровка по одной точке выполнена</translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation>Ошибка калибровки по одной точке</translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>Ошибка калибровки: ввод данных не завершён</translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation>Калибровка по двум точкам выполнена</translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation>Не удалось сохранить калибровку по двум точкам</translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation>Восстановить заводской ноль?</translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation>Восстановить заводские ноль и диапазон?</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation>Ошибка восстановления
+заводской калибровки</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>Относительная влажность</translation>
+    </message>
+    <message>
+        <source>: One Point</source>
+        <translation>: Одна точка</translation>
+    </message>
+    <message>
+        <source>: Two Point</source>
+        <translation>: Две точки</translation>
+    </message>
+    <message>
+        <source>No failure occurred</source>
+        <translation>Ошибок нет</translation>
+    </message>
+    <message>
+        <source>Difference in actual pressures too small</source>
+        <translation>Слишком малая разница фактических давлений</translation>
+    </message>
+    <message>
+        <source>Span adjustment out of range</source>
+        <translation>Коррекция диапазона вне пределов</translation>
+    </message>
+    <message>
+        <source>Zero adjustment out of range</source>
+        <translation>Коррекция нуля вне пределов</translation>
+    </message>
+    <message>
+        <source>Zero adjustment could not be set</source>
+        <translation>Не удалось задать коррекцию нуля</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>Ошибка калибровки: настройка невозможна. Проверьте введённые данные</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>Ошибка калибровки: разрыв сегмента</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>Коэффициенты линейности головки вне допуска, выполните линеаризацию заново.</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>Ошибка калибровки: выбрана недопустимая головка</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>Команда не поддерживается для устройства</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>Удалить текущую
+коррекцию линейности?</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>Восстановить заводскую калибровку?</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>Значения по умолчанию
+успешно загружены</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>Ошибка удаления
+текущей линейности</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>Заводская линейность восстановлена</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>Ошибка восстановления
+заводской линейности</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>Очистить эту точку?</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑Эталон</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑Показание</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓Эталон</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓Показание</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>Это устройство не поддерживает линейность</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>Расчёт линейности выполнен.
+Нажмите «Сохранить»</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>Ошибка расчёта линейности:</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>Настройка линейности сохранена</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>Ошибка сохранения линейности:<byte value="xd"/>
+См. журнал ошибок</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>
@@ -1869,6 +2234,37 @@ Continue?</source>
     <message>
         <source>Select Mass Units</source>
         <translation>Выбор единиц массы</translation>
+    </message>
+</context>
+<context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>Внимание! Изменения будут потеряны.
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>Внимание! Изменения линейности будут потеряны.
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>Перезапустить тензодатчик?</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>Выполнить калибровку сенсорного экрана?</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,371 @@
     </message>
 </context>
 <context>
+    <name>AppCalibrate</name>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>*Factory Calibration*</source>
+        <translation>*出厂校准*</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>测头</translation>
+    </message>
+    <message>
+        <source>Head Temperature</source>
+        <translation>测头温度</translation>
+    </message>
+    <message>
+        <source>Ambient Pressure</source>
+        <translation>环境压力</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>Ambient Humidity</source>
+        <translation>环境湿度</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>气压计</translation>
+    </message>
+    <message>
+        <source>Vacuum Sensor</source>
+        <translation>真空传感器</translation>
+    </message>
+    <message>
+        <source>One Point Cal</source>
+        <translation>单点校准</translation>
+    </message>
+    <message>
+        <source>Two Point Cal</source>
+        <translation>两点校准</translation>
+    </message>
+    <message>
+        <source>Linearization</source>
+        <translation>线性化</translation>
+    </message>
+    <message>
+        <source>As Found / Live</source>
+        <translation>原始 / 实时</translation>
+    </message>
+    <message>
+        <source>Number of Points</source>
+        <translation>点数</translation>
+    </message>
+    <message>
+        <source>Reference Direction</source>
+        <translation>参考方向</translation>
+    </message>
+    <message>
+        <source>Reading Direction</source>
+        <translation>读数方向</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Pressure Type</source>
+        <translation>压力类型</translation>
+    </message>
+    <message>
+        <source>Clear Existing Linearity</source>
+        <translation>清除现有线性</translation>
+    </message>
+    <message>
+        <source>Restore Factory Linearity</source>
+        <translation>恢复出厂线性</translation>
+    </message>
+    <message>
+        <source> ↑Reference</source>
+        <translation> ↑参考值</translation>
+    </message>
+    <message>
+        <source> ↑Reading</source>
+        <translation> ↑读数</translation>
+    </message>
+    <message>
+        <source> ↓Reference</source>
+        <translation> ↓参考值</translation>
+    </message>
+    <message>
+        <source> ↓Reading</source>
+        <translation> ↓读数</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>调整</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>分段</translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation>斜率</translation>
+    </message>
+    <message>
+        <source>Intercept</source>
+        <translation>截距</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>参考值</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>读数</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>实时</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Restore Factory Cal</source>
+        <translation>恢复出厂校准</translation>
+    </message>
+    <message>
+        <source>Low Point</source>
+        <translation>低点</translation>
+    </message>
+    <message>
+        <source>High Point</source>
+        <translation>高点</translation>
+    </message>
+    <message>
+        <source>Gauge</source>
+        <translation>表压</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>绝压</translation>
+    </message>
+    <message>
+        <source>Bi-Directional</source>
+        <translation>双向</translation>
+    </message>
+    <message>
+        <source>Linearization not allowed in emulation mode</source>
+        <translation>仿真模式下不允许线性化</translation>
+    </message>
+    <message>
+        <source>Reference should be vented for gauge linearization</source>
+        <translation>表压线性化时参考应通大气</translation>
+    </message>
+    <message>
+        <source>Reference should be pumped down for absolute linearization</source>
+        <translation>绝压线性化时参考应抽真空</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>警告！线性更改将丢失。
+
+是否继续？</translation>
+    </message>
+    <message>
+        <source>Please set local gravity before calibrating.  Set value now?</source>
+        <translation>校准前请设置当地重力。  现在设置数值吗？</translation>
+    </message>
+    <message>
+        <source>Upscale/Downscale</source>
+        <translation>升压/降压</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>升压</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Select Device</source>
+        <translation>选择设备</translation>
+    </message>
+    <message>
+        <source>One point cal successful</source>
+        <translation>单点校准成功</translation>
+    </message>
+    <message>
+        <source>One point cal failed</source>
+        <translation>单点校准失败</translation>
+    </message>
+    <message>
+        <source>Cal Error: Data entry incomplete</source>
+        <translation>校准错误：数据输入不完整</translation>
+    </message>
+    <message>
+        <source>Two point calibration successful</source>
+        <translation>两点校准成功</translation>
+    </message>
+    <message>
+        <source>Two point calibration could not be saved</source>
+        <translation>无法保存两点校准</translation>
+    </message>
+    <message>
+        <source>Restore factory zero?</source>
+        <translation>恢复出厂零点？</translation>
+    </message>
+    <message>
+        <source>Restore factory zero and span?</source>
+        <translation>恢复出厂零点和量程？</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory calibration</source>
+        <translation>恢复出厂校准
+出错</translation>
+    </message>
+    <message>
+        <source>Relative Humidity</source>
+        <translation>相对湿度</translation>
+    </message>
+    <message>
+        <source>: One Point</source>
+        <translation>：单点</translation>
+    </message>
+    <message>
+        <source>: Two Point</source>
+        <translation>：两点</translation>
+    </message>
+    <message>
+        <source>No failure occurred</source>
+        <translation>未发生故障</translation>
+    </message>
+    <message>
+        <source>Difference in actual pressures too small</source>
+        <translation>实际压力差太小</translation>
+    </message>
+    <message>
+        <source>Span adjustment out of range</source>
+        <translation>量程调整超出范围</translation>
+    </message>
+    <message>
+        <source>Zero adjustment out of range</source>
+        <translation>零点调整超出范围</translation>
+    </message>
+    <message>
+        <source>Zero adjustment could not be set</source>
+        <translation>无法设置零点调整</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>未知故障</translation>
+    </message>
+    <message>
+        <source>Cal Error: Unable to adjust. Check input data</source>
+        <translation>校准错误：无法调整。请检查输入数据</translation>
+    </message>
+    <message>
+        <source>Cal Error: Segment discontinuity</source>
+        <translation>校准错误：分段不连续</translation>
+    </message>
+    <message>
+        <source>Head linearity coefficients out of tolerance, please re-linearize.</source>
+        <translation>测量头线性系数超出公差，请重新线性化。</translation>
+    </message>
+    <message>
+        <source>Cal Error: Invalid head selected</source>
+        <translation>校准错误：所选测量头无效</translation>
+    </message>
+    <message>
+        <source>Command not supported for device</source>
+        <translation>该设备不支持此命令</translation>
+    </message>
+    <message>
+        <source>Clear existing
+linearity correction?</source>
+        <translation>清除现有的
+线性校正？</translation>
+    </message>
+    <message>
+        <source>Restore factory calibration?</source>
+        <translation>恢复出厂校准？</translation>
+    </message>
+    <message>
+        <source>Default values
+loaded successfully</source>
+        <translation>默认值
+加载成功</translation>
+    </message>
+    <message>
+        <source>Error clearing
+existing linearity</source>
+        <translation>清除现有
+线性时出错</translation>
+    </message>
+    <message>
+        <source>Restored factory linearity</source>
+        <translation>已恢复出厂线性</translation>
+    </message>
+    <message>
+        <source>Error restoring
+factory linearity</source>
+        <translation>恢复出厂
+线性时出错</translation>
+    </message>
+    <message>
+        <source>Would you like to clear this point?</source>
+        <translation>是否清除此点？</translation>
+    </message>
+    <message>
+        <source>↑Reference</source>
+        <translation>↑参考</translation>
+    </message>
+    <message>
+        <source>↑Reading</source>
+        <translation>↑读数</translation>
+    </message>
+    <message>
+        <source>↓Reference</source>
+        <translation>↓参考</translation>
+    </message>
+    <message>
+        <source>↓Reading</source>
+        <translation>↓读数</translation>
+    </message>
+    <message>
+        <source>This device does not support linearity</source>
+        <translation>此设备不支持线性</translation>
+    </message>
+    <message>
+        <source>Linearity calculation succeeded.
+Press save</source>
+        <translation>线性计算成功。
+请按保存</translation>
+    </message>
+    <message>
+        <source>Linearity calculation failure:</source>
+        <translation>线性计算失败：</translation>
+    </message>
+    <message>
+        <source>Linearity adjustment saved</source>
+        <translation>线性调整已保存</translation>
+    </message>
+    <message>
+        <source>Linearity save failure:<byte value="xd"/>
+See error log</source>
+        <translation>线性保存失败：<byte value="xd"/>
+请参阅错误日志</translation>
+    </message>
+</context>
+<context>
     <name>AppData</name>
     <message>
         <source>Pressure</source>
@@ -1869,6 +2234,37 @@ Continue?</source>
     <message>
         <source>Select Mass Units</source>
         <translation>选择质量单位</translation>
+    </message>
+</context>
+<context>
+    <name>InputMenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Warning! Changes will be lost.
+
+Continue?</source>
+        <translation>警告！更改将会丢失。
+
+是否继续？</translation>
+    </message>
+    <message>
+        <source>Warning! Linearity changes will be lost.
+
+Continue?</source>
+        <translation>警告！线性度更改将会丢失。
+
+是否继续？</translation>
+    </message>
+    <message>
+        <source>Restart load cell?</source>
+        <translation>重新启动称重传感器？</translation>
+    </message>
+    <message>
+        <source>Perform touchscreen calibration?</source>
+        <translation>执行触摸屏校准？</translation>
     </message>
 </context>
 <context>

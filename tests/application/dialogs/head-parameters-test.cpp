@@ -204,6 +204,32 @@ TEST_F(HeadParameters, ASlotWithoutAValidHeadChecksNoModelNoKnUnitsAndBrushless)
     EXPECT_EQ(CheckedButtons(&motorPanel), QStringList{"buttonBrushless"});
 }
 
+TEST_F(HeadParameters, AMotorTypeTheBoardRefusesStaysInTheRecordShownAndUnsaved)
+{
+    InputMotorType panel;
+    panel.show();
+    Record(panel);
+    panel.pendingModeMotorType(false);
+    cObjects::instrumentMgr->setMenuUnlock(cInstrumentMgr::MENU_CALIBRATION);
+    const std::string file = cDialogInstrument::HeadFile(cDialogInstrument::HEAD_SERIAL);
+    ASSERT_FALSE(file.empty());
+    for (const char* which : {"limit", "speed"})
+    {
+        SCOPED_TRACE(which);
+        ASSERT_EQ(cDialogInstrument::Control(std::string("motorack ") + which + " off"), "ok");
+        emitted.clear();
+        QTest::mouseClick(PanelButton(&panel, "buttonBrushed"), Qt::LeftButton);
+        cDialogInstrument::Control(std::string("motorack ") + which + " on");
+        EXPECT_EQ(emitted, std::vector<std::string>{"change_input(0)"});
+        EXPECT_EQ(cObjects::headMgr->GetMotorType(head), Ui::MOTOR_BRUSHED);
+        cObjects::currentInput = Ui::INPUT_MOTOR_TYPE;
+        panel.update_text();
+        EXPECT_EQ(CheckedButtons(&panel), QStringList{"buttonBrushed"}) << "what the record holds";
+        EXPECT_EQ(cDialogInstrument::HeadFile(cDialogInstrument::HEAD_SERIAL), file) << "saved unasked";
+        cObjects::headMgr->SetMotorType(head, motor, true);
+    }
+}
+
 TEST_F(HeadParameters, RateUnitsTakeSecondsAndMinutesAndHoursChangeNothing)
 {
     InputRateUnits panel;

@@ -1,21 +1,26 @@
 // The configuration panel over the real instrument manager and settings store: Load and Save
-// locked until a set is selected, a save and a load of set 3 with the manager's texts, Default,
-// and a refresh clearing the selection.
+// locked until a set is selected, a save and a load of set 3 with the manager's texts, a copy the
+// store cannot make, Default, and a refresh clearing the selection.
 #include "application/dialogs/input-configuration.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/utility/error.h"
 #include "instrument/utility/power-on-keys.h"
+#include "instrument/utility/power-on.h"
 #include "tests/application/support/choice-panel.h"
 #include "tests/application/support/dialog-fixture.h"
+#include "tests/support/error-texts.h"
 
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -49,6 +54,29 @@ protected:
     }
 
     InputConfiguration panel;
+};
+
+// Another program holding the settings store in a write transaction, as long as it lives.
+class cStoreHeldElsewhere
+{
+public:
+    cStoreHeldElsewhere()
+    {
+        held = sqlite3_open_v2(cPowerOn::GetDbFilePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+               sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~cStoreHeldElsewhere()
+    {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db);
+    }
+    cStoreHeldElsewhere(const cStoreHeldElsewhere&) = delete;
+    cStoreHeldElsewhere& operator=(const cStoreHeldElsewhere&) = delete;
+
+    bool held = false;
+
+private:
+    sqlite3* db = nullptr;
 };
 } // namespace
 
@@ -91,6 +119,34 @@ TEST_F(Configuration, SaveThreeThenLoadThreeRestoresTheSetting)
     EXPECT_EQ(Information(), "Configuration 3 loaded successfully -> 16");
     EXPECT_EQ(std::stoi(cDialogInstrument::Stored(ePowerOn::RATE_UNITS)), MINUTES);
     EXPECT_EQ(cObjects::headMgr->GetRateUnits(Head()), MINUTES);
+}
+
+TEST_F(Configuration, ACopyTheStoreCannotMakeIsAnErrorNamingTheSetAndNoSuccess)
+{
+    const struct
+    {
+        const char* touch;
+        const char* error;
+    } cases[] = {{"buttonSave", "Error saving configuration: CONFIG 3"},
+                 {"buttonLoad", "Error loading configuration: CONFIG 3"}};
+    ASSERT_TRUE(cObjects::headMgr->SetRateUnits(Head(), MINUTES));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.touch);
+        {
+            const cStoreHeldElsewhere other;
+            ASSERT_TRUE(other.held);
+            Touch("buttonConfig3");
+            Touch(c.touch);
+        }
+        EXPECT_EQ(Information(), "") << "no success text";
+        EXPECT_EQ(TakeErrorTexts(), std::vector<std::string>{c.error});
+        EXPECT_EQ(cPowerOn::GetConfigurationIndex(), CONFIGURATION_WORKING);
+        EXPECT_EQ(cObjects::headMgr->GetRateUnits(Head()), MINUTES);
+        EXPECT_EQ(std::stoi(cDialogInstrument::Stored(ePowerOn::RATE_UNITS)), MINUTES);
+        panel.update_text();
+        EXPECT_EQ(CheckedButtons(&panel), QStringList{});
+    }
 }
 
 TEST_F(Configuration, DefaultNeedsNoSelectionAndLeavesNoneSelected)

@@ -20,16 +20,7 @@
 
 namespace
 {
-// Board firmware before 2.0 with the Mettler module: hardware version 0.
-sDialogInstrumentOptions GaugeBaseOfVersion0()
-{
-    sDialogInstrumentOptions options;
-    options.vacuumSensor = false;
-    options.mettler = true;
-    options.boardIdentity = "TOVRAK,SENSOR BOARD,2000456,V1.90";
-    return options;
-}
-const bool configured = cDialogInstrument::Configure(GaugeBaseOfVersion0());
+const bool configured = cDialogInstrument::Configure(sDialogInstrumentOptions::GaugeBaseOfHardware0());
 
 std::vector<std::string> ShownHeads(InputHead& panel)
 {

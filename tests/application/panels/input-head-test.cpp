@@ -4,6 +4,7 @@
 #include "application/widgets/m-dual-text-push-button.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/main/objects.h"
+#include "instrument/modules/sensorboard/sensor-board.h"
 #include "tests/application/support/dialog-fixture.h"
 #include "tests/application/support/head-files.h"
 #include "tests/application/support/prompt-watch.h"
@@ -118,7 +119,8 @@ TEST_F(HeadChooser, HeadsFillPagesOfSeven)
         EXPECT_EQ(dots, c.dots);
         if (c.margin >= 0)
         {
-            EXPECT_EQ(panel.findChild<QHBoxLayout*>("horizontalLayout_PageIndicator")->contentsMargins().left(), c.margin);
+            EXPECT_EQ(panel.findChild<QHBoxLayout*>("horizontalLayout_PageIndicator")->contentsMargins().left(),
+                      c.margin);
             EXPECT_EQ(ActiveDot(), 1);
         }
         if (c.heads > 0)
@@ -140,8 +142,11 @@ TEST_F(HeadChooser, OpensOnThePageOfTheCurrentHeadAndPagesRound)
         const char* button;
         unsigned first; // first shown head button afterwards
         int dot;
-    } steps[] = {{"buttonPageForward", 15, 3}, {"buttonPageForward", 22, 4}, {"buttonPageForward", 1, 1},
-                 {"buttonPageBack", 22, 4},    {"buttonPageBack", 15, 3}};
+    } steps[] = {{"buttonPageForward", 15, 3},
+                 {"buttonPageForward", 22, 4},
+                 {"buttonPageForward", 1, 1},
+                 {"buttonPageBack", 22, 4},
+                 {"buttonPageBack", 15, 3}};
     for (const auto& step : steps)
     {
         SCOPED_TRACE(std::string(step.button) + " to " + std::to_string(step.first));
@@ -264,3 +269,122 @@ TEST_F(HeadChooser, DeleteAsksAndRemovesTheCurrentHeadsFile)
     EXPECT_EQ(cHeadFiles::Slot(current), cHeadMgr::NO_HEAD);
     EXPECT_EQ(cObjects::headMgr->getValidHeads().size(), 2u);
 }
+
+namespace
+{
+// A head gone between the list's build and the touch on its button: the base-mismatch question.
+// Cancel opens the chooser again; OK leaves it to the head manager, which keeps the head it has.
+TEST_F(HeadChooser, AHeadGoneSinceTheListWasBuiltAsksBeforeAnything)
+{
+    struct
+    {
+        const char* answer;
+        std::vector<int> inputs;
+        int headSignals;
+    } const cases[] = {{"Cancel", {Ui::INPUT_HEAD}, 0}, {"OK", {Ui::INPUT_MENU}, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.answer);
+        Show(3);
+        ASSERT_TRUE(cHeadFiles::Replace(cHeadFiles::Gauge(2)));
+        const unsigned current = cObjects::currentHead;
+        QSignalSpy heads(&panel, &InputHead::update_head);
+        QSignalSpy editMode(&panel, &InputHead::update_edit_mode);
+        inputs.clear();
+        prompts.Clear();
+        QTest::mouseClick(Head(3), Qt::LeftButton);
+        EXPECT_EQ(prompts.Message(), "Warning! Absolute head not compatible with gauge base.\n\nContinue?");
+        EXPECT_TRUE(inputs.empty());
+        ASSERT_TRUE(prompts.Click(c.answer));
+        EXPECT_EQ(inputs, c.inputs);
+        EXPECT_EQ(cObjects::currentHead, current);
+        EXPECT_EQ(heads.count(), c.headSignals);
+        EXPECT_EQ(editMode.count(), c.headSignals);
+        if (!editMode.isEmpty())
+        {
+            EXPECT_FALSE(editMode.at(0).at(0).toBool());
+        }
+    }
+}
+
+// A smart head whose memory holds no head data: offered only in the head editor, where choosing
+// it starts a new head from it with the chooser left open; pulled after the list was built, its
+// button asks the mismatch question instead of selecting an empty slot.
+class SmartHeadChooser : public HeadChooser
+{
+protected:
+    void TearDown() override
+    {
+        cDialogInstrument::RestoreHeads();
+        HeadChooser::TearDown();
+    }
+    // Runs the board and the head manager until the smart head's state is taken and the board is
+    // done reading it; at most 30 s.
+    static bool Settle(bool connected)
+    {
+        cHeadMgr& heads = *cObjects::headMgr;
+        const auto taken = [&heads, connected] {
+            heads.EnableCorruptSmartHead(true);
+            const bool offered = heads.isValidHead(cHeadMgr::SMART_HEAD);
+            heads.EnableCorruptSmartHead(false);
+            return offered == connected && !heads.isValidHead(cHeadMgr::SMART_HEAD) &&
+                   cObjects::sensorBoard->getSmartHeadConnected() == connected &&
+                   !cObjects::sensorBoard->isSmartHeadBusy();
+        };
+        for (int i = 0; i < 2000 && !taken(); ++i)
+        {
+            cObjects::sensorBoard->Update();
+            heads.Update();
+            QTest::qWait(15);
+        }
+        return taken();
+    }
+};
+
+TEST_F(SmartHeadChooser, AnEmptySmartHeadStartsANewHeadInTheEditorOnly)
+{
+    Show(3);
+    ASSERT_EQ(cDialogInstrument::Control("smarthead empty"), "ok");
+    ASSERT_EQ(cDialogInstrument::Control("smarthead plug"), "ok");
+    ASSERT_TRUE(Settle(true));
+
+    // Outside the editor the three file heads only.
+    panel.update_text();
+    EXPECT_EQ(Shown(), (std::vector<unsigned>{1, 2, 3}));
+
+    cObjects::currentApp = Ui::APP_HEAD;
+    panel.update_text();
+    EXPECT_EQ(Shown(), (std::vector<unsigned>{1, 2, 3, 4}));
+    QSignalSpy editMode(&panel, &InputHead::update_edit_mode);
+    inputs.clear();
+    QTest::mouseClick(Head(1), Qt::LeftButton);
+    EXPECT_EQ(cObjects::currentHead, static_cast<unsigned>(cHeadMgr::SMART_HEAD));
+    ASSERT_EQ(editMode.count(), 1);
+    EXPECT_TRUE(editMode.at(0).at(0).toBool());
+    EXPECT_TRUE(inputs.empty()) << "the chooser stays open in the editor";
+    EXPECT_EQ(prompts.Message(), "");
+}
+
+TEST_F(SmartHeadChooser, ASmartHeadPulledAfterTheListWasBuiltAsks)
+{
+    Show(2);
+    ASSERT_EQ(cDialogInstrument::Control("smarthead empty"), "ok");
+    ASSERT_EQ(cDialogInstrument::Control("smarthead plug"), "ok");
+    ASSERT_TRUE(Settle(true));
+    cObjects::currentApp = Ui::APP_HEAD;
+    panel.update_text();
+    ASSERT_EQ(Shown(), (std::vector<unsigned>{1, 2, 3}));
+    const unsigned current = cObjects::currentHead;
+
+    ASSERT_EQ(cDialogInstrument::Control("smarthead pull"), "ok");
+    ASSERT_TRUE(Settle(false));
+    QSignalSpy editMode(&panel, &InputHead::update_edit_mode);
+    inputs.clear();
+    QTest::mouseClick(Head(1), Qt::LeftButton);
+    EXPECT_EQ(prompts.Message(), "Warning! Absolute head not compatible with gauge base.\n\nContinue?");
+    ASSERT_TRUE(prompts.Click("OK"));
+    EXPECT_EQ(cObjects::currentHead, current);
+    ASSERT_EQ(editMode.count(), 1);
+    EXPECT_FALSE(editMode.at(0).at(0).toBool()) << "no new head from a pulled smart head";
+}
+} // namespace

@@ -1,6 +1,7 @@
 // The numeric keypad on a real X server: the panel host's "keypad" panel under a private Xvfb,
 // tapped and typed on through xdotool; what the host printed and what the screen shows.
 #include "application/panels/input-keyboard.h"
+#include "tests/application/support/keypad-geometry.h"
 #include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/style-cases.h"
 #include "tests/application/support/style-sheet.h"
@@ -19,79 +20,7 @@
 
 namespace
 {
-// Where the host puts the keypad: the main window's input stack, right of the screens.
-const QPoint KEYPAD_ORIGIN(528, 0);
-
-const QColor WHITE(255, 255, 255);
-const QColor ERROR_RED(0xC0, 0x20, 0x00);
-const QColor EDIT_BLUE(64, 128, 208);
-
-// A key as the sheet draws it: "ButtonInput" grey from top to bottom (its face is not checked).
-const sStyleCase KEY_LOOK{"ButtonKeyboard",
-                          {"ButtonInput", "ButtonKeyboard"},
-                          eStyleWidget::BUTTON,
-                          false,
-                          true,
-                          QColor(96, 96, 96),
-                          QColor(32, 32, 32),
-                          QColor(),
-                          eTextPlace::ANY};
-const sStyleCase EDIT_LOOK{
-    "LabelKeyboardEdit", {"LabelKeyboardEdit"}, eStyleWidget::LABEL, false, true, EDIT_BLUE, EDIT_BLUE, WHITE,
-    eTextPlace::ANY};
-const sStyleCase ERROR_LOOK{
-    "LabelKeyboardError", {"LabelKeyboardError"}, eStyleWidget::LABEL, false, true, EDIT_BLUE, EDIT_BLUE, ERROR_RED,
-    eTextPlace::ANY};
-
-const char* const KEY_NAMES[] = {"pushButton_0",  "pushButton_1",  "pushButton_2",     "pushButton_3",
-                                 "pushButton_4",  "pushButton_5",  "pushButton_6",     "pushButton_7",
-                                 "pushButton_8",  "pushButton_9",  "pushButton_sign",  "pushButton_radix",
-                                 "pushButton_ok", "pushButton_ce", "pushButton_cancel"};
-
-// The form's geometry on the screen, laid out here (offscreen, with the same sheet) as the host
-// lays it out: the keys have fixed sizes, so fonts do not move them.
-struct sKeypadGeometry
-{
-    std::map<std::string, QRect> keys;
-    QRect edit;
-};
-
-const sKeypadGeometry& Geometry()
-{
-    static const sKeypadGeometry geometry = [] {
-        sKeypadGeometry g;
-        const QString previousSheet = qApp->styleSheet();
-        qApp->setStyleSheet(ReadStyleSheet());
-        {
-            QWidget window;
-            window.resize(800, 480);
-            auto* keypad = new InputKeyboard(&window);
-            keypad->move(KEYPAD_ORIGIN);
-            // Every key shown, so the layout places all fifteen.
-            for (QPushButton* key : keypad->findChildren<QPushButton*>())
-                key->setVisible(true);
-            window.show();
-            if (!QTest::qWaitForWindowExposed(&window))
-                ADD_FAILURE() << "the keypad laid out here was never shown";
-            QApplication::processEvents();
-            for (const char* name : KEY_NAMES)
-            {
-                const QWidget* key = keypad->findChild<QPushButton*>(QString::fromLatin1(name));
-                g.keys[name] = QRect(key->mapTo(&window, QPoint(0, 0)), key->size());
-            }
-            const QWidget* edit = keypad->findChild<QLabel*>(QStringLiteral("labelKeyboardEdit"));
-            g.edit = QRect(edit->mapTo(&window, QPoint(0, 0)), edit->size());
-        }
-        qApp->setStyleSheet(previousSheet);
-        return g;
-    }();
-    return geometry;
-}
-
-QRect KeyRect(const char* name)
-{
-    return Geometry().keys.at(name);
-}
+using namespace KeypadLook;
 
 std::string Lines(const std::vector<std::string>& lines)
 {
@@ -152,7 +81,7 @@ protected:
     {
         if (!cXServer::Available())
             GTEST_SKIP() << "Xvfb or xdotool is not installed (tools/packages)";
-        Geometry();
+        KeypadGeometry();
         std::string error;
         ASSERT_TRUE(server.Start(error)) << error;
         std::vector<std::string> hostArgs{"keypad"};
@@ -189,11 +118,11 @@ TEST_F(KeypadXTest, TapsOn123AndOkPrint123)
     Tap("123=");
     EXPECT_EQ(NextLine(), "123");
     const QImage screen =
-        server.GrabUntil([](const QImage& image) { return Glyphs(image, Geometry().edit, WHITE).size() == 3; });
+        server.GrabUntil([](const QImage& image) { return Glyphs(image, KeypadGeometry().edit, WHITE).size() == 3; });
     ASSERT_FALSE(screen.isNull());
     SaveScreenshot(screen, "keypad-123");
-    EXPECT_EQ(Glyphs(screen, Geometry().edit, WHITE).size(), 3u);
-    EXPECT_TRUE(StyleCaseHolds(screen, Geometry().edit, EDIT_LOOK));
+    EXPECT_EQ(Glyphs(screen, KeypadGeometry().edit, WHITE).size(), 3u);
+    EXPECT_TRUE(StyleCaseHolds(screen, KeypadGeometry().edit, EDIT_LOOK));
     // The panel's "FieldInput" black beside its title and below the edit line.
     EXPECT_TRUE(AreaOneColour(screen, Inside({KEYPAD_ORIGIN, QSize(52, 48)}), Qt::black));
     EXPECT_TRUE(AreaOneColour(screen, Inside({KEYPAD_ORIGIN.x(), 48 + 72, 272, 9}), Qt::black));
@@ -235,10 +164,10 @@ TEST_F(KeypadXTest, HiddenKindShowsOneStarPerDigitAndHandsOverTheDigits)
     Start({"8"}, "keypad-hidden");
     Tap("4711");
     const QImage screen =
-        server.GrabUntil([](const QImage& image) { return Glyphs(image, Geometry().edit, WHITE).size() == 4; });
+        server.GrabUntil([](const QImage& image) { return Glyphs(image, KeypadGeometry().edit, WHITE).size() == 4; });
     ASSERT_FALSE(screen.isNull());
     SaveScreenshot(screen, "keypad-hidden");
-    const std::vector<QRect> glyphs = Glyphs(screen, Geometry().edit, WHITE);
+    const std::vector<QRect> glyphs = Glyphs(screen, KeypadGeometry().edit, WHITE);
     ASSERT_EQ(glyphs.size(), 4u);
     // Four of one shape, each about as wide as high (a "1" or a "7" is far higher than wide).
     for (const QRect& glyph : glyphs)
@@ -255,27 +184,27 @@ TEST_F(KeypadXTest, RejectedEntryIsRedUntilTheNextKey)
     Start({"2", "comma", "reject"}, "keypad-error");
     Tap("1.5=");
     EXPECT_EQ(NextLine(), "1.5");
-    const QImage rejected =
-        server.GrabUntil([](const QImage& image) { return bool(StyleCaseHolds(image, Geometry().edit, ERROR_LOOK)); });
+    const QImage rejected = server.GrabUntil(
+        [](const QImage& image) { return bool(StyleCaseHolds(image, KeypadGeometry().edit, ERROR_LOOK)); });
     ASSERT_FALSE(rejected.isNull());
     SaveScreenshot(rejected, "keypad-error");
-    EXPECT_TRUE(StyleCaseHolds(rejected, Geometry().edit, ERROR_LOOK));
-    EXPECT_EQ(CountNear(rejected, Inside(Geometry().edit), WHITE), 0);
-    EXPECT_EQ(Glyphs(rejected, Geometry().edit, ERROR_RED).size(), 3u) << "1,5 stays to be seen";
+    EXPECT_TRUE(StyleCaseHolds(rejected, KeypadGeometry().edit, ERROR_LOOK));
+    EXPECT_EQ(CountNear(rejected, Inside(KeypadGeometry().edit), WHITE), 0);
+    EXPECT_EQ(Glyphs(rejected, KeypadGeometry().edit, ERROR_RED).size(), 3u) << "1,5 stays to be seen";
 
     Tap("7");
-    const QImage next =
-        server.GrabUntil([](const QImage& image) { return bool(StyleCaseHolds(image, Geometry().edit, EDIT_LOOK)); });
+    const QImage next = server.GrabUntil(
+        [](const QImage& image) { return bool(StyleCaseHolds(image, KeypadGeometry().edit, EDIT_LOOK)); });
     SaveScreenshot(next, "keypad-after-error");
-    EXPECT_TRUE(StyleCaseHolds(next, Geometry().edit, EDIT_LOOK));
-    EXPECT_EQ(CountNear(next, Inside(Geometry().edit), ERROR_RED), 0);
-    EXPECT_EQ(Glyphs(next, Geometry().edit, WHITE).size(), 1u) << "7 starts a new entry";
+    EXPECT_TRUE(StyleCaseHolds(next, KeypadGeometry().edit, EDIT_LOOK));
+    EXPECT_EQ(CountNear(next, Inside(KeypadGeometry().edit), ERROR_RED), 0);
+    EXPECT_EQ(Glyphs(next, KeypadGeometry().edit, WHITE).size(), 1u) << "7 starts a new entry";
 }
 
 TEST_F(KeypadXTest, TypedKeysReachTheKeypad)
 {
     Start({"1", "comma"}, "keypad-typed");
-    const QPoint edit = Geometry().edit.center();
+    const QPoint edit = KeypadGeometry().edit.center();
     // The pointer over the panel, as after a tap, so the host's window has the keys.
     ASSERT_TRUE(server.Click(edit.x(), edit.y()));
     ASSERT_TRUE(server.Type("2.5-"));

@@ -4,34 +4,13 @@
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
 #include "instrument/main/ui-ids.h"
-#include "tests/application/support/dialog-fixture.h"
+#include "tests/application/support/info-screen.h"
 
 #include <QLabel>
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-namespace
-{
-class InfoScreen : public DialogTest
-{
-protected:
-    void SetUp() override
-    {
-        DialogTest::SetUp();
-        cObjects::currentApp = Ui::APP_INFO;
-        screen.show();
-    }
-    std::string Block(const char* name)
-    {
-        screen.update_text();
-        return screen.findChild<QLabel*>(name)->text().toStdString();
-    }
-
-    AppInfo screen;
-};
-} // namespace
 
 TEST_F(InfoScreen, TheBlocksReadTheManagers)
 {

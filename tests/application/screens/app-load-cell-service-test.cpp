@@ -11,6 +11,8 @@
 #include "instrument/main/objects.h"
 #include "instrument/modules/loadcell/load-cell.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
+#include "simulator/sim-instrument.h"
+#include "simulator/sim-sensor-board.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +20,8 @@
 #include <QTest>
 
 #include <chrono>
+#include <functional>
+#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
@@ -254,5 +258,70 @@ TEST_F(LoadCellServiceScreen, InstructionsReleaseTheKeypadButtonsAndShowTheSixSt
     EXPECT_EQ(NagMessage(nag).rfind("Instructions:\n\n1. Connect service panel to control board.", 0), 0u) << NagMessage(nag);
     EXPECT_NE(NagMessage(nag).find("\n6. Turn load cell on."), std::string::npos);
     EXPECT_TRUE(AnswerNag(nag, "OK"));
+}
+// The motor status line over a sequence of board states: the plug and the motor bit come from
+// the simulated board, the states as the board's own motor logic sets them. An error is named
+// on through Motor Err Idle until the next spin-up; Motor Delay shows the state before it.
+TEST_F(LoadCellServiceScreen, TheMotorStatusNamesTheLastErrorUntilTheNextSpinUp)
+{
+    cSensorBoard* board = cObjects::sensorBoard;
+    const auto settle = [board](const std::function<bool()>& done) {
+        for (int i = 0; i < 400 && !done(); ++i)
+        {
+            board->Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    };
+    // A motor that draws nothing unless it is plugged in: the board never measured its stopped
+    // current here, so it tells a plug only from a current above none.
+    cSimSensorBoard& simBoard = *cDialogInstrument::Sim().Board();
+    const sSimBoardState before = simBoard.GetState();
+    sSimBoardState drawsNothing = before;
+    drawsNothing.baselineCounts = 0;
+    simBoard.SetState(drawsNothing);
+    ASSERT_EQ(cDialogInstrument::Control("motor plugged"), "ok");
+    board->setMotorOn(true);
+    ASSERT_TRUE(settle([board] { return board->getMotorOn() && board->isMotorPluggedIn(); }));
+    struct
+    {
+        Ui::eMotorState state;
+        double delayMs; // below 0: at once
+        const char* shown;
+    } const running[] = {
+        {Ui::MOTOR_ON, -1, "Status:  On"},
+        {Ui::MOTOR_SPIN_UP, -1, "Status:  On\n (Spinning up)"},
+        {Ui::MOTOR_ERR_SYNC, -1, "Status:  On\n (Sync Error: spinning down, motor out of sync)"},
+        {Ui::MOTOR_ERR_IDLE, -1, "Status:  On\n (Sync Error: spinning down, motor out of sync)"},
+        {Ui::MOTOR_SPIN_DOWN, -1, "Status:  On\n (Spinning down)"},
+        {Ui::MOTOR_ERR_IDLE, -1, "Status:  On\n (Sync Error: spinning down, motor out of sync)"},
+        {Ui::MOTOR_SPIN_UP, -1, "Status:  On\n (Spinning up)"},
+        {Ui::MOTOR_ERR_IDLE, -1, "Status:  On"},
+        {Ui::MOTOR_ERR_SPIN_DOWN, -1, "Status:  On\n (Error: spinning down, current too high)"},
+        {Ui::MOTOR_ERR, -1, "Status:  On\n (Error)"},
+        {Ui::MOTOR_ERR_IDLE, 60000, "Status:  On\n (Error)"}, // in the delay before it
+        {Ui::MOTOR_OFF, -1, "Status:  On"},
+    };
+    for (const auto& step : running)
+    {
+        board->setMotorState(step.state, step.delayMs);
+        screen.update_changes();
+        EXPECT_EQ(Text("labelMotorStatus"), step.shown) << "state " << step.state;
+    }
+
+    // Pulled while it runs: the current falls to the baseline.
+    ASSERT_EQ(cDialogInstrument::Control("motor unplugged"), "ok");
+    ASSERT_TRUE(settle([board] { return !board->isMotorPluggedIn(); }));
+    for (const auto& step : {std::make_pair(Ui::MOTOR_ERR_NOT_CONNECTED, "Status:  Unplugged\n (Error: not connected)"),
+                             std::make_pair(Ui::MOTOR_ERR_IDLE, "Status:  Unplugged\n (Error: not connected)"),
+                             std::make_pair(Ui::MOTOR_OFF, "Status:  Unplugged")})
+    {
+        board->setMotorState(step.first, -1);
+        screen.update_changes();
+        EXPECT_EQ(Text("labelMotorStatus"), step.second) << "state " << step.first;
+    }
+    simBoard.SetState(before);
+    board->setMotorOn(false);
+    board->setMotorState(Ui::MOTOR_OFF, -1);
 }
 } // namespace

@@ -2,6 +2,7 @@
 // position before the tool waits for the touch, no event handled while the tools run, and the
 // result on the overlay with OK back to the service screen.
 #include "application/screens/app-touchscreen-calibration.h"
+#include "tests/application/support/pixel-rules.h"
 
 #include "instrument/utility/program-runner.h"
 #include "instrument/utility/touch-calibration.h"
@@ -22,26 +23,6 @@
 
 namespace
 {
-// The centre of the white pixels of the image, or (-1, -1) without any.
-QPointF WhiteCentre(const QImage& image)
-{
-    double sumX = 0;
-    double sumY = 0;
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-        {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 200 && c.green() > 200 && c.blue() > 200)
-            {
-                sumX += x;
-                sumY += y;
-                ++n;
-            }
-        }
-    return n == 0 ? QPointF(-1, -1) : QPointF(sumX / n, sumY / n);
-}
-
 // Answers ts_print_raw with a touch 4 x screen + 100 of the target shown, looking at the overlay
 // as the user would at that moment; touched is false for a dead screen.
 class cTouchUser : public cRecordingProgramRunner

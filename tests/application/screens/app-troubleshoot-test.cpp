@@ -5,6 +5,7 @@
 #include "instrument/main/objects.h"
 #include "instrument/main/remmgr.h"
 #include "instrument/main/ui-ids.h"
+#include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/error.h"
 #include "tests/application/support/dialog-fixture.h"
 
@@ -167,6 +168,40 @@ TEST_F(TroubleshootScreen, QueuesDrainOnlyOnTheirPageWhileTheScreenIsCurrent)
     EXPECT_TRUE(Shown("tableRemote").empty());
     EXPECT_EQ(Shown("tableErrors").size(), 1u);
     Click("buttonPageForward");
+}
+
+// Looking at the error history acknowledges a motor fault the board holds in Motor Err Idle,
+// only on the error page of the current screen; a motor still spinning down is left alone.
+TEST_F(TroubleshootScreen, TheErrorPageAcknowledgesAMotorFault)
+{
+    cSensorBoard* board = cObjects::sensorBoard;
+    struct
+    {
+        const char* what;
+        Ui::eApp current;
+        bool remotePage;
+        Ui::eMotorState before;
+        Ui::eMotorState after;
+    } const cases[] = {
+        {"error page", Ui::APP_TROUBLESHOOT, false, Ui::MOTOR_ERR_IDLE, Ui::MOTOR_OFF},
+        {"remote page", Ui::APP_TROUBLESHOOT, true, Ui::MOTOR_ERR_IDLE, Ui::MOTOR_ERR_IDLE},
+        {"another screen current", Ui::APP_SETTINGS, false, Ui::MOTOR_ERR_IDLE, Ui::MOTOR_ERR_IDLE},
+        {"still spinning down", Ui::APP_TROUBLESHOOT, false, Ui::MOTOR_ERR_SPIN_DOWN, Ui::MOTOR_ERR_SPIN_DOWN},
+    };
+    for (const auto& c : cases)
+    {
+        cObjects::currentApp = Ui::APP_TROUBLESHOOT;
+        if (c.remotePage)
+            Click("buttonPageForward");
+        cObjects::currentApp = c.current;
+        board->setMotorState(c.before, -1);
+        screen.update_text();
+        EXPECT_EQ(board->getMotorState(), c.after) << c.what;
+        cObjects::currentApp = Ui::APP_TROUBLESHOOT;
+        if (c.remotePage)
+            Click("buttonPageBack");
+    }
+    board->setMotorState(Ui::MOTOR_OFF, -1);
 }
 
 TEST_F(TroubleshootScreen, RowsAreNotSelectableNorEditable)

@@ -80,6 +80,8 @@ void Build()
     options.environmental = Configured().environmental;
     options.mettler = Configured().mettler;
     options.boardIdentity = Configured().boardIdentity;
+    options.gpibInterface = Configured().gpibInterface;
+    options.boardBootloader = Configured().boardBootloader;
     built->sim = std::make_unique<cSimInstrument>(options);
     std::string failed;
     ASSERT_TRUE(built->sim->Open(failed)) << failed;
@@ -111,6 +113,15 @@ public:
 };
 ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new cDialogEnvironment);
 } // namespace
+
+sDialogInstrumentOptions sDialogInstrumentOptions::GaugeBaseOfHardware0()
+{
+    sDialogInstrumentOptions options;
+    options.vacuumSensor = false;
+    options.mettler = true;
+    options.boardIdentity = "TOVRAK,SENSOR BOARD,2000456,V1.90";
+    return options;
+}
 
 bool cDialogInstrument::Configure(const sDialogInstrumentOptions& options)
 {
@@ -166,6 +177,12 @@ cSimInstrument& cDialogInstrument::Sim()
 {
     Get();
     return *built->sim;
+}
+
+const cTempRoot& cDialogInstrument::Root()
+{
+    Get();
+    return built->root;
 }
 
 void cDialogInstrument::RestoreHeads()

@@ -16,6 +16,7 @@
 #include <string>
 
 class cSimInstrument;
+class cTempRoot;
 
 // What the simulated instrument has; a test program that wants less says so before the first Get.
 struct sDialogInstrumentOptions
@@ -24,6 +25,12 @@ struct sDialogInstrumentOptions
     bool environmental = true; // the board's environmental module
     bool mettler = false;      // the Mettler weighing module in place of the Sartorius one
     std::string boardIdentity; // with the Mettler module, the board's identity; empty for the usual one
+    bool gpibInterface = false;   // the GPIB interface module, behind its bootloader
+    bool boardBootloader = false; // the board behind its bootloader, so that it takes firmware
+
+    // A gauge base without vacuum sensor whose board is of hardware version 0 (firmware before
+    // 2.0 with the Mettler module).
+    static sDialogInstrumentOptions GaugeBaseOfHardware0();
 };
 
 class cDialogInstrument
@@ -55,6 +62,8 @@ public:
     static std::string TakeBacklight();
     // The simulated instrument behind the ports.
     static cSimInstrument& Sim();
+    // The path root the instrument runs under.
+    static const cTempRoot& Root();
     // The head folder as at the start (SIM1's file only), every smart head pulled, the heads
     // reloaded and SIM1 current, the board's motor acknowledging again. A few seconds.
     static void RestoreHeads();

@@ -135,3 +135,23 @@ std::string SaveScreenshot(const QImage& image, const std::string& name)
     const std::string path = ScreenshotPath(name + ".png");
     return image.save(QString::fromStdString(path), "PNG") ? path : "";
 }
+
+QPointF WhiteCentre(const QImage& image, const QRect& area)
+{
+    const QRect within = area.isEmpty() ? image.rect() : area & image.rect();
+    double sumX = 0;
+    double sumY = 0;
+    int n = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+        {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 200 && c.blue() > 200)
+            {
+                sumX += x;
+                sumY += y;
+                ++n;
+            }
+        }
+    return n == 0 ? QPointF(-1, -1) : QPointF(sumX / n, sumY / n);
+}

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <gtest/gtest.h>
 #include <string>
@@ -24,6 +25,9 @@ QRect Inside(const QRect& rect, int inset = BORDER_INSET);
 ::testing::AssertionResult AreaNotOneColour(const QImage& image, const QRect& area, int tolerance = COLOUR_TOLERANCE);
 // How many pixels of the area are within tolerance of colour.
 int CountNear(const QImage& image, const QRect& area, QColor colour, int tolerance = COLOUR_TOLERANCE);
+// The centre of the white pixels (each channel above 200) of the area, (-1, -1) without any;
+// the whole image when the area is empty.
+QPointF WhiteCentre(const QImage& image, const QRect& area = QRect());
 
 // The look a style case asks for, checked at where the widget is in the image: the background
 // 2 px inside the top and bottom border in the middle column, text pixels of the text colour and

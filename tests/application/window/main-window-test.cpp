@@ -323,7 +323,10 @@ TEST_F(Window, LeavingTheMassCalibrationLetsTheLinearityTablesAdjustAgain)
 {
     ASSERT_TRUE(WaitFor([] { return cObjects::loadCell != nullptr; }));
     cLoadCell& cell = *cObjects::loadCell;
+    // The mass calibration opens with the calibration password only.
+    emit Form().frameAppService->unlock_cal(true);
     Win().select_app(Ui::APP_MASS_CAL);
+    ASSERT_EQ(cObjects::currentApp, Ui::APP_MASS_CAL);
     cell.getLinearity().setAdjustDisabled(true);
     cell.getFactoryLinearity().setAdjustDisabled(true);
     Win().select_app(Ui::APP_MASS_CAL);
@@ -331,6 +334,7 @@ TEST_F(Window, LeavingTheMassCalibrationLetsTheLinearityTablesAdjustAgain)
     Win().select_app(Ui::APP_HOME);
     EXPECT_FALSE(cell.getLinearity().getAdjustDisabled());
     EXPECT_FALSE(cell.getFactoryLinearity().getAdjustDisabled());
+    emit Form().frameAppService->unlock_cal(false);
 }
 
 TEST_F(Window, TheKeyboardOverlayHandsItsEntryToTheScreensAndGoesWithTheNextPanel)
@@ -367,7 +371,11 @@ TEST_F(Window, PhysicalKeysTypeOnTheKeypadOnlyWhileItIsShown)
         std::vector<int> keys;
         const char* entry; // what Enter hands over; nullptr: Enter reaches no keypad
     } const cases[] = {
-        {"digits and the radix", Ui::KEYBOARD_SIGNED_DECIMAL, true, {Qt::Key_1, Qt::Key_2, Qt::Key_Period, Qt::Key_5}, "12.5"},
+        {"digits and the radix",
+         Ui::KEYBOARD_SIGNED_DECIMAL,
+         true,
+         {Qt::Key_1, Qt::Key_2, Qt::Key_Period, Qt::Key_5},
+         "12.5"},
         {"a comma is the radix too", Ui::KEYBOARD_SIGNED_DECIMAL, true, {Qt::Key_3, Qt::Key_Comma, Qt::Key_2}, "3.2"},
         {"minus is the sign", Ui::KEYBOARD_SIGNED_DECIMAL, true, {Qt::Key_Minus, Qt::Key_4}, "-4"},
         {"backspace", Ui::KEYBOARD_SIGNED_DECIMAL, true, {Qt::Key_4, Qt::Key_7, Qt::Key_Backspace}, "4"},
@@ -379,9 +387,9 @@ TEST_F(Window, PhysicalKeysTypeOnTheKeypadOnlyWhileItIsShown)
         InputKeyboard::set_type(c.kind);
         Win().select_input(c.shown ? Ui::INPUT_KEYBOARD : Ui::INPUT_UNITS);
         std::vector<std::string> entries;
-        const QMetaObject::Connection heard = QObject::connect(
-            Form().frameInputKeyboard, &InputKeyboard::new_keyboard_value,
-            [&](std::string& text) { entries.push_back(text); });
+        const QMetaObject::Connection heard =
+            QObject::connect(Form().frameInputKeyboard, &InputKeyboard::new_keyboard_value,
+                             [&](std::string& text) { entries.push_back(text); });
         for (int key : c.keys)
         {
             const QString text = key == Qt::Key_Backspace ? QString() : QString(QChar(key));
@@ -422,6 +430,58 @@ TEST_F(Window, AChoicePanelsAnswerSwitchesThroughTheWindow)
         EXPECT_EQ(cObjects::currentInput, Ui::INPUT_MENU) << c.name;
         EXPECT_EQ(cObjects::currentApp, c.app) << c.name;
     }
+}
+
+TEST_F(Window, AScreensButtonOpensItsPanelAgainOnceThePanelClosed)
+{
+    struct
+    {
+        Ui::eApp app;
+        const char* first; // touched before, when not null
+        const char* button;
+        Ui::eInput panel;
+    } const cases[] = {
+        {Ui::APP_SETTINGS, nullptr, "buttonConfiguration", Ui::INPUT_CONFIGURATION},
+        // The limits take touches only in their custom set.
+        {Ui::APP_EMM_SETTINGS, "buttonCustom", "buttonStableDelay", Ui::INPUT_KEYBOARD},
+        {Ui::APP_DISPLAY, nullptr, "buttonUptimeClock", Ui::INPUT_UPTIME_CLOCK},
+        {Ui::APP_REMOTE, nullptr, "buttonBaud", Ui::INPUT_BAUD},
+    };
+    auto* menu = Win().findChild<QPushButton*>("buttonMenu");
+    ASSERT_NE(menu, nullptr);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.button);
+        Win().select_app(c.app);
+        QWidget* screen = Form().frameApp->currentWidget();
+        if (c.first != nullptr)
+            QTest::mouseClick(screen->findChild<QPushButton*>(c.first), Qt::LeftButton);
+        auto* button = screen->findChild<QPushButton*>(c.button);
+        ASSERT_NE(button, nullptr);
+        for (int round = 0; round < 2; ++round)
+        {
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_EQ(cObjects::currentInput, c.panel) << "round " << round;
+            // Closed as a choice closes it: the menu, and the screen selected again.
+            QTest::mouseClick(menu, Qt::LeftButton);
+            ASSERT_EQ(cObjects::currentInput, Ui::INPUT_MENU);
+            EXPECT_EQ(cObjects::currentApp, c.app);
+        }
+    }
+}
+
+// The head information screen's Head button opens the chooser through the window, which fills it
+// with the heads there are: the run's one head is offered by its description.
+TEST_F(Window, TheHeadChooserOpenedThroughTheWindowOffersTheHeads)
+{
+    Win().select_app(Ui::APP_HEAD_DATA);
+    QTest::mouseClick(Form().frameAppHeadData->findChild<QPushButton*>("buttonHeadSelect"), Qt::LeftButton);
+    ASSERT_EQ(cObjects::currentInput, Ui::INPUT_HEAD);
+    auto* first = Form().frameInputHead->findChild<QPushButton*>("buttonHead01");
+    auto* second = Form().frameInputHead->findChild<QPushButton*>("buttonHead02");
+    EXPECT_NE(first->text().toStdString().find("SIM1"), std::string::npos) << first->text().toStdString();
+    EXPECT_FALSE(second->isVisible()) << "no second head to offer";
+    Win().select_input(Ui::INPUT_MENU);
 }
 
 TEST_F(Window, ALanguageTheRemoteChoseIsAppliedOnTheNextTicks)

@@ -1,0 +1,199 @@
+// A technician at the program's window on a real X server of the test's own: the menu's third
+// page, the service screen, its password on the hidden keypad ("*" per digit); the service
+// password opens the service screens with their icons, a new calibration password set there
+// opens the calibration ones, the relock blanks the page again, and a restart finds it locked.
+// What the page shows is compared in screenshots; what it opened is asked over TCP.
+#include "tests/application/support/pixel-rules.h"
+#include "tests/application/support/window-panels-x.h"
+#include "tests/application/support/x-server.h"
+#include "tests/e2e/instrument-process.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QPoint>
+#include <QImage>
+#include <QRect>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+// The window's geometry: the menu in the panel column at the right, its grid of 3 rows by 2
+// columns of cells from (538, 60), rows 120 px and columns 130 px apart, each with its 100 x 80
+// button in the middle.
+constexpr int MENU_X = 528;
+constexpr int GRID_X = MENU_X + 10;
+constexpr int GRID_Y = 60;
+QRect Cell(int row, int column)
+{
+    return QRect(GRID_X + column * 130, GRID_Y + row * 120, 121, 110);
+}
+QPoint ButtonCentre(int row, int column)
+{
+    return Cell(row, column).center();
+}
+const QPoint PAGE_FORWARD(MENU_X + 236, 456);
+// The service screen's lock button and the calibration password button.
+const QPoint PASSWORD_BUTTON(264, 158);
+const QPoint CAL_PASSWORD_BUTTON(264, 209);
+// The keypad's entry line in the panel column.
+const QRect KEYPAD_ENTRY(MENU_X + 15, 48, 241, 36);
+const QRect APP_TITLE(0, 0, 295, 48);
+const QRect INPUT_TITLE(584, 0, 216, 48);
+
+bool Drawn(const QImage& image)
+{
+    return !image.isNull() && image.width() == 800 && AreaNotOneColour(image, QRect(0, 48, 528, 432));
+}
+
+// The five buttons the locks switch: all of the page but its first cell (the service button,
+// ticked or not by the screen shown).
+bool SameLockableButtons(const QImage& a, const QImage& b)
+{
+    if (a.isNull() || b.isNull())
+        return false;
+    for (const QRect& area : {Cell(0, 1), Cell(1, 0).united(Cell(2, 1))})
+        if (a.copy(area) != b.copy(area))
+            return false;
+    return true;
+}
+
+// The columns of the entry line that hold its white text: how wide the shown entry is.
+int InkWidth(const QImage& image)
+{
+    int left = -1, right = -1;
+    for (int x = KEYPAD_ENTRY.left(); x <= KEYPAD_ENTRY.right(); ++x)
+        for (int y = KEYPAD_ENTRY.top(); y <= KEYPAD_ENTRY.bottom(); ++y)
+            if (ColourNear(image.pixelColor(x, y), Qt::white, 60))
+            {
+                left = left < 0 ? x : left;
+                right = x;
+                break;
+            }
+    return left < 0 ? 0 : right - left + 1;
+}
+
+struct sXRun
+{
+    cXServer x;
+    cInstrumentRun run;
+};
+} // namespace
+
+TEST(WindowMenuServiceXTest, PasswordsOpenTheThirdPageForServiceOrCalibrationAndTheRelockAndARestartCloseIt)
+{
+    if (!cXServer::Available())
+        GTEST_SKIP() << "no Xvfb or xdotool";
+    sXRun s;
+    std::string error;
+    ASSERT_TRUE(s.x.Start(error)) << error;
+    for (const auto& [name, value] : s.x.Environment())
+        ::setenv(name.c_str(), value.c_str(), 1);
+    ASSERT_TRUE(s.run.StartSimulator());
+    ASSERT_TRUE(s.run.StartInstrument());
+    ASSERT_TRUE(s.run.WaitForGate());
+    s.run.DrainErrors();
+    const QImage home = CancelGravityQuestion(s.x);
+    ASSERT_TRUE(Drawn(home));
+
+    // Page 3, locked: the five buttons carry no picture.
+    const auto turnTo3 = [&](const QImage& before) {
+        EXPECT_TRUE(s.x.Click(PAGE_FORWARD.x(), PAGE_FORWARD.y()));
+        const QImage page2 =
+            s.x.GrabUntil([&](const QImage& i) { return i.copy(Cell(0, 0)) != before.copy(Cell(0, 0)); });
+        EXPECT_TRUE(s.x.Click(PAGE_FORWARD.x(), PAGE_FORWARD.y()));
+        return s.x.GrabUntil([&](const QImage& i) { return i.copy(Cell(0, 0)) != page2.copy(Cell(0, 0)); });
+    };
+    const QImage locked = turnTo3(home);
+    SaveScreenshot(locked, "menu-page3-locked");
+    // The menu, not another panel, in the panel column.
+    const auto menuShown = [&](const QImage& i) { return i.copy(INPUT_TITLE) == locked.copy(INPUT_TITLE); };
+
+    // The service screen, its lock button, the hidden keypad: one "*" per digit.
+    const QPoint service = ButtonCentre(0, 0);
+    ASSERT_TRUE(s.x.Click(service.x(), service.y()));
+    const QImage serviceScreen =
+        s.x.GrabUntil([&](const QImage& i) { return i.copy(APP_TITLE) != locked.copy(APP_TITLE); });
+    ASSERT_NE(serviceScreen.copy(APP_TITLE), locked.copy(APP_TITLE)) << "the service screen's title";
+    const auto openKeypad = [&](QPoint button) {
+        const QImage before = s.x.Grab();
+        EXPECT_TRUE(s.x.Click(button.x(), button.y()));
+        return s.x.GrabUntil([&](const QImage& i) { return i.copy(KEYPAD_ENTRY) != before.copy(KEYPAD_ENTRY); });
+    };
+    const QImage keypad = openKeypad(PASSWORD_BUTTON);
+    EXPECT_EQ(InkWidth(keypad), 0) << "an empty entry";
+    ASSERT_TRUE(s.x.Type("000"));
+    const QImage three = s.x.GrabUntil([](const QImage& i) { return InkWidth(i) > 0; });
+    ASSERT_TRUE(s.x.Type("000"));
+    const int threeWide = InkWidth(three);
+    const QImage six = s.x.GrabUntil([&](const QImage& i) { return InkWidth(i) > threeWide + 4; });
+    SaveScreenshot(six, "menu-service-password-hidden");
+    const int sixWide = InkWidth(six);
+    // Six equal marks are about twice as wide as three.
+    EXPECT_GT(sixWide, threeWide * 17 / 10) << threeWide << " " << sixWide;
+    EXPECT_LT(sixWide, threeWide * 23 / 10) << threeWide << " " << sixWide;
+
+    // Both passwords at their default: the entry opens service, and the page shows its pictures.
+    ASSERT_TRUE(s.x.Key("Return"));
+    const QImage serviceUnlocked =
+        s.x.GrabUntil([&](const QImage& i) { return menuShown(i) && !SameLockableButtons(i, locked); });
+    SaveScreenshot(serviceUnlocked, "menu-page3-service");
+    ASSERT_TRUE(menuShown(serviceUnlocked));
+    EXPECT_FALSE(SameLockableButtons(serviceUnlocked, locked)) << "the service pictures";
+    EXPECT_NE(serviceUnlocked.copy(QRect(6, 138, 516, 41)), serviceScreen.copy(QRect(6, 138, 516, 41)))
+        << "the lock button says it is unlocked";
+    ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 15"));
+    EXPECT_EQ(s.run.Ask("ERROR?"), " NO ERROR\r\n") << "the usage screen is open";
+    ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 8"));
+    s.x.GrabUntil([&](const QImage& i) { return i.copy(APP_TITLE) == serviceScreen.copy(APP_TITLE); });
+
+    // A new calibration password, entered twice, then the relock.
+    openKeypad(CAL_PASSWORD_BUTTON);
+    ASSERT_TRUE(s.x.Type("2468"));
+    ASSERT_TRUE(s.x.Key("Return"));
+    ASSERT_TRUE(s.x.Type("2468"));
+    ASSERT_TRUE(s.x.Key("Return"));
+    s.x.GrabUntil([](const QImage& i) { return InkWidth(i) == 0; });
+    ASSERT_TRUE(s.x.Click(PASSWORD_BUTTON.x(), PASSWORD_BUTTON.y()));
+    const QImage relocked =
+        s.x.GrabUntil([&](const QImage& i) { return menuShown(i) && SameLockableButtons(i, locked); });
+    SaveScreenshot(relocked, "menu-page3-relocked");
+    ASSERT_TRUE(menuShown(relocked));
+    EXPECT_TRUE(SameLockableButtons(relocked, locked)) << "the relock blanks the page";
+    ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 15"));
+    EXPECT_EQ(s.run.Ask("ERROR?"), " FAILED COMMAND ERROR: SERVICE SCREEN LOCKED\r\n");
+
+    // The new calibration password opens the calibration screens with their pictures.
+    openKeypad(PASSWORD_BUTTON);
+    ASSERT_TRUE(s.x.Type("2468"));
+    ASSERT_TRUE(s.x.Key("Return"));
+    const QImage calibration = s.x.GrabUntil([&](const QImage& i) {
+        return menuShown(i) && !SameLockableButtons(i, locked) && !SameLockableButtons(i, serviceUnlocked);
+    });
+    SaveScreenshot(calibration, "menu-page3-calibration");
+    ASSERT_TRUE(menuShown(calibration));
+    EXPECT_FALSE(SameLockableButtons(calibration, locked));
+    EXPECT_FALSE(SameLockableButtons(calibration, serviceUnlocked)) << "other pictures than service's";
+    ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 15"));
+    EXPECT_EQ(s.run.Ask("ERROR?"), " FAILED COMMAND ERROR: SERVICE SCREEN LOCKED\r\n");
+    ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 12"));
+    EXPECT_EQ(s.run.Ask("ERROR?"), " NO ERROR\r\n") << "the reference level is open";
+
+    // Restarted, the program starts locked: the unlock is never stored.
+    s.run.instrument.Signal(SIGTERM);
+    ASSERT_EQ(s.run.instrument.Wait(20000), 0);
+    ASSERT_TRUE(s.run.StartInstrument());
+    ASSERT_TRUE(s.run.WaitForGate());
+    s.run.DrainErrors();
+    ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 12"));
+    EXPECT_EQ(s.run.Ask("ERROR?"), " FAILED COMMAND ERROR: CALIBRATION SCREEN LOCKED\r\n");
+    const QImage restarted = turnTo3(CancelGravityQuestion(s.x));
+    SaveScreenshot(restarted, "menu-page3-after-restart");
+    EXPECT_TRUE(SameLockableButtons(restarted, locked));
+
+    s.run.instrument.Signal(SIGTERM);
+    EXPECT_EQ(s.run.instrument.Wait(20000), 0);
+}
