@@ -25,6 +25,12 @@ const char SARTORIUS_BOARD_IDENTITY[] = "TOVRAK,SARTORIUS,2000456,V2.01";
 constexpr int SARTORIUS_ZERO = 24;
 constexpr float SARTORIUS_CAPACITY_KG = 11.0f;
 constexpr float SARTORIUS_UNDERLOAD_KG = 0.5f;
+// The platform status block, which the instrument reads to learn how an activity ended.
+constexpr int SARTORIUS_STATUS_BLOCK = 48;
+// Byte 1's class of a platform error that lets the module go on weighing.
+constexpr uint8_t SARTORIUS_TEMPORARY_ERROR = 0x04;
+// Long past every activity's own time-out.
+constexpr int64_t UNANSWERED_US = 120000000;
 
 bool Number(const std::string& text, double& value)
 {
@@ -173,7 +179,7 @@ const char* cSimInstrument::Help()
 {
     return "mass <kg> | pressure <bar> | kn <bar/kg> | ambient <bar> | temperature <degC> | humidity <%> | headtemp <degC> | "
            "barometer <mbar> | vacuum <mTorr> | motor plugged|unplugged | motor fault on|off | "
-           "headprobe present|absent | busyzero <s> | silent <device> on|off | vanish <device> | "
+           "headprobe present|absent | busyzero <s> | warmup <s> | outcome success|unanswered|failure [<code>] | silent <device> on|off | vanish <device> | "
            "return <device> | smarthead plug|pull|empty | smarthead live|backup <file> | "
            "smarthead fault none|checksum|timeout|writeerror | motorack limit|speed on|off | "
            "firmware board|gpib <version>; "
@@ -203,6 +209,8 @@ std::string cSimInstrument::Control(const std::string& line)
 
     if (word == "motor")
         return Motor(words);
+    if (word == "outcome")
+        return Outcome(words);
     if (word == "headprobe")
     {
         if (words.size() != 2 || (words[1] != "present" && words[1] != "absent"))
@@ -270,6 +278,26 @@ std::string cSimInstrument::Control(const std::string& line)
         }
         return "ok";
     }
+    if (word == "warmup")
+    {
+        // Counted from the balance's next power-on: its start waits at its last step meanwhile.
+        if (value < 0.0)
+            return "error: warmup takes seconds, 0 or more";
+        const int64_t us = static_cast<int64_t>(value * 1e6);
+        if (sartorius)
+        {
+            sSimSartoriusState s = sartorius->GetState();
+            s.warmUpUs = us;
+            sartorius->SetState(s);
+        }
+        else
+        {
+            sSimMettlerState m = mettler->GetState();
+            m.startupDelayUs = us;
+            mettler->SetState(m);
+        }
+        return "ok";
+    }
     if (word == "barometer")
     {
         if (value <= 0.0)
@@ -306,6 +334,38 @@ std::string cSimInstrument::Motor(const std::vector<std::string>& words)
         return "ok";
     }
     return "error: motor takes plugged, unplugged or fault on|off";
+}
+
+// How the balance's next activities (zero, span, tare, cal test, exercise) end: as asked, with a
+// platform error the module reports when asked for its status, or with that status never given.
+std::string cSimInstrument::Outcome(const std::vector<std::string>& words)
+{
+    const char* usage = "error: outcome takes success, unanswered or failure [<platform error code 1..255>]";
+    if (words.size() < 2 || words.size() > 3 || (words.size() == 3 && words[1] != "failure"))
+        return usage;
+    double code = 1.0;
+    if (words.size() == 3 && (!Number(words[2], code) || code < 1.0 || code > 255.0 || code != std::floor(code)))
+        return usage;
+    const std::string& how = words[1];
+    if (how != "success" && how != "unanswered" && how != "failure")
+        return usage;
+    if (!sartorius)
+        return "error: outcome is the Sartorius balance's";
+    sSimSartoriusState s = sartorius->GetState();
+    const bool failure = how == "failure";
+    s.status[0] = failure ? static_cast<uint8_t>(code) : 0;
+    s.status[1] = failure ? SARTORIUS_TEMPORARY_ERROR : 0;
+    // Its reset (65) does not clear it, or the instrument would never see it.
+    s.errorsPersist = failure;
+    sartorius->SetState(s);
+    sSimSartoriusFaults f;
+    if (how == "unanswered")
+    {
+        f.lateFunction = SARTORIUS_STATUS_BLOCK;
+        f.lateUs = UNANSWERED_US;
+    }
+    sartorius->SetFaults(f);
+    return "ok";
 }
 
 std::string cSimInstrument::Device(const std::string& name, const std::string& action, const std::string& value)

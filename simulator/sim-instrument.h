@@ -107,6 +107,7 @@ private:
     std::string SmartHeadWord(const std::vector<std::string>& words);
     std::string MotorAck(const std::vector<std::string>& words);
     std::string Motor(const std::vector<std::string>& words);
+    std::string Outcome(const std::vector<std::string>& words);
     std::string Firmware(const std::vector<std::string>& words);
 
     sSimInstrumentOptions options;

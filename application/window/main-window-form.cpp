@@ -91,7 +91,7 @@ void Ui_MainWindow::setupUi(QMainWindow* window)
     frameApp = new QStackedWidget(Desktop);
     frameApp->setObjectName("frameApp");
     frameApp->setGeometry(0, 0, APP_WIDTH, HEIGHT);
-    frameAppHome = Page<pending::AppHome>(frameApp, "frameAppHome");
+    frameAppHome = Page<AppHome>(frameApp, "frameAppHome");
     QFont homeFont("DejaVu Sans", 14);
     homeFont.setBold(true);
     homeFont.setWeight(75);

@@ -33,6 +33,7 @@
 #include "application/screens/app-data.h"
 #include "application/screens/app-head-data.h"
 #include "application/screens/app-head.h"
+#include "application/screens/app-home.h"
 #include "application/screens/app-installer-progress.h"
 #include "application/screens/app-load-cell-service.h"
 #include "application/screens/app-mass-cal.h"
@@ -71,7 +72,7 @@ struct Ui_MainWindow
     QLabel* iconMenu;
     QLabel* iconKeyLock;
 
-    pending::AppHome* frameAppHome;
+    AppHome* frameAppHome;
     AppSettings* frameAppSettings;
     AppCalibrate* frameAppCalibrate;
     AppDisplay* frameAppDisplay;

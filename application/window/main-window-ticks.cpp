@@ -80,15 +80,14 @@ void MainWindow::increment_uptime()
 
 void MainWindow::update_load_cell()
 {
-    // The load-cell messages come with their panel; the completion is followed here.
-    const cLoadCell* cell = cObjects::loadCell;
-    if (cell != nullptr && cell->getInitializeState() == cLoadCell::INIT_COMPLETE)
-        once_after_boot();
+    cLoadCell* cell = cObjects::loadCell;
+    if (cell != nullptr && cObjects::instrumentMgr != nullptr)
+        loadCellMessages.Update(*cell, *cObjects::instrumentMgr, cObjects::currentApp == Ui::APP_HOME);
 }
 
 int MainWindow::once_after_boot()
 {
-    const int result = cObjects::currentApp == Ui::APP_HOME ? ui->frameAppHome->CheckLocalGravityWarning() : 0;
+    const int result = cObjects::currentApp == Ui::APP_HOME && ui->frameAppHome->CheckLocalGravityWarning() ? 1 : 0;
     cPeriodicWork::AfterLoadCellInitialised();
     ui->frameAppHome->update_text();
     return result;
@@ -195,7 +194,7 @@ void MainWindow::update_auxiliary_value()
     if (cObjects::instrumentMgr == nullptr)
         return;
     for (unsigned field = 0; field < 3; ++field)
-        ui->frameAppHome->update_auxiliary_value(static_cast<int>(field),
+        ui->frameAppHome->update_auxiliary_value(static_cast<Ui::eAuxiliaryField>(field),
                                                  cObjects::instrumentMgr->getAuxiliaryDisplay(field));
 }
 

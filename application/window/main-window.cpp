@@ -53,16 +53,23 @@ bool Release(QWidget* page)
 // after its panel closed would take the next touch only to close a panel no longer shown.
 void ReleaseButtons(QWidget* page)
 {
-    (void)(Release<cPlaceholderPage>(page) || Release<AppHeadData>(page) || Release<AppreferenceLevel>(page) ||
-           Release<AppSettings>(page) || Release<AppEmmSettings>(page) || Release<AppDisplay>(page) ||
-           Release<AppRemote>(page));
+    (void)(Release<cPlaceholderPage>(page) || Release<AppHome>(page) || Release<AppHeadData>(page) ||
+           Release<AppreferenceLevel>(page) || Release<AppSettings>(page) || Release<AppEmmSettings>(page) ||
+           Release<AppDisplay>(page) || Release<AppRemote>(page));
 }
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), touchFilter(new QTouchEventFilter(false, this)), ui(std::make_unique<Ui_MainWindow>()), modulesTimer(new QTimer(this)),
       emmTimer(new QTimer(this)), changesTimer(new QTimer(this)), remoteTimer(new QTimer(this)),
-      uptimeTimer(new QTimer(this))
+      uptimeTimer(new QTimer(this)),
+      loadCellMessages({[this](const std::string& text) { emit information(text); },
+                        [this](const std::string& text, unsigned long ms, Ui::eInput next) {
+                            emit information(text, ms, next);
+                        },
+                        [this](const std::string& text) { emit status(text); },
+                        [](const QString& text) { ShowNag(text, NAG_OK); },
+                        [this] { select_input(Ui::INPUT_INFORMATION); }, [this] { return once_after_boot(); }})
 {
     ConstructProgramManagers();
     ui->setupUi(this);

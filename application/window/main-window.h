@@ -5,6 +5,7 @@
 #include "application/panels/input-nag.h"
 #include "application/window/language.h"
 #include "application/window/live-view.h"
+#include "application/window/load-cell-messages.h"
 #include "application/window/main-window-form.h"
 #include "instrument/main/headmgr.h"
 #include "instrument/utility/device.h"
@@ -139,4 +140,5 @@ private:
     int updateIcon = 0;
     int displayUpdate = 0;
     cLiveView liveView;
+    cLoadCellMessages loadCellMessages;
 };

@@ -7,8 +7,4 @@
 
 namespace pending
 {
-struct AppHome : cPlaceholderPage { explicit AppHome(QWidget* parent) : cPlaceholderPage("AppHome", parent) {} };
 } // namespace pending
-
-// The home screen exists as AppHome (application/screens); the window keeps its placeholder,
-// named by its namespace, until it is wired to the screen.

@@ -80,6 +80,11 @@ bool cInstrumentMgr::UpdateLoadCell()
     case cLoadCell::LOADCELL_TARE:
         cell->getTareState();
         break;
+    case cLoadCell::LOADCELL_EXERCISE:
+        // Read here, not only by the home screen's messages: an exercise that ends while another
+        // screen is shown would keep the load cell busy for good.
+        cell->getExerciseState();
+        break;
     case cLoadCell::LOADCELL_CAL_TEST:
     {
         const cLoadCell::eLoadCellCalTestState s = cell->getCalTestState();

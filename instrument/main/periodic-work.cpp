@@ -55,14 +55,16 @@ sTickState& State()
 void FollowLoadCell(bool changed)
 {
     const cLoadCell* cell = cObjects::loadCell;
-    if (cell == nullptr || cell->getState() != cLoadCell::LOADCELL_INITIALIZE)
+    if (cell == nullptr)
         return;
-    const bool initialising = cell->getInitializeState() != cLoadCell::INIT_COMPLETE;
+    const bool starting = cell->getState() == cLoadCell::LOADCELL_INITIALIZE;
+    const bool initialising = starting && cell->getInitializeState() != cLoadCell::INIT_COMPLETE;
     if (!changed && !initialising)
         return;
+    // Every change of any activity: the window shows its progress and results.
     if (cWindowSeam::Get().loadCellMessages)
         cWindowSeam::Get().loadCellMessages();
-    else if (changed && !initialising)
+    else if (starting && !initialising)
         cPeriodicWork::AfterLoadCellInitialised();
 }
 

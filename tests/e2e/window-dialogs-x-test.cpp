@@ -5,6 +5,7 @@
 // found in the screenshot by the rows they cover, and what a click did is read back by remote
 // queries.
 #include "tests/application/support/pixel-rules.h"
+#include "tests/application/support/window-panels-x.h"
 #include "tests/application/support/x-server.h"
 #include "tests/e2e/instrument-process.h"
 
@@ -129,9 +130,9 @@ protected:
         if (!run.StartInstrument() || !run.WaitForGate())
             return false;
         run.DrainErrors();
-        // The window is up once the screen's title is drawn.
-        shown = x.GrabUntil([](const QImage& image) { return !image.isNull() && AreaNotOneColour(image, APP_TITLE); });
-        // The start shows the menu: its title tells it from a panel's.
+        // The start ends on the home screen with the local-gravity question, the menu behind it:
+        // the menu's title tells it from a panel's.
+        shown = CancelGravityQuestion(x);
         menu = shown;
         return !shown.isNull() && AreaNotOneColour(shown, APP_TITLE);
     }

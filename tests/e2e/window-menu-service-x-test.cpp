@@ -5,6 +5,7 @@
 // What the page shows is compared in screenshots; what it opened is asked over TCP.
 #include "tests/application/support/menu-x.h"
 #include "tests/application/support/pixel-rules.h"
+#include "tests/application/support/window-panels-x.h"
 #include "tests/application/support/x-server.h"
 #include "tests/e2e/instrument-process.h"
 
@@ -43,7 +44,7 @@ TEST(WindowMenuServiceXTest, PasswordsOpenTheThirdPageForServiceOrCalibrationAnd
     ASSERT_TRUE(s.run.StartInstrument());
     ASSERT_TRUE(s.run.WaitForGate());
     s.run.DrainErrors();
-    const QImage home = s.x.GrabUntil(Drawn);
+    const QImage home = CancelGravityQuestion(s.x);
     ASSERT_TRUE(Drawn(home));
 
     // Page 3, locked: the five buttons carry no picture.
@@ -125,7 +126,7 @@ TEST(WindowMenuServiceXTest, PasswordsOpenTheThirdPageForServiceOrCalibrationAnd
     s.run.DrainErrors();
     ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 12"));
     EXPECT_EQ(s.run.Ask("ERROR?"), " FAILED COMMAND ERROR: CALIBRATION SCREEN LOCKED\r\n");
-    const QImage restarted = TurnToPage3(s.x, s.x.GrabUntil([&](const QImage& i) { return Drawn(i) && menuShown(i); }));
+    const QImage restarted = TurnToPage3(s.x, CancelGravityQuestion(s.x));
     SaveScreenshot(restarted, "menu-page3-after-restart");
     EXPECT_TRUE(SameLockableButtons(restarted, locked));
 

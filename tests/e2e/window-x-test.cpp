@@ -2,6 +2,7 @@
 // simulated instrument, and Escape on the window ends the program with 0; the status icons, the
 // remote view's clicks and the remote commands that change what it shows, seen in screenshots.
 #include "tests/application/support/pixel-rules.h"
+#include "tests/application/support/window-panels-x.h"
 #include "tests/application/support/x-server.h"
 #include "tests/e2e/instrument-process.h"
 
@@ -41,9 +42,6 @@ const QRect TITLE_STRIP(0, 0, 800, 48);
 const QRect APP_BODY(0, 48, 528, 432);
 const QRect APP_TITLE(0, 0, 295, 48);
 const QRect INPUT_TITLE(584, 0, 216, 48);
-// The prompt panel's message and its buttons, in the panel column.
-const QRect PROMPT_TEXT(528, 50, 271, 301);
-const QRect PROMPT_BUTTONS(528 + 40, 390, 181, 51);
 const QColor SCREEN_BODY(16, 16, 80);
 const QColor BLACK(0, 0, 0);
 
@@ -60,31 +58,9 @@ const QColor BLACK(0, 0, 0);
     return ::testing::AssertionSuccess();
 }
 
-// A screen's body is one colour 2 px inside its border; its corners are rounded (radius 7), so
-// the check covers the body as a cross that leaves them out.
-::testing::AssertionResult BodyOneColour(const QImage& image, const QRect& body, QColor colour)
-{
-    const QRect inside = Inside(body);
-    for (const QRect& area : {inside.adjusted(7, 0, -7, 0), inside.adjusted(0, 7, 0, -7)})
-        if (auto plain = AreaOneColour(image, area, colour); !plain)
-            return plain << " (body)";
-    return ::testing::AssertionSuccess();
-}
-
 bool SameArea(const QImage& a, const QRect& area, const QImage& b)
 {
     return !a.isNull() && !b.isNull() && a.copy(area) == b.copy(area);
-}
-
-// The bounding box of the pixels in area that are not black: a button drawn on the panel.
-QRect NotBlackBox(const QImage& image, const QRect& area)
-{
-    QRect box;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (!ColourNear(image.pixelColor(x, y), BLACK, 24))
-                box |= QRect(x, y, 1, 1);
-    return box;
 }
 
 // The instrument under an X server of the test's own, the remote gate open.
@@ -130,12 +106,6 @@ int OpenLiveView(const cTempRoot& root)
     return -1;
 }
 
-// The prompt panel in place of the menu (as grabbed before): a message where the menu's
-// buttons were (they carry no text, so the language does not change them).
-bool PromptShown(const QImage& image, const QImage& menu)
-{
-    return !SameArea(image, PROMPT_TEXT, menu) && AreaNotOneColour(image, PROMPT_TEXT);
-}
 } // namespace
 
 TEST(WindowXTest, TheWindowComesUpAndEscapeEndsTheProgramWithZero)
@@ -151,16 +121,21 @@ TEST(WindowXTest, TheWindowComesUpAndEscapeEndsTheProgramWithZero)
     ASSERT_TRUE(run.StartSimulator());
     ASSERT_TRUE(run.StartInstrument());
     ASSERT_TRUE(run.WaitForGate());
-    const QImage screen = x.GrabUntil(Drawn);
+    // The start ends on the home screen with the local-gravity question of a fresh store.
+    const QImage screen = x.GrabUntil(TwoAnswers);
     SaveScreenshot(screen, "window-start");
     ASSERT_TRUE(Drawn(screen));
-    // The title strips are black, the home screen's body the screens' dark blue and the menu's
-    // body black, each 2 px inside its borders.
-    EXPECT_TRUE(TitleStripBlack(screen, TITLE_STRIP));
-    EXPECT_TRUE(BodyOneColour(screen, APP_BODY, SCREEN_BODY));
-    // The menu: its buttons on its black body, which shows between their two columns.
-    EXPECT_TRUE(AreaNotOneColour(screen, QRect(551, 82, 100, 80))) << "the menu's first button";
-    EXPECT_TRUE(AreaOneColour(screen, QRect(654, 60, 18, 340), BLACK)) << "the menu's body";
+    // The home screen's title starts with its icon; the status box's and panel's strip are black.
+    EXPECT_TRUE(TitleStripBlack(screen, QRect(APP_TITLE.right() + 1, 0, 800 - APP_TITLE.width(), 48)));
+    EXPECT_TRUE(PromptShown(screen));
+    ASSERT_TRUE(Answer(x, screen, true));
+    const QImage menu = x.GrabUntil(MenuShown);
+    SaveScreenshot(menu, "window-start-answered");
+    // The menu: its buttons on its black body, which shows between their two columns; the home
+    // screen is drawn beside it.
+    EXPECT_TRUE(AreaNotOneColour(menu, MENU_FIRST_BUTTON)) << "the menu's first button";
+    EXPECT_TRUE(AreaOneColour(menu, MENU_GAP, BLACK)) << "the menu's body";
+    EXPECT_TRUE(AreaNotOneColour(menu, Inside(APP_BODY))) << "the home screen's reading and buttons";
     ASSERT_TRUE(x.Key("Escape"));
     EXPECT_EQ(run.instrument.Wait(20000), 0);
 }
@@ -236,17 +211,18 @@ TEST(WindowXTest, TheMotorButtonOnTheLiveViewWithoutAHeadPromptsInTheLanguageThe
         GTEST_SKIP() << "no Xvfb or xdotool";
     sXRun s;
     ASSERT_TRUE(StartUnderX(s, false));
-    const QImage start = s.x.GrabUntil(Drawn);
-    const auto promptShown = [&](const QImage& image) { return PromptShown(image, start); };
+    // The local-gravity question of a fresh store first.
+    const QImage start = CancelGravityQuestion(s.x);
+    ASSERT_TRUE(MenuShown(start));
     const int writer = OpenLiveView(s.run.root);
     ASSERT_GE(writer, 0) << "the window opened the live view";
 
     // The motor button, clicked through the live view.
     ASSERT_EQ(::write(writer, "398,24", 6), 6);
-    const QImage english = s.x.GrabUntil(promptShown);
+    const QImage english = s.x.GrabUntil(PromptShown);
     SaveScreenshot(english, "window-motor-without-head");
-    ASSERT_TRUE(promptShown(english)) << "the prompt's message is shown";
-    EXPECT_TRUE(BodyOneColour(english, APP_BODY, SCREEN_BODY)) << "the screen stays";
+    ASSERT_TRUE(PromptShown(english)) << "the prompt's message is shown";
+    EXPECT_TRUE(SameArea(english, APP_TITLE, start)) << "the screen stays";
     const QRect ok = NotBlackBox(english, PROMPT_BUTTONS);
     ASSERT_FALSE(ok.isEmpty()) << "the prompt shows its button";
     EXPECT_LT(ok.width(), 100) << "one button, OK";
@@ -261,9 +237,9 @@ TEST(WindowXTest, TheMotorButtonOnTheLiveViewWithoutAHeadPromptsInTheLanguageThe
     ASSERT_TRUE(s.run.Tell("LANGUAGE GERMAN"));
     ASSERT_EQ(s.run.Ask("LANGUAGE?").substr(1), "GERMAN\r\n");
     ASSERT_EQ(::write(writer, "398,24", 6), 6);
-    const QImage german = s.x.GrabUntil(promptShown);
+    const QImage german = s.x.GrabUntil(PromptShown);
     SaveScreenshot(german, "window-motor-without-head-german");
-    ASSERT_TRUE(promptShown(german));
+    ASSERT_TRUE(PromptShown(german));
     EXPECT_FALSE(SameArea(german, PROMPT_TEXT, english)) << "the message is no longer the English one";
     ::close(writer);
     s.run.instrument.Signal(SIGTERM);
@@ -316,5 +292,114 @@ TEST(WindowXTest, RemoteScreenCommandsShowTheirScreensAndALockedOneIsRefusedWith
     EXPECT_TRUE(AreaOneColour(touch, QRect(2, 200, 200, 150), BLACK)) << "the screen's body is covered";
 
     s.run.instrument.Signal(SIGTERM);
+    EXPECT_EQ(s.run.instrument.Wait(20000), 0);
+}
+
+namespace
+{
+const QRect KEY_LOCK_ICON(295 + 50, 12, 25, 25);
+const QPoint DONT_SHOW_BOX(567, 373);
+const QRect MAIN_READING(4, 48 + 88, 524, 104);
+
+bool Red(QColor c)
+{
+    return c.red() > 180 && c.green() < 80 && c.blue() < 80;
+}
+} // namespace
+
+// The start under the key lock (the panel's taps ignored), then the local-gravity question;
+// its "Do not show this again" ticked, the next start asks no more.
+TEST(WindowXTest, TheStartRunsUnderTheKeyLockAndATickedGravityQuestionIsNotAskedAgain)
+{
+    if (!cXServer::Available())
+        GTEST_SKIP() << "no Xvfb or xdotool";
+    sXRun s;
+    std::string error;
+    ASSERT_TRUE(s.x.Start(error)) << error;
+    for (const auto& [name, value] : s.x.Environment())
+        ::setenv(name.c_str(), value.c_str(), 1);
+    ASSERT_TRUE(s.run.StartSimulator());
+    ASSERT_TRUE(s.run.StartInstrument());
+    const QImage starting =
+        s.x.GrabUntil([](const QImage& i) { return AreaNotOneColour(i, KEY_LOCK_ICON) && PromptShown(i); }, 30000);
+    SaveScreenshot(starting, "window-start-key-lock");
+    ASSERT_TRUE(AreaNotOneColour(starting, KEY_LOCK_ICON)) << "the key-lock icon";
+    ASSERT_TRUE(PromptShown(starting)) << "the start's step on the information panel";
+    // The menu button, tapped under the key lock, changes nothing.
+    ASSERT_TRUE(s.x.Click(554, 24));
+    const QImage tapped = s.x.GrabUntil(Drawn);
+    if (AreaNotOneColour(tapped, KEY_LOCK_ICON))
+    {
+        EXPECT_TRUE(SameArea(tapped, INPUT_TITLE, starting)) << "the information panel stays";
+    }
+
+    const QImage question = s.x.GrabUntil(TwoAnswers, 60000);
+    ASSERT_TRUE(TwoAnswers(question));
+    EXPECT_FALSE(AreaNotOneColour(s.x.GrabUntil([](const QImage& i) { return !AreaNotOneColour(i, KEY_LOCK_ICON); }),
+                                  KEY_LOCK_ICON))
+        << "the key lock ended";
+    ASSERT_TRUE(s.x.Click(DONT_SHOW_BOX.x(), DONT_SHOW_BOX.y()));
+    const QImage ticked =
+        s.x.GrabUntil([&](const QImage& i) { return !SameArea(i, PROMPT_BUTTONS.adjusted(-40, -40, 0, 0), question); });
+    SaveScreenshot(ticked, "window-gravity-do-not-show");
+    ASSERT_TRUE(Answer(s.x, ticked, true));
+    ASSERT_TRUE(MenuShown(s.x.GrabUntil(MenuShown)));
+    ASSERT_TRUE(s.run.WaitForGate());
+    EXPECT_NE(s.run.Ask("LOCAL_GRAVITY_WARNING?").find("NO"), std::string::npos);
+    ASSERT_TRUE(s.x.Key("Escape"));
+    ASSERT_EQ(s.run.instrument.Wait(20000), 0);
+
+    ASSERT_TRUE(s.run.StartInstrument());
+    ASSERT_TRUE(s.run.WaitForGate());
+    const QImage again = s.x.GrabUntil(TwoAnswers, 8000);
+    SaveScreenshot(again, "window-restart-no-question");
+    EXPECT_FALSE(TwoAnswers(again)) << "not asked again";
+    ASSERT_TRUE(s.x.Key("Escape"));
+    EXPECT_EQ(s.run.instrument.Wait(20000), 0);
+}
+
+// On the home screen: a zero with the motor off asks, Yes starts it and its result follows; a
+// mass above the balance's range held turns the reading red and lights the warning icon.
+TEST(WindowXTest, AZeroWithTheMotorOffAndAnOverloadOnTheHomeScreen)
+{
+    if (!cXServer::Available())
+        GTEST_SKIP() << "no Xvfb or xdotool";
+    sXRun s;
+    ASSERT_TRUE(StartUnderX(s, true));
+    ASSERT_TRUE(MenuShown(CancelGravityQuestion(s.x)));
+    // Until the balance has settled a zero is refused with one OK ("Load cell unstable"): asked
+    // again, a few times at most, until the motor's warning comes.
+    QImage warning;
+    for (int attempt = 0; attempt < 20 && !TwoAnswers(warning); ++attempt)
+    {
+        ASSERT_TRUE(s.x.Click(45, 108));
+        warning = s.x.GrabUntil([](const QImage& i) { return TwoAnswers(i) || OneAnswer(i); });
+        if (OneAnswer(warning))
+        {
+            const QPoint ok = NotBlackBox(warning, PROMPT_BUTTONS).center();
+            ASSERT_TRUE(s.x.Click(ok.x(), ok.y()));
+            s.x.GrabUntil(MenuShown);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+    }
+    SaveScreenshot(warning, "home-zero-motor-off");
+    ASSERT_TRUE(TwoAnswers(warning)) << "Warning! Motor not running. Continue?";
+    ASSERT_TRUE(Answer(s.x, warning, false));
+    const QImage result = s.x.GrabUntil(OneAnswer, 20000);
+    SaveScreenshot(result, "home-zero-successful");
+    ASSERT_TRUE(OneAnswer(result)) << "Zero process successful.";
+    const QPoint ok = NotBlackBox(result, PROMPT_BUTTONS).center();
+    ASSERT_TRUE(s.x.Click(ok.x(), ok.y()));
+
+    ASSERT_TRUE(s.run.Control("mass 12"));
+    const QImage over = s.x.GrabUntil(
+        [](const QImage& i) {
+            return Count(i, MAIN_READING, Red) > ICON_PIXELS && Count(i, WARNING_ICON, Yellow) > ICON_PIXELS;
+        },
+        15000);
+    SaveScreenshot(over, "home-overrange");
+    EXPECT_GT(Count(over, MAIN_READING, Red), ICON_PIXELS) << "the reading in red";
+    EXPECT_GT(Count(over, WARNING_ICON, Yellow), ICON_PIXELS) << "the warning icon lit";
+    ASSERT_TRUE(s.x.Key("Escape"));
     EXPECT_EQ(s.run.instrument.Wait(20000), 0);
 }

@@ -71,6 +71,47 @@ TEST_F(PeriodicWork, TheWindowsLoadCellMessagesRunWhileItStartsAndOnEveryChange)
     EXPECT_EQ(window.Count("load-cell messages"), 3) << "complete and unchanged";
     // The window runs the follow-up itself (once_after_boot).
     EXPECT_EQ(instrument.getLoadCellInitCompleteTime(), cInstrumentMgr::LOAD_CELL_INIT_COMPLETE_DEFAULT);
+
+    // After the start, each activity's changes: its progress and result are the window's to show.
+    cell.SetLoadCellState(cLoadCell::LOADCELL_UPDATE);
+    cPeriodicWork::UpdateModules();
+    ASSERT_TRUE(cell.zero());
+    cPeriodicWork::UpdateModules();
+    EXPECT_EQ(window.Count("load-cell messages"), 5) << "the reading loop, then the zero begun";
+    cPeriodicWork::UpdateModules();
+    EXPECT_EQ(window.Count("load-cell messages"), 5) << "a zero that does not move";
+}
+
+// Whatever the window shows, each activity's end returns the load cell to its reading loop.
+TEST_F(PeriodicWork, AnActivitysEndFreesTheLoadCellWithoutTheWindowsMessages)
+{
+    cell.setExerciseSeconds(1);
+    const struct
+    {
+        const char* name;
+        bool (*start)(cBareLoadCell&);
+        void (*end)(cBareLoadCell&);
+    } cases[] = {
+        {"zero", [](cBareLoadCell& c) { return c.zero(); },
+         [](cBareLoadCell& c) { c.SetLoadCellState(cLoadCell::ZERO_DONE); }},
+        {"span", [](cBareLoadCell& c) { return c.span(); },
+         [](cBareLoadCell& c) { c.SetLoadCellState(cLoadCell::SPAN_DONE); }},
+        {"tare", [](cBareLoadCell& c) { return c.tare(true); },
+         [](cBareLoadCell& c) { c.SetLoadCellState(cLoadCell::TARE_DONE); }},
+        {"cal test", [](cBareLoadCell& c) { return c.cal_test(); },
+         [](cBareLoadCell& c) { c.SetLoadCellState(cLoadCell::CALTEST_DONE); }},
+        {"exercise", [](cBareLoadCell& c) { return c.exercise(); },
+         [](cBareLoadCell& c) { c.SetLoadCellState(cLoadCell::EXERCISE_DONE); }},
+    };
+    for (const auto& c : cases)
+    {
+        cell.SetLoadCellState(cLoadCell::LOADCELL_UPDATE);
+        ASSERT_TRUE(c.start(cell)) << c.name;
+        cPeriodicWork::UpdateModules();
+        c.end(cell);
+        cPeriodicWork::UpdateModules();
+        EXPECT_FALSE(cell.isBusy()) << c.name;
+    }
 }
 
 TEST_F(PeriodicWork, AScreenRequestIsTakenWithOrWithoutAWindow)

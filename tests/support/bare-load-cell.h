@@ -22,4 +22,10 @@ public:
 
     // The stability code of the last reply the module would have sent.
     void SetStability(int code) { stable = code; }
+    // What a driver would have recorded: the last error code, whether the module answered at
+    // its start, the mass a span asks for, the exercise's dwell begun now.
+    void SetError(int code) { error = code; }
+    void SetFound(bool answered) { found = answered; }
+    bool SetRequestedMass(const std::string& text) { return SetRequestedMassText(text); }
+    void StartDwell() { exerciseTimer.Start(); }
 };

@@ -3206,5 +3206,161 @@ Smart Head nicht abziehen und Stromversorgung nicht trennen.</translation>
         <source>Writing to Smart Head complete</source>
         <translation>Beschreiben des Smart Head abgeschlossen</translation>
     </message>
+    <message>
+        <source>Zero not performed.</source>
+        <translation>Nullung nicht durchgeführt.</translation>
+    </message>
+    <message>
+        <source>Zero upper limit exceeded.</source>
+        <translation>Obere Nullungsgrenze überschritten.</translation>
+    </message>
+    <message>
+        <source>Zero lower limit exceeded.</source>
+        <translation>Untere Nullungsgrenze überschritten.</translation>
+    </message>
+    <message>
+        <source>Zero process timeout.</source>
+        <translation>Zeitüberschreitung bei der Nullung.</translation>
+    </message>
+    <message>
+        <source>Zero failed. Loadcell error.</source>
+        <translation>Nullung fehlgeschlagen. Wägezellenfehler.</translation>
+    </message>
+    <message>
+        <source>Span process not started.</source>
+        <translation>Spanne nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>Span process error.</source>
+        <translation>Fehler bei der Spanne.</translation>
+    </message>
+    <message>
+        <source>Span process aborted.</source>
+        <translation>Spanne abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Span process timeout.</source>
+        <translation>Zeitüberschreitung bei der Spanne.</translation>
+    </message>
+    <message>
+        <source>Span failed. Loadcell error.</source>
+        <translation>Spanne fehlgeschlagen. Wägezellenfehler.</translation>
+    </message>
+    <message>
+        <source>Tare not performed.</source>
+        <translation>Tara nicht durchgeführt.</translation>
+    </message>
+    <message>
+        <source>Tare upper limit exceeded.</source>
+        <translation>Obere Taragrenze überschritten.</translation>
+    </message>
+    <message>
+        <source>Tare lower limit exceeded.</source>
+        <translation>Untere Taragrenze überschritten.</translation>
+    </message>
+    <message>
+        <source>Tare process timeout.</source>
+        <translation>Zeitüberschreitung bei der Tara.</translation>
+    </message>
+    <message>
+        <source>Tare failed. Loadcell error.</source>
+        <translation>Tara fehlgeschlagen. Wägezellenfehler.</translation>
+    </message>
+    <message>
+        <source>Cal Test not performed.</source>
+        <translation>Kalibriertest nicht durchgeführt.</translation>
+    </message>
+    <message>
+        <source>Cal Test not possible.</source>
+        <translation>Kalibriertest nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Cal Test aborted.</source>
+        <translation>Kalibriertest abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Cal Test process timeout.</source>
+        <translation>Zeitüberschreitung beim Kalibriertest.</translation>
+    </message>
+    <message>
+        <source>Cal Test failed. Loadcell error.</source>
+        <translation>Kalibriertest fehlgeschlagen. Wägezellenfehler.</translation>
+    </message>
+    <message>
+        <source>Exercise process not started.</source>
+        <translation>Übung nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>Exercise process timeout.</source>
+        <translation>Zeitüberschreitung bei der Übung.</translation>
+    </message>
+    <message>
+        <source>Exercise process error.</source>
+        <translation>Fehler bei der Übung.</translation>
+    </message>
+    <message>
+        <source>Exercise failed. Loadcell error.</source>
+        <translation>Übung fehlgeschlagen. Wägezellenfehler.</translation>
+    </message>
+    <message>
+        <source>Zero process started.</source>
+        <translation>Nullung gestartet.</translation>
+    </message>
+    <message>
+        <source>Zero process successful.</source>
+        <translation>Nullung erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Zero process failed.</source>
+        <translation>Nullung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Span process started.</source>
+        <translation>Spanne gestartet.</translation>
+    </message>
+    <message>
+        <source>Please stack weight :</source>
+        <translation>Bitte Gewicht auflegen :</translation>
+    </message>
+    <message>
+        <source>Span process successful.</source>
+        <translation>Spanne erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Span process failed.</source>
+        <translation>Spanne fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Exercise Load Cell process started.</source>
+        <translation>Übung der Wägezelle gestartet.</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>Tare process started.</source>
+        <translation>Tara gestartet.</translation>
+    </message>
+    <message>
+        <source>Tare process successful.</source>
+        <translation>Tara erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Tare process failed.</source>
+        <translation>Tara fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Cal Test process started.</source>
+        <translation>Kalibriertest gestartet.</translation>
+    </message>
+    <message>
+        <source>Cal Test process successful.</source>
+        <translation>Kalibriertest erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Cal Test process failed.</source>
+        <translation>Kalibriertest fehlgeschlagen.</translation>
+    </message>
 </context>
 </TS>

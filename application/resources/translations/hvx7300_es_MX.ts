@@ -3206,5 +3206,161 @@ No desconecte el cabezal inteligente ni la alimentación.</translation>
         <source>Writing to Smart Head complete</source>
         <translation>Escritura en el cabezal inteligente terminada</translation>
     </message>
+    <message>
+        <source>Zero not performed.</source>
+        <translation>Cero no realizado.</translation>
+    </message>
+    <message>
+        <source>Zero upper limit exceeded.</source>
+        <translation>Límite superior del cero excedido.</translation>
+    </message>
+    <message>
+        <source>Zero lower limit exceeded.</source>
+        <translation>Límite inferior del cero excedido.</translation>
+    </message>
+    <message>
+        <source>Zero process timeout.</source>
+        <translation>Tiempo agotado en el proceso de cero.</translation>
+    </message>
+    <message>
+        <source>Zero failed. Loadcell error.</source>
+        <translation>Falla del cero. Error de la celda de carga.</translation>
+    </message>
+    <message>
+        <source>Span process not started.</source>
+        <translation>Proceso de span no iniciado.</translation>
+    </message>
+    <message>
+        <source>Span process error.</source>
+        <translation>Error en el proceso de span.</translation>
+    </message>
+    <message>
+        <source>Span process aborted.</source>
+        <translation>Proceso de span abortado.</translation>
+    </message>
+    <message>
+        <source>Span process timeout.</source>
+        <translation>Tiempo agotado en el proceso de span.</translation>
+    </message>
+    <message>
+        <source>Span failed. Loadcell error.</source>
+        <translation>Falla del span. Error de la celda de carga.</translation>
+    </message>
+    <message>
+        <source>Tare not performed.</source>
+        <translation>Tara no realizada.</translation>
+    </message>
+    <message>
+        <source>Tare upper limit exceeded.</source>
+        <translation>Límite superior de la tara excedido.</translation>
+    </message>
+    <message>
+        <source>Tare lower limit exceeded.</source>
+        <translation>Límite inferior de la tara excedido.</translation>
+    </message>
+    <message>
+        <source>Tare process timeout.</source>
+        <translation>Tiempo agotado en el proceso de tara.</translation>
+    </message>
+    <message>
+        <source>Tare failed. Loadcell error.</source>
+        <translation>Falla de la tara. Error de la celda de carga.</translation>
+    </message>
+    <message>
+        <source>Cal Test not performed.</source>
+        <translation>Prueba de calibración no realizada.</translation>
+    </message>
+    <message>
+        <source>Cal Test not possible.</source>
+        <translation>Prueba de calibración no posible.</translation>
+    </message>
+    <message>
+        <source>Cal Test aborted.</source>
+        <translation>Prueba de calibración abortada.</translation>
+    </message>
+    <message>
+        <source>Cal Test process timeout.</source>
+        <translation>Tiempo agotado en la prueba de calibración.</translation>
+    </message>
+    <message>
+        <source>Cal Test failed. Loadcell error.</source>
+        <translation>Falla de la prueba de calibración. Error de la celda de carga.</translation>
+    </message>
+    <message>
+        <source>Exercise process not started.</source>
+        <translation>Proceso de ejercicio no iniciado.</translation>
+    </message>
+    <message>
+        <source>Exercise process timeout.</source>
+        <translation>Tiempo agotado en el proceso de ejercicio.</translation>
+    </message>
+    <message>
+        <source>Exercise process error.</source>
+        <translation>Error en el proceso de ejercicio.</translation>
+    </message>
+    <message>
+        <source>Exercise failed. Loadcell error.</source>
+        <translation>Falla del ejercicio. Error de la celda de carga.</translation>
+    </message>
+    <message>
+        <source>Zero process started.</source>
+        <translation>Proceso de cero iniciado.</translation>
+    </message>
+    <message>
+        <source>Zero process successful.</source>
+        <translation>Proceso de cero exitoso.</translation>
+    </message>
+    <message>
+        <source>Zero process failed.</source>
+        <translation>Falla del proceso de cero.</translation>
+    </message>
+    <message>
+        <source>Span process started.</source>
+        <translation>Proceso de span iniciado.</translation>
+    </message>
+    <message>
+        <source>Please stack weight :</source>
+        <translation>Coloque la pesa :</translation>
+    </message>
+    <message>
+        <source>Span process successful.</source>
+        <translation>Proceso de span exitoso.</translation>
+    </message>
+    <message>
+        <source>Span process failed.</source>
+        <translation>Falla del proceso de span.</translation>
+    </message>
+    <message>
+        <source>Exercise Load Cell process started.</source>
+        <translation>Proceso de ejercicio de la celda de carga iniciado.</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Tare process started.</source>
+        <translation>Proceso de tara iniciado.</translation>
+    </message>
+    <message>
+        <source>Tare process successful.</source>
+        <translation>Proceso de tara exitoso.</translation>
+    </message>
+    <message>
+        <source>Tare process failed.</source>
+        <translation>Falla del proceso de tara.</translation>
+    </message>
+    <message>
+        <source>Cal Test process started.</source>
+        <translation>Prueba de calibración iniciada.</translation>
+    </message>
+    <message>
+        <source>Cal Test process successful.</source>
+        <translation>Prueba de calibración exitosa.</translation>
+    </message>
+    <message>
+        <source>Cal Test process failed.</source>
+        <translation>Falla de la prueba de calibración.</translation>
+    </message>
 </context>
 </TS>

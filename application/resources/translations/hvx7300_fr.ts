@@ -3206,5 +3206,161 @@ Ne pas débrancher la tête intelligente ni couper l&apos;alimentation.</transla
         <source>Writing to Smart Head complete</source>
         <translation>Écriture dans la tête intelligente terminée</translation>
     </message>
+    <message>
+        <source>Zero not performed.</source>
+        <translation>Zéro non effectué.</translation>
+    </message>
+    <message>
+        <source>Zero upper limit exceeded.</source>
+        <translation>Limite supérieure du zéro dépassée.</translation>
+    </message>
+    <message>
+        <source>Zero lower limit exceeded.</source>
+        <translation>Limite inférieure du zéro dépassée.</translation>
+    </message>
+    <message>
+        <source>Zero process timeout.</source>
+        <translation>Délai du zéro dépassé.</translation>
+    </message>
+    <message>
+        <source>Zero failed. Loadcell error.</source>
+        <translation>Échec du zéro. Erreur de la cellule de charge.</translation>
+    </message>
+    <message>
+        <source>Span process not started.</source>
+        <translation>Étalonnage d&apos;échelle non démarré.</translation>
+    </message>
+    <message>
+        <source>Span process error.</source>
+        <translation>Erreur d&apos;étalonnage d&apos;échelle.</translation>
+    </message>
+    <message>
+        <source>Span process aborted.</source>
+        <translation>Étalonnage d&apos;échelle interrompu.</translation>
+    </message>
+    <message>
+        <source>Span process timeout.</source>
+        <translation>Délai de l&apos;étalonnage d&apos;échelle dépassé.</translation>
+    </message>
+    <message>
+        <source>Span failed. Loadcell error.</source>
+        <translation>Échec de l&apos;étalonnage d&apos;échelle. Erreur de la cellule de charge.</translation>
+    </message>
+    <message>
+        <source>Tare not performed.</source>
+        <translation>Tare non effectuée.</translation>
+    </message>
+    <message>
+        <source>Tare upper limit exceeded.</source>
+        <translation>Limite supérieure de la tare dépassée.</translation>
+    </message>
+    <message>
+        <source>Tare lower limit exceeded.</source>
+        <translation>Limite inférieure de la tare dépassée.</translation>
+    </message>
+    <message>
+        <source>Tare process timeout.</source>
+        <translation>Délai de la tare dépassé.</translation>
+    </message>
+    <message>
+        <source>Tare failed. Loadcell error.</source>
+        <translation>Échec de la tare. Erreur de la cellule de charge.</translation>
+    </message>
+    <message>
+        <source>Cal Test not performed.</source>
+        <translation>Test d&apos;étalonnage non effectué.</translation>
+    </message>
+    <message>
+        <source>Cal Test not possible.</source>
+        <translation>Test d&apos;étalonnage impossible.</translation>
+    </message>
+    <message>
+        <source>Cal Test aborted.</source>
+        <translation>Test d&apos;étalonnage interrompu.</translation>
+    </message>
+    <message>
+        <source>Cal Test process timeout.</source>
+        <translation>Délai du test d&apos;étalonnage dépassé.</translation>
+    </message>
+    <message>
+        <source>Cal Test failed. Loadcell error.</source>
+        <translation>Échec du test d&apos;étalonnage. Erreur de la cellule de charge.</translation>
+    </message>
+    <message>
+        <source>Exercise process not started.</source>
+        <translation>Exercice non démarré.</translation>
+    </message>
+    <message>
+        <source>Exercise process timeout.</source>
+        <translation>Délai de l&apos;exercice dépassé.</translation>
+    </message>
+    <message>
+        <source>Exercise process error.</source>
+        <translation>Erreur d&apos;exercice.</translation>
+    </message>
+    <message>
+        <source>Exercise failed. Loadcell error.</source>
+        <translation>Échec de l&apos;exercice. Erreur de la cellule de charge.</translation>
+    </message>
+    <message>
+        <source>Zero process started.</source>
+        <translation>Zéro démarré.</translation>
+    </message>
+    <message>
+        <source>Zero process successful.</source>
+        <translation>Zéro réussi.</translation>
+    </message>
+    <message>
+        <source>Zero process failed.</source>
+        <translation>Échec du zéro.</translation>
+    </message>
+    <message>
+        <source>Span process started.</source>
+        <translation>Étalonnage d&apos;échelle démarré.</translation>
+    </message>
+    <message>
+        <source>Please stack weight :</source>
+        <translation>Veuillez empiler le poids :</translation>
+    </message>
+    <message>
+        <source>Span process successful.</source>
+        <translation>Étalonnage d&apos;échelle réussi.</translation>
+    </message>
+    <message>
+        <source>Span process failed.</source>
+        <translation>Échec de l&apos;étalonnage d&apos;échelle.</translation>
+    </message>
+    <message>
+        <source>Exercise Load Cell process started.</source>
+        <translation>Exercice de la cellule de charge démarré.</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Tare process started.</source>
+        <translation>Tare démarrée.</translation>
+    </message>
+    <message>
+        <source>Tare process successful.</source>
+        <translation>Tare réussie.</translation>
+    </message>
+    <message>
+        <source>Tare process failed.</source>
+        <translation>Échec de la tare.</translation>
+    </message>
+    <message>
+        <source>Cal Test process started.</source>
+        <translation>Test d&apos;étalonnage démarré.</translation>
+    </message>
+    <message>
+        <source>Cal Test process successful.</source>
+        <translation>Test d&apos;étalonnage réussi.</translation>
+    </message>
+    <message>
+        <source>Cal Test process failed.</source>
+        <translation>Échec du test d&apos;étalonnage.</translation>
+    </message>
 </context>
 </TS>

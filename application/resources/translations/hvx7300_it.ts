@@ -3206,5 +3206,161 @@ Non scollegare la smart head né l&apos;alimentazione.</translation>
         <source>Writing to Smart Head complete</source>
         <translation>Scrittura nella smart head completata</translation>
     </message>
+    <message>
+        <source>Zero not performed.</source>
+        <translation>Zero non eseguito.</translation>
+    </message>
+    <message>
+        <source>Zero upper limit exceeded.</source>
+        <translation>Limite superiore dello zero superato.</translation>
+    </message>
+    <message>
+        <source>Zero lower limit exceeded.</source>
+        <translation>Limite inferiore dello zero superato.</translation>
+    </message>
+    <message>
+        <source>Zero process timeout.</source>
+        <translation>Timeout del processo di zero.</translation>
+    </message>
+    <message>
+        <source>Zero failed. Loadcell error.</source>
+        <translation>Zero non riuscito. Errore cella di carico.</translation>
+    </message>
+    <message>
+        <source>Span process not started.</source>
+        <translation>Span non avviato.</translation>
+    </message>
+    <message>
+        <source>Span process error.</source>
+        <translation>Errore del processo di span.</translation>
+    </message>
+    <message>
+        <source>Span process aborted.</source>
+        <translation>Span interrotto.</translation>
+    </message>
+    <message>
+        <source>Span process timeout.</source>
+        <translation>Timeout del processo di span.</translation>
+    </message>
+    <message>
+        <source>Span failed. Loadcell error.</source>
+        <translation>Span non riuscito. Errore cella di carico.</translation>
+    </message>
+    <message>
+        <source>Tare not performed.</source>
+        <translation>Tara non eseguita.</translation>
+    </message>
+    <message>
+        <source>Tare upper limit exceeded.</source>
+        <translation>Limite superiore della tara superato.</translation>
+    </message>
+    <message>
+        <source>Tare lower limit exceeded.</source>
+        <translation>Limite inferiore della tara superato.</translation>
+    </message>
+    <message>
+        <source>Tare process timeout.</source>
+        <translation>Timeout del processo di tara.</translation>
+    </message>
+    <message>
+        <source>Tare failed. Loadcell error.</source>
+        <translation>Tara non riuscita. Errore cella di carico.</translation>
+    </message>
+    <message>
+        <source>Cal Test not performed.</source>
+        <translation>Test di calibrazione non eseguito.</translation>
+    </message>
+    <message>
+        <source>Cal Test not possible.</source>
+        <translation>Test di calibrazione non possibile.</translation>
+    </message>
+    <message>
+        <source>Cal Test aborted.</source>
+        <translation>Test di calibrazione interrotto.</translation>
+    </message>
+    <message>
+        <source>Cal Test process timeout.</source>
+        <translation>Timeout del test di calibrazione.</translation>
+    </message>
+    <message>
+        <source>Cal Test failed. Loadcell error.</source>
+        <translation>Test di calibrazione non riuscito. Errore cella di carico.</translation>
+    </message>
+    <message>
+        <source>Exercise process not started.</source>
+        <translation>Esercizio non avviato.</translation>
+    </message>
+    <message>
+        <source>Exercise process timeout.</source>
+        <translation>Timeout dell&apos;esercizio.</translation>
+    </message>
+    <message>
+        <source>Exercise process error.</source>
+        <translation>Errore dell&apos;esercizio.</translation>
+    </message>
+    <message>
+        <source>Exercise failed. Loadcell error.</source>
+        <translation>Esercizio non riuscito. Errore cella di carico.</translation>
+    </message>
+    <message>
+        <source>Zero process started.</source>
+        <translation>Processo di zero avviato.</translation>
+    </message>
+    <message>
+        <source>Zero process successful.</source>
+        <translation>Zero riuscito.</translation>
+    </message>
+    <message>
+        <source>Zero process failed.</source>
+        <translation>Zero non riuscito.</translation>
+    </message>
+    <message>
+        <source>Span process started.</source>
+        <translation>Processo di span avviato.</translation>
+    </message>
+    <message>
+        <source>Please stack weight :</source>
+        <translation>Caricare il peso :</translation>
+    </message>
+    <message>
+        <source>Span process successful.</source>
+        <translation>Span riuscito.</translation>
+    </message>
+    <message>
+        <source>Span process failed.</source>
+        <translation>Span non riuscito.</translation>
+    </message>
+    <message>
+        <source>Exercise Load Cell process started.</source>
+        <translation>Esercizio della cella di carico avviato.</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Tempo rimanente</translation>
+    </message>
+    <message>
+        <source>Tare process started.</source>
+        <translation>Processo di tara avviato.</translation>
+    </message>
+    <message>
+        <source>Tare process successful.</source>
+        <translation>Tara riuscita.</translation>
+    </message>
+    <message>
+        <source>Tare process failed.</source>
+        <translation>Tara non riuscita.</translation>
+    </message>
+    <message>
+        <source>Cal Test process started.</source>
+        <translation>Test di calibrazione avviato.</translation>
+    </message>
+    <message>
+        <source>Cal Test process successful.</source>
+        <translation>Test di calibrazione riuscito.</translation>
+    </message>
+    <message>
+        <source>Cal Test process failed.</source>
+        <translation>Test di calibrazione non riuscito.</translation>
+    </message>
 </context>
 </TS>

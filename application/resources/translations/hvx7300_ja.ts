@@ -3206,5 +3206,161 @@ Do not disconnect Smart Head or disconnect power.</source>
         <source>Writing to Smart Head complete</source>
         <translation>スマートヘッドへの書き込みが完了しました</translation>
     </message>
+    <message>
+        <source>Zero not performed.</source>
+        <translation>ゼロ点調整が実行されていません。</translation>
+    </message>
+    <message>
+        <source>Zero upper limit exceeded.</source>
+        <translation>ゼロ点の上限を超えました。</translation>
+    </message>
+    <message>
+        <source>Zero lower limit exceeded.</source>
+        <translation>ゼロ点の下限を超えました。</translation>
+    </message>
+    <message>
+        <source>Zero process timeout.</source>
+        <translation>ゼロ点調整がタイムアウトしました。</translation>
+    </message>
+    <message>
+        <source>Zero failed. Loadcell error.</source>
+        <translation>ゼロ点調整に失敗しました。ロードセルエラー。</translation>
+    </message>
+    <message>
+        <source>Span process not started.</source>
+        <translation>スパン調整が開始されていません。</translation>
+    </message>
+    <message>
+        <source>Span process error.</source>
+        <translation>スパン調整エラー。</translation>
+    </message>
+    <message>
+        <source>Span process aborted.</source>
+        <translation>スパン調整が中止されました。</translation>
+    </message>
+    <message>
+        <source>Span process timeout.</source>
+        <translation>スパン調整がタイムアウトしました。</translation>
+    </message>
+    <message>
+        <source>Span failed. Loadcell error.</source>
+        <translation>スパン調整に失敗しました。ロードセルエラー。</translation>
+    </message>
+    <message>
+        <source>Tare not performed.</source>
+        <translation>風袋引きが実行されていません。</translation>
+    </message>
+    <message>
+        <source>Tare upper limit exceeded.</source>
+        <translation>風袋の上限を超えました。</translation>
+    </message>
+    <message>
+        <source>Tare lower limit exceeded.</source>
+        <translation>風袋の下限を超えました。</translation>
+    </message>
+    <message>
+        <source>Tare process timeout.</source>
+        <translation>風袋引きがタイムアウトしました。</translation>
+    </message>
+    <message>
+        <source>Tare failed. Loadcell error.</source>
+        <translation>風袋引きに失敗しました。ロードセルエラー。</translation>
+    </message>
+    <message>
+        <source>Cal Test not performed.</source>
+        <translation>校正テストが実行されていません。</translation>
+    </message>
+    <message>
+        <source>Cal Test not possible.</source>
+        <translation>校正テストは実行できません。</translation>
+    </message>
+    <message>
+        <source>Cal Test aborted.</source>
+        <translation>校正テストが中止されました。</translation>
+    </message>
+    <message>
+        <source>Cal Test process timeout.</source>
+        <translation>校正テストがタイムアウトしました。</translation>
+    </message>
+    <message>
+        <source>Cal Test failed. Loadcell error.</source>
+        <translation>校正テストに失敗しました。ロードセルエラー。</translation>
+    </message>
+    <message>
+        <source>Exercise process not started.</source>
+        <translation>エクササイズが開始されていません。</translation>
+    </message>
+    <message>
+        <source>Exercise process timeout.</source>
+        <translation>エクササイズがタイムアウトしました。</translation>
+    </message>
+    <message>
+        <source>Exercise process error.</source>
+        <translation>エクササイズエラー。</translation>
+    </message>
+    <message>
+        <source>Exercise failed. Loadcell error.</source>
+        <translation>エクササイズに失敗しました。ロードセルエラー。</translation>
+    </message>
+    <message>
+        <source>Zero process started.</source>
+        <translation>ゼロ点調整を開始しました。</translation>
+    </message>
+    <message>
+        <source>Zero process successful.</source>
+        <translation>ゼロ点調整に成功しました。</translation>
+    </message>
+    <message>
+        <source>Zero process failed.</source>
+        <translation>ゼロ点調整に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Span process started.</source>
+        <translation>スパン調整を開始しました。</translation>
+    </message>
+    <message>
+        <source>Please stack weight :</source>
+        <translation>分銅を載せてください :</translation>
+    </message>
+    <message>
+        <source>Span process successful.</source>
+        <translation>スパン調整に成功しました。</translation>
+    </message>
+    <message>
+        <source>Span process failed.</source>
+        <translation>スパン調整に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Exercise Load Cell process started.</source>
+        <translation>ロードセルのエクササイズを開始しました。</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>残り時間</translation>
+    </message>
+    <message>
+        <source>Tare process started.</source>
+        <translation>風袋引きを開始しました。</translation>
+    </message>
+    <message>
+        <source>Tare process successful.</source>
+        <translation>風袋引きに成功しました。</translation>
+    </message>
+    <message>
+        <source>Tare process failed.</source>
+        <translation>風袋引きに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Cal Test process started.</source>
+        <translation>校正テストを開始しました。</translation>
+    </message>
+    <message>
+        <source>Cal Test process successful.</source>
+        <translation>校正テストに成功しました。</translation>
+    </message>
+    <message>
+        <source>Cal Test process failed.</source>
+        <translation>校正テストに失敗しました。</translation>
+    </message>
 </context>
 </TS>

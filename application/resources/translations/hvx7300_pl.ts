@@ -3206,5 +3206,161 @@ Nie odłączaj głowicy ani zasilania.</translation>
         <source>Writing to Smart Head complete</source>
         <translation>Zakończono zapis do inteligentnej głowicy</translation>
     </message>
+    <message>
+        <source>Zero not performed.</source>
+        <translation>Zerowanie nie zostało wykonane.</translation>
+    </message>
+    <message>
+        <source>Zero upper limit exceeded.</source>
+        <translation>Przekroczono górną granicę zerowania.</translation>
+    </message>
+    <message>
+        <source>Zero lower limit exceeded.</source>
+        <translation>Przekroczono dolną granicę zerowania.</translation>
+    </message>
+    <message>
+        <source>Zero process timeout.</source>
+        <translation>Przekroczono czas zerowania.</translation>
+    </message>
+    <message>
+        <source>Zero failed. Loadcell error.</source>
+        <translation>Zerowanie nieudane. Błąd przetwornika.</translation>
+    </message>
+    <message>
+        <source>Span process not started.</source>
+        <translation>Kalibracja zakresu nie została rozpoczęta.</translation>
+    </message>
+    <message>
+        <source>Span process error.</source>
+        <translation>Błąd kalibracji zakresu.</translation>
+    </message>
+    <message>
+        <source>Span process aborted.</source>
+        <translation>Kalibracja zakresu przerwana.</translation>
+    </message>
+    <message>
+        <source>Span process timeout.</source>
+        <translation>Przekroczono czas kalibracji zakresu.</translation>
+    </message>
+    <message>
+        <source>Span failed. Loadcell error.</source>
+        <translation>Kalibracja zakresu nieudana. Błąd przetwornika.</translation>
+    </message>
+    <message>
+        <source>Tare not performed.</source>
+        <translation>Tarowanie nie zostało wykonane.</translation>
+    </message>
+    <message>
+        <source>Tare upper limit exceeded.</source>
+        <translation>Przekroczono górną granicę tarowania.</translation>
+    </message>
+    <message>
+        <source>Tare lower limit exceeded.</source>
+        <translation>Przekroczono dolną granicę tarowania.</translation>
+    </message>
+    <message>
+        <source>Tare process timeout.</source>
+        <translation>Przekroczono czas tarowania.</translation>
+    </message>
+    <message>
+        <source>Tare failed. Loadcell error.</source>
+        <translation>Tarowanie nieudane. Błąd przetwornika.</translation>
+    </message>
+    <message>
+        <source>Cal Test not performed.</source>
+        <translation>Test kalibracji nie został wykonany.</translation>
+    </message>
+    <message>
+        <source>Cal Test not possible.</source>
+        <translation>Test kalibracji niemożliwy.</translation>
+    </message>
+    <message>
+        <source>Cal Test aborted.</source>
+        <translation>Test kalibracji przerwany.</translation>
+    </message>
+    <message>
+        <source>Cal Test process timeout.</source>
+        <translation>Przekroczono czas testu kalibracji.</translation>
+    </message>
+    <message>
+        <source>Cal Test failed. Loadcell error.</source>
+        <translation>Test kalibracji nieudany. Błąd przetwornika.</translation>
+    </message>
+    <message>
+        <source>Exercise process not started.</source>
+        <translation>Ćwiczenie nie zostało rozpoczęte.</translation>
+    </message>
+    <message>
+        <source>Exercise process timeout.</source>
+        <translation>Przekroczono czas ćwiczenia.</translation>
+    </message>
+    <message>
+        <source>Exercise process error.</source>
+        <translation>Błąd ćwiczenia.</translation>
+    </message>
+    <message>
+        <source>Exercise failed. Loadcell error.</source>
+        <translation>Ćwiczenie nieudane. Błąd przetwornika.</translation>
+    </message>
+    <message>
+        <source>Zero process started.</source>
+        <translation>Zerowanie rozpoczęte.</translation>
+    </message>
+    <message>
+        <source>Zero process successful.</source>
+        <translation>Zerowanie udane.</translation>
+    </message>
+    <message>
+        <source>Zero process failed.</source>
+        <translation>Zerowanie nieudane.</translation>
+    </message>
+    <message>
+        <source>Span process started.</source>
+        <translation>Kalibracja zakresu rozpoczęta.</translation>
+    </message>
+    <message>
+        <source>Please stack weight :</source>
+        <translation>Proszę nałożyć odważnik :</translation>
+    </message>
+    <message>
+        <source>Span process successful.</source>
+        <translation>Kalibracja zakresu udana.</translation>
+    </message>
+    <message>
+        <source>Span process failed.</source>
+        <translation>Kalibracja zakresu nieudana.</translation>
+    </message>
+    <message>
+        <source>Exercise Load Cell process started.</source>
+        <translation>Ćwiczenie przetwornika rozpoczęte.</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Pozostały czas</translation>
+    </message>
+    <message>
+        <source>Tare process started.</source>
+        <translation>Tarowanie rozpoczęte.</translation>
+    </message>
+    <message>
+        <source>Tare process successful.</source>
+        <translation>Tarowanie udane.</translation>
+    </message>
+    <message>
+        <source>Tare process failed.</source>
+        <translation>Tarowanie nieudane.</translation>
+    </message>
+    <message>
+        <source>Cal Test process started.</source>
+        <translation>Test kalibracji rozpoczęty.</translation>
+    </message>
+    <message>
+        <source>Cal Test process successful.</source>
+        <translation>Test kalibracji udany.</translation>
+    </message>
+    <message>
+        <source>Cal Test process failed.</source>
+        <translation>Test kalibracji nieudany.</translation>
+    </message>
 </context>
 </TS>

@@ -3206,5 +3206,161 @@ Não desconecte a cabeça inteligente nem a alimentação.</translation>
         <source>Writing to Smart Head complete</source>
         <translation>Gravação na cabeça inteligente concluída</translation>
     </message>
+    <message>
+        <source>Zero not performed.</source>
+        <translation>Zero não realizado.</translation>
+    </message>
+    <message>
+        <source>Zero upper limit exceeded.</source>
+        <translation>Limite superior do zero excedido.</translation>
+    </message>
+    <message>
+        <source>Zero lower limit exceeded.</source>
+        <translation>Limite inferior do zero excedido.</translation>
+    </message>
+    <message>
+        <source>Zero process timeout.</source>
+        <translation>Tempo esgotado no processo de zero.</translation>
+    </message>
+    <message>
+        <source>Zero failed. Loadcell error.</source>
+        <translation>Falha no zero. Erro da célula de carga.</translation>
+    </message>
+    <message>
+        <source>Span process not started.</source>
+        <translation>Processo de span não iniciado.</translation>
+    </message>
+    <message>
+        <source>Span process error.</source>
+        <translation>Erro no processo de span.</translation>
+    </message>
+    <message>
+        <source>Span process aborted.</source>
+        <translation>Processo de span abortado.</translation>
+    </message>
+    <message>
+        <source>Span process timeout.</source>
+        <translation>Tempo esgotado no processo de span.</translation>
+    </message>
+    <message>
+        <source>Span failed. Loadcell error.</source>
+        <translation>Falha no span. Erro da célula de carga.</translation>
+    </message>
+    <message>
+        <source>Tare not performed.</source>
+        <translation>Tara não realizada.</translation>
+    </message>
+    <message>
+        <source>Tare upper limit exceeded.</source>
+        <translation>Limite superior da tara excedido.</translation>
+    </message>
+    <message>
+        <source>Tare lower limit exceeded.</source>
+        <translation>Limite inferior da tara excedido.</translation>
+    </message>
+    <message>
+        <source>Tare process timeout.</source>
+        <translation>Tempo esgotado no processo de tara.</translation>
+    </message>
+    <message>
+        <source>Tare failed. Loadcell error.</source>
+        <translation>Falha na tara. Erro da célula de carga.</translation>
+    </message>
+    <message>
+        <source>Cal Test not performed.</source>
+        <translation>Teste de calibração não realizado.</translation>
+    </message>
+    <message>
+        <source>Cal Test not possible.</source>
+        <translation>Teste de calibração impossível.</translation>
+    </message>
+    <message>
+        <source>Cal Test aborted.</source>
+        <translation>Teste de calibração abortado.</translation>
+    </message>
+    <message>
+        <source>Cal Test process timeout.</source>
+        <translation>Tempo esgotado no teste de calibração.</translation>
+    </message>
+    <message>
+        <source>Cal Test failed. Loadcell error.</source>
+        <translation>Falha no teste de calibração. Erro da célula de carga.</translation>
+    </message>
+    <message>
+        <source>Exercise process not started.</source>
+        <translation>Processo de exercício não iniciado.</translation>
+    </message>
+    <message>
+        <source>Exercise process timeout.</source>
+        <translation>Tempo esgotado no processo de exercício.</translation>
+    </message>
+    <message>
+        <source>Exercise process error.</source>
+        <translation>Erro no processo de exercício.</translation>
+    </message>
+    <message>
+        <source>Exercise failed. Loadcell error.</source>
+        <translation>Falha no exercício. Erro da célula de carga.</translation>
+    </message>
+    <message>
+        <source>Zero process started.</source>
+        <translation>Processo de zero iniciado.</translation>
+    </message>
+    <message>
+        <source>Zero process successful.</source>
+        <translation>Processo de zero bem-sucedido.</translation>
+    </message>
+    <message>
+        <source>Zero process failed.</source>
+        <translation>Falha no processo de zero.</translation>
+    </message>
+    <message>
+        <source>Span process started.</source>
+        <translation>Processo de span iniciado.</translation>
+    </message>
+    <message>
+        <source>Please stack weight :</source>
+        <translation>Coloque o peso :</translation>
+    </message>
+    <message>
+        <source>Span process successful.</source>
+        <translation>Processo de span bem-sucedido.</translation>
+    </message>
+    <message>
+        <source>Span process failed.</source>
+        <translation>Falha no processo de span.</translation>
+    </message>
+    <message>
+        <source>Exercise Load Cell process started.</source>
+        <translation>Processo de exercício da célula de carga iniciado.</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Tempo restante</translation>
+    </message>
+    <message>
+        <source>Tare process started.</source>
+        <translation>Processo de tara iniciado.</translation>
+    </message>
+    <message>
+        <source>Tare process successful.</source>
+        <translation>Processo de tara bem-sucedido.</translation>
+    </message>
+    <message>
+        <source>Tare process failed.</source>
+        <translation>Falha no processo de tara.</translation>
+    </message>
+    <message>
+        <source>Cal Test process started.</source>
+        <translation>Teste de calibração iniciado.</translation>
+    </message>
+    <message>
+        <source>Cal Test process successful.</source>
+        <translation>Teste de calibração bem-sucedido.</translation>
+    </message>
+    <message>
+        <source>Cal Test process failed.</source>
+        <translation>Falha no teste de calibração.</translation>
+    </message>
 </context>
 </TS>

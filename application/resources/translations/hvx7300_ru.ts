@@ -3206,5 +3206,161 @@ Do not disconnect Smart Head or disconnect power.</source>
         <source>Writing to Smart Head complete</source>
         <translation>Запись в интеллектуальную головку завершена</translation>
     </message>
+    <message>
+        <source>Zero not performed.</source>
+        <translation>Обнуление не выполнено.</translation>
+    </message>
+    <message>
+        <source>Zero upper limit exceeded.</source>
+        <translation>Превышен верхний предел обнуления.</translation>
+    </message>
+    <message>
+        <source>Zero lower limit exceeded.</source>
+        <translation>Превышен нижний предел обнуления.</translation>
+    </message>
+    <message>
+        <source>Zero process timeout.</source>
+        <translation>Тайм-аут обнуления.</translation>
+    </message>
+    <message>
+        <source>Zero failed. Loadcell error.</source>
+        <translation>Ошибка обнуления. Ошибка датчика веса.</translation>
+    </message>
+    <message>
+        <source>Span process not started.</source>
+        <translation>Калибровка диапазона не начата.</translation>
+    </message>
+    <message>
+        <source>Span process error.</source>
+        <translation>Ошибка калибровки диапазона.</translation>
+    </message>
+    <message>
+        <source>Span process aborted.</source>
+        <translation>Калибровка диапазона прервана.</translation>
+    </message>
+    <message>
+        <source>Span process timeout.</source>
+        <translation>Тайм-аут калибровки диапазона.</translation>
+    </message>
+    <message>
+        <source>Span failed. Loadcell error.</source>
+        <translation>Ошибка калибровки диапазона. Ошибка датчика веса.</translation>
+    </message>
+    <message>
+        <source>Tare not performed.</source>
+        <translation>Тарирование не выполнено.</translation>
+    </message>
+    <message>
+        <source>Tare upper limit exceeded.</source>
+        <translation>Превышен верхний предел тары.</translation>
+    </message>
+    <message>
+        <source>Tare lower limit exceeded.</source>
+        <translation>Превышен нижний предел тары.</translation>
+    </message>
+    <message>
+        <source>Tare process timeout.</source>
+        <translation>Тайм-аут тарирования.</translation>
+    </message>
+    <message>
+        <source>Tare failed. Loadcell error.</source>
+        <translation>Ошибка тарирования. Ошибка датчика веса.</translation>
+    </message>
+    <message>
+        <source>Cal Test not performed.</source>
+        <translation>Проверка калибровки не выполнена.</translation>
+    </message>
+    <message>
+        <source>Cal Test not possible.</source>
+        <translation>Проверка калибровки невозможна.</translation>
+    </message>
+    <message>
+        <source>Cal Test aborted.</source>
+        <translation>Проверка калибровки прервана.</translation>
+    </message>
+    <message>
+        <source>Cal Test process timeout.</source>
+        <translation>Тайм-аут проверки калибровки.</translation>
+    </message>
+    <message>
+        <source>Cal Test failed. Loadcell error.</source>
+        <translation>Ошибка проверки калибровки. Ошибка датчика веса.</translation>
+    </message>
+    <message>
+        <source>Exercise process not started.</source>
+        <translation>Тренировка не начата.</translation>
+    </message>
+    <message>
+        <source>Exercise process timeout.</source>
+        <translation>Тайм-аут тренировки.</translation>
+    </message>
+    <message>
+        <source>Exercise process error.</source>
+        <translation>Ошибка тренировки.</translation>
+    </message>
+    <message>
+        <source>Exercise failed. Loadcell error.</source>
+        <translation>Ошибка тренировки. Ошибка датчика веса.</translation>
+    </message>
+    <message>
+        <source>Zero process started.</source>
+        <translation>Обнуление начато.</translation>
+    </message>
+    <message>
+        <source>Zero process successful.</source>
+        <translation>Обнуление выполнено успешно.</translation>
+    </message>
+    <message>
+        <source>Zero process failed.</source>
+        <translation>Обнуление не удалось.</translation>
+    </message>
+    <message>
+        <source>Span process started.</source>
+        <translation>Калибровка диапазона начата.</translation>
+    </message>
+    <message>
+        <source>Please stack weight :</source>
+        <translation>Установите груз :</translation>
+    </message>
+    <message>
+        <source>Span process successful.</source>
+        <translation>Калибровка диапазона выполнена успешно.</translation>
+    </message>
+    <message>
+        <source>Span process failed.</source>
+        <translation>Калибровка диапазона не удалась.</translation>
+    </message>
+    <message>
+        <source>Exercise Load Cell process started.</source>
+        <translation>Тренировка датчика веса начата.</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Оставшееся время</translation>
+    </message>
+    <message>
+        <source>Tare process started.</source>
+        <translation>Тарирование начато.</translation>
+    </message>
+    <message>
+        <source>Tare process successful.</source>
+        <translation>Тарирование выполнено успешно.</translation>
+    </message>
+    <message>
+        <source>Tare process failed.</source>
+        <translation>Тарирование не удалось.</translation>
+    </message>
+    <message>
+        <source>Cal Test process started.</source>
+        <translation>Проверка калибровки начата.</translation>
+    </message>
+    <message>
+        <source>Cal Test process successful.</source>
+        <translation>Проверка калибровки выполнена успешно.</translation>
+    </message>
+    <message>
+        <source>Cal Test process failed.</source>
+        <translation>Проверка калибровки не удалась.</translation>
+    </message>
 </context>
 </TS>

@@ -3206,5 +3206,161 @@ Do not disconnect Smart Head or disconnect power.</source>
         <source>Writing to Smart Head complete</source>
         <translation>智能测头写入完成</translation>
     </message>
+    <message>
+        <source>Zero not performed.</source>
+        <translation>未执行调零。</translation>
+    </message>
+    <message>
+        <source>Zero upper limit exceeded.</source>
+        <translation>超出调零上限。</translation>
+    </message>
+    <message>
+        <source>Zero lower limit exceeded.</source>
+        <translation>超出调零下限。</translation>
+    </message>
+    <message>
+        <source>Zero process timeout.</source>
+        <translation>调零超时。</translation>
+    </message>
+    <message>
+        <source>Zero failed. Loadcell error.</source>
+        <translation>调零失败。称重传感器错误。</translation>
+    </message>
+    <message>
+        <source>Span process not started.</source>
+        <translation>量程校准未启动。</translation>
+    </message>
+    <message>
+        <source>Span process error.</source>
+        <translation>量程校准错误。</translation>
+    </message>
+    <message>
+        <source>Span process aborted.</source>
+        <translation>量程校准已中止。</translation>
+    </message>
+    <message>
+        <source>Span process timeout.</source>
+        <translation>量程校准超时。</translation>
+    </message>
+    <message>
+        <source>Span failed. Loadcell error.</source>
+        <translation>量程校准失败。称重传感器错误。</translation>
+    </message>
+    <message>
+        <source>Tare not performed.</source>
+        <translation>未执行去皮。</translation>
+    </message>
+    <message>
+        <source>Tare upper limit exceeded.</source>
+        <translation>超出去皮上限。</translation>
+    </message>
+    <message>
+        <source>Tare lower limit exceeded.</source>
+        <translation>超出去皮下限。</translation>
+    </message>
+    <message>
+        <source>Tare process timeout.</source>
+        <translation>去皮超时。</translation>
+    </message>
+    <message>
+        <source>Tare failed. Loadcell error.</source>
+        <translation>去皮失败。称重传感器错误。</translation>
+    </message>
+    <message>
+        <source>Cal Test not performed.</source>
+        <translation>未执行校准测试。</translation>
+    </message>
+    <message>
+        <source>Cal Test not possible.</source>
+        <translation>无法进行校准测试。</translation>
+    </message>
+    <message>
+        <source>Cal Test aborted.</source>
+        <translation>校准测试已中止。</translation>
+    </message>
+    <message>
+        <source>Cal Test process timeout.</source>
+        <translation>校准测试超时。</translation>
+    </message>
+    <message>
+        <source>Cal Test failed. Loadcell error.</source>
+        <translation>校准测试失败。称重传感器错误。</translation>
+    </message>
+    <message>
+        <source>Exercise process not started.</source>
+        <translation>练习未启动。</translation>
+    </message>
+    <message>
+        <source>Exercise process timeout.</source>
+        <translation>练习超时。</translation>
+    </message>
+    <message>
+        <source>Exercise process error.</source>
+        <translation>练习错误。</translation>
+    </message>
+    <message>
+        <source>Exercise failed. Loadcell error.</source>
+        <translation>练习失败。称重传感器错误。</translation>
+    </message>
+    <message>
+        <source>Zero process started.</source>
+        <translation>调零已开始。</translation>
+    </message>
+    <message>
+        <source>Zero process successful.</source>
+        <translation>调零成功。</translation>
+    </message>
+    <message>
+        <source>Zero process failed.</source>
+        <translation>调零失败。</translation>
+    </message>
+    <message>
+        <source>Span process started.</source>
+        <translation>量程校准已开始。</translation>
+    </message>
+    <message>
+        <source>Please stack weight :</source>
+        <translation>请放置砝码 :</translation>
+    </message>
+    <message>
+        <source>Span process successful.</source>
+        <translation>量程校准成功。</translation>
+    </message>
+    <message>
+        <source>Span process failed.</source>
+        <translation>量程校准失败。</translation>
+    </message>
+    <message>
+        <source>Exercise Load Cell process started.</source>
+        <translation>称重传感器练习已开始。</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>Tare process started.</source>
+        <translation>去皮已开始。</translation>
+    </message>
+    <message>
+        <source>Tare process successful.</source>
+        <translation>去皮成功。</translation>
+    </message>
+    <message>
+        <source>Tare process failed.</source>
+        <translation>去皮失败。</translation>
+    </message>
+    <message>
+        <source>Cal Test process started.</source>
+        <translation>校准测试已开始。</translation>
+    </message>
+    <message>
+        <source>Cal Test process successful.</source>
+        <translation>校准测试成功。</translation>
+    </message>
+    <message>
+        <source>Cal Test process failed.</source>
+        <translation>校准测试失败。</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,9 @@
 #include "tests/application/support/program-window.h"
 
+#include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
+#include "instrument/modules/loadcell/load-cell.h"
+#include "tests/application/support/nag-answer.h"
 #include "instrument/main/periodic-work.h"
 #include "instrument/utility/error.h"
 
@@ -88,6 +91,20 @@ bool cProgramWindow::WaitFor(const std::function<bool()>& done, int timeoutMs)
         QThread::msleep(2);
     }
     return true;
+}
+
+bool cProgramWindow::AwaitStart()
+{
+    const auto started = [] {
+        cLoadCell* cell = cObjects::loadCell;
+        return cell != nullptr && !cell->isBusy() && !cObjects::instrumentMgr->getKeyLockEnabled();
+    };
+    if (!WaitFor(started, 60000))
+        return false;
+    if (cObjects::currentInput == Ui::INPUT_NAG &&
+        NagMessage(*Form().frameInputNag) == "Please set local gravity before using.  Set value now?")
+        AnswerNag(*Form().frameInputNag, "Cancel");
+    return WaitFor([] { return cObjects::currentInput == Ui::INPUT_MENU; }, 8000);
 }
 
 std::string cProgramWindow::ShownApp()

@@ -39,6 +39,11 @@ public:
     // Runs the event loop until done() holds or the time is up; done()'s last answer.
     static bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000);
 
+    // Waits for the load cell's start to end and its follow-up on the home screen to be done: the
+    // local-gravity question answered Cancel, or the completion text's five seconds over, so the
+    // menu is the panel again and the key lock off. False when that does not come.
+    bool AwaitStart();
+
     MainWindow& Window() { return *window; }
     const Ui_MainWindow& Form() { return window->form(); }
     // The title of the screen and of the panel on show (the placeholders' titles).

@@ -25,6 +25,7 @@ TEST(HeadFilePrompts, EachProblemHasItsReason)
 TEST(HeadFilePrompts, ASyncListsTheFirstThreeDifferencesAndCountsTheRest)
 {
     cProgramWindow run;
+    ASSERT_TRUE(run.AwaitStart());
     cHeadMgr& heads = *cObjects::headMgr;
     ASSERT_TRUE(cProgramWindow::WaitFor([&] { return heads.isValidHeadSelected(); }));
     const auto slot = static_cast<cHeadMgr::eHead>(cObjects::currentHead);

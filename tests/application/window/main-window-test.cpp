@@ -39,6 +39,7 @@ protected:
     {
         port = FreeTcpPort();
         run = std::make_unique<cProgramWindow>(Options());
+        ASSERT_TRUE(run->AwaitStart());
     }
     static void TearDownTestSuite() { run.reset(); }
     static cProgramWindow::sOptions Options()

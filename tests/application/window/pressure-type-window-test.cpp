@@ -42,6 +42,7 @@ TEST(PressureTypeWindow, UnderVacuumGaugeIsGreyedAndInertAndOnTheWizardPlainAgai
     qApp->setStyleSheet(ReadStyleSheet()); // as the program's start-up sets it
     cProgramWindow run(AbsoluteBase());
     MainWindow& window = run.Window();
+    ASSERT_TRUE(run.AwaitStart());
     ASSERT_TRUE(cProgramWindow::WaitFor(
         [] { return cObjects::sensorBoard->getVacuumSensor()->isInitialized() && cObjects::headMgr->HasAbsoluteBase(); },
         20000))

@@ -50,6 +50,7 @@ TEST(WindowPrompts, TheMotorButtonOnTheLiveViewWithoutAHeadAsksForOneAndOkBrings
     cProgramWindow::sOptions options;
     options.withHead = false;
     cProgramWindow run(options);
+    ASSERT_TRUE(run.AwaitStart());
     ASSERT_TRUE(run.root.WriteFile("/dev/.made", ""));
     const std::string device = run.root.Path() + "/dev/http_xy";
     ASSERT_EQ(::mkfifo(device.c_str(), 0600), 0);
@@ -87,6 +88,7 @@ TEST(WindowPrompts, EachBadHeadFileIsAskedAboutOnceYesDeletesTheFileAskedAboutAn
         }
     };
     cProgramWindow run(options);
+    ASSERT_TRUE(run.AwaitStart());
     std::set<std::string> asked;
     std::string deleted;
     for (int prompt = 0; prompt < 3; ++prompt)
