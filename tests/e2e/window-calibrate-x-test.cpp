@@ -11,6 +11,7 @@
 #include "tests/application/support/menu-x.h"
 #include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/styled-window.h"
+#include "tests/application/support/window-panels-x.h"
 #include "tests/application/support/x-server.h"
 #include "tests/e2e/instrument-process.h"
 
@@ -123,9 +124,10 @@ protected:
         if (!run.StartInstrument() || !run.WaitForGate())
             return false;
         run.DrainErrors();
-        shown = x.GrabUntil(Drawn);
+        // A fresh store asks for the local gravity at every start; Cancel leaves it asking.
+        shown = CancelGravityQuestion(x);
         menuTitle = shown;
-        return Drawn(shown);
+        return !shown.isNull() && Drawn(shown);
     }
     bool MenuShown(const QImage& image) const { return SameArea(image, INPUT_TITLE, menuTitle); }
     // A touch; the screen once the area changed from what was shown, saved under name.
