@@ -7,6 +7,7 @@
 #include "application/screens/app-mass-cal.h"
 #include "tests/application/support/dialog-fixture.h"
 #include "tests/application/support/nag-answer.h"
+#include "tests/application/support/paced-clock.h"
 
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
@@ -26,19 +27,6 @@
 #include <vector>
 
 using eState = AppMassCal::eState;
-
-// A test clock whose waits also pass in real time: the drivers pause for the simulated balance,
-// which runs on real time, while the screen's long waits are walked in jumps.
-class cPacedClock : public cTestClock
-{
-public:
-    void SleepMicroseconds(int64_t us) override
-    {
-        std::this_thread::sleep_for(std::chrono::microseconds(us));
-        Advance(us);
-    }
-    bool IsSimulated() const override { return false; }
-};
 
 class MassCalScreen : public DialogTest
 {
@@ -174,18 +162,7 @@ protected:
         Tick();
     }
 
-    // One clock for the whole program, never going back: the load cell's stopwatches outlive a test.
-    static cPacedClock& SharedClock()
-    {
-        static cPacedClock* shared = [] {
-            auto* c = new cPacedClock;
-            // From the real clock's now on, so the stopwatches the program started keep their sense.
-            c->Advance(cMonotonicClock().NowMicroseconds() - c->Peek());
-            return c;
-        }();
-        return *shared;
-    }
-    cPacedClock& clock = SharedClock();
+    cPacedClock& clock = cPacedClock::Shared();
     cScopedClock scopedClock{clock};
     cLoadCell* cell = nullptr;
     // Clear: the load cell takes no step, as one whose module never answers.
