@@ -134,6 +134,12 @@ protected:
     // Start, the direction answer, Initialize, the initialisation, exercise, span and zero.
     void ToReferences(const std::string& answer)
     {
+        ASSERT_NO_FATAL_FAILURE(ToZero(answer));
+        ASSERT_TRUE(RunToState(AppMassCal::MASS_CAL_EDIT_REFERENCES, 4000));
+    }
+    // The same up to the zero's start.
+    void ToZero(const std::string& answer)
+    {
         Click("buttonStart");
         ASSERT_EQ(NagMessage(nag), "Perform upscale calibration only?");
         ASSERT_TRUE(AnswerNag(nag, answer));
@@ -148,7 +154,6 @@ protected:
         ASSERT_TRUE(RunToState(AppMassCal::MASS_CAL_SPAN, 2000, 100000));
         ASSERT_TRUE(RunToState(AppMassCal::MASS_CAL_WAIT, 6000));
         ASSERT_TRUE(RunToState(AppMassCal::MASS_CAL_ZERO, 2000, 100000));
-        ASSERT_TRUE(RunToState(AppMassCal::MASS_CAL_EDIT_REFERENCES, 4000));
     }
 
     // Sets the mass and takes the current point once its button is touchable.
