@@ -3,17 +3,10 @@
 // managers, the simulated instrument on its pseudo-terminals, the main window offscreen), built
 // once with its head and left a few seconds for the load cell to come up; and the thread's
 // processor time.
+#include "bench/support/thread-cpu.h"
 #include "tests/application/support/program-window.h"
 
-#include <ctime>
 #include <memory>
-
-inline double ThreadCpuUs()
-{
-    struct timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
 
 inline cProgramWindow& BenchProgram()
 {

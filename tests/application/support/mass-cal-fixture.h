@@ -7,6 +7,7 @@
 #include "application/screens/app-mass-cal.h"
 #include "tests/application/support/dialog-fixture.h"
 #include "tests/application/support/nag-answer.h"
+#include "tests/application/support/paced-clock.h"
 
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
@@ -26,19 +27,6 @@
 #include <vector>
 
 using eState = AppMassCal::eState;
-
-// A test clock whose waits also pass in real time: the drivers pause for the simulated balance,
-// which runs on real time, while the screen's long waits are walked in jumps.
-class cPacedClock : public cTestClock
-{
-public:
-    void SleepMicroseconds(int64_t us) override
-    {
-        std::this_thread::sleep_for(std::chrono::microseconds(us));
-        Advance(us);
-    }
-    bool IsSimulated() const override { return false; }
-};
 
 class MassCalScreen : public DialogTest
 {
@@ -146,6 +134,12 @@ protected:
     // Start, the direction answer, Initialize, the initialisation, exercise, span and zero.
     void ToReferences(const std::string& answer)
     {
+        ASSERT_NO_FATAL_FAILURE(ToZero(answer));
+        ASSERT_TRUE(RunToState(AppMassCal::MASS_CAL_EDIT_REFERENCES, 4000));
+    }
+    // The same up to the zero's start.
+    void ToZero(const std::string& answer)
+    {
         Click("buttonStart");
         ASSERT_EQ(NagMessage(nag), "Perform upscale calibration only?");
         ASSERT_TRUE(AnswerNag(nag, answer));
@@ -160,7 +154,6 @@ protected:
         ASSERT_TRUE(RunToState(AppMassCal::MASS_CAL_SPAN, 2000, 100000));
         ASSERT_TRUE(RunToState(AppMassCal::MASS_CAL_WAIT, 6000));
         ASSERT_TRUE(RunToState(AppMassCal::MASS_CAL_ZERO, 2000, 100000));
-        ASSERT_TRUE(RunToState(AppMassCal::MASS_CAL_EDIT_REFERENCES, 4000));
     }
 
     // Sets the mass and takes the current point once its button is touchable.
@@ -174,18 +167,7 @@ protected:
         Tick();
     }
 
-    // One clock for the whole program, never going back: the load cell's stopwatches outlive a test.
-    static cPacedClock& SharedClock()
-    {
-        static cPacedClock* shared = [] {
-            auto* c = new cPacedClock;
-            // From the real clock's now on, so the stopwatches the program started keep their sense.
-            c->Advance(cMonotonicClock().NowMicroseconds() - c->Peek());
-            return c;
-        }();
-        return *shared;
-    }
-    cPacedClock& clock = SharedClock();
+    cPacedClock& clock = cPacedClock::Shared();
     cScopedClock scopedClock{clock};
     cLoadCell* cell = nullptr;
     // Clear: the load cell takes no step, as one whose module never answers.
