@@ -168,31 +168,7 @@ void AppCalibrate::on_buttonPressureType_clicked()
 
 void AppCalibrate::on_buttonLinearityUnits_clicked()
 {
-    if (!SetupButtonOn(*this, ui->bgLinearitySetup, ui->buttonLinearityUnits))
-        return;
-    switch (calDevice)
-    {
-    case Ui::DEVICE_HEAD:
-        emit change_units_target(Ui::UNITS_TARGET_HEAD);
-        emit change_input(Ui::INPUT_UNITS);
-        break;
-    case Ui::DEVICE_HEAD_TEMP:
-    case Ui::DEVICE_AMB_TEMP:
-        emit change_input(Ui::INPUT_TEMP_UNITS);
-        break;
-    case Ui::DEVICE_AMB_PRESS:
-    case Ui::DEVICE_BARO:
-        emit change_units_target(Ui::UNITS_TARGET_BARO);
-        emit change_input(Ui::INPUT_UNITS);
-        break;
-    case Ui::DEVICE_VACUUM:
-        emit change_units_target(Ui::UNITS_TARGET_VACUUM);
-        emit change_input(Ui::INPUT_UNITS);
-        break;
-    default:
-        emit change_input(Ui::INPUT_MENU);
-        break;
-    }
+    OpenUnits(ui->buttonLinearityUnits, ui->bgLinearitySetup);
 }
 
 void AppCalibrate::on_buttonLinearityClearExisting_clicked()

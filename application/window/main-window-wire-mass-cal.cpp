@@ -1,6 +1,5 @@
 // The mass calibration's connections to the window and the panels.
 #include "application/window/main-window.h"
-#include "application/window/wire.h"
 
 #include <QTimer>
 

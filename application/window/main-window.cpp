@@ -4,7 +4,6 @@
 
 #include "application/screens/installer-display.h"
 #include "application/window/smart-head-prompts.h"
-#include "application/window/wire.h"
 #include "application/widgets/touch-event-filter.h"
 
 #include "instrument/main/instmgr.h"
