@@ -59,6 +59,7 @@ TEST_F(CalibrateX, OnePointUnderTheCalibrationUnlockSetsTheZeroAndTheRelockRefus
     EXPECT_EQ(SensorNumber("AMBPRESS", "ZERO?"), zeroBefore) << "nothing saved before Save";
 
     ASSERT_TRUE(Touch("buttonOnePointSave", INPUT_TITLE, "calibrate-saved"));
+    EXPECT_TRUE(PromptSays(shown, QStringLiteral("One point cal successful")));
     EXPECT_NEAR(SensorNumber("AMBPRESS", "ZERO?"), -0.02, 1e-6) << "the zero the one point sets";
     ASSERT_TRUE(Touch(CalibrateGeometry().nagOk, INPUT_TITLE, "calibrate-saved-ok"));
     EXPECT_TRUE(MenuShown(shown));
@@ -103,7 +104,9 @@ TEST_F(CalibrateX, TwoPointTypedOnTheKeypadSetsTheModulesZeroAndSpanKeptAfterARe
     const double span = (1.1 - 0.55) / (1.13 - 0.57);
     const double zero = 0.55 - 0.57 * span;
     ASSERT_TRUE(Touch("buttonTwoPointSave", INPUT_TITLE, "calibrate-two-point-saved"));
-    EXPECT_TRUE(OneAnswer(shown)) << "the outcome told, with OK";
+    EXPECT_TRUE(PromptSays(shown, QStringLiteral("Two point calibration successful")));
+    EXPECT_FALSE(PromptSays(shown, QStringLiteral("Two point calibration could not be saved")))
+        << "the comparison tells one line from another";
     EXPECT_NEAR(SensorNumber("AMBPRESS", "ZERO?"), zero, 1e-6);
     EXPECT_NEAR(SensorNumber("AMBPRESS", "SPAN?"), span, 1e-6);
     ASSERT_TRUE(Touch(CalibrateGeometry().nagOk, INPUT_TITLE, "calibrate-two-point-saved-ok"));

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace
@@ -173,13 +174,15 @@ QRect ButtonBox(const QImage& image, QPoint at)
     return QRect();
 }
 
-bool InformationShows(const QImage& image, const QString& text)
+namespace
 {
-    QImage expected;
+// The panel column as the window draws it, with the panel build adds: the main window's black
+// behind the panel's own transparent body, and the column's font as the window sets it.
+QImage PanelColumn(const std::function<void(QWidget& window)>& build)
+{
+    QImage drawn;
     InStyledWindow(
         [&](QWidget& window) {
-            // The main window's black behind the panel's own transparent body, and the panel
-            // column's font as the window sets it.
             QPalette black = window.palette();
             black.setColor(QPalette::Window, Qt::black);
             window.setPalette(black);
@@ -187,19 +190,43 @@ bool InformationShows(const QImage& image, const QString& text)
             QFont font(QStringLiteral("DejaVuSans"));
             font.setPointSize(8);
             window.setFont(font);
-            InputInformation* panel = new InputInformation(&window);
-            panel->move(KEYPAD_ORIGIN);
-            panel->set_text(text.toStdString());
+            build(window);
         },
-        [&](QWidget& window) { expected = window.grab().toImage(); });
-    // The X server's resolution scales the text: the lines and their widths one to another tell
-    // the texts apart.
-    const std::vector<int> seen = LineWidths(image, PANEL_BODY);
-    const std::vector<int> drawn = LineWidths(expected, PANEL_BODY);
+        [&](QWidget& window) { drawn = window.grab().toImage(); });
+    return drawn;
+}
+
+// The X server's resolution scales the text, and font sizes round apart: the number of lines and
+// their widths one to another, within an eighth, tell the texts apart.
+bool SameLines(const QImage& seenImage, const QImage& drawnImage, const QRect& area)
+{
+    const std::vector<int> seen = LineWidths(seenImage, area);
+    const std::vector<int> drawn = LineWidths(drawnImage, area);
     if (seen.empty() || seen.size() != drawn.size())
         return false;
     for (size_t i = 1; i < seen.size(); ++i)
-        if (std::abs(double(seen[i]) / seen[0] - double(drawn[i]) / drawn[0]) > 0.05)
+        if (std::abs(double(seen[i]) / seen[0] / (double(drawn[i]) / drawn[0]) - 1) > 0.125)
             return false;
     return true;
+}
+} // namespace
+
+bool InformationShows(const QImage& image, const QString& text)
+{
+    const QImage drawn = PanelColumn([&](QWidget& window) {
+        InputInformation* panel = new InputInformation(&window);
+        panel->move(KEYPAD_ORIGIN);
+        panel->set_text(text.toStdString());
+    });
+    return SameLines(image, drawn, PANEL_BODY);
+}
+
+bool PromptSays(const QImage& image, const QString& text)
+{
+    const QImage drawn = PanelColumn([&](QWidget& window) {
+        InputNag* nag = new InputNag(&window);
+        nag->move(KEYPAD_ORIGIN);
+        nag->Load_internal(text, NAG_OK, NAG_PRIORITY_NORMAL, nullptr);
+    });
+    return SameLines(image, drawn, PANEL_BODY);
 }

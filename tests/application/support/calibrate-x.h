@@ -36,6 +36,9 @@ std::string TableCell(int column, unsigned point);
 QRect ButtonBox(const QImage& image, QPoint at);
 
 // The information panel shows text: its body in the screenshot holds as many lines of text as
-// the panel, laid out here with that text, draws, of the same widths one to another (the X
-// server's resolution scales them all).
+// the panel, laid out here with that text, draws, of the same widths one to another within an
+// eighth (the X server's resolution scales them all, and font sizes round apart).
 bool InformationShows(const QImage& image, const QString& text);
+// The same for a prompt of text with OK, whose caption is one of the lines: a one-line text is
+// told only from texts of another width.
+bool PromptSays(const QImage& image, const QString& text);
