@@ -24,8 +24,10 @@ const sStyleCase& Look(const char* name)
     const auto& cases = StyleCases();
     const auto found =
         std::find_if(cases.begin(), cases.end(), [name](const sStyleCase& c) { return std::string(c.name) == name; });
-    EXPECT_NE(found, cases.end()) << name;
-    return *found;
+    if (found != cases.end())
+        return *found;
+    ADD_FAILURE() << "no style case " << name;
+    return cases.front();
 }
 
 // A table cell's look: its text sits at the right, after the point's label.
