@@ -150,6 +150,27 @@ TEST_F(MassCalScreen, AReadingIsTakenOnlyStrictlyInsideItsPointsWindow)
     EXPECT_TRUE(cObjects::instrumentMgr->getCurrentHeadSaveRequired()) << "state 16 keeps the unsaved points";
 }
 
+TEST_F(MassCalScreen, InFactoryCalibrationAPointsWindowIsTwiceAsWide)
+{
+    cObjects::instrumentMgr->enableFactoryCal(true);
+    ASSERT_NO_FATAL_FAILURE(ToReferences("Yes"));
+    Click("buttonNext");
+    for (int i = 0; i < 3; ++i)
+        TakePoint("buttonUpscale", i, i * 1.0);
+    // 0.1 kg either side of 3 kg, both ends outside.
+    const std::pair<double, eState> cases[] = {
+        {3.099, AppMassCal::MASS_CAL_POINT_STABLE},
+        {3.1, AppMassCal::MASS_CAL_POINT_OUTSIDE},
+        {2.9, AppMassCal::MASS_CAL_POINT_OUTSIDE},
+        {2.901, AppMassCal::MASS_CAL_POINT_STABLE},
+    };
+    for (const auto& c : cases)
+    {
+        Mass(c.first);
+        EXPECT_TRUE(RunUntil([&] { return screen->getState() == c.second && cell->isStable(); }, 2000)) << c.first;
+    }
+}
+
 TEST_F(MassCalScreen, BothDirectionsRunUpToTenThenDownAndGoBackStepsOverTheTurn)
 {
     ASSERT_NO_FATAL_FAILURE(ToReferences("No"));
@@ -234,6 +255,34 @@ TEST_F(MassCalScreen, ASegmentCheckFailureIsToldAndLeavesTheLoadCellAndThePoints
     EXPECT_TRUE(cell->getLinearity() == before);
     EXPECT_EQ(Point("buttonUpscale", 4)->getRightText().toStdString(), " 4.04900") << "the points stay";
     EXPECT_TRUE(cObjects::instrumentMgr->getCurrentHeadSaveRequired()) << "unsaved points are still warned of";
+}
+
+TEST_F(MassCalScreen, AReferenceEnteredPastItsNeighboursIsRefusedAtSaveOncePerPointItPasses)
+{
+    ASSERT_NO_FATAL_FAILURE(ToReferences("Yes"));
+    // Only entered references bound a point's entry: 6.5 kg is taken at point 3 while points 4 to 6
+    // keep the 4, 5 and 6 kg offered. At Save, in point order, those three lie below point 3.
+    QTest::mouseClick(Point("buttonReference", 3), Qt::LeftButton);
+    std::string entry = "6.5";
+    screen->keyboard_execute(entry);
+    ASSERT_EQ(Point("buttonReference", 3)->getRightText().toStdString(), " 6.50000");
+    Click("buttonNext");
+    for (int i = 0; i <= 10; ++i)
+        TakePoint("buttonUpscale", i, i == 3 ? 6.5 : i * 1.0);
+    ASSERT_EQ(screen->getState(), AppMassCal::MASS_CAL_DATA_COMPLETE);
+    const cLinearity customer = cell->getLinearity();
+    cError::Clear();
+    Click("buttonSave");
+    Tick();
+    EXPECT_EQ(shown, "Linearity failed.");
+    EXPECT_EQ(screen->getState(), AppMassCal::MASS_CAL_IDLE);
+    EXPECT_TRUE(cell->getLinearity() == customer);
+    std::vector<int> limits;
+    cError queue;
+    for (eErrorCode code = queue.Pop(); code != 0; code = queue.Pop())
+        if (code == ERR_CAL_TRUE_VALUE_LIMIT || code == ERR_CAL_UPSCALE_LIMIT || code == ERR_CAL_DOWNSCALE_LIMIT)
+            limits.push_back(code);
+    EXPECT_EQ(limits, std::vector<int>(3, ERR_CAL_TRUE_VALUE_LIMIT));
 }
 
 TEST_F(MassCalScreen, ASaveTheStoreRefusesIsToldAndKeepsThePointsForAnotherTry)
