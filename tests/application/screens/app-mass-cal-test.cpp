@@ -376,6 +376,43 @@ TEST_F(MassCalScreen, TheInitialisationTimesOutAfterNinetySecondsWithItsText)
     driveLoadCell = true;
 }
 
+TEST_F(MassCalScreen, AnExerciseThatFailsDuringItsDwellGivesError73FortyFiveSecondsLater)
+{
+    Click("buttonStart");
+    ASSERT_TRUE(AnswerNag(nag, "Yes"));
+    Tick();
+    Click("buttonInitialize");
+    ASSERT_TRUE(RunToState(AppMassCal::MASS_CAL_EXERCISE_DWELL, 8000));
+    cError::Clear();
+    // The balance falls silent with the weight on: the driver gives the exercise up.
+    ASSERT_EQ(cDialogInstrument::Control("silent balance on"), "ok");
+    // The last time the screen saw the dwell: a step of the silent driver takes its time.
+    int64_t dwellEnd = clock.Peek();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (cell->getExerciseState() != cLoadCell::EXERCISE_DWELL)
+                return true;
+            dwellEnd = clock.Peek();
+            return false;
+        },
+        4000, 100000));
+    std::vector<eState> passed;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (passed.empty() || passed.back() != screen->getState())
+                passed.push_back(screen->getState());
+            return screen->getState() == AppMassCal::MASS_CAL_EXERCISE_FAILED;
+        },
+        2000, 100000))
+        << testing::PrintToString(passed);
+    const double waited = (clock.Peek() - dwellEnd) / 1e6;
+    EXPECT_GT(waited, 45.0);
+    EXPECT_LT(waited, 45.5);
+    EXPECT_TRUE(cError::HasErrorCode(ERR_LC_EXERCISE_FIRST_TIMEOUT));
+    EXPECT_EQ(passed, (std::vector<eState>{AppMassCal::MASS_CAL_EXERCISE_DWELL, AppMassCal::MASS_CAL_EXERCISE_FAILED}));
+    EXPECT_EQ(shown.find("Loadcell exercise complete"), std::string::npos) << shown;
+}
+
 TEST_F(MassCalScreen, AnExerciseStartedMinutesAfterTheScreenWasBuiltRaisesNoTimeout)
 {
     clock.Advance(5LL * 60 * 1000000);
