@@ -97,6 +97,8 @@ public:
     std::shared_ptr<cSimVacuumSensor> Vacuum() const { return vacuum; }
     // The Sartorius weighing module; none when the Mettler one is simulated.
     std::shared_ptr<cSimSartorius> Sartorius() const { return sartorius; }
+    // The Mettler weighing module; none when the Sartorius one is simulated.
+    std::shared_ptr<cSimMettler> Mettler() const { return mettler; }
     // Null unless the options asked for them.
     std::shared_ptr<cSimGpibInterface> GpibInterface() const { return gpib; }
     std::shared_ptr<cSimBootloader> GpibBootloader() const { return gpibBoot; }

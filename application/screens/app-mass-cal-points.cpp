@@ -35,10 +35,12 @@ double FullScale()
     return std::isfinite(range) && range > 0.0 ? range : DEFAULT_FULL_SCALE_KG;
 }
 
-// The mass added or removed per point: a tenth of the cell's range, "1" for a 10 kg cell.
+// The mass added or removed per point: a tenth of the cell's range, "1" for a 10 kg cell; in the
+// language's radix like the table's numbers ("0,5" for a 5 kg cell).
 QString StepMass()
 {
-    return QString::number(FullScale() / 10.0);
+    return QString::number(FullScale() / 10.0)
+        .replace(QLatin1Char('.'), QString::fromStdString(cStringCvt::GetRadix()));
 }
 } // namespace
 

@@ -483,7 +483,9 @@ void AppMassCal::StepExercise(cLoadCell& cell)
                 (tr("Time Remaining") + QStringLiteral(" : ") + QString::number(cell.getExerciseDwellRemaining()))
                     .toStdString());
         }
-        else if (sub != cLoadCell::EXERCISE_FAIL && sub >= cLoadCell::EXERCISE_REMOVE_WEIGHT)
+        // A failed exercise ends in done as well: no removal, the watchdog tells it.
+        else if (sub != cLoadCell::EXERCISE_FAIL && sub >= cLoadCell::EXERCISE_REMOVE_WEIGHT &&
+                 (sub != cLoadCell::EXERCISE_DONE || cell.getError() == cLoadCell::ERR_LC_NONE))
         {
             // A tick may miss the short removal step: a check or a result past it is the removal too.
             emit information("Removing Internal Weight from Platform");

@@ -492,6 +492,16 @@ void cLoadCell::ConfigureLinearity(cLinearity& table)
     table.setResetOnNewTrueValues(false);
 }
 
+void cLoadCell::SetRangeMax(const Mass& range)
+{
+    rangeMax = range;
+    // Fresh tables: the reference masses read with the stored ones belong to the other range.
+    linearity = cLinearity();
+    factoryLinearity = cLinearity();
+    ConfigureLinearity(linearity);
+    ConfigureLinearity(factoryLinearity);
+}
+
 bool cLoadCell::LoadTable(cLinearity& table, ePowerOn trueKey, ePowerOn slopeKey, ePowerOn interceptKey,
                           bool& unreadable)
 {

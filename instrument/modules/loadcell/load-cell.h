@@ -437,6 +437,10 @@ protected:
     // An activity dropped the request outstanding: it is no longer awaited.
     void ReadingRequestDropped();
     void SetReadingPeriodUs(double microseconds) { readingPeriodUs = microseconds; }
+    // A module of another capacity than RANGE_MAX_KG: the range, and both tables over it at their
+    // defaults with the default reference masses (nothing is stored; loadLinearity reads the
+    // stored tables again).
+    void SetRangeMax(const Mass& range);
     // Called on every step: raises ERR_LC_OFFLINE once when the reading goes stale. 1 on the
     // step it went stale (the pressure is computed again, now without a mass), else 0. Going
     // on- or offline drops the request outstanding and ends an episode.

@@ -150,6 +150,27 @@ TEST_F(MassCalScreen, AReadingIsTakenOnlyStrictlyInsideItsPointsWindow)
     EXPECT_TRUE(cObjects::instrumentMgr->getCurrentHeadSaveRequired()) << "state 16 keeps the unsaved points";
 }
 
+TEST_F(MassCalScreen, InFactoryCalibrationAPointsWindowIsTwiceAsWide)
+{
+    cObjects::instrumentMgr->enableFactoryCal(true);
+    ASSERT_NO_FATAL_FAILURE(ToReferences("Yes"));
+    Click("buttonNext");
+    for (int i = 0; i < 3; ++i)
+        TakePoint("buttonUpscale", i, i * 1.0);
+    // 0.1 kg either side of 3 kg, both ends outside.
+    const std::pair<double, eState> cases[] = {
+        {3.099, AppMassCal::MASS_CAL_POINT_STABLE},
+        {3.1, AppMassCal::MASS_CAL_POINT_OUTSIDE},
+        {2.9, AppMassCal::MASS_CAL_POINT_OUTSIDE},
+        {2.901, AppMassCal::MASS_CAL_POINT_STABLE},
+    };
+    for (const auto& c : cases)
+    {
+        Mass(c.first);
+        EXPECT_TRUE(RunUntil([&] { return screen->getState() == c.second && cell->isStable(); }, 2000)) << c.first;
+    }
+}
+
 TEST_F(MassCalScreen, BothDirectionsRunUpToTenThenDownAndGoBackStepsOverTheTurn)
 {
     ASSERT_NO_FATAL_FAILURE(ToReferences("No"));
@@ -234,6 +255,34 @@ TEST_F(MassCalScreen, ASegmentCheckFailureIsToldAndLeavesTheLoadCellAndThePoints
     EXPECT_TRUE(cell->getLinearity() == before);
     EXPECT_EQ(Point("buttonUpscale", 4)->getRightText().toStdString(), " 4.04900") << "the points stay";
     EXPECT_TRUE(cObjects::instrumentMgr->getCurrentHeadSaveRequired()) << "unsaved points are still warned of";
+}
+
+TEST_F(MassCalScreen, AReferenceEnteredPastItsNeighboursIsRefusedAtSaveOncePerPointItPasses)
+{
+    ASSERT_NO_FATAL_FAILURE(ToReferences("Yes"));
+    // Only entered references bound a point's entry: 6.5 kg is taken at point 3 while points 4 to 6
+    // keep the 4, 5 and 6 kg offered. At Save, in point order, those three lie below point 3.
+    QTest::mouseClick(Point("buttonReference", 3), Qt::LeftButton);
+    std::string entry = "6.5";
+    screen->keyboard_execute(entry);
+    ASSERT_EQ(Point("buttonReference", 3)->getRightText().toStdString(), " 6.50000");
+    Click("buttonNext");
+    for (int i = 0; i <= 10; ++i)
+        TakePoint("buttonUpscale", i, i == 3 ? 6.5 : i * 1.0);
+    ASSERT_EQ(screen->getState(), AppMassCal::MASS_CAL_DATA_COMPLETE);
+    const cLinearity customer = cell->getLinearity();
+    cError::Clear();
+    Click("buttonSave");
+    Tick();
+    EXPECT_EQ(shown, "Linearity failed.");
+    EXPECT_EQ(screen->getState(), AppMassCal::MASS_CAL_IDLE);
+    EXPECT_TRUE(cell->getLinearity() == customer);
+    std::vector<int> limits;
+    cError queue;
+    for (eErrorCode code = queue.Pop(); code != 0; code = queue.Pop())
+        if (code == ERR_CAL_TRUE_VALUE_LIMIT || code == ERR_CAL_UPSCALE_LIMIT || code == ERR_CAL_DOWNSCALE_LIMIT)
+            limits.push_back(code);
+    EXPECT_EQ(limits, std::vector<int>(3, ERR_CAL_TRUE_VALUE_LIMIT));
 }
 
 TEST_F(MassCalScreen, ASaveTheStoreRefusesIsToldAndKeepsThePointsForAnotherTry)
@@ -325,6 +374,43 @@ TEST_F(MassCalScreen, TheInitialisationTimesOutAfterNinetySecondsWithItsText)
     EXPECT_LT((clock.Peek() - start) / 1e6, 90.3);
     EXPECT_EQ(shown, "Error: timed out during initialization");
     driveLoadCell = true;
+}
+
+TEST_F(MassCalScreen, AnExerciseThatFailsDuringItsDwellGivesError73FortyFiveSecondsLater)
+{
+    Click("buttonStart");
+    ASSERT_TRUE(AnswerNag(nag, "Yes"));
+    Tick();
+    Click("buttonInitialize");
+    ASSERT_TRUE(RunToState(AppMassCal::MASS_CAL_EXERCISE_DWELL, 8000));
+    cError::Clear();
+    // The balance falls silent with the weight on: the driver gives the exercise up.
+    ASSERT_EQ(cDialogInstrument::Control("silent balance on"), "ok");
+    // The last time the screen saw the dwell: a step of the silent driver takes its time.
+    int64_t dwellEnd = clock.Peek();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (cell->getExerciseState() != cLoadCell::EXERCISE_DWELL)
+                return true;
+            dwellEnd = clock.Peek();
+            return false;
+        },
+        4000, 100000));
+    std::vector<eState> passed;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (passed.empty() || passed.back() != screen->getState())
+                passed.push_back(screen->getState());
+            return screen->getState() == AppMassCal::MASS_CAL_EXERCISE_FAILED;
+        },
+        2000, 100000))
+        << testing::PrintToString(passed);
+    const double waited = (clock.Peek() - dwellEnd) / 1e6;
+    EXPECT_GT(waited, 45.0);
+    EXPECT_LT(waited, 45.5);
+    EXPECT_TRUE(cError::HasErrorCode(ERR_LC_EXERCISE_FIRST_TIMEOUT));
+    EXPECT_EQ(passed, (std::vector<eState>{AppMassCal::MASS_CAL_EXERCISE_DWELL, AppMassCal::MASS_CAL_EXERCISE_FAILED}));
+    EXPECT_EQ(shown.find("Loadcell exercise complete"), std::string::npos) << shown;
 }
 
 TEST_F(MassCalScreen, AnExerciseStartedMinutesAfterTheScreenWasBuiltRaisesNoTimeout)
