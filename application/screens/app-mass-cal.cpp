@@ -501,11 +501,18 @@ void AppMassCal::StepExercise(cLoadCell& cell)
         break;
     }
     default: // removing
-        if (cell.getExerciseState() == cLoadCell::EXERCISE_DONE)
+        if (cell.getExerciseState() != cLoadCell::EXERCISE_DONE)
+            break;
+        // An exercise whose last check failed ends in done as well: told as the span's failure
+        // is, never as complete, and the sequence starts over.
+        if (cell.getError() != cLoadCell::ERR_LC_NONE)
         {
-            SetStatus(tr("Loadcell exercise complete.\n\nWaiting to Span."), true);
-            SetNextState(MASS_CAL_SPAN, WAIT_BEFORE_SPAN_S);
+            SetState(MASS_CAL_IDLE);
+            emit information(cell.getErrorString());
+            break;
         }
+        SetStatus(tr("Loadcell exercise complete.\n\nWaiting to Span."), true);
+        SetNextState(MASS_CAL_SPAN, WAIT_BEFORE_SPAN_S);
         break;
     }
 }

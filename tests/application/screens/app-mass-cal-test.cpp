@@ -397,20 +397,34 @@ TEST_F(MassCalScreen, AnExerciseThatFailsDuringItsDwellGivesError73FortyFiveSeco
         },
         4000, 100000));
     std::vector<eState> passed;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            if (passed.empty() || passed.back() != screen->getState())
-                passed.push_back(screen->getState());
-            return screen->getState() == AppMassCal::MASS_CAL_EXERCISE_FAILED;
-        },
-        2000, 100000))
-        << testing::PrintToString(passed);
+    ASSERT_TRUE(RunToState(AppMassCal::MASS_CAL_EXERCISE_FAILED, passed, 2000, 100000)) << testing::PrintToString(passed);
     const double waited = (clock.Peek() - dwellEnd) / 1e6;
     EXPECT_GT(waited, 45.0);
     EXPECT_LT(waited, 45.5);
     EXPECT_TRUE(cError::HasErrorCode(ERR_LC_EXERCISE_FIRST_TIMEOUT));
     EXPECT_EQ(passed, (std::vector<eState>{AppMassCal::MASS_CAL_EXERCISE_DWELL, AppMassCal::MASS_CAL_EXERCISE_FAILED}));
     EXPECT_EQ(shown.find("Loadcell exercise complete"), std::string::npos) << shown;
+}
+
+TEST_F(MassCalScreen, AnExerciseWhoseLastCheckFailsIsToldAndTheSequenceStartsOver)
+{
+    Click("buttonStart");
+    ASSERT_TRUE(AnswerNag(nag, "Yes"));
+    Tick();
+    Click("buttonInitialize");
+    ASSERT_TRUE(RunToState(AppMassCal::MASS_CAL_EXERCISE_DWELL, 8000));
+    // The balance reports a platform error when asked for its status after the weight came off.
+    ASSERT_EQ(cDialogInstrument::Control("outcome failure 5"), "ok");
+    std::vector<eState> passed;
+    ASSERT_TRUE(RunToState(AppMassCal::MASS_CAL_IDLE, passed, 4000, 100000)) << testing::PrintToString(passed);
+    EXPECT_EQ(passed, (std::vector<eState>{AppMassCal::MASS_CAL_EXERCISE_DWELL, AppMassCal::MASS_CAL_EXERCISE_REMOVING,
+                                           AppMassCal::MASS_CAL_IDLE}));
+    EXPECT_EQ(shown, "Exercise failed. Loadcell error.");
+    // Nothing goes on to the span.
+    for (int i = 0; i < 500; ++i)
+        Tick(100000);
+    EXPECT_EQ(screen->getState(), AppMassCal::MASS_CAL_IDLE);
+    EXPECT_EQ(shown, "Exercise failed. Loadcell error.");
 }
 
 TEST_F(MassCalScreen, AnExerciseStartedMinutesAfterTheScreenWasBuiltRaisesNoTimeout)

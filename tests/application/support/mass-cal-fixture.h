@@ -106,6 +106,17 @@ protected:
     {
         return RunUntil([&] { return screen->getState() == wanted; }, ticks, extraUs);
     }
+    // As RunToState, with each state the screen went through on the way, the first included.
+    bool RunToState(eState wanted, std::vector<eState>& passed, int ticks, int64_t extraUs = 0)
+    {
+        return RunUntil(
+            [&] {
+                if (passed.empty() || passed.back() != screen->getState())
+                    passed.push_back(screen->getState());
+                return screen->getState() == wanted;
+            },
+            ticks, extraUs);
+    }
 
     QPushButton* Button(const QString& name) { return screen->findChild<QPushButton*>(name); }
     MDualTextPushButton* Point(const char* column, int i)
