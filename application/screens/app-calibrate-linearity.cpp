@@ -434,7 +434,7 @@ bool SetNew(Ui::eDevice device, cLinearity::eNewValue kind, cLinearity::eDirecti
 } // namespace
 
 // A new reference moves the point's reading window: a reading taken before and now outside it
-// becomes the reference itself. A reading never taken stays untaken, so that no calibration
+// (the window of its own direction) becomes the reference itself. A reading never taken stays untaken, so that no calibration
 // counts a value nobody read. The answer is the reference's alone.
 #define HVX_REFERENCE_SETTER(NAME, DIRECTION, TRUE_COPY, READING_COPY)                                                 \
     bool AppCalibrate::NAME(unsigned point, double value)                                                              \
@@ -444,7 +444,7 @@ bool SetNew(Ui::eDevice device, cLinearity::eNewValue kind, cLinearity::eDirecti
         valueText = point < READING_COPY.size() ? READING_COPY[point] : 0.0;                                           \
         valueText.SetIndex(point);                                                                                     \
         if (Sensors().IsNewLinearityValueEntered(calDevice, cLinearity::NEW_INDICATED, DIRECTION, valueText) &&        \
-            !Sensors().CheckNewIndicatedValueLimits(calDevice, valueText))                                             \
+            !Sensors().CheckNewIndicatedValueLimits(calDevice, valueText, DIRECTION))                                  \
             SetNew(calDevice, cLinearity::NEW_INDICATED, DIRECTION, point, value, READING_COPY);                       \
         return true;                                                                                                   \
     }

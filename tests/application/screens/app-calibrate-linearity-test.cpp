@@ -403,6 +403,31 @@ TEST_F(CalibrateLinearity, ANewReferenceMovesAReadingLeftOutsideItsWindow)
         screen.update_text(false);
         EXPECT_EQ(Right(Cell(2, 5)), c.reading);
     }
+
+    // Both ways, the downscale reading keeps to the window of the downscale reference, not to
+    // the one around the mean of the two references.
+    const struct
+    {
+        const char* up;
+        const char* down;
+        const char* reading;
+        const char* newDown;
+        const char* after;
+    } both[] = {
+        {"45", "55", "55.2", "55.1", "55.2000"}, // inside its own window, far from the mean
+        {"50", "50", "50.4", "49.8", "49.8000"}, // outside its own window, inside the mean's
+    };
+    for (const auto& c : both)
+    {
+        SCOPED_TRACE(std::string(c.up) + "/" + c.down + " then " + c.newDown);
+        OpenHeadTable({true, true});
+        ASSERT_TRUE(Type(Cell(1, 5), c.up));
+        ASSERT_TRUE(Type(Cell(3, 5), c.down));
+        ASSERT_TRUE(Type(Cell(4, 5), c.reading));
+        ASSERT_TRUE(Type(Cell(3, 5), c.newDown));
+        screen.update_text(false);
+        EXPECT_EQ(Right(Cell(4, 5)), c.after);
+    }
 }
 
 TEST_F(CalibrateLinearity, AdjustReportsEveryResultOfTheCalculation)
