@@ -209,6 +209,7 @@ void AppCalibrate::on_buttonPageForward_clicked()
         BuildLinearityCalValues();
         SetPage(ui->frameLinearization);
         Sensors().SavePendingLinearity(calDevice);
+        linearityDevice = calDevice;
     }
     else if (isCurrentPage(ui->frameLinearization))
         SetPage(ui->frameLinearityResults);
@@ -277,7 +278,7 @@ void AppCalibrate::LeaveScreen()
 {
     // Another screen never finds a table adjusted here and not saved in force.
     if (wizardPhase == PHASE_LINEARITY && cObjects::instrumentMgr->getCurrentHeadSaveRequired())
-        DropUnsavedLinearity(calDevice);
+        DropUnsavedLinearity(linearityDevice);
 }
 
 // ---- Restart, smart head, reminder ---------------------------------------------------------------
@@ -292,10 +293,16 @@ void AppCalibrate::ResetToStartCalibration()
         Sensors().LinearityDefaultNew(static_cast<Ui::eDevice>(device));
 }
 
+void AppCalibrate::RestartWhileShown()
+{
+    LeaveScreen();
+    ResetToStartCalibration();
+}
+
 void AppCalibrate::update_smarthead(bool connected)
 {
     if (!connected && wizardPhase == PHASE_LINEARITY)
-        ResetToStartCalibration();
+        RestartWhileShown();
 }
 
 void AppCalibrate::CheckLocalGravityWarning()
@@ -353,7 +360,7 @@ void AppCalibrate::select_cal_device(Ui::eDevice device)
     if (!CalibrateShown())
         return;
     if (!isCurrentPage(ui->frameCalDeviceSelect) && device != previous)
-        ResetToStartCalibration();
+        RestartWhileShown();
 
     ui->buttonLinearization->hide();
     ui->buttonOnePoint->show();

@@ -249,6 +249,9 @@ private slots:
 private:
     // The device's table back to its pending copy, its new data reset, nothing left to save.
     void DropUnsavedLinearity(Ui::eDevice device);
+    // A restart while the wizard is shown (a device changed from outside, a smart head removed):
+    // a table adjusted past the point table and not saved is dropped first, as on leaving.
+    void RestartWhileShown();
     // Any input panel but an open prompt gives way to the menu.
     void CloseInputUnlessAsking();
     // The device button's choice: the device, then the setup page (head) or the function page.
@@ -280,6 +283,8 @@ public:
     bool linearityAdjusted = false;
     // The device this screen last gave the sensor manager, until the window reports it back.
     int ownCalDevice = -1;
+    // The device whose table the point table edits (its pending copy taken on Forward).
+    Ui::eDevice linearityDevice = Ui::DEVICE_HEAD;
     // The device of the last question and the restart it was asked in.
     Ui::eDevice askedDevice = Ui::DEVICE_HEAD;
     unsigned restarts = 0;

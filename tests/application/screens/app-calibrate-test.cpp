@@ -757,3 +757,32 @@ TEST_F(Calibrate, ARestartLeavesAnOpenQuestionToItsAnswerForTheDeviceAskedAbout)
     EXPECT_FALSE(cObjects::instrumentMgr->getCurrentHeadSaveRequired());
     EXPECT_EQ(Page(), "frameCalDeviceSelect") << "no page of the restarted wizard skipped";
 }
+
+TEST_F(Calibrate, ARestartPastTheTableDropsALinearityThatWasNotSaved)
+{
+    struct
+    {
+        const char* what;
+        std::function<void()> restart;
+    } const cases[] = {
+        {"a device chosen from outside",
+         [this] {
+             Sensors().SetCalDevice(Ui::DEVICE_HUMIDITY);
+             screen.select_cal_device(Ui::DEVICE_HUMIDITY);
+         }},
+        {"the smart head removed", [this] { screen.update_smarthead(false); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const double before = FirstHeadSlope();
+        Enter();
+        OpenHeadTableWithChanges();
+        Click("buttonPageForward");
+        ASSERT_EQ(Page(), "frameLinearityResults");
+        c.restart();
+        EXPECT_EQ(Page(), "frameCalDeviceSelect");
+        EXPECT_DOUBLE_EQ(FirstHeadSlope(), before);
+        EXPECT_FALSE(cObjects::instrumentMgr->getCurrentHeadSaveRequired());
+    }
+}
