@@ -174,14 +174,13 @@ void AppCalibrate::on_buttonLinearityUnits_clicked()
 void AppCalibrate::on_buttonLinearityClearExisting_clicked()
 {
     PullAllExcept(ui->bgLinearitySetup, ui->buttonLinearityClearExisting);
-    ShowNag(tr("Clear existing\nlinearity correction?"), NAG_OK_CANCEL, this,
-            &AppCalibrate::HandleNag_ClearExistingLinearity);
+    Ask(tr("Clear existing\nlinearity correction?"), NAG_OK_CANCEL, &AppCalibrate::HandleNag_ClearExistingLinearity);
 }
 
 void AppCalibrate::on_buttonLinearityRestoreFactory_clicked()
 {
     PullAllExcept(ui->bgLinearitySetup, ui->buttonLinearityRestoreFactory);
-    ShowNag(tr("Restore factory calibration?"), NAG_OK_CANCEL, this, &AppCalibrate::HandleNag_RestoreFactoryLinearity);
+    Ask(tr("Restore factory calibration?"), NAG_OK_CANCEL, &AppCalibrate::HandleNag_RestoreFactoryLinearity);
 }
 
 namespace
@@ -196,7 +195,7 @@ void ReplaceUserLinearity(AppCalibrate& screen, NagButtonResponse answer, bool (
         emit screen.change_input(Ui::INPUT_MENU);
         return;
     }
-    const Ui::eDevice device = screen.calDevice;
+    const Ui::eDevice device = screen.askedDevice;
     ShowNag(replace(device) && Sensors().SaveLinearity(device, Ui::LINEARITY_CUSTOMER) ? done : failed, NAG_OK);
     screen.update_text(false);
 }
@@ -304,7 +303,7 @@ void AppCalibrate::ProcessKeyEntry(MDualTextPushButton* button, Ui::eLinearityPo
     if (captured[point])
     {
         pendingClearButton = button;
-        ShowNag(tr("Would you like to clear this point?"), NAG_YES_NO, this, &AppCalibrate::HandleUndoPointNag);
+        Ask(tr("Would you like to clear this point?"), NAG_YES_NO, &AppCalibrate::HandleUndoPointNag);
         return;
     }
     // The reading is what the button shows: the live value as the user saw it.
@@ -339,7 +338,8 @@ void AppCalibrate::ProcessKeyEntry(MDualTextPushButton* button, Ui::eLinearityPo
 
 void AppCalibrate::HandleUndoPointNag(NagButtonResponse answer)
 {
-    if (answer == NAG_RESPONSE_YES && pendingClearButton != nullptr)
+    // After a restart the table it asked about is gone.
+    if (answer == NAG_RESPONSE_YES && pendingClearButton != nullptr && !RestartedSinceAsked())
     {
         const int up = readingButtons.indexOf(pendingClearButton);
         const int down = readingDownButtons.indexOf(pendingClearButton);
@@ -434,7 +434,7 @@ bool SetNew(Ui::eDevice device, cLinearity::eNewValue kind, cLinearity::eDirecti
 } // namespace
 
 // A new reference moves the point's reading window: a reading taken before and now outside it
-// becomes the reference itself. A reading never taken stays untaken, so that no calibration
+// (the window of its own direction) becomes the reference itself. A reading never taken stays untaken, so that no calibration
 // counts a value nobody read. The answer is the reference's alone.
 #define HVX_REFERENCE_SETTER(NAME, DIRECTION, TRUE_COPY, READING_COPY)                                                 \
     bool AppCalibrate::NAME(unsigned point, double value)                                                              \
@@ -444,7 +444,7 @@ bool SetNew(Ui::eDevice device, cLinearity::eNewValue kind, cLinearity::eDirecti
         valueText = point < READING_COPY.size() ? READING_COPY[point] : 0.0;                                           \
         valueText.SetIndex(point);                                                                                     \
         if (Sensors().IsNewLinearityValueEntered(calDevice, cLinearity::NEW_INDICATED, DIRECTION, valueText) &&        \
-            !Sensors().CheckNewIndicatedValueLimits(calDevice, valueText))                                             \
+            !Sensors().CheckNewIndicatedValueLimits(calDevice, valueText, DIRECTION))                                  \
             SetNew(calDevice, cLinearity::NEW_INDICATED, DIRECTION, point, value, READING_COPY);                       \
         return true;                                                                                                   \
     }

@@ -209,6 +209,7 @@ void AppCalibrate::on_buttonPageForward_clicked()
         BuildLinearityCalValues();
         SetPage(ui->frameLinearization);
         Sensors().SavePendingLinearity(calDevice);
+        linearityDevice = calDevice;
     }
     else if (isCurrentPage(ui->frameLinearization))
         SetPage(ui->frameLinearityResults);
@@ -226,8 +227,7 @@ void AppCalibrate::on_buttonPageBack_clicked()
     else if (isCurrentPage(ui->frameLinearization))
     {
         if (cObjects::instrumentMgr->getCurrentHeadSaveRequired())
-            ShowNag(tr("Warning! Linearity changes will be lost.\n\nContinue?"), NAG_OK_CANCEL, this,
-                    &AppCalibrate::exitLinearity);
+            Ask(tr("Warning! Linearity changes will be lost.\n\nContinue?"), NAG_OK_CANCEL, &AppCalibrate::exitLinearity);
         else
             SetPage(ui->frameSetupLinearity);
     }
@@ -237,25 +237,40 @@ void AppCalibrate::on_buttonPageBack_clicked()
         SetPage(ui->frameLinearityResults);
     else if (isCurrentPage(ui->frameOnePoint) || isCurrentPage(ui->frameTwoPoint))
         SetPage(ui->frameCalFunctionSelect);
+    CloseInputUnlessAsking();
+}
+
+void AppCalibrate::CloseInputUnlessAsking()
+{
     if (cObjects::currentInput != Ui::INPUT_NAG)
         emit change_input(Ui::INPUT_MENU);
+}
+
+void AppCalibrate::Ask(const QString& text, NagButtonType type, void (AppCalibrate::*handler)(NagButtonResponse))
+{
+    askedDevice = calDevice;
+    askedAtRestart = restarts;
+    ShowNag(text, type, this, handler);
 }
 
 void AppCalibrate::exitLinearity(NagButtonResponse answer)
 {
     if (answer == NAG_RESPONSE_YES || answer == NAG_RESPONSE_OK)
     {
-        DropUnsavedLinearity();
-        update_text(true);
-        SetPage(ui->frameSetupLinearity);
+        DropUnsavedLinearity(askedDevice);
+        if (!RestartedSinceAsked())
+        {
+            update_text(true);
+            SetPage(ui->frameSetupLinearity);
+        }
     }
     emit change_input(Ui::INPUT_MENU);
 }
 
-void AppCalibrate::DropUnsavedLinearity()
+void AppCalibrate::DropUnsavedLinearity(Ui::eDevice device)
 {
-    Sensors().RevertToPendingLinearity(calDevice);
-    Sensors().LinearityDefaultNew(calDevice);
+    Sensors().RevertToPendingLinearity(device);
+    Sensors().LinearityDefaultNew(device);
     cObjects::instrumentMgr->clearCurrentHeadSaveRequired();
 }
 
@@ -263,13 +278,14 @@ void AppCalibrate::LeaveScreen()
 {
     // Another screen never finds a table adjusted here and not saved in force.
     if (wizardPhase == PHASE_LINEARITY && cObjects::instrumentMgr->getCurrentHeadSaveRequired())
-        DropUnsavedLinearity();
+        DropUnsavedLinearity(linearityDevice);
 }
 
 // ---- Restart, smart head, reminder ---------------------------------------------------------------
 
 void AppCalibrate::ResetToStartCalibration()
 {
+    ++restarts;
     SetPage(ui->frameCalDeviceSelect);
     on_buttonOnePointReset_clicked();
     on_buttonTwoPointReset_clicked();
@@ -277,10 +293,16 @@ void AppCalibrate::ResetToStartCalibration()
         Sensors().LinearityDefaultNew(static_cast<Ui::eDevice>(device));
 }
 
+void AppCalibrate::RestartWhileShown()
+{
+    LeaveScreen();
+    ResetToStartCalibration();
+}
+
 void AppCalibrate::update_smarthead(bool connected)
 {
     if (!connected && wizardPhase == PHASE_LINEARITY)
-        ResetToStartCalibration();
+        RestartWhileShown();
 }
 
 void AppCalibrate::CheckLocalGravityWarning()
@@ -338,7 +360,7 @@ void AppCalibrate::select_cal_device(Ui::eDevice device)
     if (!CalibrateShown())
         return;
     if (!isCurrentPage(ui->frameCalDeviceSelect) && device != previous)
-        ResetToStartCalibration();
+        RestartWhileShown();
 
     ui->buttonLinearization->hide();
     ui->buttonOnePoint->show();
@@ -838,8 +860,7 @@ void AppCalibrate::on_buttonOnePointReset_clicked()
     ClearEntry(ui->buttonOnePointReading, false);
     ui->buttonOnePointSave->hide();
     PullAllExcept(nullptr);
-    if (cObjects::currentInput != Ui::INPUT_NAG)
-        emit change_input(Ui::INPUT_MENU);
+    CloseInputUnlessAsking();
     update_text(false);
 }
 
@@ -851,8 +872,8 @@ void AppCalibrate::on_buttonTwoPointReset_clicked()
     ClearEntry(ui->buttonHighPointReading, false);
     ui->buttonTwoPointSave->hide();
     PullAllExcept(nullptr);
-    if (cObjects::currentInput != Ui::INPUT_MENU)
-        emit change_input(Ui::INPUT_MENU);
+    // A restart (a device changed from outside, a new entry) leaves a question open to its answer.
+    CloseInputUnlessAsking();
     update_text(false);
 }
 
@@ -1085,12 +1106,12 @@ std::string AppCalibrate::GetTwoPointFailureString(int code)
 
 void AppCalibrate::on_buttonOnePointRestoreFactory_clicked()
 {
-    ShowNag(tr("Restore factory zero?"), NAG_OK_CANCEL, this, &AppCalibrate::restoreFactoryZero);
+    Ask(tr("Restore factory zero?"), NAG_OK_CANCEL, &AppCalibrate::restoreFactoryZero);
 }
 
 void AppCalibrate::on_buttonTwoPointRestoreFactory_clicked()
 {
-    ShowNag(tr("Restore factory zero and span?"), NAG_OK_CANCEL, this, &AppCalibrate::restoreFactoryZeroSpan);
+    Ask(tr("Restore factory zero and span?"), NAG_OK_CANCEL, &AppCalibrate::restoreFactoryZeroSpan);
 }
 
 void AppCalibrate::RestoreFactory(bool span, NagButtonResponse answer)
@@ -1098,9 +1119,9 @@ void AppCalibrate::RestoreFactory(bool span, NagButtonResponse answer)
     if (answer == NAG_RESPONSE_YES || answer == NAG_RESPONSE_OK)
     {
         valueText = "?";
-        bool restored = Sensors().SetZero(calDevice, valueText);
+        bool restored = Sensors().SetZero(askedDevice, valueText);
         if (restored && span)
-            restored = Sensors().SetSpan(calDevice, valueText);
+            restored = Sensors().SetSpan(askedDevice, valueText);
         if (!restored)
         {
             ShowNag(tr("Error restoring\nfactory calibration"), NAG_OK);

@@ -109,6 +109,10 @@ public:
     void HandleNag_RestoreFactoryLinearity(NagButtonResponse answer);
     void HandleUndoPointNag(NagButtonResponse answer);
     void exitLinearity(NagButtonResponse answer);
+    // The wizard's own questions. A restart never drops an open prompt, so an answer acts on the
+    // device it was asked about, and leaves the pages alone when the wizard restarted meanwhile.
+    void Ask(const QString& text, NagButtonType type, void (AppCalibrate::*handler)(NagButtonResponse));
+    bool RestartedSinceAsked() const { return askedAtRestart != restarts; }
     void SetupLinearityKeyboard(MDualTextPushButton* button, Ui::eKeyboardFocus focus, Ui::eLinearityPoint point);
     void ProcessCol2Click(MDualTextPushButton* button, Ui::eLinearityPoint point);
     void ProcessCol3Click(MDualTextPushButton* button, Ui::eLinearityPoint point);
@@ -244,7 +248,12 @@ private slots:
 
 private:
     // The device's table back to its pending copy, its new data reset, nothing left to save.
-    void DropUnsavedLinearity();
+    void DropUnsavedLinearity(Ui::eDevice device);
+    // A restart while the wizard is shown (a device changed from outside, a smart head removed):
+    // a table adjusted past the point table and not saved is dropped first, as on leaving.
+    void RestartWhileShown();
+    // Any input panel but an open prompt gives way to the menu.
+    void CloseInputUnlessAsking();
     // The device button's choice: the device, then the setup page (head) or the function page.
     void ChooseDevice(Ui::eDevice device);
     // One- and two-point helpers.
@@ -274,6 +283,12 @@ public:
     bool linearityAdjusted = false;
     // The device this screen last gave the sensor manager, until the window reports it back.
     int ownCalDevice = -1;
+    // The device whose table the point table edits (its pending copy taken on Forward).
+    Ui::eDevice linearityDevice = Ui::DEVICE_HEAD;
+    // The device of the last question and the restart it was asked in.
+    Ui::eDevice askedDevice = Ui::DEVICE_HEAD;
+    unsigned restarts = 0;
+    unsigned askedAtRestart = 0;
 
     // The screen's copies of the entered linearity points, one entry per point.
     std::vector<double> trueValues;

@@ -931,12 +931,13 @@ bool cSensorMgr::ClearNewLinearityValue(Ui::eDevice device, cLinearity::eNewValu
     return Linearity(device, Ui::LINEARITY_CUSTOMER).ClearNewValue(kind, direction, text.GetIndex());
 }
 
-bool cSensorMgr::CheckNewIndicatedValueLimits(Ui::eDevice device, const cStringCvt& text)
+bool cSensorMgr::CheckNewIndicatedValueLimits(Ui::eDevice device, const cStringCvt& text,
+                                              cLinearity::eDirection direction)
 {
     if (!HasLinearityCorrection(device) || text.GetIndex() >= POINT_LIMIT || !HasNumber(text))
         return false;
     return Linearity(device, Ui::LINEARITY_CUSTOMER)
-        .CheckNewIndicatedValue(text.GetIndex(), current_to_calunits(device, text.GetDouble(0)));
+        .CheckNewIndicatedValue(text.GetIndex(), current_to_calunits(device, text.GetDouble(0)), direction);
 }
 
 bool cSensorMgr::LinearityPoints(Ui::eDevice device, Ui::eLinearityTable table, const cStringCvt& text)

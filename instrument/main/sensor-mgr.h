@@ -263,7 +263,9 @@ public:
     // A point's new value taken back (the index in the text): no longer entered.
     bool ClearNewLinearityValue(Ui::eDevice device, cLinearity::eNewValue kind, cLinearity::eDirection direction,
                                 const cStringCvt& text);
-    bool CheckNewIndicatedValueLimits(Ui::eDevice device, const cStringCvt& text);
+    // A reading (the index in the text) within the window of its direction's reference.
+    bool CheckNewIndicatedValueLimits(Ui::eDevice device, const cStringCvt& text,
+                                      cLinearity::eDirection direction = cLinearity::PLAIN);
     // The number of points (the head's factory table takes the customer table's); resets the
     // points entered.
     bool LinearityPoints(Ui::eDevice device, Ui::eLinearityTable table, const cStringCvt& text);

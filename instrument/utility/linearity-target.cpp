@@ -40,9 +40,9 @@ bool cLinearityTarget::ClearNewValue(cLinearity::eNewValue kind, cLinearity::eDi
     return table != nullptr && table->clearNewValue(kind, direction, point);
 }
 
-bool cLinearityTarget::CheckNewIndicatedValue(unsigned point, double value) const
+bool cLinearityTarget::CheckNewIndicatedValue(unsigned point, double value, cLinearity::eDirection direction) const
 {
-    return table != nullptr && table->checkNewIndicatedValueLimits(point, value);
+    return table != nullptr && table->checkNewIndicatedValueLimits(point, value, direction);
 }
 
 double cLinearityTarget::Limit(cLinearity::eLimit limit, cLinearity::eDirection direction, unsigned point) const

@@ -33,7 +33,8 @@ public:
     bool SetNewValue(cLinearity::eNewValue kind, cLinearity::eDirection direction, unsigned point, double value) const;
     bool NewValueEntered(cLinearity::eNewValue kind, cLinearity::eDirection direction, unsigned point) const;
     bool ClearNewValue(cLinearity::eNewValue kind, cLinearity::eDirection direction, unsigned point) const;
-    bool CheckNewIndicatedValue(unsigned point, double value) const;
+    bool CheckNewIndicatedValue(unsigned point, double value,
+                                cLinearity::eDirection direction = cLinearity::PLAIN) const;
     double Limit(cLinearity::eLimit limit, cLinearity::eDirection direction, unsigned point) const;
     // 3 to 11; resets the new data.
     unsigned Points() const;

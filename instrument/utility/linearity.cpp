@@ -530,7 +530,7 @@ bool cLinearity::isNewValueEntered(eNewValue kind, eDirection direction, unsigne
     return direction < DIRECTIONS && point < numPoints && values.entered[direction][point];
 }
 
-bool cLinearity::checkNewIndicatedValueLimits(unsigned point, double value) const
+bool cLinearity::checkNewIndicatedValueLimits(unsigned point, double value, eDirection direction) const
 {
-    return point < numPoints && Finite(value) && WithinLimits(INDICATED_LOWER, PLAIN, point, value);
+    return point < numPoints && Finite(value) && WithinLimits(INDICATED_LOWER, direction, point, value);
 }

@@ -191,7 +191,8 @@ public:
     bool setNewIndicatedValue(unsigned point, double value); // also both directions
     bool setNewIndicatedValueUpscale(unsigned point, double value);
     bool setNewIndicatedValueDownscale(unsigned point, double value);
-    bool checkNewIndicatedValueLimits(unsigned point, double value) const;
+    // Against the window around the point's reference of that direction.
+    bool checkNewIndicatedValueLimits(unsigned point, double value, eDirection direction = PLAIN) const;
 
     double getNewTrueNominalValue(unsigned point) const;
     double getNewTrueValue(unsigned point) const { return NewValue(trueValues, PLAIN, point); }

@@ -159,7 +159,8 @@ bool cEnvironmentalSensor::Save()
     if (p == nullptr || !p->Write("MSSAVE"))
         return false;
     p->SetExpectReady();
-    return true;
+    // What the module did not acknowledge committing is not reported as saved.
+    return p->WaitForReady();
 }
 
 bool cEnvironmentalSensor::ResetUserCalibration()

@@ -6,8 +6,8 @@
 // fields of its "ENV?" answer.
 //
 // Every accepted change of zero or span goes to the module at once; the save operations send
-// their values and then commit them with "MSSAVE", which is not awaited (the module's ready
-// is collected before the next exchange). A save or transfer answers false as soon as a
+// their values and then commit them with "MSSAVE", whose ready is awaited: a commit the module
+// did not acknowledge is no save. A save or transfer answers false as soon as a
 // command goes unacknowledged, and then commits nothing more; a text that could end or open a
 // module frame is refused before anything is sent.
 #include "instrument/modules/loadcell/load-cell-cal-type.h"
@@ -45,7 +45,7 @@ public:
     bool SaveCal() override;
     // The ambient sensors keep no linearity table: nothing is sent.
     bool SaveLinearity(Ui::eLinearityTable table) override;
-    // "MSSAVE", not awaited.
+    // "MSSAVE"; true once the module acknowledged the commit (within the ready time-out).
     bool Save() override;
 
     // Readings come from the sensor board; there is nothing to poll.

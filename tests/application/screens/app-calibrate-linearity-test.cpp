@@ -1,7 +1,8 @@
 // The linearity pages of the calibration wizard over the real sensor and head managers and the
 // simulated instrument: the head SIM1 (0 to 100 bar, resolution 7) walked from the device page
 // to the point table by its buttons, values typed on the keypad, Adjust and Save on the results
-// page, and what the head file and the managers hold afterwards.
+// page, and what the head file and the managers hold afterwards; the head temperature probe's
+// and the barometer's tables saved into their simulated modules and read back from them.
 #include "application/panels/input-keyboard.h"
 #include "application/screens/app-calibrate-form.h"
 #include "application/screens/app-calibrate.h"
@@ -16,6 +17,10 @@
 #include "instrument/modules/sensor/vacuum-sensor.h"
 #include "instrument/modules/sensorboard/sensor-board.h"
 #include "instrument/utility/path-root.h"
+#include "simulator/sim-environmental.h"
+#include "simulator/sim-instrument.h"
+#include "simulator/sim-pressure-module.h"
+#include "simulator/sim-sensor-board.h"
 #include "tests/application/support/dialog-fixture.h"
 #include "tests/application/support/keypad-driver.h"
 #include "tests/application/support/pixel-rules.h"
@@ -68,6 +73,16 @@ struct sDirections
     bool reference;
     bool reading;
 };
+
+// Without the external barometer the barometer device is the internal module, which keeps a
+// linearity table as the head temperature probe's module does.
+sDialogInstrumentOptions WithoutExternalBarometer()
+{
+    sDialogInstrumentOptions options;
+    options.externalBarometer = false;
+    return options;
+}
+const bool configured = cDialogInstrument::Configure(WithoutExternalBarometer());
 
 class CalibrateLinearity : public DialogTest
 {
@@ -127,21 +142,25 @@ protected:
     bool Shown(const std::string& name) { return ButtonNamed(name)->isVisible(); }
     QString Tag(const std::string& name) { return ButtonNamed(name)->property("Tag").toStringList().join(' '); }
 
-    // Device page, the head, its setup page with the directions and the number of points,
-    // Forward: the point table.
-    void OpenHeadTable(sDirections d = {true, true}, unsigned points = 11)
+    // Device page, the device (the head, or a sensor and its Linearization), its setup page with
+    // the directions and the number of points, Forward: the point table.
+    void OpenHeadTable(sDirections d = {true, true}, unsigned points = 11) { OpenTable({"buttonHead"}, d, points); }
+    void OpenTable(const std::vector<std::string>& path, sDirections d, unsigned points)
     {
         screen.ResetToStartCalibration();
-        Touch("buttonHead");
+        for (const std::string& button : path)
+            Touch(button);
+        ASSERT_TRUE(screen.isCurrentPage(screen.ui->frameSetupLinearity));
+        const Ui::eDevice device = screen.calDevice;
         // Readings one way take the references along; references both ways the readings.
-        ASSERT_TRUE(Sensors().SetReadingCalDirection(Ui::DEVICE_HEAD, Ui::CAL_DIRECTION_UPSCALE));
+        ASSERT_TRUE(Sensors().SetReadingCalDirection(device, Ui::CAL_DIRECTION_UPSCALE));
         if (d.reading)
         {
-            ASSERT_TRUE(Sensors().SetReadingCalDirection(Ui::DEVICE_HEAD, Ui::CAL_DIRECTION_UP_DOWN));
+            ASSERT_TRUE(Sensors().SetReadingCalDirection(device, Ui::CAL_DIRECTION_UP_DOWN));
         }
         if (d.reference)
         {
-            ASSERT_TRUE(Sensors().SetReferenceCalDirection(Ui::DEVICE_HEAD, Ui::CAL_DIRECTION_UP_DOWN));
+            ASSERT_TRUE(Sensors().SetReferenceCalDirection(device, Ui::CAL_DIRECTION_UP_DOWN));
         }
         if (points != 11)
         {
@@ -161,11 +180,12 @@ protected:
         typing.Type(keys);
         return errors == before;
     }
-    // The head's table upscale only, with the points typed: references in column 1, readings
-    // in column 2.
-    void EnterPoints(const std::vector<std::string>& references, const std::vector<std::string>& readings)
+    // The device's table (the head's by default) upscale only, with the points typed: references
+    // in column 1, readings in column 2.
+    void EnterPoints(const std::vector<std::string>& references, const std::vector<std::string>& readings,
+                     const std::vector<std::string>& path = {"buttonHead"})
     {
-        OpenHeadTable({false, false}, static_cast<unsigned>(references.size()));
+        OpenTable(path, {false, false}, static_cast<unsigned>(references.size()));
         for (unsigned i = 0; i < references.size(); ++i)
             ASSERT_TRUE(Type(Cell(1, i), references[i])) << "reference " << i;
         for (unsigned i = 0; i < readings.size(); ++i)
@@ -382,6 +402,31 @@ TEST_F(CalibrateLinearity, ANewReferenceMovesAReadingLeftOutsideItsWindow)
         ASSERT_TRUE(Type(Cell(1, 5), c.reference));
         screen.update_text(false);
         EXPECT_EQ(Right(Cell(2, 5)), c.reading);
+    }
+
+    // Both ways, the downscale reading keeps to the window of the downscale reference, not to
+    // the one around the mean of the two references.
+    const struct
+    {
+        const char* up;
+        const char* down;
+        const char* reading;
+        const char* newDown;
+        const char* after;
+    } both[] = {
+        {"45", "55", "55.2", "55.1", "55.2000"}, // inside its own window, far from the mean
+        {"50", "50", "50.4", "49.8", "49.8000"}, // outside its own window, inside the mean's
+    };
+    for (const auto& c : both)
+    {
+        SCOPED_TRACE(std::string(c.up) + "/" + c.down + " then " + c.newDown);
+        OpenHeadTable({true, true});
+        ASSERT_TRUE(Type(Cell(1, 5), c.up));
+        ASSERT_TRUE(Type(Cell(3, 5), c.down));
+        ASSERT_TRUE(Type(Cell(4, 5), c.reading));
+        ASSERT_TRUE(Type(Cell(3, 5), c.newDown));
+        screen.update_text(false);
+        EXPECT_EQ(Right(Cell(4, 5)), c.after);
     }
 }
 
@@ -604,5 +649,104 @@ TEST_F(CalibrateLinearity, ClearAndRestoreReportWhetherTheTableWasStored)
             << "the default and the factory table are the identity";
         if (!c.fileWritable)
             cDialogInstrument::RestoreHeads();
+    }
+}
+
+TEST_F(CalibrateLinearity, SaveStoresTheTableOfAProbeOrBarometerInItsModuleForTheNextStart)
+{
+    cSimInstrument& sim = cDialogInstrument::Sim();
+    struct sModuleDevice
+    {
+        const char* button;
+        std::vector<std::string> references;
+        std::vector<std::string> readings; // low by the factor
+        double factor;
+        std::function<double(unsigned)> committed; // the module's user table as saved
+        std::function<void(const sSimSensorFaults&)> faults;
+        cSensor* sensor;
+    };
+    const sModuleDevice probe = {
+        "buttonHeadTempProbe",
+        {"0", "25", "50"},
+        {"0", "24.95", "49.9"},
+        0.998,
+        [&sim](unsigned i) { return sim.Board()->GetEnvironmental()->Committed().userTable[i]; },
+        [&sim](const sSimSensorFaults& f) { sim.Board()->GetEnvironmental()->SetSensorFaults(f); },
+        &Sensors().GetSensor(Ui::DEVICE_HEAD_TEMP)};
+    const sModuleDevice barometer = {
+        "buttonBarometer",
+        {"0.8", "1", "1.2"},
+        {"0.7992", "0.999", "1.1988"},
+        0.999,
+        [&sim](unsigned i) { return sim.Barometer()->GetCommittedTableEntry(0, i); },
+        [&sim](const sSimSensorFaults& f) { sim.Barometer()->SetSensorFaults(f); },
+        &Sensors().GetSensor(Ui::DEVICE_BARO)};
+    const struct
+    {
+        const sModuleDevice& device;
+        const char* lostCommand; // "" for a module that answers
+    } cases[] = {
+        {probe, ""}, {barometer, ""}, {probe, "LCC"}, {probe, "MSSAVE"}, {barometer, "LCC"}, {barometer, "SAVE"},
+    };
+    for (const auto& c : cases)
+    {
+        const sModuleDevice& d = c.device;
+        SCOPED_TRACE(std::string(d.button) + " " + c.lostCommand);
+        const bool kept = *c.lostCommand == '\0';
+        const double slopeBefore = d.committed(12);
+        EnterPoints(d.references, d.readings, {d.button, "buttonLinearization"});
+        const Ui::eDevice device = screen.calDevice;
+        ASSERT_EQ(Adjust(), "Linearity calculation succeeded.\nPress save");
+        sSimSensorFaults faults;
+        faults.unacknowledgedCommand = c.lostCommand;
+        d.faults(faults);
+        informed.clear();
+        Touch("buttonSaveLinearity");
+        d.faults(sSimSensorFaults());
+        ASSERT_FALSE(informed.empty());
+        EXPECT_EQ(informed.back(), kept ? "Linearity adjustment saved" : "Linearity save failure:\r\nSee error log");
+        EXPECT_EQ(cObjects::instrumentMgr->getCurrentHeadSaveRequired(), !kept);
+
+        // The module's table: true values at 0..10, slopes at 11..20, intercepts at 21..30. Its
+        // commit is acknowledged after the last entry.
+        const double wanted = kept ? 1 / d.factor : slopeBefore;
+        EXPECT_TRUE(TickUntil([&] { return std::fabs(d.committed(12) - wanted) < 1e-6; })) << d.committed(12);
+        if (!kept)
+        {
+            cObjects::instrumentMgr->clearCurrentHeadSaveRequired();
+            Sensors().LinearityDefault(device, Ui::LINEARITY_CUSTOMER);
+            continue;
+        }
+        const auto entry = [device](cLinearity::eEntry kind, unsigned index) {
+            cStringCvt at;
+            at.SetIndex(index);
+            return Sensors().GetLinearityEntry(device, Ui::LINEARITY_CUSTOMER, kind, at).GetDouble(0);
+        };
+        for (unsigned segment = 0; segment < 2; ++segment)
+        {
+            EXPECT_NEAR(d.committed(11 + segment), 1 / d.factor, 1e-6) << "slope " << segment;
+            EXPECT_NEAR(d.committed(21 + segment), 0.0, 1e-6) << "intercept " << segment;
+        }
+        // What the saved table makes of values across the range, inside and above the points.
+        cLinearity& table = d.sensor->getLinearity();
+        const double parts[] = {0.1, 0.4, 0.75, 0.95};
+        std::vector<double> corrected;
+        for (double part : parts)
+            corrected.push_back(table.adjust(table.getRangeMin() + part * table.getRangeSpan()));
+
+        // Read back as at a start, over a table in memory that differs.
+        ASSERT_TRUE(Sensors().LinearityDefault(device, Ui::LINEARITY_CUSTOMER));
+        ASSERT_DOUBLE_EQ(entry(cLinearity::ENTRY_SLOPE, 0), 1.0);
+        ASSERT_TRUE(d.sensor->initialize());
+        EXPECT_NEAR(entry(cLinearity::ENTRY_SLOPE, 0), 1 / d.factor, 1e-6);
+        EXPECT_NEAR(entry(cLinearity::ENTRY_SLOPE, 1), 1 / d.factor, 1e-6);
+        for (unsigned i = 0; i < corrected.size(); ++i)
+            EXPECT_NEAR(table.adjust(table.getRangeMin() + parts[i] * table.getRangeSpan()), corrected[i],
+                        1e-6 * table.getRangeSpan())
+                << "at " << parts[i] << " of the range";
+        // The module's table back to the identity for the next case.
+        ASSERT_TRUE(Sensors().LinearityDefault(device, Ui::LINEARITY_CUSTOMER));
+        ASSERT_TRUE(Sensors().SaveLinearity(device, Ui::LINEARITY_CUSTOMER));
+        ASSERT_TRUE(TickUntil([&] { return std::fabs(d.committed(12) - 1.0) < 1e-6; }));
     }
 }

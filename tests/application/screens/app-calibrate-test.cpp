@@ -153,6 +153,28 @@ protected:
         Click(device);
         Click(function);
     }
+    static double FirstHeadSlope()
+    {
+        cStringCvt index;
+        index.SetIndex(0);
+        return Sensors()
+            .GetLinearityEntry(Ui::DEVICE_HEAD, Ui::LINEARITY_CUSTOMER, cLinearity::ENTRY_SLOPE, index)
+            .GetDouble();
+    }
+    // The head's point table with what an entry and Adjust leave behind: a new first slope in
+    // force and the entries still to be saved.
+    void OpenHeadTableWithChanges()
+    {
+        Click("buttonHead");
+        Click("buttonPageForward");
+        ASSERT_EQ(Page(), "frameLinearization");
+        cStringCvt adjusted;
+        adjusted = "1.001";
+        adjusted.SetIndex(0);
+        ASSERT_TRUE(
+            Sensors().SetLinearityEntry(Ui::DEVICE_HEAD, Ui::LINEARITY_CUSTOMER, cLinearity::ENTRY_SLOPE, adjusted));
+        cObjects::instrumentMgr->setCurrentHeadSaveRequired(true);
+    }
 
     cScreenBench bench;
     AppCalibrate screen;
@@ -662,31 +684,105 @@ TEST_F(Calibrate, ThePageButtonsShowNoArrowWhileDisabledAndAGreyedForwardLooksAp
 
 TEST_F(Calibrate, LeavingTheTableBackwardsWithChangesAsksAndOkPutsThePendingCopyBack)
 {
-    cStringCvt index;
-    index.SetIndex(0);
-    const auto slope = [&index] {
-        return Sensors().GetLinearityEntry(Ui::DEVICE_HEAD, Ui::LINEARITY_CUSTOMER, cLinearity::ENTRY_SLOPE, index).GetDouble();
-    };
-    const double before = slope();
-    Click("buttonHead");
-    Click("buttonPageForward");
-    ASSERT_EQ(Page(), "frameLinearization");
-    // What an entry and Adjust leave behind.
-    cStringCvt adjusted;
-    adjusted = "1.001";
-    adjusted.SetIndex(0);
-    ASSERT_TRUE(Sensors().SetLinearityEntry(Ui::DEVICE_HEAD, Ui::LINEARITY_CUSTOMER, cLinearity::ENTRY_SLOPE, adjusted));
-    cObjects::instrumentMgr->setCurrentHeadSaveRequired(true);
+    const double before = FirstHeadSlope();
+    OpenHeadTableWithChanges();
 
     Click("buttonPageBack");
     EXPECT_EQ(Prompt(), "Warning! Linearity changes will be lost.\n\nContinue?");
     ASSERT_TRUE(bench.Answer("Cancel"));
     EXPECT_EQ(Page(), "frameLinearization");
-    EXPECT_DOUBLE_EQ(slope(), 1.001);
+    EXPECT_DOUBLE_EQ(FirstHeadSlope(), 1.001);
 
     Click("buttonPageBack");
     ASSERT_TRUE(bench.Answer("OK"));
     EXPECT_EQ(Page(), "frameSetupLinearity");
-    EXPECT_DOUBLE_EQ(slope(), before);
+    EXPECT_DOUBLE_EQ(FirstHeadSlope(), before);
     EXPECT_FALSE(cObjects::instrumentMgr->getCurrentHeadSaveRequired());
+}
+
+TEST_F(Calibrate, ARestartLeavesAnOpenQuestionToItsAnswerForTheDeviceAskedAbout)
+{
+    const auto fromOutside = [this] {
+        Sensors().SetCalDevice(Ui::DEVICE_HUMIDITY);
+        screen.select_cal_device(Ui::DEVICE_HUMIDITY);
+    };
+    const auto humidityZero = [] { return Module().Written().sensor[SIM_ENV_HUMIDITY].userZero; };
+    struct
+    {
+        const char* what;
+        const char* function;
+        const char* button;
+        const char* question;
+        std::function<void()> restart;
+    } const cases[] = {
+        {"two points, the humidity sensor chosen from outside", "buttonTwoPoint", "buttonTwoPointRestoreFactory",
+         "Restore factory zero and span?", fromOutside},
+        {"one point, the humidity sensor chosen from outside", "buttonOnePoint", "buttonOnePointRestoreFactory",
+         "Restore factory zero?", fromOutside},
+        {"two points, the wizard entered again", "buttonTwoPoint", "buttonTwoPointRestoreFactory",
+         "Restore factory zero and span?", [this] { Enter(); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        cStringCvt zero;
+        zero = "0.02";
+        ASSERT_TRUE(Sensors().SetZeroAbsolute(Ui::DEVICE_AMB_PRESS, zero));
+        ASSERT_TRUE(Sensors().SetZeroAbsolute(Ui::DEVICE_HUMIDITY, zero));
+        Enter();
+        OpenPage("buttonAmbientPressure", c.function);
+        Click(c.button);
+        ASSERT_EQ(Prompt(), c.question);
+        c.restart();
+        EXPECT_EQ(Page(), "frameCalDeviceSelect");
+        EXPECT_EQ(Prompt(), c.question) << "the restart closed the question";
+        ASSERT_TRUE(bench.Answer("OK"));
+        EXPECT_NEAR(Module().Written().sensor[SIM_ENV_PRESSURE].userZero, 0.0, 1e-9) << "the device asked about";
+        EXPECT_NEAR(humidityZero(), 0.02, 1e-9) << "not the device chosen since";
+        EXPECT_EQ(Page(), "frameCalDeviceSelect");
+    }
+
+    // Leaving the head's table with changes, a smart head removed meanwhile: OK still drops them
+    // and stays on the device page.
+    const double before = FirstHeadSlope();
+    Enter();
+    OpenHeadTableWithChanges();
+    Click("buttonPageBack");
+    ASSERT_EQ(Prompt(), "Warning! Linearity changes will be lost.\n\nContinue?");
+    screen.update_smarthead(false);
+    EXPECT_EQ(Page(), "frameCalDeviceSelect");
+    EXPECT_EQ(Prompt(), "Warning! Linearity changes will be lost.\n\nContinue?");
+    ASSERT_TRUE(bench.Answer("OK"));
+    EXPECT_DOUBLE_EQ(FirstHeadSlope(), before);
+    EXPECT_FALSE(cObjects::instrumentMgr->getCurrentHeadSaveRequired());
+    EXPECT_EQ(Page(), "frameCalDeviceSelect") << "no page of the restarted wizard skipped";
+}
+
+TEST_F(Calibrate, ARestartPastTheTableDropsALinearityThatWasNotSaved)
+{
+    struct
+    {
+        const char* what;
+        std::function<void()> restart;
+    } const cases[] = {
+        {"a device chosen from outside",
+         [this] {
+             Sensors().SetCalDevice(Ui::DEVICE_HUMIDITY);
+             screen.select_cal_device(Ui::DEVICE_HUMIDITY);
+         }},
+        {"the smart head removed", [this] { screen.update_smarthead(false); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const double before = FirstHeadSlope();
+        Enter();
+        OpenHeadTableWithChanges();
+        Click("buttonPageForward");
+        ASSERT_EQ(Page(), "frameLinearityResults");
+        c.restart();
+        EXPECT_EQ(Page(), "frameCalDeviceSelect");
+        EXPECT_DOUBLE_EQ(FirstHeadSlope(), before);
+        EXPECT_FALSE(cObjects::instrumentMgr->getCurrentHeadSaveRequired());
+    }
 }

@@ -75,7 +75,7 @@ void Build()
     ASSERT_TRUE(cHeadFiles::Write({cDialogInstrument::HEAD_SERIAL}));
 
     sSimInstrumentOptions options;
-    options.externalBarometer = true;
+    options.externalBarometer = Configured().externalBarometer;
     options.absoluteBase = cDialogInstrument::Shape().absoluteBase && Configured().vacuumSensor;
     options.environmental = Configured().environmental;
     options.mettler = Configured().mettler;

@@ -27,6 +27,7 @@ struct sDialogInstrumentOptions
     std::string boardIdentity; // with the Mettler module, the board's identity; empty for the usual one
     bool gpibInterface = false;   // the GPIB interface module, behind its bootloader
     bool boardBootloader = false; // the board behind its bootloader, so that it takes firmware
+    bool externalBarometer = true; // the external barometer, which then is the barometer device
 
     // A gauge base without vacuum sensor whose board is of hardware version 0 (firmware before
     // 2.0 with the Mettler module).

@@ -377,9 +377,9 @@ TEST_F(TemperatureProbe, ASaveStopsAtAnUnacknowledgedCommandAndCommitsNothing)
     const unsigned commits = module->CountCommits();
     EXPECT_FALSE(probe->SaveAll());
     EXPECT_EQ(module->CountCommits(), commits + 1); // only the one of the base data, before the probe's own
-    // "MSSAVE" itself is not awaited: its missing ready does not fail the save.
+    // A commit the module never acknowledged is no save.
     SetSensorFault([](sSimSensorFaults& f) { f.unacknowledgedCommand = "MSSAVE"; });
-    EXPECT_TRUE(probe->SaveZero());
+    EXPECT_FALSE(probe->SaveZero());
 }
 
 TEST_F(TemperatureProbe, ACertificateThatCouldOpenAFrameIsNeverSent)
