@@ -87,9 +87,11 @@ bool cVacuumSensor::Save()
     cProtocol* p = getProtocol();
     if (p == nullptr)
         return false;
-    const bool written = p->Write("SAVE");
+    if (!p->Write("SAVE"))
+        return false;
     p->SetExpectReady();
-    return written;
+    // What the module did not acknowledge committing is not reported as saved.
+    return p->WaitForReady();
 }
 
 bool cVacuumSensor::RestoreFactoryCal()

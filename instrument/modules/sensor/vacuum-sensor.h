@@ -6,8 +6,8 @@
 //
 // The "?" is written only when the shared protocol is free for it, and IsReading() stays true
 // until its answer, a non-matching answer, an error or a time-out of the protocol object ends
-// it, so the board keeps its own exchanges off the port meanwhile. Its "SAVE" is not waited
-// for: the next exchange collects the ready.
+// it, so the board keeps its own exchanges off the port meanwhile. Its "SAVE" is waited for as
+// its other commands are: a commit the module did not acknowledge is no save.
 #include "instrument/modules/sensor/pressure-module.h"
 
 class cVacuumSensor : public cPressureModule
@@ -18,7 +18,7 @@ public:
     bool initialize() override;
     bool transferDataFromSensor(bool skipIdentity) override;
     bool transferDataToSensor() override;
-    // "SAVE", not waited for.
+    // "SAVE"; true once the module acknowledged the commit (within the ready time-out).
     bool Save() override;
     bool RestoreFactoryCal() override;
 

@@ -265,26 +265,24 @@ TEST_F(VacuumSensor, PollsEveryFiftyMilliseconds)
     EXPECT_EQ(module->GetReceived().back(), "?");
 }
 
-TEST_F(VacuumSensor, SaveLeavesItsReadyToTheNextExchange)
+TEST_F(VacuumSensor, ASaveIsDoneOnlyOnceTheModuleAcknowledgedItsCommit)
 {
     ASSERT_TRUE(Start());
+    // A slow module: the save waits for its ready and owes nothing to the next exchange.
     sSimFaults late;
     late.replyDelayUs = 300000;
     module->SetFaults(late);
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(vacuum->Save());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
-    EXPECT_FALSE(protocol->isReadyForAsyncQuery());
-    // The next command first collects the owed ready, then gets its own.
+    EXPECT_TRUE(protocol->isReadyForAsyncQuery());
+    EXPECT_EQ(module->CountSaves(), 1u);
     EXPECT_TRUE(vacuum->SaveSpan());
-    module->SetFaults({});
-    for (int i = 0; i < 2000 && module->CountSaves() < 2; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(module->CountSaves(), 2u);
+    module->SetFaults({});
 
-    // Unawaited, an unacknowledged "SAVE" cannot fail the save.
+    // A commit the module never acknowledged is no save, alone or at the end of a calibration's.
     SetSensorFault([](sSimSensorFaults& f) { f.unacknowledgedCommand = "SAVE"; });
-    EXPECT_TRUE(vacuum->Save());
+    EXPECT_FALSE(vacuum->Save());
+    EXPECT_FALSE(vacuum->SaveCal());
 }
 
 TEST_F(VacuumSensor, TransferToTheModuleInOrder)
@@ -380,7 +378,7 @@ TEST_F(VacuumSensor, ZeroSpanAndTwoPointChangesOnTheWire)
     }
 }
 
-// The saves send the stored values in the module's unit, then "SAVE" without waiting; the
+// The saves send the stored values in the module's unit, then commit them with "SAVE"; the
 // vacuum sensor keeps no linearity table, so its table saves send nothing.
 TEST_F(VacuumSensor, SavesSendTheStoredValuesThenCommit)
 {
