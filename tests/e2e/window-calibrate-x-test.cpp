@@ -146,19 +146,7 @@ protected:
         EXPECT_NE(found, CalibrateGeometry().centre.end()) << button;
         return found != CalibrateGeometry().centre.end() && Touch(found->second, changes, name);
     }
-    // Taps the keys of the open keypad ('.' the radix key), then OK.
-    bool Tap(const std::string& keys)
-    {
-        for (char key : keys)
-        {
-            const std::string name = key == '.' ? "pushButton_radix" : "pushButton_" + std::string(1, key);
-            const QPoint at = KeyRect(name.c_str()).center();
-            if (!x.Click(at.x(), at.y()))
-                return false;
-        }
-        const QPoint ok = KeyRect("pushButton_ok").center();
-        return x.Click(ok.x(), ok.y());
-    }
+    bool Tap(const std::string& keys) { return TapKeys(x, keys); }
     // The screen after a touch that must change nothing, given time to do so.
     QImage Unchanged(QPoint at)
     {
