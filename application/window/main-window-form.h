@@ -49,7 +49,6 @@
 #include "application/screens/app-remote.h"
 #include "application/screens/app-settings.h"
 #include "application/screens/app-troubleshoot.h"
-#include "application/window/placeholders.h"
 
 class QGroupBox;
 class QLabel;

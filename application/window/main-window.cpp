@@ -48,11 +48,11 @@ bool Release(QWidget* page)
     return screen != nullptr;
 }
 
-// Releases the screen's pressed buttons (a page still to come has none): a button left pressed
+// Releases the screen's pressed buttons: a button left pressed
 // after its panel closed would take the next touch only to close a panel no longer shown.
 void ReleaseButtons(QWidget* page)
 {
-    (void)(Release<cPlaceholderPage>(page) || Release<AppHome>(page) || Release<AppHeadData>(page) ||
+    (void)(Release<AppHome>(page) || Release<AppHeadData>(page) ||
            Release<AppreferenceLevel>(page) || Release<AppSettings>(page) || Release<AppEmmSettings>(page) ||
            Release<AppDisplay>(page) || Release<AppRemote>(page));
 }

@@ -22,9 +22,7 @@ namespace
 {
 std::string Title(QWidget* page)
 {
-    auto* placeholder = qobject_cast<cPlaceholderPage*>(page);
-    return placeholder != nullptr ? placeholder->title().toStdString()
-                                  : (page != nullptr ? page->metaObject()->className() : "");
+    return page != nullptr ? page->metaObject()->className() : "";
 }
 } // namespace
 

@@ -46,7 +46,7 @@ public:
 
     MainWindow& Window() { return *window; }
     const Ui_MainWindow& Form() { return window->form(); }
-    // The title of the screen and of the panel on show (the placeholders' titles).
+    // The class names of the screen and of the panel on show.
     std::string ShownApp();
     std::string ShownInput();
 
