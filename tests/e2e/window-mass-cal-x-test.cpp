@@ -49,6 +49,8 @@ const QRect INFORMATION(528, 48, 272, 432);
 const QRect COUNTDOWN(528, 410, 272, 70);
 // The mass calibration's menu cell on the third page.
 const QPoint MASS_CAL_CELL = ButtonCentre(1, 1);
+// The status bar's menu button.
+const QPoint MENU_BUTTON(554, 24);
 
 // Where the screen's buttons lie in the window, laid out offscreen with the style sheet.
 struct sMassCalGeometry
@@ -169,14 +171,18 @@ protected:
     // once the page shows the calibration pictures.
     bool Unlock(const char* code)
     {
-        const QImage page = TurnToPage3(x, shown);
-        if (!Click(ButtonCentre(0, 0)) ||
-            !WaitFor([&](const QImage& i) { return !SameArea(i, APP_TITLE, page); }, "mass-cal-service"))
-            return false;
+        lockedPage = TurnToPage3(x, shown);
+        return Click(ButtonCentre(0, 0)) &&
+               WaitFor([&](const QImage& i) { return !SameArea(i, APP_TITLE, lockedPage); }, "mass-cal-service") &&
+               EnterCode(code);
+    }
+    // On the service screen, locked: the code on the hidden keypad.
+    bool EnterCode(const char* code)
+    {
         OpenKeypad(x, PASSWORD_BUTTON);
         return Enter(x, code) && WaitFor(
                                      [&](const QImage& i) {
-                                         return MenuShown(i) && !SameLockableButtons(i, page);
+                                         return MenuShown(i) && !SameLockableButtons(i, lockedPage);
                                      },
                                      "mass-cal-unlocked");
     }
@@ -267,12 +273,16 @@ protected:
                     << "point " << i << " while the mass is the last point's: "
                     << PointLooks(shown, i, "ButtonAppGreyed").message();
             }
+            // Point 0's window holds the empty platform too: its reading must change first.
+            const QImage before = x.Grab();
             ASSERT_NO_FATAL_FAILURE(Mass(masses[i]));
-            ASSERT_TRUE(WaitFor([&](const QImage& s) { return bool(PointLooks(s, i, "ButtonAppStable")); },
+            const QRect button = MassCalGeometry().upscale[i];
+            ASSERT_TRUE(WaitFor(
+                [&](const QImage& s) {
+                    return !SameArea(s, button, before) && bool(PointLooks(s, i, "ButtonAppStable"));
+                },
                                 (prefix + "-point-" + n + "-stable").c_str()))
                 << "point " << i << ": " << PointLooks(shown, i, "ButtonAppStable").message();
-            // The technician lets the reading settle before the touch.
-            x.GrabUntil([](const QImage&) { return false; }, 1500);
             ASSERT_TRUE(Click(MassCalGeometry().upscale[i].center()));
             ASSERT_TRUE(WaitFor([&](const QImage& s) { return bool(PointLooks(s, i, "ButtonAppAccepted")); },
                                 (prefix + "-point-" + n + "-taken").c_str()))
@@ -300,6 +310,8 @@ protected:
 
     // The wizard button as it looked at Start, at Initialize and at Next.
     QImage startLook, initializeLook, nextLook;
+    // The third page while locked.
+    QImage lockedPage;
     cXServer x;
     cInstrumentRun run;
     QImage shown;
@@ -388,4 +400,66 @@ TEST_F(MassCalX, UpscaleCalibrationWithTypedReferencesStoresTheCustomerTableTheR
     ASSERT_EQ(run.instrument.Wait(20000), 0);
     ASSERT_TRUE(Start());
     checkTables("after a restart");
+}
+
+TEST_F(MassCalX, UnderTheFactoryCodeSaveWritesBothTablesAndLeavingToRelockBeforeSaveWritesNone)
+{
+    const double customerSlope = Entry("LOADCELL_LINEARITY_SLP?", 4);
+    const double factorySlope = Entry("LOADCELL_FACTORY_LINEARITY_SLP?", 4);
+    ASSERT_TRUE(Unlock(FACTORY_CODE));
+    ASSERT_TRUE(OpenMassCal());
+    const QImage opened = shown;
+    EXPECT_GT(CountNear(shown, MassCalGeometry().factoryLabel, QColor(255, 0, 0), 40), 20) << "the factory mark";
+
+    // The balance reads 1 g and 0.05 % high; the references stay the nominal masses.
+    std::vector<double> reference, reading;
+    for (int i = 0; i < POINTS; ++i)
+    {
+        reference.push_back(i);
+        reading.push_back(std::round((i * 1.0005 + 0.001) * 1e5) / 1e5);
+    }
+
+    // A first run, one point taken: the way to the relock leaves the screen, the menu warns, and
+    // the points are gone with nothing written.
+    ASSERT_NO_FATAL_FAILURE(ToReferences("factory-left"));
+    ASSERT_TRUE(Click(MassCalGeometry().wizard.center()));
+    ASSERT_TRUE(WaitFor([&](const QImage& i) { return !WizardShows(i, nextLook); }, "factory-left-next"));
+    ASSERT_NO_FATAL_FAILURE(Mass(reading[0]));
+    ASSERT_TRUE(WaitFor([&](const QImage& s) { return bool(PointLooks(s, 0, "ButtonAppStable")); },
+                        "factory-left-point-0-stable"));
+    ASSERT_TRUE(Click(MassCalGeometry().upscale[0].center()));
+    ASSERT_TRUE(WaitFor([&](const QImage& s) { return bool(PointLooks(s, 0, "ButtonAppAccepted")); },
+                        "factory-left-point-0-taken"));
+    ASSERT_TRUE(Click(MENU_BUTTON));
+    ASSERT_TRUE(WaitFor([&](const QImage& i) { return MenuShown(i); }, "factory-left-menu"));
+    ASSERT_TRUE(Click(ButtonCentre(0, 0)));
+    ASSERT_TRUE(WaitFor(TwoAnswers, "factory-left-warning")) << "the points would be lost";
+    ASSERT_TRUE(Answer(x, shown, false)) << "OK: leave";
+    ASSERT_TRUE(WaitFor([&](const QImage& i) { return !SameArea(i, APP_TITLE, opened) && MenuShown(i); },
+                        "factory-left-service"));
+    ASSERT_TRUE(Click(PASSWORD_BUTTON));
+    ASSERT_TRUE(WaitFor([&](const QImage& i) { return MenuShown(i) && SameLockableButtons(i, lockedPage); },
+                        "factory-relocked"));
+    EXPECT_EQ(Entry("LOADCELL_LINEARITY_SLP?", 4), customerSlope);
+    EXPECT_EQ(Entry("LOADCELL_FACTORY_LINEARITY_SLP?", 4), factorySlope);
+    ASSERT_TRUE(EnterCode(FACTORY_CODE));
+    ASSERT_TRUE(OpenMassCal());
+    EXPECT_TRUE(WizardShows(shown, opened)) << "Start again";
+    EXPECT_TRUE(SameArea(shown, MassCalGeometry().upscale[0], opened)) << "the point taken is gone";
+
+    // A whole run from the empty platform: Save writes the factory table and the customer table
+    // alike.
+    ASSERT_NO_FATAL_FAILURE(Mass(0.0));
+    ASSERT_NO_FATAL_FAILURE(ToReferences("factory"));
+    ASSERT_NO_FATAL_FAILURE(TakePoints("factory", reading));
+    ASSERT_TRUE(Click(MassCalGeometry().wizard.center()));
+    ASSERT_TRUE(WaitFor([&](const QImage& i) { return WizardShows(i, initializeLook); }, "factory-saved"))
+        << "Initialize again once saved";
+    const sSegments expected = Segments(reference, reading);
+    for (const char* table : {"LOADCELL_FACTORY_LINEARITY_", "LOADCELL_LINEARITY_"})
+        for (int j = 0; j + 1 < POINTS; ++j)
+        {
+            EXPECT_NEAR(Entry(std::string(table) + "SLP?", j), expected.slope[j], 1e-6) << table << j;
+            EXPECT_NEAR(Entry(std::string(table) + "INT?", j), expected.intercept[j], 1e-6) << table << j;
+        }
 }
