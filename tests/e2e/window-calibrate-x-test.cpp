@@ -13,7 +13,7 @@
 #include "tests/application/support/styled-window.h"
 #include "tests/application/support/window-panels-x.h"
 #include "tests/application/support/x-server.h"
-#include "tests/e2e/instrument-process.h"
+#include "tests/e2e/window-x-fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -85,51 +85,19 @@ const sCalibrateGeometry& CalibrateGeometry()
     return geometry;
 }
 
-bool SameArea(const QImage& a, const QRect& area, const QImage& b)
-{
-    return !a.isNull() && !b.isNull() && a.copy(area) == b.copy(area);
-}
-
 bool Refused(const QImage& image)
 {
     return bool(StyleCaseHolds(image, KeypadGeometry().edit, KeypadLook::ERROR_LOOK));
 }
 
-class CalibrateX : public ::testing::Test
+class CalibrateX : public cWindowX
 {
 protected:
-    void SetUp() override
+    void Measure() override
     {
-        if (!cXServer::Available())
-            GTEST_SKIP() << "no Xvfb or xdotool";
         CalibrateGeometry();
         KeypadGeometry();
-        std::string error;
-        ASSERT_TRUE(x.Start(error)) << error;
-        for (const auto& [name, value] : x.Environment())
-            ::setenv(name.c_str(), value.c_str(), 1);
-        ASSERT_TRUE(run.StartSimulator());
-        ASSERT_TRUE(Start());
     }
-    void TearDown() override
-    {
-        if (run.instrument.Running())
-        {
-            run.instrument.Signal(SIGTERM);
-            EXPECT_EQ(run.instrument.Wait(20000), 0);
-        }
-    }
-    bool Start()
-    {
-        if (!run.StartInstrument() || !run.WaitForGate())
-            return false;
-        run.DrainErrors();
-        // A fresh store asks for the local gravity at every start; Cancel leaves it asking.
-        shown = CancelGravityQuestion(x);
-        menuTitle = shown;
-        return !shown.isNull() && Drawn(shown);
-    }
-    bool MenuShown(const QImage& image) const { return SameArea(image, INPUT_TITLE, menuTitle); }
     // A touch; the screen once the area changed from what was shown, saved under name.
     bool Touch(QPoint at, const QRect& changes, const char* name)
     {
@@ -160,10 +128,6 @@ protected:
     }
     std::string Error() { return run.Ask("ERROR?"); }
 
-    cXServer x;
-    cInstrumentRun run;
-    QImage shown;
-    QImage menuTitle;
 };
 
 const char* const CAL_LOCKED = " FAILED COMMAND ERROR: CALIBRATION SCREEN LOCKED\r\n";
@@ -251,9 +215,6 @@ TEST_F(CalibrateX, OnePointUnderTheCalibrationUnlockSetsTheZeroAndTheRelockRefus
     EXPECT_EQ(Error(), CAL_LOCKED);
 
     // The zero was saved in the module: a restarted program reads it back.
-    run.client.Close();
-    run.instrument.Signal(SIGTERM);
-    ASSERT_EQ(run.instrument.Wait(20000), 0);
-    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Restart());
     EXPECT_NEAR(AmbientZero(), -0.02, 1e-6);
 }

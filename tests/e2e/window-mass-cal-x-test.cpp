@@ -13,7 +13,7 @@
 #include "tests/application/support/styled-window.h"
 #include "tests/application/support/window-panels-x.h"
 #include "tests/application/support/x-server.h"
-#include "tests/e2e/instrument-process.h"
+#include "tests/e2e/window-x-fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -84,11 +84,6 @@ const sMassCalGeometry& MassCalGeometry()
     return geometry;
 }
 
-bool SameArea(const QImage& a, const QRect& area, const QImage& b)
-{
-    return !a.isNull() && !b.isNull() && a.copy(area) == b.copy(area);
-}
-
 // A point button's look in a screenshot: text in the look's colour (the button's small text
 // holds few pixels of the pure colour, so nearby ones count), and its face grey or not left of
 // the text (the sheet's gradient on a button this low is not sampled exactly).
@@ -118,47 +113,24 @@ std::string Kilograms(double kg, int decimals = 5)
     return text;
 }
 
-class MassCalX : public ::testing::Test
+class MassCalX : public cWindowX
 {
 protected:
-    void SetUp() override
+    void Measure() override
     {
-        if (!cXServer::Available())
-            GTEST_SKIP() << "no Xvfb or xdotool";
         MassCalGeometry();
         KeypadGeometry();
-        std::string error;
-        ASSERT_TRUE(x.Start(error)) << error;
-        for (const auto& [name, value] : x.Environment())
-            ::setenv(name.c_str(), value.c_str(), 1);
-        // The codes a technician is given, stored before the program starts.
+    }
+    // The codes a technician is given, stored before the program starts.
+    void Prepare() override
+    {
         cChildProcess codes;
         ASSERT_TRUE(codes.Start(HVX7300_ACCESS_CODES_PROGRAM, {"calibration", "factory-calibration"},
                                 run.root.Path(), run.root.Path() + "/codes.out", true));
         codes.Write(std::string(CALIBRATION_CODE) + "\n" + FACTORY_CODE + "\n");
         ASSERT_EQ(codes.Wait(20000), 0) << run.root.ReadFile("/codes.out");
-        ASSERT_TRUE(run.StartSimulator({"--mettler"}));
-        ASSERT_TRUE(Start());
     }
-    void TearDown() override
-    {
-        if (run.instrument.Running())
-        {
-            run.instrument.Signal(SIGTERM);
-            EXPECT_EQ(run.instrument.Wait(20000), 0);
-        }
-    }
-    bool Start()
-    {
-        if (!run.StartInstrument() || !run.WaitForGate())
-            return false;
-        run.DrainErrors();
-        // A fresh store asks for the local gravity at every start; Cancel leaves it asking.
-        shown = CancelGravityQuestion(x);
-        menu = shown;
-        return !shown.isNull() && Drawn(shown);
-    }
-    bool MenuShown(const QImage& image) const { return SameArea(image, INPUT_TITLE, menu); }
+    std::vector<std::string> SimulatorOptions() const override { return {"--mettler"}; }
     // The screen once it satisfies done, saved under name.
     bool WaitFor(const std::function<bool(const QImage&)>& done, const char* name, int timeoutMs = 10000)
     {
@@ -312,10 +284,6 @@ protected:
     QImage startLook, initializeLook, nextLook;
     // The third page while locked.
     QImage lockedPage;
-    cXServer x;
-    cInstrumentRun run;
-    QImage shown;
-    QImage menu;
 };
 
 // The segments a table of these references and readings has: slope and intercept of each.
@@ -395,10 +363,7 @@ TEST_F(MassCalX, UpscaleCalibrationWithTypedReferencesStoresTheCustomerTableTheR
         EXPECT_EQ(Entry("LOADCELL_FACTORY_LINEARITY_SLP?", 4), factorySlope) << when;
     };
     checkTables("saved");
-    run.client.Close();
-    run.instrument.Signal(SIGTERM);
-    ASSERT_EQ(run.instrument.Wait(20000), 0);
-    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Restart());
     checkTables("after a restart");
 }
 
