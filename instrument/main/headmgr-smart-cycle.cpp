@@ -26,6 +26,30 @@ bool cHeadMgr::RestoreBackupSmartHeadFile()
     return board.getSmartHeadConnected() && board.readFromBackupSmartHead();
 }
 
+std::string cHeadMgr::CurrentSerialNumber()
+{
+    return Current() <= LAST_HEAD && isValidHead(Current()) ? getHead(Current()).getSerialNumber() : std::string();
+}
+
+// A reload resets every record, the one in use too: it is selected again, found by its serial
+// number as the reload may have moved it, so that it takes the instrument's settings (pressure
+// type, stability limits, reference level) once more. Forced, as it is most often the current
+// slot already.
+bool cHeadMgr::SelectAfterReload(const std::string& serial, bool smartFirst)
+{
+    if (smartFirst && getHead(SMART_HEAD).isSmartHead())
+        return setCurrentHead(SMART_HEAD, true, false);
+    if (serial.empty())
+        return false;
+    for (unsigned slot = SMART_HEAD; slot <= LAST_HEAD; ++slot)
+    {
+        const eHead head = static_cast<eHead>(slot);
+        if (isValidHead(head) && getHead(head).getSerialNumber() == serial)
+            return setCurrentHead(head, true, false);
+    }
+    return false;
+}
+
 void cHeadMgr::UpdateSmartHead()
 {
     cHeadMgrBoard& board = cHeadMgrBoard::Get();
@@ -47,13 +71,7 @@ void cHeadMgr::UpdateSmartHead()
             const std::string serial = getHead(SMART_HEAD).getSerialNumber();
             RaiseError(ERR_SMART_HEAD_DISCONNECTED);
             loadHeadData();
-            bool selected = false;
-            for (unsigned slot = SMART_HEAD; slot <= LAST_HEAD && !selected; ++slot)
-            {
-                const eHead head = static_cast<eHead>(slot);
-                if (isValidHead(head) && getHead(head).getSerialNumber() == serial)
-                    selected = setCurrentHead(head, false, false);
-            }
+            const bool selected = SelectAfterReload(serial, false);
             if (!selected)
                 findNextAvailableValidHeadDataFile(true);
             log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "SH disconnected tried to change to SN: %s Success: %u\n",
@@ -67,8 +85,10 @@ void cHeadMgr::UpdateSmartHead()
     {
         log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "writing backup to live\n");
         board.transferBackupToLive();
+        const std::string serial = CurrentSerialNumber();
         loadHeadData();
         saveHeadData(SMART_HEAD);
+        SelectAfterReload(serial, false);
     }
 
     if (board.hasValidSmartHeadDataWaiting(FILE_LIVE) && !board.isSmartHeadBusy())
@@ -76,9 +96,9 @@ void cHeadMgr::UpdateSmartHead()
         log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "loading hdf live\n");
         if (board.isSmartHeadWriteIdle())
         {
+            const std::string serial = CurrentSerialNumber();
             loadHeadData();
-            if (getHead(SMART_HEAD).isSmartHead())
-                setCurrentHead(SMART_HEAD, false, false);
+            SelectAfterReload(serial, true);
         }
         log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "done loading hdf live\n");
     }
@@ -93,9 +113,9 @@ void cHeadMgr::UpdateSmartHead()
         if (isIdenticalHead(written, expected) && !isValidHead(SMART_HEAD))
         {
             log_fprintf(stdout, PRINT_LOG_WARNING, __FILE__, __LINE__, "Reloading all due to smart head not valid\n");
+            const std::string serial = CurrentSerialNumber();
             loadHeadData();
-            if (getHead(SMART_HEAD).isSmartHead())
-                setCurrentHead(SMART_HEAD, false, false);
+            SelectAfterReload(serial, true);
         }
         log_fprintf(stdout, PRINT_LOG_INFO, __FILE__, __LINE__, "Done Validating SH Roundtrip\n");
     }

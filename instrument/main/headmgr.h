@@ -819,6 +819,11 @@ private:
     void RaiseError(eErrorCode code);
     // Saves the slot; when the save fails the slot's head is put back to before.
     bool KeepIfSaved(eHead head, const cHead& before);
+    // The serial number of the head in use, empty when none is.
+    std::string CurrentSerialNumber();
+    // After a reload: the head of that serial number is selected again, or slot 0 when it
+    // holds the smart head and `smartFirst` is set; false when none was selected.
+    bool SelectAfterReload(const std::string& serial, bool smartFirst);
 
     std::vector<cHead> heads;
     std::array<bool, HEAD_SLOTS> found{};

@@ -54,6 +54,13 @@ struct cCycleBoard : cFakeBoard
         return true;
     }
     void setMotorOn(bool on) override { calls.push_back(on ? "motor on" : "motor off"); }
+    // The backup becomes the live data, which then waits to be taken.
+    bool transferBackupToLive() override
+    {
+        waiting[1] = false;
+        waiting[0] = true;
+        return true;
+    }
 
     // The head is plugged in (its memory holds the text) or pulled out.
     void Plug(bool in)
@@ -194,6 +201,41 @@ TEST_F(SmartCycle, ReadBackOfAWriteIsComparedWithTheSavedRecord)
         heads->Update();
         EXPECT_FALSE(smart.waiting[2]) << "the read-back is taken";
         EXPECT_EQ(TakeErrorCodes(), c.errors);
+    }
+}
+
+TEST_F(SmartCycle, AReloadLeavesTheHeadInUseWithTheInstrumentsSettings)
+{
+    // Every reload resets the records; the head in use must come back gauge (its native type on
+    // a fresh store) and with the reference level height the instrument holds.
+    struct Case
+    {
+        const char* what;
+        const char* current; // serial number of the head in use
+        int file;            // the board's transfer that triggers the reload
+    };
+    for (const Case& c : {Case{"smart head, its memory read again", "SH1", 0},
+                          Case{"smart head, its backup restored", "SH1", 1},
+                          Case{"ordinary head, the smart head's memory read again", "H1", 0}})
+    {
+        SCOPED_TRACE(c.what);
+        smart.connected = true;
+        smart.live = smart.memory;
+        StartHeads();
+        if (std::string(c.current) == "H1")
+        {
+            ASSERT_TRUE(heads->setCurrentHead(heads->getHeadEnumFromFilename("headH1.hdf"), false, false));
+        }
+        ASSERT_EQ(heads->GetSerialNumberString(), c.current);
+        ASSERT_EQ(heads->GetCurrentPressureType(), GAUGE);
+        ASSERT_TRUE(heads->SetReferenceLevelHeight(Length(0.5, METERS)));
+
+        smart.waiting[c.file] = true;
+        heads->Update();
+
+        EXPECT_EQ(heads->GetSerialNumberString(), "SH1") << "the smart head's memory arriving makes it current";
+        EXPECT_EQ(heads->GetCurrentPressureType(), GAUGE);
+        EXPECT_NEAR(heads->getHead(static_cast<cHeadMgr::eHead>(CurrentSlot())).getReferenceLevelHeight().get_double(METERS), 0.5, 1e-9);
     }
 }
 

@@ -127,6 +127,15 @@ void cLoadCellSartorius::TimeOut(eErrorCode code, int loadCellError)
     operationTimer.Start();
 }
 
+bool cLoadCellSartorius::StartTimedOut(double limitS, eErrorCode code, int loadCellError)
+{
+    if (operationTimer.GetSeconds() <= limitS)
+        return false;
+    log_fprintf(stderr, PRINT_LOG_ERROR, __FILE__, __LINE__, "No reading to start on");
+    TimeOut(code, loadCellError);
+    return true;
+}
+
 int cLoadCellSartorius::UpdateZero()
 {
     switch (zeroState)
@@ -210,6 +219,8 @@ int cLoadCellSartorius::UpdateSpan()
         remoteSpanState = SPAN_START;
         if (UpdateLoadCell() == 1)
             SetLoadCellState(SPAN_SEND);
+        else if (StartTimedOut(SPAN_TIMEOUT_S, ERR_LC_SPAN_FIRST_TIMEOUT, cLoadCell::ERR_LC_SPAN_PROCESS_TIMEOUT))
+            SetLoadCellState(SPAN_FAIL);
         break;
     case SPAN_SEND:
         if (sar->isReadyForAsyncQuery())
@@ -426,6 +437,10 @@ int cLoadCellSartorius::UpdateExercise()
         exerciseTimer.Start();
         if (UpdateLoadCell() == 1)
             SetLoadCellState(EXERCISE_LOAD_WEIGHT);
+        // Nothing was sent yet: there is no weight to take off.
+        else if (StartTimedOut(EXERCISE_TIMEOUT_S, ERR_LC_EXERCISE_FIRST_TIMEOUT,
+                               cLoadCell::ERR_LC_EXERCISE_PROCESS_TIMEOUT))
+            SetLoadCellState(EXERCISE_FAIL);
         break;
     case EXERCISE_LOAD_WEIGHT:
         if (!sar->isReadyForAsyncQuery())
@@ -591,7 +606,11 @@ int cLoadCellSartorius::UpdateTare()
     {
         error = cLoadCell::ERR_LC_NONE;
         if (UpdateLoadCell() != 1)
+        {
+            if (StartTimedOut(TARE_TIMEOUT_S, ERR_LC_TARE_TIMEOUT, cLoadCell::ERR_LC_TARE_PROCESS_TIMEOUT))
+                SetLoadCellState(TARE_FAIL);
             break;
+        }
         // Both clear the tares held in the module; setting one then tares the load on it.
         bool deleted = Send(sar->deleteTares, "2");
         deleted = Send(sar->deleteTares, "1") && deleted;

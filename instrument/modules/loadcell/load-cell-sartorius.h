@@ -102,6 +102,10 @@ private:
     void GiveUpSwitch();
     void RaiseNotFound();
     void TimeOut(eErrorCode code, int loadCellError);
+    // An activity that waits for a first reading before it begins gives up with its own
+    // time-out once operationTimer passes the limit: a module reporting only errors never
+    // delivers that reading.
+    bool StartTimedOut(double limitS, eErrorCode code, int loadCellError);
 
     cProtocol* protocol = nullptr;
     cProtocolSartorius* sar = nullptr;

@@ -348,7 +348,18 @@ std::string cSensorBoard::getCurrentAmpsPeak()
 
 void cSensorBoard::calculateMotorAveCurrent()
 {
-    if (getMotorOn() || motorState == Ui::MOTOR_ON || motorTimer.GetSeconds() <= SPIN_TIME_S)
+    if (getMotorOn() || motorState == Ui::MOTOR_ON)
+        return;
+    // The average starts from the first current of a stopped motor, not from nothing: a motor
+    // switched on in the first seconds would be judged against a baseline of 0, and the idle
+    // current of an unplugged one taken for a motor drawing current.
+    if (!motorOffMeasured)
+    {
+        motorOffCounts = currentCounts;
+        motorOffMeasured = true;
+        return;
+    }
+    if (motorTimer.GetSeconds() <= SPIN_TIME_S)
         return;
     const double average = (currentCounts + 9.0 * motorOffCounts) / 10.0;
     if (std::fabs(std::trunc(average - currentCounts)) <= AVERAGE_JUMP_COUNTS)

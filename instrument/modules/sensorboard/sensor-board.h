@@ -244,6 +244,7 @@ private:
     int motorSpeed = 0;
     double motorLimit = 0.0;
     double motorOffCounts = 0.0;
+    bool motorOffMeasured = false; // motorOffCounts holds a measured current, not its start value
     double motorOnBaseline = 0.0;
     double motorDelay = 0.0;
     bool motorFaultArmed = false;

@@ -785,6 +785,18 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
     const auto statusUnanswered = [](Sartorius& t) {
         t.SetFaults([](sSimSartoriusFaults& f) { f.silent = true; });
     };
+    // The module stops delivering readings before the start (silent, or every answer spoilt on
+    // the line), and the answers already on their way are taken: no reading ever arrives for an
+    // activity that begins on one.
+    const auto noReading = [](const std::function<void(sSimSartoriusFaults&)>& fault) {
+        return [fault](Sartorius& t) {
+            t.SetFaults(fault);
+            for (int i = 0; i < 3; ++i)
+                t.Tick();
+        };
+    };
+    const auto silent = [](sSimSartoriusFaults& f) { f.silent = true; };
+    const auto spoilt = [](sSimSartoriusFaults& f) { f.badChecksum = true; };
     // A temporary error that the module keeps during the status check.
     const auto temporaryError = [](Sartorius& t) {
         t.ChangeState([](sSimSartoriusState& s) {
@@ -820,6 +832,8 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
         {"span: not finished within 60 s", SPAN,
          [](Sartorius& t) { t.ChangeState([](sSimSartoriusState& s) { s.adjustmentUs = 600000000; }); }, -1, nullptr,
          false, 9, ERR_LC_SPAN_SECOND_TIMEOUT, 500000},
+        {"span: no reading to begin on within 60 s", SPAN, noReading(silent), -1, nullptr, false, 9,
+         ERR_LC_SPAN_FIRST_TIMEOUT, 500000},
         {"span: temporary error", SPAN, nullptr, cLoadCell::SPAN_CHECK_STATUS, temporaryError, false, 10, ERR_NONE,
          LOOP_TICK_US},
         {"span: status unanswered", SPAN, nullptr, cLoadCell::SPAN_CHECK_STATUS, statusUnanswered, false, 9,
@@ -856,6 +870,8 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
          [](Sartorius& t) { t.cell->setExerciseSeconds(5); }, cLoadCell::EXERCISE_DWELL,
          [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { Refuse(f, 107); }); }, false, 24,
          ERR_LC_EXERCISE_SECOND_TIMEOUT, 500000},
+        {"exercise: no reading to begin on within 60 s", EXERCISE, noReading(spoilt), -1, nullptr, false, 24,
+         ERR_LC_EXERCISE_FIRST_TIMEOUT, 500000},
         {"exercise: temporary error", EXERCISE, [](Sartorius& t) { t.cell->setExerciseSeconds(5); },
          cLoadCell::EXERCISE_CHECK_STATUS, temporaryError, false, 26, ERR_NONE, LOOP_TICK_US},
         {"exercise: status unanswered", EXERCISE, [](Sartorius& t) { t.cell->setExerciseSeconds(5); },
@@ -872,6 +888,8 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
              });
          },
          -1, nullptr, false, 14, ERR_LC_TARE_TIMEOUT, 500000},
+        {"tare set: no reading to begin on within 60 s", TARE_SET, noReading(silent), -1, nullptr, false, 14,
+         ERR_LC_TARE_TIMEOUT, 500000},
         {"tare set: temporary error", TARE_SET, nullptr, cLoadCell::TARE_CHECK_STATUS, temporaryError, false, 15,
          ERR_NONE, LOOP_TICK_US},
         {"tare set: status unanswered", TARE_SET, nullptr, cLoadCell::TARE_CHECK_STATUS, statusUnanswered, false, 14,
@@ -880,6 +898,8 @@ TEST_F(Sartorius, EachActivityToSuccessTimeOutOrFailure)
         {"tare clear: a deletion refused", TARE_CLEAR,
          [](Sartorius& t) { t.SetFaults([](sSimSartoriusFaults& f) { Refuse(f, 19, 1); }); }, -1, nullptr, false, 0,
          ERR_NONE, LOOP_TICK_US},
+        {"tare clear: no reading to begin on within 60 s", TARE_CLEAR, noReading(spoilt), -1, nullptr, false, 14,
+         ERR_LC_TARE_TIMEOUT, 500000},
     };
     for (const auto& c : cases)
     {

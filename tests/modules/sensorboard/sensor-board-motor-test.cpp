@@ -99,7 +99,10 @@ TEST_F(SensorBoardMotor, AMotorWithoutCurrentIsSwitchedOffAsNotConnectedThenIdle
         const char* what;
         bool plugged;
         bool noCurrent;
-    } const cases[] = {{"unplugged", false, false}, {"no current", true, true}};
+        bool learn; // off long enough for the average, or switched on at the first current read
+    } const cases[] = {{"unplugged", false, false, true},
+                       {"no current", true, true, true},
+                       {"unplugged, switched on at the first current read", false, false, false}};
     for (const auto& c : cases)
     {
         sSimBoardState s;
@@ -110,7 +113,10 @@ TEST_F(SensorBoardMotor, AMotorWithoutCurrentIsSwitchedOffAsNotConnectedThenIdle
         sim->SetBoardFaults(f);
         cError::Clear();
         StartCounting();
-        LearnBaseline();
+        if (c.learn)
+            LearnBaseline();
+        else
+            ASSERT_TRUE(NextEnvAnswer()) << c.what;
         board->setMotorOn(true);
         const int64_t toError = StepUntilError(ERR_MOTOR_NOT_CONNECTED);
         EXPECT_GE(toError, 3000000) << c.what;

@@ -1,0 +1,188 @@
+#pragma once
+// The real program and the simulated instrument under an X server of the test's own, with the
+// steps a technician takes to reach the calibration wizard: the menu's third page, the service
+// password, a calibration password of its own, Calibrate and the local-gravity reminder. Touches
+// wait until the screen changed where they should change it, and save what it showed.
+#include "tests/application/support/calibrate-x.h"
+#include "tests/application/support/keypad-geometry.h"
+#include "tests/application/support/menu-x.h"
+#include "tests/application/support/pixel-rules.h"
+#include "tests/application/support/window-panels-x.h"
+#include "tests/application/support/x-server.h"
+#include "tests/e2e/instrument-process.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+namespace CalibrateXSteps
+{
+const QRect APP_BODY(0, 48, 528, 432);
+const QRect INPUT_BODY(528, 48, 272, 432);
+
+inline bool SameArea(const QImage& a, const QRect& area, const QImage& b)
+{
+    return !a.isNull() && !b.isNull() && a.copy(area) == b.copy(area);
+}
+
+inline bool Refused(const QImage& image)
+{
+    return bool(StyleCaseHolds(image, KeypadGeometry().edit, KeypadLook::ERROR_LOOK));
+}
+} // namespace CalibrateXSteps
+
+class CalibrateX : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!cXServer::Available())
+            GTEST_SKIP() << "no Xvfb or xdotool";
+        CalibrateGeometry();
+        KeypadGeometry();
+        std::string error;
+        ASSERT_TRUE(x.Start(error)) << error;
+        for (const auto& [name, value] : x.Environment())
+            ::setenv(name.c_str(), value.c_str(), 1);
+        ASSERT_TRUE(run.StartSimulator());
+        ASSERT_TRUE(Start());
+    }
+    void TearDown() override
+    {
+        if (run.instrument.Running())
+        {
+            run.instrument.Signal(SIGTERM);
+            EXPECT_EQ(run.instrument.Wait(20000), 0);
+        }
+    }
+    bool Start()
+    {
+        if (!run.StartInstrument() || !run.WaitForGate())
+            return false;
+        run.DrainErrors();
+        // A fresh store asks for the local gravity at every start; Cancel leaves it asking.
+        shown = CancelGravityQuestion(x);
+        menuTitle = shown;
+        return !shown.isNull() && MenuX::Drawn(shown);
+    }
+    // The program ended as at a power-off and started again.
+    bool Restart()
+    {
+        run.client.Close();
+        run.instrument.Signal(SIGTERM);
+        return run.instrument.Wait(20000) == 0 && Start();
+    }
+    bool MenuShown(const QImage& image) const { return CalibrateXSteps::SameArea(image, MenuX::INPUT_TITLE, menuTitle); }
+    // A touch; the screen once the area changed from what was shown, saved under name.
+    bool Touch(QPoint at, const QRect& changes, const char* name)
+    {
+        const QImage before = shown;
+        if (!x.Click(at.x(), at.y()))
+            return false;
+        shown = x.GrabUntil([&](const QImage& image) { return !CalibrateXSteps::SameArea(image, changes, before); });
+        SaveScreenshot(shown, name);
+        return !CalibrateXSteps::SameArea(shown, changes, before);
+    }
+    bool Touch(const std::string& button, const QRect& changes, const char* name)
+    {
+        const QPoint at = CalibrateButton(button);
+        return !at.isNull() && Touch(at, changes, name);
+    }
+    // Taps the keys of the open keypad ('.' the radix key, '-' the sign), then OK.
+    bool Tap(const std::string& keys)
+    {
+        for (char key : keys)
+        {
+            const std::string name = key == '.'   ? "pushButton_radix"
+                                     : key == '-' ? "pushButton_sign"
+                                                  : "pushButton_" + std::string(1, key);
+            const QPoint at = KeyRect(name.c_str()).center();
+            if (!x.Click(at.x(), at.y()))
+                return false;
+        }
+        const QPoint ok = KeyRect("pushButton_ok").center();
+        return x.Click(ok.x(), ok.y());
+    }
+    // A value button, its keypad, the keys and OK; true once the keypad closed and the menu is
+    // back.
+    bool Enter(const std::string& button, const std::string& keys, const char* name)
+    {
+        if (!Touch(button, MenuX::INPUT_TITLE, name) || !Tap(keys))
+            return false;
+        shown = x.GrabUntil([&](const QImage& i) { return MenuShown(i); });
+        return MenuShown(shown);
+    }
+    // The screen after a touch that must change nothing, given time to do so.
+    QImage Unchanged(QPoint at)
+    {
+        EXPECT_TRUE(x.Click(at.x(), at.y()));
+        return x.GrabUntil([](const QImage&) { return false; }, 800);
+    }
+
+    // The menu's third page while the calibration is locked; kept in locked.
+    void OpenPage3()
+    {
+        locked = MenuX::TurnToPage3(x, shown);
+        SaveScreenshot(locked, "calibrate-page3-locked");
+        shown = locked;
+    }
+    // From the locked third page: the service password (on its default), a calibration password
+    // of its own set twice, the relock, then that password; the page with the calibration open.
+    void UnlockCalibration()
+    {
+        using namespace MenuX;
+        ASSERT_TRUE(Touch(ButtonCentre(0, 0), APP_TITLE, "calibrate-service-screen"));
+        OpenKeypad(x, PASSWORD_BUTTON);
+        ASSERT_TRUE(MenuX::Enter(x, "000000"));
+        const QImage service =
+            x.GrabUntil([&](const QImage& i) { return MenuShown(i) && !SameLockableButtons(i, locked); });
+        ASSERT_FALSE(SameLockableButtons(service, locked)) << "service unlocked";
+        OpenKeypad(x, CAL_PASSWORD_BUTTON);
+        ASSERT_TRUE(MenuX::Enter(x, "2468"));
+        ASSERT_TRUE(MenuX::Enter(x, "2468"));
+        x.GrabUntil([](const QImage& i) { return InkWidth(i) == 0; });
+        ASSERT_TRUE(x.Click(PASSWORD_BUTTON.x(), PASSWORD_BUTTON.y()));
+        x.GrabUntil([&](const QImage& i) { return MenuShown(i) && SameLockableButtons(i, locked); });
+        OpenKeypad(x, PASSWORD_BUTTON);
+        ASSERT_TRUE(MenuX::Enter(x, "2468"));
+        shown = x.GrabUntil([&](const QImage& i) {
+            return MenuShown(i) && !SameLockableButtons(i, locked) && !SameLockableButtons(i, service);
+        });
+        SaveScreenshot(shown, "calibrate-page3-unlocked");
+        ASSERT_FALSE(SameLockableButtons(shown, locked)) << "the calibration pictures";
+    }
+    // Calibrate: the device page, and once a run the reminder of the local gravity, answered
+    // Cancel to stay.
+    void OpenWizard()
+    {
+        ASSERT_TRUE(Touch(MenuX::ButtonCentre(1, 0), MenuX::APP_TITLE, "calibrate-devices"));
+        ASSERT_FALSE(MenuShown(shown)) << "the reminder";
+        ASSERT_TRUE(Touch(CalibrateGeometry().nagCancelOfThree, MenuX::INPUT_TITLE, "calibrate-reminder-cancelled"));
+        ASSERT_TRUE(MenuShown(shown));
+    }
+    // The locked page, the unlock and the wizard's device page.
+    void UnlockAndOpenWizard()
+    {
+        OpenPage3();
+        ASSERT_NO_FATAL_FAILURE(UnlockCalibration());
+        ASSERT_NO_FATAL_FAILURE(OpenWizard());
+    }
+
+    // A number the instrument answers for the sensor chosen first.
+    double SensorNumber(const char* sensor, const std::string& query)
+    {
+        EXPECT_TRUE(run.Tell(std::string("SENSOR ") + sensor));
+        return ReplyNumber(run.Ask(query));
+    }
+    std::string Error() { return run.Ask("ERROR?"); }
+
+    cXServer x;
+    cInstrumentRun run;
+    QImage shown;
+    QImage menuTitle;
+    QImage locked;
+};
