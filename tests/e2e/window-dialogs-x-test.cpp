@@ -7,7 +7,7 @@
 #include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/window-panels-x.h"
 #include "tests/application/support/x-server.h"
-#include "tests/e2e/instrument-process.h"
+#include "tests/e2e/window-x-fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -97,52 +97,11 @@ int Dots(const QImage& image)
 // A system button's column of pixels 20 px in from its left.
 QRect Column(const QRect& button) { return QRect(button.x() + 20, button.y(), 1, button.height()); }
 
-bool SameArea(const QImage& a, const QRect& area, const QImage& b)
-{
-    return !a.isNull() && !b.isNull() && a.copy(area) == b.copy(area);
-}
-
 // The instrument under an X server of the test's own, the remote gate open and the start's
 // errors read.
-class DialogsX : public ::testing::Test
+class DialogsX : public cWindowX
 {
 protected:
-    void SetUp() override
-    {
-        if (!cXServer::Available())
-            GTEST_SKIP() << "no Xvfb or xdotool";
-        std::string error;
-        ASSERT_TRUE(x.Start(error)) << error;
-        for (const auto& [name, value] : x.Environment())
-            ::setenv(name.c_str(), value.c_str(), 1);
-        ASSERT_TRUE(run.StartSimulator());
-        ASSERT_TRUE(Start());
-    }
-    void TearDown() override
-    {
-        if (!cXServer::Available())
-            return;
-        run.instrument.Signal(SIGTERM);
-        EXPECT_EQ(run.instrument.Wait(20000), 0);
-    }
-    bool Start()
-    {
-        if (!run.StartInstrument() || !run.WaitForGate())
-            return false;
-        run.DrainErrors();
-        // The start ends on the home screen with the local-gravity question, the menu behind it:
-        // the menu's title tells it from a panel's.
-        shown = CancelGravityQuestion(x);
-        menu = shown;
-        return !shown.isNull() && AreaNotOneColour(shown, APP_TITLE);
-    }
-    // The program ended as a user ends it, and started again on the same root.
-    bool Restart()
-    {
-        run.client.Close();
-        run.instrument.Signal(SIGTERM);
-        return run.instrument.Wait(20000) == 0 && Start();
-    }
     // The screen a remote client asked for, once its title is drawn.
     bool ShowScreen(int screen, const char* name)
     {
@@ -172,10 +131,6 @@ protected:
         return reply.empty() ? "" : reply.substr(1);
     }
 
-    cXServer x;
-    cInstrumentRun run;
-    QImage shown;
-    QImage menu;
 };
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "application/panels/input-keyboard.h"
 #include "tests/application/support/styled-window.h"
+#include "tests/application/support/x-server.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -67,4 +68,17 @@ const sKeypadGeometry& KeypadGeometry()
 QRect KeyRect(const char* name)
 {
     return KeypadGeometry().keys.at(name);
+}
+
+bool TapKeys(const cXServer& x, const std::string& keys)
+{
+    for (char key : keys)
+    {
+        const std::string name = key == '.' ? "pushButton_radix" : "pushButton_" + std::string(1, key);
+        const QPoint at = KeyRect(name.c_str()).center();
+        if (!x.Click(at.x(), at.y()))
+            return false;
+    }
+    const QPoint ok = KeyRect("pushButton_ok").center();
+    return x.Click(ok.x(), ok.y());
 }

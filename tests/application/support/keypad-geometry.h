@@ -39,3 +39,8 @@ struct sKeypadGeometry
 // Laid out once, on first use.
 const sKeypadGeometry& KeypadGeometry();
 QRect KeyRect(const char* name);
+
+class cXServer;
+// Taps the keys of the keypad the window shows ('.' the radix key), then OK; false when a
+// click failed.
+bool TapKeys(const cXServer& x, const std::string& keys);
