@@ -1,6 +1,5 @@
 #pragma once
-// The real program and the simulated instrument under an X server of the test's own, with the
-// steps a technician takes to reach the calibration wizard: the menu's third page, the service
+// The window's X fixture with the steps a technician takes to reach the calibration wizard: the menu's third page, the service
 // password, a calibration password of its own, Calibrate and the local-gravity reminder. Touches
 // wait until the screen changed where they should change it, and save what it showed.
 #include "tests/application/support/calibrate-x.h"
@@ -10,13 +9,12 @@
 #include "tests/application/support/window-panels-x.h"
 #include "tests/application/support/x-server.h"
 #include "tests/e2e/instrument-process.h"
+#include "tests/e2e/window-x-fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include <csignal>
-#include <cstdlib>
 #include <string>
 
 namespace CalibrateXSteps
@@ -35,48 +33,14 @@ inline bool Refused(const QImage& image)
 }
 } // namespace CalibrateXSteps
 
-class CalibrateX : public ::testing::Test
+class CalibrateX : public cWindowX
 {
 protected:
-    void SetUp() override
+    void Measure() override
     {
-        if (!cXServer::Available())
-            GTEST_SKIP() << "no Xvfb or xdotool";
         CalibrateGeometry();
         KeypadGeometry();
-        std::string error;
-        ASSERT_TRUE(x.Start(error)) << error;
-        for (const auto& [name, value] : x.Environment())
-            ::setenv(name.c_str(), value.c_str(), 1);
-        ASSERT_TRUE(run.StartSimulator());
-        ASSERT_TRUE(Start());
     }
-    void TearDown() override
-    {
-        if (run.instrument.Running())
-        {
-            run.instrument.Signal(SIGTERM);
-            EXPECT_EQ(run.instrument.Wait(20000), 0);
-        }
-    }
-    bool Start()
-    {
-        if (!run.StartInstrument() || !run.WaitForGate())
-            return false;
-        run.DrainErrors();
-        // A fresh store asks for the local gravity at every start; Cancel leaves it asking.
-        shown = CancelGravityQuestion(x);
-        menuTitle = shown;
-        return !shown.isNull() && MenuX::Drawn(shown);
-    }
-    // The program ended as at a power-off and started again.
-    bool Restart()
-    {
-        run.client.Close();
-        run.instrument.Signal(SIGTERM);
-        return run.instrument.Wait(20000) == 0 && Start();
-    }
-    bool MenuShown(const QImage& image) const { return CalibrateXSteps::SameArea(image, MenuX::INPUT_TITLE, menuTitle); }
     // A touch; the screen once the area changed from what was shown, saved under name.
     bool Touch(QPoint at, const QRect& changes, const char* name)
     {
@@ -92,26 +56,11 @@ protected:
         const QPoint at = CalibrateButton(button);
         return !at.isNull() && Touch(at, changes, name);
     }
-    // Taps the keys of the open keypad ('.' the radix key, '-' the sign), then OK.
-    bool Tap(const std::string& keys)
-    {
-        for (char key : keys)
-        {
-            const std::string name = key == '.'   ? "pushButton_radix"
-                                     : key == '-' ? "pushButton_sign"
-                                                  : "pushButton_" + std::string(1, key);
-            const QPoint at = KeyRect(name.c_str()).center();
-            if (!x.Click(at.x(), at.y()))
-                return false;
-        }
-        const QPoint ok = KeyRect("pushButton_ok").center();
-        return x.Click(ok.x(), ok.y());
-    }
     // A value button, its keypad, the keys and OK; true once the keypad closed and the menu is
     // back.
     bool Enter(const std::string& button, const std::string& keys, const char* name)
     {
-        if (!Touch(button, MenuX::INPUT_TITLE, name) || !Tap(keys))
+        if (!Touch(button, MenuX::INPUT_TITLE, name) || !TapKeys(x, keys))
             return false;
         shown = x.GrabUntil([&](const QImage& i) { return MenuShown(i); });
         return MenuShown(shown);
@@ -180,9 +129,5 @@ protected:
     }
     std::string Error() { return run.Ask("ERROR?"); }
 
-    cXServer x;
-    cInstrumentRun run;
-    QImage shown;
-    QImage menuTitle;
     QImage locked;
 };

@@ -164,7 +164,6 @@ protected:
         return Click(MASS_CAL_CELL) &&
                WaitFor([&](const QImage& i) { return !SameArea(i, APP_TITLE, before); }, "mass-cal-opened");
     }
-    bool Tap(const std::string& keys) { return TapKeys(x, keys); }
     ::testing::AssertionResult PointLooks(const QImage& image, int point, const char* look)
     {
         return ::PointLooks(image, MassCalGeometry().upscale[point], look);

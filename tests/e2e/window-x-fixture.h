@@ -3,6 +3,7 @@
 // window's X tests start them: the display, the simulator, the program up to its open gate and
 // the start's local-gravity question answered; the menu's title kept to tell the menu from
 // another panel in a screenshot.
+#include "tests/application/support/keypad-geometry.h"
 #include "tests/application/support/menu-x.h"
 #include "tests/application/support/window-panels-x.h"
 #include "tests/application/support/x-server.h"
@@ -70,6 +71,8 @@ protected:
         return !a.isNull() && !b.isNull() && a.copy(area) == b.copy(area);
     }
     bool MenuShown(const QImage& image) const { return SameArea(image, MenuX::INPUT_TITLE, menu); }
+    // Taps the keys of the open keypad, then OK.
+    bool Tap(const std::string& keys) { return TapKeys(x, keys); }
 
     cXServer x;
     cInstrumentRun run;

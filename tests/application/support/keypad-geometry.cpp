@@ -74,7 +74,9 @@ bool TapKeys(const cXServer& x, const std::string& keys)
 {
     for (char key : keys)
     {
-        const std::string name = key == '.' ? "pushButton_radix" : "pushButton_" + std::string(1, key);
+        const std::string name = key == '.'   ? "pushButton_radix"
+                                 : key == '-' ? "pushButton_sign"
+                                              : "pushButton_" + std::string(1, key);
         const QPoint at = KeyRect(name.c_str()).center();
         if (!x.Click(at.x(), at.y()))
             return false;

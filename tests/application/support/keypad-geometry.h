@@ -41,6 +41,6 @@ const sKeypadGeometry& KeypadGeometry();
 QRect KeyRect(const char* name);
 
 class cXServer;
-// Taps the keys of the keypad the window shows ('.' the radix key), then OK; false when a
-// click failed.
+// Taps the keys of the keypad the window shows ('.' the radix key, '-' the sign), then OK; false
+// when a click failed.
 bool TapKeys(const cXServer& x, const std::string& keys);
