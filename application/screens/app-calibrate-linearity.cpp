@@ -434,8 +434,8 @@ bool SetNew(Ui::eDevice device, cLinearity::eNewValue kind, cLinearity::eDirecti
 } // namespace
 
 // A new reference moves the point's reading window: a reading taken before and now outside it
-// (the window of its own direction) becomes the reference itself. A reading never taken stays untaken, so that no calibration
-// counts a value nobody read. The answer is the reference's alone.
+// (the window of its own direction) becomes the reference itself. A reading never taken stays
+// untaken, so that no calibration counts a value nobody read. The answer is the reference's alone.
 #define HVX_REFERENCE_SETTER(NAME, DIRECTION, TRUE_COPY, READING_COPY)                                                 \
     bool AppCalibrate::NAME(unsigned point, double value)                                                              \
     {                                                                                                                  \
@@ -963,6 +963,8 @@ void AppCalibrate::on_buttonSaveLinearity_clicked()
     if (Sensors().SaveLinearity(calDevice, Ui::LINEARITY_CUSTOMER))
     {
         cObjects::instrumentMgr->clearCurrentHeadSaveRequired();
+        // A later adjustment left unsaved goes back to this table, the one stored now.
+        Sensors().SavePendingLinearity(calDevice);
         emit information(tr("Linearity adjustment saved").toStdString());
     }
     else

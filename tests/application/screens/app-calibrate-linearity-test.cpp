@@ -568,6 +568,38 @@ TEST_F(CalibrateLinearity, SaveStoresTheTableInTheHeadFileOrSaysItFailed)
     }
 }
 
+TEST_F(CalibrateLinearity, AnAdjustmentLeftUnsavedAfterASaveGoesBackToTheSavedTable)
+{
+    std::vector<std::string> readings;
+    for (unsigned i = 0; i <= 10; ++i)
+        readings.push_back(std::to_string(10.0 * i * 1.002));
+    EnterPoints(Identity(), readings);
+    ASSERT_EQ(Adjust(), "Linearity calculation succeeded.\nPress save");
+    informed.clear();
+    Touch("buttonSaveLinearity");
+    ASSERT_EQ(informed, std::vector<std::string>{"Linearity adjustment saved"});
+    const auto slope = [](unsigned segment) {
+        cStringCvt index;
+        index.SetIndex(segment);
+        return Sensors()
+            .GetLinearityEntry(Ui::DEVICE_HEAD, Ui::LINEARITY_CUSTOMER, cLinearity::ENTRY_SLOPE, index)
+            .GetDouble(0);
+    };
+    // Back to the table, one reading changed, adjusted again and the screen left unsaved.
+    Touch("buttonPageBack");
+    ASSERT_TRUE(screen.isCurrentPage(screen.ui->frameLinearization));
+    ASSERT_TRUE(Type(Cell(2, 5), "50.12"));
+    ASSERT_EQ(Adjust(), "Linearity calculation succeeded.\nPress save");
+    ASSERT_TRUE(cObjects::instrumentMgr->getCurrentHeadSaveRequired());
+    ASSERT_GT(std::fabs(slope(4) - 1 / 1.002), 1e-4);
+    screen.LeaveScreen();
+    // In force is what the head file holds, not the table from before the first save.
+    for (unsigned segment : {0u, 4u, 9u})
+        EXPECT_NEAR(slope(segment), 1 / 1.002, 1e-6) << segment;
+    EXPECT_FALSE(cObjects::instrumentMgr->getCurrentHeadSaveRequired());
+    cDialogInstrument::RestoreHeads();
+}
+
 TEST_F(CalibrateLinearity, ClearingALiveReadingTakesItOutOfTheCalculation)
 {
     // Live on the setup page, the reference vented, as a gauge linearity asks.
