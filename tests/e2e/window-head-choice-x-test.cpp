@@ -9,6 +9,7 @@
 #include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/x-server.h"
 #include "tests/e2e/instrument-process.h"
+#include "tests/e2e/window-x-fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,6 @@
 #include <QRect>
 
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,11 +26,6 @@ namespace
 const QRect APP_TITLE(0, 0, 295, 48);
 const QRect INPUT_TITLE(584, 0, 216, 48);
 const QColor BLACK(0, 0, 0);
-
-bool SameArea(const QImage& a, const QRect& area, const QImage& b)
-{
-    return !a.isNull() && !b.isNull() && a.copy(area) == b.copy(area);
-}
 
 // The centre of the head information screen's Head button, laid out here offscreen.
 QPoint HeadButton()
@@ -62,25 +56,26 @@ std::vector<int> PanelButtons(const QImage& image)
     }
     return centres;
 }
+
+class HeadChoiceX : public cWindowX
+{
+protected:
+    void Measure() override { headButton = HeadButton(); }
+    // A second head for the chooser to offer.
+    void Prepare() override
+    {
+        cChildProcess second;
+        ASSERT_TRUE(second.Start(HVX7300_HEAD_FILE_PROGRAM, {"SIM2", "10", "200"}, run.root.Path(),
+                                 run.root.Path() + "/head-file-2.out", false));
+        ASSERT_EQ(second.Wait(10000), 0);
+    }
+
+    QPoint headButton;
+};
 } // namespace
 
-TEST(HeadChoiceX, ASecondHeadChosenOnTheHeadInformationScreenIsTheOneInUse)
+TEST_F(HeadChoiceX, ASecondHeadChosenOnTheHeadInformationScreenIsTheOneInUse)
 {
-    if (!cXServer::Available())
-        GTEST_SKIP() << "no Xvfb or xdotool";
-    const QPoint headButton = HeadButton();
-    cXServer x;
-    std::string error;
-    ASSERT_TRUE(x.Start(error)) << error;
-    for (const auto& [name, value] : x.Environment())
-        ::setenv(name.c_str(), value.c_str(), 1);
-    cInstrumentRun run;
-    cChildProcess second;
-    ASSERT_TRUE(second.Start(HVX7300_HEAD_FILE_PROGRAM, {"SIM2", "10", "200"}, run.root.Path(),
-                             run.root.Path() + "/head-file-2.out", false));
-    ASSERT_EQ(second.Wait(10000), 0);
-    ASSERT_TRUE(run.StartSimulator() && run.StartInstrument() && run.WaitForGate());
-    run.DrainErrors();
     const std::string before = run.Ask("HEAD?");
     ASSERT_FALSE(before.empty());
 
@@ -99,15 +94,12 @@ TEST(HeadChoiceX, ASecondHeadChosenOnTheHeadInformationScreenIsTheOneInUse)
     // The second head; the selection settles for about 2.5 s before the menu comes back.
     const auto tapped = std::chrono::steady_clock::now();
     ASSERT_TRUE(x.Click(664, buttons[1]));
-    const QImage menu =
+    const QImage back =
         x.GrabUntil([&chooser](const QImage& image) { return !SameArea(image, INPUT_TITLE, chooser); }, 15000);
     const auto took = std::chrono::steady_clock::now() - tapped;
-    SaveScreenshot(menu, "head-choice-menu");
-    EXPECT_FALSE(SameArea(menu, INPUT_TITLE, chooser)) << "the menu is back";
+    SaveScreenshot(back, "head-choice-menu");
+    EXPECT_FALSE(SameArea(back, INPUT_TITLE, chooser)) << "the menu is back";
     EXPECT_GE(took, std::chrono::milliseconds(2000)) << "after the selection's settling time";
     const std::string after = run.Ask("HEAD?");
     EXPECT_NE(after, before) << "the instrument uses the head chosen";
-
-    run.instrument.Signal(SIGTERM);
-    EXPECT_EQ(run.instrument.Wait(20000), 0);
 }

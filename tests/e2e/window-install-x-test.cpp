@@ -8,6 +8,7 @@
 #include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/x-server.h"
 #include "tests/e2e/instrument-process.h"
+#include "tests/e2e/window-x-fixture.h"
 #include "tests/support/service-computer.h"
 #include "tests/support/signing-key.h"
 
@@ -18,8 +19,6 @@
 #include <QRect>
 
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <deque>
 #include <string>
 
@@ -68,50 +67,33 @@ bool Drawn(const QImage& image)
     return !image.isNull() && image.width() == 800 && AreaNotOneColour(image, QRect(0, 48, 528, 432));
 }
 
-struct sXRun
+// A root that trusts the test's key and names a program of this machine as the running one.
+class WindowInstallXTest : public cWindowX
 {
-    cXServer x;
-    cInstrumentRun run;
+protected:
+    void Prepare() override
+    {
+        ASSERT_TRUE(maker.Trust(run.root) && run.root.WriteFile(cInstaller::RUNNING_PROGRAM, Program(400, 'r')))
+            << "cannot write the root";
+    }
+
     cTestSigningKey maker;
 };
-
-// The X server, a root that trusts the test's key and names a program of this machine as the
-// running one, the simulated instrument; the instrument is started by the test.
-::testing::AssertionResult Prepare(sXRun& s)
-{
-    std::string error;
-    if (!s.x.Start(error))
-        return ::testing::AssertionFailure() << error;
-    for (const auto& [name, value] : s.x.Environment())
-        ::setenv(name.c_str(), value.c_str(), 1);
-    if (!s.maker.Trust(s.run.root) || !s.run.root.WriteFile(cInstaller::RUNNING_PROGRAM, Program(400, 'r')))
-        return ::testing::AssertionFailure() << "cannot write the root";
-    if (!s.run.StartSimulator())
-        return ::testing::AssertionFailure() << "no simulator";
-    return ::testing::AssertionSuccess();
-}
 } // namespace
 
-TEST(WindowInstallXTest, OverTcpTheBarShowsEachBlockAsItArrivesAndTheProgramEndsWithOne)
+TEST_F(WindowInstallXTest, OverTcpTheBarShowsEachBlockAsItArrivesAndTheProgramEndsWithOne)
 {
-    if (!cXServer::Available())
-        GTEST_SKIP() << "no Xvfb or xdotool";
-    sXRun s;
-    ASSERT_TRUE(Prepare(s));
-    ASSERT_TRUE(s.run.StartInstrument());
-    ASSERT_TRUE(s.run.WaitForGate());
-    s.run.DrainErrors();
-    ASSERT_TRUE(Drawn(s.x.GrabUntil(Drawn)));
+    ASSERT_TRUE(Drawn(x.GrabUntil(Drawn)));
 
     // The service computer's frames wait here until the test lets them go, so the installer
     // holds at each step (well inside its 3 s wait for a frame) while the screen is looked at.
     std::deque<std::string> outbox;
     cServiceComputer host([&](const std::string& bytes) { outbox.push_back(bytes); });
     const std::string image = Program(2048, 'n');
-    host.SendFile("hvx7300.sig", s.maker.Sign(cInstaller::PROGRAM_PURPOSE, image), cInstaller::TARGET_STAGING);
+    host.SendFile("hvx7300.sig", maker.Sign(cInstaller::PROGRAM_PURPOSE, image), cInstaller::TARGET_STAGING);
     host.SendFile("hvx7300", image, cInstaller::TARGET_PROGRAM);
     host.Command('B');
-    ASSERT_TRUE(s.run.client.Send("INSTALL\r\n"));
+    ASSERT_TRUE(run.client.Send("INSTALL\r\n"));
     host.Start();
     // Sends what waits until the answers reach count (the frames the host makes on the way
     // included); the frame made on the last answer waits. False when they did not in 5 s.
@@ -120,16 +102,16 @@ TEST(WindowInstallXTest, OverTcpTheBarShowsEachBlockAsItArrivesAndTheProgramEnds
         while (host.answers.size() < count && Clock::now() - start < std::chrono::seconds(5))
         {
             for (; !outbox.empty(); outbox.pop_front())
-                if (!s.run.client.Send(outbox.front()))
+                if (!run.client.Send(outbox.front()))
                     return false;
-            host.Received(s.run.client.Receive(20));
+            host.Received(run.client.Receive(20));
         }
         return host.answers.size() >= count;
     };
 
     // The signature: announced, then its one block, after which the bar is full.
     ASSERT_TRUE(release(2));
-    const QImage signature = s.x.GrabUntil([](const QImage& i) { return OverlayShown(i) && FilledColumns(i) == 600; }, 2000);
+    const QImage signature = x.GrabUntil([](const QImage& i) { return OverlayShown(i) && FilledColumns(i) == 600; }, 2000);
     SaveScreenshot(signature, "install-tcp-signature");
     ASSERT_TRUE(OverlayShown(signature));
     EXPECT_EQ(FilledColumns(signature), 600);
@@ -145,7 +127,7 @@ TEST(WindowInstallXTest, OverTcpTheBarShowsEachBlockAsItArrivesAndTheProgramEnds
     {
         ASSERT_TRUE(release(++answers)) << step.perMille;
         EXPECT_EQ(host.answers.back().kind, 'A') << step.perMille << ": " << host.answers.back().payload;
-        const QImage screen = s.x.GrabUntil([&](const QImage& i) { return FilledColumns(i) == step.filled; }, 2000);
+        const QImage screen = x.GrabUntil([&](const QImage& i) { return FilledColumns(i) == step.filled; }, 2000);
         SaveScreenshot(screen, step.name);
         EXPECT_TRUE(OverlayShown(screen)) << step.perMille;
         EXPECT_EQ(FilledColumns(screen), step.filled) << step.perMille;
@@ -156,8 +138,8 @@ TEST(WindowInstallXTest, OverTcpTheBarShowsEachBlockAsItArrivesAndTheProgramEnds
     EXPECT_TRUE(host.Of('N').empty());
 
     ASSERT_TRUE(release(++answers));
-    EXPECT_EQ(s.run.instrument.Wait(20000), 1);
-    EXPECT_EQ(s.run.root.ReadFile(cInstaller::PROGRAM_FILE), image);
+    EXPECT_EQ(run.instrument.Wait(20000), 1);
+    EXPECT_EQ(run.root.ReadFile(cInstaller::PROGRAM_FILE), image);
 }
 
 namespace
@@ -180,91 +162,90 @@ std::string Gzip(const cTempRoot& root, const std::string& content)
 
 // Up to the file list: the upgrade icon, the upgrade screen, its instrument button; the panel as
 // it shows the list.
-QImage OpenSoftwareList(sXRun& s, const QImage& home)
+QImage OpenSoftwareList(const cXServer& x, const QImage& home)
 {
-    if (!s.x.Click(UPGRADE_ICON.x(), UPGRADE_ICON.y()))
+    if (!x.Click(UPGRADE_ICON.x(), UPGRADE_ICON.y()))
         return QImage();
-    const QImage upgrade = s.x.GrabUntil([&](const QImage& i) { return i.copy(APP_TITLE) != home.copy(APP_TITLE); });
+    const QImage upgrade = x.GrabUntil([&](const QImage& i) { return i.copy(APP_TITLE) != home.copy(APP_TITLE); });
     SaveScreenshot(upgrade, "install-usb-upgrade-screen");
-    if (!s.x.Click(INSTRUMENT_BUTTON.x(), INSTRUMENT_BUTTON.y()))
+    if (!x.Click(INSTRUMENT_BUTTON.x(), INSTRUMENT_BUTTON.y()))
         return QImage();
-    const QImage list = s.x.GrabUntil([&](const QImage& i) { return i.copy(PANEL) != upgrade.copy(PANEL); });
+    const QImage list = x.GrabUntil([&](const QImage& i) { return i.copy(PANEL) != upgrade.copy(PANEL); });
     SaveScreenshot(list, "install-usb-file-list");
     return list;
 }
 
 // Waits for the panel to show something other than before; the screen then.
-QImage NextMessage(const sXRun& s, const QImage& before, const std::string& name, int timeoutMs = 6000)
+QImage NextMessage(const cXServer& x, const QImage& before, const std::string& name, int timeoutMs = 6000)
 {
-    const QImage screen = s.x.GrabUntil([&](const QImage& i) { return i.copy(PANEL) != before.copy(PANEL); }, timeoutMs);
+    const QImage screen = x.GrabUntil([&](const QImage& i) { return i.copy(PANEL) != before.copy(PANEL); }, timeoutMs);
     SaveScreenshot(screen, name);
     return screen;
 }
 } // namespace
 
-class WindowInstallUsbXTest : public ::testing::Test
+// A USB stick mounted at the start with the archive on it, signed or not.
+class WindowInstallUsbXTest : public WindowInstallXTest
 {
 protected:
-    void SetUp() override
+    virtual bool Signed() const { return false; }
+    void Prepare() override
     {
-        if (!cXServer::Available())
-            GTEST_SKIP() << "no Xvfb or xdotool";
-        ASSERT_TRUE(Prepare(s));
-        ASSERT_TRUE(s.run.root.WriteFile("/media/sda1/.keep", ""));
-        packed = Gzip(s.run.root, program);
+        ASSERT_NO_FATAL_FAILURE(WindowInstallXTest::Prepare());
+        ASSERT_TRUE(run.root.WriteFile("/media/sda1/.keep", ""));
+        packed = Gzip(run.root, program);
         ASSERT_FALSE(packed.empty());
-        ASSERT_TRUE(s.run.root.WriteFile("/media/sda1/" + ARCHIVE, packed));
-    }
-    void Start()
-    {
-        const std::string mounts = s.run.root.ReadFile("/proc/mounts");
-        ASSERT_TRUE(s.run.root.WriteFile("/proc/mounts", mounts + "/dev/sda1 /media/sda1 vfat rw 0 0\n"));
-        ASSERT_TRUE(s.run.StartInstrument());
-        ASSERT_TRUE(s.run.WaitForGate());
-        s.run.DrainErrors();
-        home = s.x.GrabUntil(Drawn);
-        ASSERT_TRUE(Drawn(home));
+        ASSERT_TRUE(run.root.WriteFile("/media/sda1/" + ARCHIVE, packed));
+        if (Signed())
+        {
+            ASSERT_TRUE(run.root.WriteFile("/media/sda1/" + ARCHIVE + ".sig", maker.Sign(cInstaller::ARCHIVE_PURPOSE, packed)));
+            ASSERT_TRUE(run.root.WriteFile("/media/sda1/hvx7300_1.8.1.sig", maker.Sign(cInstaller::PROGRAM_PURPOSE, program)));
+        }
+        const std::string mounts = run.root.ReadFile("/proc/mounts");
+        ASSERT_TRUE(run.root.WriteFile("/proc/mounts", mounts + "/dev/sda1 /media/sda1 vfat rw 0 0\n"));
     }
 
-    sXRun s;
     const std::string program = Program(4000, 'n');
     std::string packed;
-    QImage home;
 };
 
-TEST_F(WindowInstallUsbXTest, ASignedArchiveFromTheListIsInstalledAndTheProgramEndsWithOne)
+class WindowInstallSignedUsbXTest : public WindowInstallUsbXTest
 {
-    ASSERT_TRUE(s.run.root.WriteFile("/media/sda1/" + ARCHIVE + ".sig", s.maker.Sign(cInstaller::ARCHIVE_PURPOSE, packed)));
-    ASSERT_TRUE(s.run.root.WriteFile("/media/sda1/hvx7300_1.8.1.sig", s.maker.Sign(cInstaller::PROGRAM_PURPOSE, program)));
-    Start();
-    const QImage list = OpenSoftwareList(s, home);
+protected:
+    bool Signed() const override { return true; }
+};
+
+TEST_F(WindowInstallSignedUsbXTest, ASignedArchiveFromTheListIsInstalledAndTheProgramEndsWithOne)
+{
+    const QImage home = x.GrabUntil(Drawn);
+    ASSERT_TRUE(Drawn(home));
+    const QImage list = OpenSoftwareList(x, home);
     ASSERT_FALSE(list.isNull());
-    ASSERT_TRUE(s.x.Click(FIRST_FILE.x(), FIRST_FILE.y()));
+    ASSERT_TRUE(x.Click(FIRST_FILE.x(), FIRST_FILE.y()));
     // Copying, decompressing, rebooting: three messages, each in place of the one before.
     QImage before = list;
     for (const char* name : {"install-usb-copying", "install-usb-decompressing", "install-usb-rebooting"})
     {
-        before = NextMessage(s, before, name);
+        before = NextMessage(x, before, name);
         EXPECT_NE(before.copy(PANEL), list.copy(PANEL)) << name;
     }
-    EXPECT_EQ(s.run.instrument.Wait(20000), 1);
-    EXPECT_EQ(s.run.root.ReadFile(cInstaller::PROGRAM_FILE), program);
+    EXPECT_EQ(run.instrument.Wait(20000), 1);
+    EXPECT_EQ(run.root.ReadFile(cInstaller::PROGRAM_FILE), program);
 }
 
 TEST_F(WindowInstallUsbXTest, AnUnsignedArchiveIsRefusedWithItsReasonAndTheProgramRunsOn)
 {
-    Start();
-    const QImage list = OpenSoftwareList(s, home);
+    const QImage home = x.GrabUntil(Drawn);
+    ASSERT_TRUE(Drawn(home));
+    const QImage list = OpenSoftwareList(x, home);
     ASSERT_FALSE(list.isNull());
-    ASSERT_TRUE(s.x.Click(FIRST_FILE.x(), FIRST_FILE.y()));
-    const QImage copying = NextMessage(s, list, "install-usb-unsigned-copying");
-    const QImage decompressing = NextMessage(s, copying, "install-usb-unsigned-decompressing");
-    const QImage refused = NextMessage(s, decompressing, "install-usb-unsigned-refused");
+    ASSERT_TRUE(x.Click(FIRST_FILE.x(), FIRST_FILE.y()));
+    const QImage copying = NextMessage(x, list, "install-usb-unsigned-copying");
+    const QImage decompressing = NextMessage(x, copying, "install-usb-unsigned-decompressing");
+    const QImage refused = NextMessage(x, decompressing, "install-usb-unsigned-refused");
     EXPECT_NE(refused.copy(PANEL), decompressing.copy(PANEL)) << "the refusal replaces the last message";
     EXPECT_TRUE(AreaNotOneColour(refused, PANEL)) << "its text is shown";
     // Still running: its remote port answers, nothing was installed.
-    EXPECT_FALSE(s.run.Ask("CMDSET?").empty());
-    EXPECT_EQ(s.run.root.ReadFile(cInstaller::PROGRAM_FILE), "");
-    s.run.instrument.Signal(SIGTERM);
-    EXPECT_EQ(s.run.instrument.Wait(20000), 0);
+    EXPECT_FALSE(run.Ask("CMDSET?").empty());
+    EXPECT_EQ(run.root.ReadFile(cInstaller::PROGRAM_FILE), "");
 }

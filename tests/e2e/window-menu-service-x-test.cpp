@@ -7,7 +7,7 @@
 #include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/window-panels-x.h"
 #include "tests/application/support/x-server.h"
-#include "tests/e2e/instrument-process.h"
+#include "tests/e2e/window-x-fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,56 +16,31 @@
 #include <QImage>
 #include <QRect>
 
-#include <csignal>
-#include <cstdlib>
-#include <string>
-
 using namespace MenuX;
 
-namespace
-{
-struct sXRun
-{
-    cXServer x;
-    cInstrumentRun run;
-};
-} // namespace
+using WindowMenuServiceXTest = cWindowX;
 
-TEST(WindowMenuServiceXTest, PasswordsOpenTheThirdPageForServiceOrCalibrationAndTheRelockAndARestartCloseIt)
+TEST_F(WindowMenuServiceXTest, PasswordsOpenTheThirdPageForServiceOrCalibrationAndTheRelockAndARestartCloseIt)
 {
-    if (!cXServer::Available())
-        GTEST_SKIP() << "no Xvfb or xdotool";
-    sXRun s;
-    std::string error;
-    ASSERT_TRUE(s.x.Start(error)) << error;
-    for (const auto& [name, value] : s.x.Environment())
-        ::setenv(name.c_str(), value.c_str(), 1);
-    ASSERT_TRUE(s.run.StartSimulator());
-    ASSERT_TRUE(s.run.StartInstrument());
-    ASSERT_TRUE(s.run.WaitForGate());
-    s.run.DrainErrors();
-    const QImage home = CancelGravityQuestion(s.x);
-    ASSERT_TRUE(Drawn(home));
-
     // Page 3, locked: the five buttons carry no picture.
-    const QImage locked = TurnToPage3(s.x, home);
+    const QImage locked = TurnToPage3(x, menu);
     SaveScreenshot(locked, "menu-page3-locked");
     // The menu, not another panel, in the panel column.
     const auto menuShown = [&](const QImage& i) { return i.copy(INPUT_TITLE) == locked.copy(INPUT_TITLE); };
 
     // The service screen, its lock button, the hidden keypad: one "*" per digit.
     const QPoint service = ButtonCentre(0, 0);
-    ASSERT_TRUE(s.x.Click(service.x(), service.y()));
+    ASSERT_TRUE(x.Click(service.x(), service.y()));
     const QImage serviceScreen =
-        s.x.GrabUntil([&](const QImage& i) { return i.copy(APP_TITLE) != locked.copy(APP_TITLE); });
+        x.GrabUntil([&](const QImage& i) { return i.copy(APP_TITLE) != locked.copy(APP_TITLE); });
     ASSERT_NE(serviceScreen.copy(APP_TITLE), locked.copy(APP_TITLE)) << "the service screen's title";
-    const QImage keypad = OpenKeypad(s.x, PASSWORD_BUTTON);
+    const QImage keypad = OpenKeypad(x, PASSWORD_BUTTON);
     EXPECT_EQ(InkWidth(keypad), 0) << "an empty entry";
-    ASSERT_TRUE(s.x.Type("000"));
-    const QImage three = s.x.GrabUntil([](const QImage& i) { return InkWidth(i) > 0; });
-    ASSERT_TRUE(s.x.Type("000"));
+    ASSERT_TRUE(x.Type("000"));
+    const QImage three = x.GrabUntil([](const QImage& i) { return InkWidth(i) > 0; });
+    ASSERT_TRUE(x.Type("000"));
     const int threeWide = InkWidth(three);
-    const QImage six = s.x.GrabUntil([&](const QImage& i) { return InkWidth(i) > threeWide + 4; });
+    const QImage six = x.GrabUntil([&](const QImage& i) { return InkWidth(i) > threeWide + 4; });
     SaveScreenshot(six, "menu-service-password-hidden");
     const int sixWide = InkWidth(six);
     // Six equal marks are about twice as wide as three.
@@ -73,63 +48,56 @@ TEST(WindowMenuServiceXTest, PasswordsOpenTheThirdPageForServiceOrCalibrationAnd
     EXPECT_LT(sixWide, threeWide * 23 / 10) << threeWide << " " << sixWide;
 
     // Both passwords at their default: the entry opens service, and the page shows its pictures.
-    ASSERT_TRUE(s.x.Key("Return"));
+    ASSERT_TRUE(x.Key("Return"));
     const QImage serviceUnlocked =
-        s.x.GrabUntil([&](const QImage& i) { return menuShown(i) && !SameLockableButtons(i, locked); });
+        x.GrabUntil([&](const QImage& i) { return menuShown(i) && !SameLockableButtons(i, locked); });
     SaveScreenshot(serviceUnlocked, "menu-page3-service");
     ASSERT_TRUE(menuShown(serviceUnlocked));
     EXPECT_FALSE(SameLockableButtons(serviceUnlocked, locked)) << "the service pictures";
     EXPECT_NE(serviceUnlocked.copy(QRect(6, 138, 516, 41)), serviceScreen.copy(QRect(6, 138, 516, 41)))
         << "the lock button says it is unlocked";
-    ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 15"));
-    EXPECT_EQ(s.run.Ask("ERROR?"), " NO ERROR\r\n") << "the usage screen is open";
-    ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 8"));
-    s.x.GrabUntil([&](const QImage& i) { return i.copy(APP_TITLE) == serviceScreen.copy(APP_TITLE); });
+    ASSERT_TRUE(run.Tell("ACTIVESCREEN 15"));
+    EXPECT_EQ(run.Ask("ERROR?"), " NO ERROR\r\n") << "the usage screen is open";
+    ASSERT_TRUE(run.Tell("ACTIVESCREEN 8"));
+    x.GrabUntil([&](const QImage& i) { return i.copy(APP_TITLE) == serviceScreen.copy(APP_TITLE); });
 
     // A new calibration password, entered twice, then the relock.
-    OpenKeypad(s.x, CAL_PASSWORD_BUTTON);
-    ASSERT_TRUE(s.x.Type("2468"));
-    ASSERT_TRUE(s.x.Key("Return"));
-    ASSERT_TRUE(s.x.Type("2468"));
-    ASSERT_TRUE(s.x.Key("Return"));
-    s.x.GrabUntil([](const QImage& i) { return InkWidth(i) == 0; });
-    ASSERT_TRUE(s.x.Click(PASSWORD_BUTTON.x(), PASSWORD_BUTTON.y()));
+    OpenKeypad(x, CAL_PASSWORD_BUTTON);
+    ASSERT_TRUE(x.Type("2468"));
+    ASSERT_TRUE(x.Key("Return"));
+    ASSERT_TRUE(x.Type("2468"));
+    ASSERT_TRUE(x.Key("Return"));
+    x.GrabUntil([](const QImage& i) { return InkWidth(i) == 0; });
+    ASSERT_TRUE(x.Click(PASSWORD_BUTTON.x(), PASSWORD_BUTTON.y()));
     const QImage relocked =
-        s.x.GrabUntil([&](const QImage& i) { return menuShown(i) && SameLockableButtons(i, locked); });
+        x.GrabUntil([&](const QImage& i) { return menuShown(i) && SameLockableButtons(i, locked); });
     SaveScreenshot(relocked, "menu-page3-relocked");
     ASSERT_TRUE(menuShown(relocked));
     EXPECT_TRUE(SameLockableButtons(relocked, locked)) << "the relock blanks the page";
-    ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 15"));
-    EXPECT_EQ(s.run.Ask("ERROR?"), " FAILED COMMAND ERROR: SERVICE SCREEN LOCKED\r\n");
+    ASSERT_TRUE(run.Tell("ACTIVESCREEN 15"));
+    EXPECT_EQ(run.Ask("ERROR?"), " FAILED COMMAND ERROR: SERVICE SCREEN LOCKED\r\n");
 
     // The new calibration password opens the calibration screens with their pictures.
-    OpenKeypad(s.x, PASSWORD_BUTTON);
-    ASSERT_TRUE(s.x.Type("2468"));
-    ASSERT_TRUE(s.x.Key("Return"));
-    const QImage calibration = s.x.GrabUntil([&](const QImage& i) {
+    OpenKeypad(x, PASSWORD_BUTTON);
+    ASSERT_TRUE(x.Type("2468"));
+    ASSERT_TRUE(x.Key("Return"));
+    const QImage calibration = x.GrabUntil([&](const QImage& i) {
         return menuShown(i) && !SameLockableButtons(i, locked) && !SameLockableButtons(i, serviceUnlocked);
     });
     SaveScreenshot(calibration, "menu-page3-calibration");
     ASSERT_TRUE(menuShown(calibration));
     EXPECT_FALSE(SameLockableButtons(calibration, locked));
     EXPECT_FALSE(SameLockableButtons(calibration, serviceUnlocked)) << "other pictures than service's";
-    ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 15"));
-    EXPECT_EQ(s.run.Ask("ERROR?"), " FAILED COMMAND ERROR: SERVICE SCREEN LOCKED\r\n");
-    ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 12"));
-    EXPECT_EQ(s.run.Ask("ERROR?"), " NO ERROR\r\n") << "the reference level is open";
+    ASSERT_TRUE(run.Tell("ACTIVESCREEN 15"));
+    EXPECT_EQ(run.Ask("ERROR?"), " FAILED COMMAND ERROR: SERVICE SCREEN LOCKED\r\n");
+    ASSERT_TRUE(run.Tell("ACTIVESCREEN 12"));
+    EXPECT_EQ(run.Ask("ERROR?"), " NO ERROR\r\n") << "the reference level is open";
 
     // Restarted, the program starts locked: the unlock is never stored.
-    s.run.instrument.Signal(SIGTERM);
-    ASSERT_EQ(s.run.instrument.Wait(20000), 0);
-    ASSERT_TRUE(s.run.StartInstrument());
-    ASSERT_TRUE(s.run.WaitForGate());
-    s.run.DrainErrors();
-    ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 12"));
-    EXPECT_EQ(s.run.Ask("ERROR?"), " FAILED COMMAND ERROR: CALIBRATION SCREEN LOCKED\r\n");
-    const QImage restarted = TurnToPage3(s.x, CancelGravityQuestion(s.x));
+    ASSERT_TRUE(Restart());
+    ASSERT_TRUE(run.Tell("ACTIVESCREEN 12"));
+    EXPECT_EQ(run.Ask("ERROR?"), " FAILED COMMAND ERROR: CALIBRATION SCREEN LOCKED\r\n");
+    const QImage restarted = TurnToPage3(x, shown);
     SaveScreenshot(restarted, "menu-page3-after-restart");
     EXPECT_TRUE(SameLockableButtons(restarted, locked));
-
-    s.run.instrument.Signal(SIGTERM);
-    EXPECT_EQ(s.run.instrument.Wait(20000), 0);
 }

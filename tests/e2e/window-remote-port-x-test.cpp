@@ -9,6 +9,7 @@
 #include "tests/application/support/styled-window.h"
 #include "tests/application/support/x-server.h"
 #include "tests/e2e/instrument-process.h"
+#include "tests/e2e/window-x-fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,6 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include <csignal>
-#include <cstdlib>
 #include <string>
 
 namespace
@@ -57,51 +56,19 @@ const sRemoteGeometry& RemoteGeometry()
     return geometry;
 }
 
-bool SameArea(const QImage& a, const QRect& area, const QImage& b)
-{
-    return !a.isNull() && !b.isNull() && a.copy(area) == b.copy(area);
-}
-
-class RemotePortX : public ::testing::Test
+class RemotePortX : public cWindowX
 {
 protected:
-    void SetUp() override
+    void Measure() override
     {
-        if (!cXServer::Available())
-            GTEST_SKIP() << "no Xvfb or xdotool";
         RemoteGeometry();
         KeypadGeometry();
-        std::string error;
-        ASSERT_TRUE(x.Start(error)) << error;
-        for (const auto& [name, value] : x.Environment())
-            ::setenv(name.c_str(), value.c_str(), 1);
-        ASSERT_TRUE(run.StartSimulator() && run.StartInstrument() && run.WaitForGate());
-        run.DrainErrors();
-    }
-    void TearDown() override
-    {
-        if (run.instrument.Running())
-        {
-            run.instrument.Signal(SIGTERM);
-            EXPECT_EQ(run.instrument.Wait(20000), 0);
-        }
     }
     bool Click(QPoint at) const { return x.Click(at.x(), at.y()); }
-    // Taps the digits on the keypad, then OK.
-    bool Type(const std::string& digits) const
-    {
-        for (char digit : digits)
-            if (!Click(KeyRect(("pushButton_" + std::string(1, digit)).c_str()).center()))
-                return false;
-        return Click(KeyRect("pushButton_ok").center());
-    }
     static bool Refused(const QImage& image)
     {
         return bool(StyleCaseHolds(image, KeypadGeometry().edit, KeypadLook::ERROR_LOOK));
     }
-
-    cXServer x;
-    cInstrumentRun run;
 };
 } // namespace
 
@@ -123,7 +90,7 @@ TEST_F(RemotePortX, ARefusedPortKeepsTheKeypadInItsErrorStyleAndATakenOneIsReach
         << "the keypad is open, its edit line empty";
 
     // 1023 is below the ports a server may take: refused, the keypad stays open in red.
-    ASSERT_TRUE(Type("1023"));
+    ASSERT_TRUE(Tap("1023"));
     const QImage refused = x.GrabUntil(Refused);
     SaveScreenshot(refused, "remote-port-1023-refused");
     ASSERT_TRUE(Refused(refused)) << "the entry in the keypad's error style";
@@ -132,7 +99,7 @@ TEST_F(RemotePortX, ARefusedPortKeepsTheKeypadInItsErrorStyleAndATakenOneIsReach
     // A free port is taken: the keypad closes and a client reaches the instrument there.
     const unsigned port = FreeTcpPort();
     ASSERT_GT(port, 1023u);
-    ASSERT_TRUE(Type(std::to_string(port)));
+    ASSERT_TRUE(Tap(std::to_string(port)));
     const QImage taken = x.GrabUntil([&keypad](const QImage& image) { return !SameArea(image, INPUT_TITLE, keypad); });
     SaveScreenshot(taken, "remote-port-taken");
     EXPECT_FALSE(SameArea(taken, INPUT_TITLE, keypad)) << "the keypad closed";

@@ -8,6 +8,7 @@
 #include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/x-server.h"
 #include "tests/e2e/instrument-process.h"
+#include "tests/e2e/window-x-fixture.h"
 #include "tests/support/touch-queue.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 #include <QRect>
 
 #include <cmath>
-#include <csignal>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -34,17 +34,13 @@ const QRect FINAL(325, 370, 150, 75);
 // The five targets' centres, in the order the run asks for them.
 const QPoint TARGETS[cTouchCalibration::TARGETS] = {{75, 75}, {725, 75}, {725, 405}, {75, 405}, {400, 240}};
 
-class TouchCalibrationX : public ::testing::Test
+class TouchCalibrationX : public cWindowX
 {
 protected:
-    void SetUp() override
+    // The stand-in touch tools on PATH, the calibration file's place, the checksum tool under
+    // the root.
+    void Prepare() override
     {
-        if (!cXServer::Available())
-            GTEST_SKIP() << "no Xvfb or xdotool";
-        std::string error;
-        ASSERT_TRUE(x.Start(error)) << error;
-        for (const auto& [name, value] : x.Environment())
-            ::setenv(name.c_str(), value.c_str(), 1);
         const char* path = std::getenv("PATH");
         oldPath = path != nullptr ? path : "";
         ::setenv("PATH", (std::string(HVX_TOUCH_TOOLS) + ":" + oldPath).c_str(), 1);
@@ -53,19 +49,13 @@ protected:
         ASSERT_EQ(::symlink((std::string(HVX_TOUCH_TOOLS) + "/createmd5").c_str(),
                             (run.root.Path() + cTouchCalibration::CHECKSUM).c_str()),
                   0);
-        ASSERT_TRUE(run.StartSimulator() && run.StartInstrument() && run.WaitForGate());
-        run.DrainErrors();
     }
     void TearDown() override
     {
         if (!oldPath.empty())
             ::setenv("PATH", oldPath.c_str(), 1);
         ::unsetenv(cTouchCalibration::CALIBRATION_FILE_VARIABLE);
-        if (run.instrument.Running())
-        {
-            run.instrument.Signal(SIGTERM);
-            EXPECT_EQ(run.instrument.Wait(20000), 0);
-        }
+        cWindowX::TearDown();
     }
 
     // The white of the target near its point: its centre, (-1, -1) when none is drawn there.
@@ -92,8 +82,6 @@ protected:
         return true;
     }
 
-    cXServer x;
-    cInstrumentRun run;
     std::string oldPath;
 };
 } // namespace
