@@ -26,11 +26,6 @@ inline bool SameArea(const QImage& a, const QRect& area, const QImage& b)
 {
     return !a.isNull() && !b.isNull() && a.copy(area) == b.copy(area);
 }
-
-inline bool Refused(const QImage& image)
-{
-    return bool(StyleCaseHolds(image, KeypadGeometry().edit, KeypadLook::ERROR_LOOK));
-}
 } // namespace CalibrateXSteps
 
 class CalibrateX : public cWindowX

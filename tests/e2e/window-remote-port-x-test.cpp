@@ -65,10 +65,6 @@ protected:
         KeypadGeometry();
     }
     bool Click(QPoint at) const { return x.Click(at.x(), at.y()); }
-    static bool Refused(const QImage& image)
-    {
-        return bool(StyleCaseHolds(image, KeypadGeometry().edit, KeypadLook::ERROR_LOOK));
-    }
 };
 } // namespace
 

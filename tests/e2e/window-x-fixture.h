@@ -5,6 +5,7 @@
 // another panel in a screenshot.
 #include "tests/application/support/keypad-geometry.h"
 #include "tests/application/support/menu-x.h"
+#include "tests/application/support/pixel-rules.h"
 #include "tests/application/support/window-panels-x.h"
 #include "tests/application/support/x-server.h"
 #include "tests/e2e/instrument-process.h"
@@ -73,6 +74,11 @@ protected:
     bool MenuShown(const QImage& image) const { return SameArea(image, MenuX::INPUT_TITLE, menu); }
     // Taps the keys of the open keypad, then OK.
     bool Tap(const std::string& keys) { return TapKeys(x, keys); }
+    // The open keypad refused its entry: the entry in its error style.
+    static bool Refused(const QImage& image)
+    {
+        return bool(StyleCaseHolds(image, KeypadGeometry().edit, KeypadLook::ERROR_LOOK));
+    }
 
     cXServer x;
     cInstrumentRun run;

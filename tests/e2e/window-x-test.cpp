@@ -5,6 +5,7 @@
 #include "tests/application/support/window-panels-x.h"
 #include "tests/application/support/x-server.h"
 #include "tests/e2e/instrument-process.h"
+#include "tests/e2e/window-x-fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -63,30 +64,18 @@ bool SameArea(const QImage& a, const QRect& area, const QImage& b)
     return !a.isNull() && !b.isNull() && a.copy(area) == b.copy(area);
 }
 
-// The instrument under an X server of the test's own, the remote gate open.
-struct sXRun
-{
-    cXServer x;
-    cInstrumentRun run;
-};
+using WindowX = cWindowX;
 
-bool StartUnderX(sXRun& s, bool withHead)
+// The start without the head file the simulated instrument's root carries.
+class WindowWithoutHeadX : public cWindowX
 {
-    std::string error;
-    if (!s.x.Start(error))
+protected:
+    void Prepare() override
     {
-        ADD_FAILURE() << error;
-        return false;
+        ASSERT_EQ(::unlink((run.root.Path() + "/media/sdcard1/heads/headSIM1.hdf").c_str()), 0)
+            << "no head file to remove: " << std::strerror(errno);
     }
-    for (const auto& [name, value] : s.x.Environment())
-        ::setenv(name.c_str(), value.c_str(), 1);
-    if (!withHead && ::unlink((s.run.root.Path() + "/media/sdcard1/heads/headSIM1.hdf").c_str()) != 0)
-    {
-        ADD_FAILURE() << "no head file to remove: " << std::strerror(errno);
-        return false;
-    }
-    return s.run.StartSimulator() && s.run.StartInstrument() && s.run.WaitForGate();
-}
+};
 
 // The remote view's device under the root: a FIFO of mode 0600, its writer's end once the
 // window has opened it for reading (it tries on every tick); -1 when it did not within 10 s.
@@ -166,20 +155,8 @@ bool Bright(QColor c)
 constexpr int ICON_PIXELS = 40;
 } // namespace
 
-TEST(WindowXTest, TheWarningIconStaysLitAfterTheRemoteQueueIsReadAndTheUpgradeIconFollowsTheDrive)
+TEST_F(WindowX, TheWarningIconStaysLitAfterTheRemoteQueueIsReadAndTheUpgradeIconFollowsTheDrive)
 {
-    if (!cXServer::Available())
-        GTEST_SKIP() << "no Xvfb or xdotool";
-    cXServer x;
-    std::string error;
-    ASSERT_TRUE(x.Start(error)) << error;
-    for (const auto& [name, value] : x.Environment())
-        ::setenv(name.c_str(), value.c_str(), 1);
-    cInstrumentRun run;
-    ASSERT_TRUE(run.StartSimulator());
-    ASSERT_TRUE(run.StartInstrument());
-    ASSERT_TRUE(run.WaitForGate());
-
     // A refused remote command queues an error for the client and for the display.
     run.Ask("ACTIVESCREEN 99");
     QImage screen = x.GrabUntil([](const QImage& image) { return Count(image, WARNING_ICON, Yellow) > ICON_PIXELS; });
@@ -200,26 +177,17 @@ TEST(WindowXTest, TheWarningIconStaysLitAfterTheRemoteQueueIsReadAndTheUpgradeIc
     screen = x.GrabUntil([](const QImage& image) { return Count(image, UPGRADE_ICON, Bright) > ICON_PIXELS / 2; });
     SaveScreenshot(screen, "window-upgrade-icon");
     EXPECT_GT(Count(screen, UPGRADE_ICON, Bright), ICON_PIXELS / 2) << "a mounted drive shows the upgrade icon";
-
-    run.instrument.Signal(SIGTERM);
-    EXPECT_EQ(run.instrument.Wait(20000), 0);
 }
 
-TEST(WindowXTest, TheMotorButtonOnTheLiveViewWithoutAHeadPromptsInTheLanguageTheRemoteChose)
+TEST_F(WindowWithoutHeadX, TheMotorButtonOnTheLiveViewWithoutAHeadPromptsInTheLanguageTheRemoteChose)
 {
-    if (!cXServer::Available())
-        GTEST_SKIP() << "no Xvfb or xdotool";
-    sXRun s;
-    ASSERT_TRUE(StartUnderX(s, false));
-    // The local-gravity question of a fresh store first.
-    const QImage start = CancelGravityQuestion(s.x);
-    ASSERT_TRUE(MenuShown(start));
-    const int writer = OpenLiveView(s.run.root);
+    const QImage start = shown;
+    const int writer = OpenLiveView(run.root);
     ASSERT_GE(writer, 0) << "the window opened the live view";
 
     // The motor button, clicked through the live view.
     ASSERT_EQ(::write(writer, "398,24", 6), 6);
-    const QImage english = s.x.GrabUntil(PromptShown);
+    const QImage english = x.GrabUntil(PromptShown);
     SaveScreenshot(english, "window-motor-without-head");
     ASSERT_TRUE(PromptShown(english)) << "the prompt's message is shown";
     EXPECT_TRUE(SameArea(english, APP_TITLE, start)) << "the screen stays";
@@ -227,37 +195,30 @@ TEST(WindowXTest, TheMotorButtonOnTheLiveViewWithoutAHeadPromptsInTheLanguageThe
     ASSERT_FALSE(ok.isEmpty()) << "the prompt shows its button";
     EXPECT_LT(ok.width(), 100) << "one button, OK";
 
-    ASSERT_TRUE(s.x.Click(ok.center().x(), ok.center().y()));
-    const QImage menu = s.x.GrabUntil([&](const QImage& image) { return SameArea(image, INPUT_TITLE, start); });
-    SaveScreenshot(menu, "window-motor-prompt-ok");
-    EXPECT_TRUE(SameArea(menu, INPUT_TITLE, start)) << "the menu is back";
-    EXPECT_TRUE(SameArea(menu, PROMPT_TEXT, start)) << "and the prompt gone";
+    ASSERT_TRUE(x.Click(ok.center().x(), ok.center().y()));
+    const QImage back = x.GrabUntil([&](const QImage& image) { return SameArea(image, INPUT_TITLE, start); });
+    SaveScreenshot(back, "window-motor-prompt-ok");
+    EXPECT_TRUE(SameArea(back, INPUT_TITLE, start)) << "the menu is back";
+    EXPECT_TRUE(SameArea(back, PROMPT_TEXT, start)) << "and the prompt gone";
 
     // German chosen by a remote client: the same prompt in German.
-    ASSERT_TRUE(s.run.Tell("LANGUAGE GERMAN"));
-    ASSERT_EQ(s.run.Ask("LANGUAGE?").substr(1), "GERMAN\r\n");
+    ASSERT_TRUE(run.Tell("LANGUAGE GERMAN"));
+    ASSERT_EQ(run.Ask("LANGUAGE?").substr(1), "GERMAN\r\n");
     ASSERT_EQ(::write(writer, "398,24", 6), 6);
-    const QImage german = s.x.GrabUntil(PromptShown);
+    const QImage german = x.GrabUntil(PromptShown);
     SaveScreenshot(german, "window-motor-without-head-german");
     ASSERT_TRUE(PromptShown(german));
     EXPECT_FALSE(SameArea(german, PROMPT_TEXT, english)) << "the message is no longer the English one";
     ::close(writer);
-    s.run.instrument.Signal(SIGTERM);
-    EXPECT_EQ(s.run.instrument.Wait(20000), 0);
 }
 
-TEST(WindowXTest, RemoteScreenCommandsShowTheirScreensAndALockedOneIsRefusedWithError11)
+TEST_F(WindowX, RemoteScreenCommandsShowTheirScreensAndALockedOneIsRefusedWithError11)
 {
-    if (!cXServer::Available())
-        GTEST_SKIP() << "no Xvfb or xdotool";
-    sXRun s;
-    ASSERT_TRUE(StartUnderX(s, true));
-    s.run.DrainErrors();
-    const QImage home = s.x.GrabUntil(Drawn);
+    const QImage home = x.GrabUntil(Drawn);
     ASSERT_TRUE(Drawn(home));
 
-    ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 1"));
-    const QImage settings = s.x.GrabUntil([&](const QImage& image) { return !SameArea(image, APP_TITLE, home); });
+    ASSERT_TRUE(run.Tell("ACTIVESCREEN 1"));
+    const QImage settings = x.GrabUntil([&](const QImage& image) { return !SameArea(image, APP_TITLE, home); });
     SaveScreenshot(settings, "window-remote-settings");
     EXPECT_FALSE(SameArea(settings, APP_TITLE, home)) << "another screen's title";
     // The settings screen: its title strip black above and below its icon and title, its body
@@ -270,29 +231,26 @@ TEST(WindowXTest, RemoteScreenCommandsShowTheirScreensAndALockedOneIsRefusedWith
 
     // The head screen needs the calibration password, which no one gave: error 11, read back as
     // its text (the remote set replies in capitals).
-    ASSERT_TRUE(s.run.Tell("ACTIVESCREEN 4"));
-    const std::string error = s.run.Ask("ERROR?");
+    ASSERT_TRUE(run.Tell("ACTIVESCREEN 4"));
+    const std::string error = run.Ask("ERROR?");
     EXPECT_NE(error.find("FAILED COMMAND ERROR: CALIBRATION SCREEN LOCKED"), std::string::npos) << error;
-    const QImage still = s.x.Grab();
+    const QImage still = x.Grab();
     EXPECT_TRUE(SameArea(still, APP_TITLE, settings)) << "the settings screen stays";
 
     // The calibration overlay is queued by the command's handler: the client's next command is
     // answered, then the overlay covers the display.
-    const std::string commandSet = s.run.Ask("CMDSET?");
+    const std::string commandSet = run.Ask("CMDSET?");
     ASSERT_FALSE(commandSet.empty());
-    ASSERT_TRUE(s.run.client.Send("TOUCHCAL\r\n"));
-    EXPECT_EQ(s.run.Ask("CMDSET?"), commandSet) << "the next command is answered, TOUCHCAL itself answers nothing";
+    ASSERT_TRUE(run.client.Send("TOUCHCAL\r\n"));
+    EXPECT_EQ(run.Ask("CMDSET?"), commandSet) << "the next command is answered, TOUCHCAL itself answers nothing";
     // The overlay is black over the whole display: the screen's blue body and the status icons
     // are gone.
-    const QImage touch = s.x.GrabUntil([](const QImage& image) {
+    const QImage touch = x.GrabUntil([](const QImage& image) {
         return ColourNear(image.pixelColor(100, 300), BLACK) && ColourNear(image.pixelColor(4, 300), BLACK);
     });
     SaveScreenshot(touch, "window-remote-touch-calibration");
     EXPECT_TRUE(AreaOneColour(touch, QRect(360, 2, 220, 44), BLACK)) << "the status box is covered";
     EXPECT_TRUE(AreaOneColour(touch, QRect(2, 200, 200, 150), BLACK)) << "the screen's body is covered";
-
-    s.run.instrument.Signal(SIGTERM);
-    EXPECT_EQ(s.run.instrument.Wait(20000), 0);
 }
 
 namespace
@@ -313,86 +271,82 @@ TEST(WindowXTest, TheStartRunsUnderTheKeyLockAndATickedGravityQuestionIsNotAsked
 {
     if (!cXServer::Available())
         GTEST_SKIP() << "no Xvfb or xdotool";
-    sXRun s;
+    cXServer x;
+    cInstrumentRun run;
     std::string error;
-    ASSERT_TRUE(s.x.Start(error)) << error;
-    for (const auto& [name, value] : s.x.Environment())
+    ASSERT_TRUE(x.Start(error)) << error;
+    for (const auto& [name, value] : x.Environment())
         ::setenv(name.c_str(), value.c_str(), 1);
-    ASSERT_TRUE(s.run.StartSimulator());
-    ASSERT_TRUE(s.run.StartInstrument());
+    ASSERT_TRUE(run.StartSimulator());
+    ASSERT_TRUE(run.StartInstrument());
     const QImage starting =
-        s.x.GrabUntil([](const QImage& i) { return AreaNotOneColour(i, KEY_LOCK_ICON) && PromptShown(i); }, 30000);
+        x.GrabUntil([](const QImage& i) { return AreaNotOneColour(i, KEY_LOCK_ICON) && PromptShown(i); }, 30000);
     SaveScreenshot(starting, "window-start-key-lock");
     ASSERT_TRUE(AreaNotOneColour(starting, KEY_LOCK_ICON)) << "the key-lock icon";
     ASSERT_TRUE(PromptShown(starting)) << "the start's step on the information panel";
     // The menu button, tapped under the key lock, changes nothing.
-    ASSERT_TRUE(s.x.Click(554, 24));
-    const QImage tapped = s.x.GrabUntil(Drawn);
+    ASSERT_TRUE(x.Click(554, 24));
+    const QImage tapped = x.GrabUntil(Drawn);
     if (AreaNotOneColour(tapped, KEY_LOCK_ICON))
     {
         EXPECT_TRUE(SameArea(tapped, INPUT_TITLE, starting)) << "the information panel stays";
     }
 
-    const QImage question = s.x.GrabUntil(TwoAnswers, 60000);
+    const QImage question = x.GrabUntil(TwoAnswers, 60000);
     ASSERT_TRUE(TwoAnswers(question));
-    EXPECT_FALSE(AreaNotOneColour(s.x.GrabUntil([](const QImage& i) { return !AreaNotOneColour(i, KEY_LOCK_ICON); }),
+    EXPECT_FALSE(AreaNotOneColour(x.GrabUntil([](const QImage& i) { return !AreaNotOneColour(i, KEY_LOCK_ICON); }),
                                   KEY_LOCK_ICON))
         << "the key lock ended";
-    ASSERT_TRUE(s.x.Click(DONT_SHOW_BOX.x(), DONT_SHOW_BOX.y()));
+    ASSERT_TRUE(x.Click(DONT_SHOW_BOX.x(), DONT_SHOW_BOX.y()));
     const QImage ticked =
-        s.x.GrabUntil([&](const QImage& i) { return !SameArea(i, PROMPT_BUTTONS.adjusted(-40, -40, 0, 0), question); });
+        x.GrabUntil([&](const QImage& i) { return !SameArea(i, PROMPT_BUTTONS.adjusted(-40, -40, 0, 0), question); });
     SaveScreenshot(ticked, "window-gravity-do-not-show");
-    ASSERT_TRUE(Answer(s.x, ticked, true));
-    ASSERT_TRUE(MenuShown(s.x.GrabUntil(MenuShown)));
-    ASSERT_TRUE(s.run.WaitForGate());
-    EXPECT_NE(s.run.Ask("LOCAL_GRAVITY_WARNING?").find("NO"), std::string::npos);
-    ASSERT_TRUE(s.x.Key("Escape"));
-    ASSERT_EQ(s.run.instrument.Wait(20000), 0);
+    ASSERT_TRUE(Answer(x, ticked, true));
+    ASSERT_TRUE(MenuShown(x.GrabUntil(MenuShown)));
+    ASSERT_TRUE(run.WaitForGate());
+    EXPECT_NE(run.Ask("LOCAL_GRAVITY_WARNING?").find("NO"), std::string::npos);
+    ASSERT_TRUE(x.Key("Escape"));
+    ASSERT_EQ(run.instrument.Wait(20000), 0);
 
-    ASSERT_TRUE(s.run.StartInstrument());
-    ASSERT_TRUE(s.run.WaitForGate());
-    const QImage again = s.x.GrabUntil(TwoAnswers, 8000);
+    ASSERT_TRUE(run.StartInstrument());
+    ASSERT_TRUE(run.WaitForGate());
+    const QImage again = x.GrabUntil(TwoAnswers, 8000);
     SaveScreenshot(again, "window-restart-no-question");
     EXPECT_FALSE(TwoAnswers(again)) << "not asked again";
-    ASSERT_TRUE(s.x.Key("Escape"));
-    EXPECT_EQ(s.run.instrument.Wait(20000), 0);
+    ASSERT_TRUE(x.Key("Escape"));
+    EXPECT_EQ(run.instrument.Wait(20000), 0);
 }
 
 // On the home screen: a zero with the motor off asks, Yes starts it and its result follows; a
 // mass above the balance's range held turns the reading red and lights the warning icon.
-TEST(WindowXTest, AZeroWithTheMotorOffAndAnOverloadOnTheHomeScreen)
+TEST_F(WindowX, AZeroWithTheMotorOffAndAnOverloadOnTheHomeScreen)
 {
-    if (!cXServer::Available())
-        GTEST_SKIP() << "no Xvfb or xdotool";
-    sXRun s;
-    ASSERT_TRUE(StartUnderX(s, true));
-    ASSERT_TRUE(MenuShown(CancelGravityQuestion(s.x)));
     // Until the balance has settled a zero is refused with one OK ("Load cell unstable"): asked
     // again, a few times at most, until the motor's warning comes.
     QImage warning;
     for (int attempt = 0; attempt < 20 && !TwoAnswers(warning); ++attempt)
     {
-        ASSERT_TRUE(s.x.Click(45, 108));
-        warning = s.x.GrabUntil([](const QImage& i) { return TwoAnswers(i) || OneAnswer(i); });
+        ASSERT_TRUE(x.Click(45, 108));
+        warning = x.GrabUntil([](const QImage& i) { return TwoAnswers(i) || OneAnswer(i); });
         if (OneAnswer(warning))
         {
             const QPoint ok = NotBlackBox(warning, PROMPT_BUTTONS).center();
-            ASSERT_TRUE(s.x.Click(ok.x(), ok.y()));
-            s.x.GrabUntil(MenuShown);
+            ASSERT_TRUE(x.Click(ok.x(), ok.y()));
+            x.GrabUntil(::MenuShown);
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
     }
     SaveScreenshot(warning, "home-zero-motor-off");
     ASSERT_TRUE(TwoAnswers(warning)) << "Warning! Motor not running. Continue?";
-    ASSERT_TRUE(Answer(s.x, warning, false));
-    const QImage result = s.x.GrabUntil(OneAnswer, 20000);
+    ASSERT_TRUE(Answer(x, warning, false));
+    const QImage result = x.GrabUntil(OneAnswer, 20000);
     SaveScreenshot(result, "home-zero-successful");
     ASSERT_TRUE(OneAnswer(result)) << "Zero process successful.";
     const QPoint ok = NotBlackBox(result, PROMPT_BUTTONS).center();
-    ASSERT_TRUE(s.x.Click(ok.x(), ok.y()));
+    ASSERT_TRUE(x.Click(ok.x(), ok.y()));
 
-    ASSERT_TRUE(s.run.Control("mass 12"));
-    const QImage over = s.x.GrabUntil(
+    ASSERT_TRUE(run.Control("mass 12"));
+    const QImage over = x.GrabUntil(
         [](const QImage& i) {
             return Count(i, MAIN_READING, Red) > ICON_PIXELS && Count(i, WARNING_ICON, Yellow) > ICON_PIXELS;
         },
@@ -400,6 +354,6 @@ TEST(WindowXTest, AZeroWithTheMotorOffAndAnOverloadOnTheHomeScreen)
     SaveScreenshot(over, "home-overrange");
     EXPECT_GT(Count(over, MAIN_READING, Red), ICON_PIXELS) << "the reading in red";
     EXPECT_GT(Count(over, WARNING_ICON, Yellow), ICON_PIXELS) << "the warning icon lit";
-    ASSERT_TRUE(s.x.Key("Escape"));
-    EXPECT_EQ(s.run.instrument.Wait(20000), 0);
+    ASSERT_TRUE(x.Key("Escape"));
+    EXPECT_EQ(run.instrument.Wait(20000), 0);
 }
