@@ -3,15 +3,11 @@
 // text kinds, and a switch to the home screen until the window is repainted.
 #include "instrument/main/instmgr.h"
 #include "instrument/main/objects.h"
-#include "bench/support/thread-cpu.h"
+#include "bench/support/window-tick.h"
 #include "tests/application/support/program-window.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
-#include <algorithm>
-#include <ctime>
 #include <memory>
 
 namespace
@@ -31,27 +27,6 @@ cProgramWindow& Run()
         run->Window().select_app(Ui::APP_HOME);
     }
     return *run;
-}
-
-// Processor time of step() per call and the worst call, the event loop running in between.
-template <class Step>
-void MeasureCpu(benchmark::State& state, Step step)
-{
-    double cpuMs = 0;
-    double worstMs = 0;
-    for (auto _ : state)
-    {
-        const double before = ThreadCpuMs();
-        step();
-        const double took = ThreadCpuMs() - before;
-        cpuMs += took;
-        worstMs = std::max(worstMs, took);
-        state.PauseTiming();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        state.ResumeTiming();
-    }
-    state.counters["cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
-    state.counters["worst_cpu_ms"] = worstMs;
 }
 } // namespace
 

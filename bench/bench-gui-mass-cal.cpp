@@ -5,6 +5,7 @@
 // The sequence up to the points runs first, its long waits walked on a paced test clock.
 #include "bench/support/thread-cpu.h"
 #include "tests/application/support/dialog-fixture.h"
+#include "tests/application/support/mass-cal-step.h"
 #include "tests/application/support/nag-answer.h"
 #include "tests/application/support/paced-clock.h"
 
@@ -58,14 +59,7 @@ public:
     }
 
     // One step of the load cell and one tick of the screen.
-    void Tick(int64_t extraUs)
-    {
-        cell->Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
-        clock.Advance(3000 + extraUs);
-        if (screen != nullptr)
-            screen->update_changes();
-    }
+    void Tick(int64_t extraUs) { MassCalStep(clock, cell, screen.get(), extraUs); }
     bool RunUntil(const std::function<bool()>& done, int ticks, int64_t extraUs = 0)
     {
         for (int i = 0; i < ticks && !done(); ++i)

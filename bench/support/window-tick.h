@@ -21,17 +21,18 @@ inline void ChangesTick(MainWindow& window)
     form.frameAppCalibrate->update_changes();
 }
 
-// One tick per pass of the benchmark's loop, the event loop running the other timers between
+// One step per pass of the benchmark's loop, the event loop running the other timers between
 // them; their mean and worst processor time in the counters <prefix>cpu_ms and
 // worst_<prefix>cpu_ms.
-inline void MeasureChangesTicks(benchmark::State& state, MainWindow& window, const std::string& prefix)
+template <class Step>
+void MeasureCpu(benchmark::State& state, Step step, const std::string& prefix = "")
 {
     double cpuMs = 0;
     double worstMs = 0;
     for (auto _ : state)
     {
         const double before = ThreadCpuMs();
-        ChangesTick(window);
+        step();
         const double took = ThreadCpuMs() - before;
         cpuMs += took;
         worstMs = std::max(worstMs, took);
@@ -41,4 +42,10 @@ inline void MeasureChangesTicks(benchmark::State& state, MainWindow& window, con
     }
     state.counters[prefix + "cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
     state.counters["worst_" + prefix + "cpu_ms"] = worstMs;
+}
+
+// One window tick per pass (as MeasureCpu).
+inline void MeasureChangesTicks(benchmark::State& state, MainWindow& window, const std::string& prefix)
+{
+    MeasureCpu(state, [&] { ChangesTick(window); }, prefix);
 }

@@ -6,6 +6,7 @@
 #include "application/panels/input-nag.h"
 #include "application/screens/app-mass-cal.h"
 #include "tests/application/support/dialog-fixture.h"
+#include "tests/application/support/mass-cal-step.h"
 #include "tests/application/support/nag-answer.h"
 #include "tests/application/support/paced-clock.h"
 
@@ -87,15 +88,7 @@ protected:
 
     // One step of the load cell and one tick of the screen; the test clock follows real time
     // plus the extra given.
-    void Tick(int64_t extraUs = 0)
-    {
-        if (driveLoadCell)
-            cell->Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
-        clock.Advance(3000 + extraUs);
-        if (screen != nullptr)
-            screen->update_changes();
-    }
+    void Tick(int64_t extraUs = 0) { MassCalStep(clock, driveLoadCell ? cell : nullptr, screen.get(), extraUs); }
     bool RunUntil(const std::function<bool()>& done, int ticks, int64_t extraUs = 0)
     {
         for (int i = 0; i < ticks && !done(); ++i)
